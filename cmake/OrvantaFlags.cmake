@@ -1,0 +1,14 @@
+# Compiler flags shared by both builds.
+# SSE2 arithmetic and no contraction: both builds compute the same numbers.
+add_compile_options(-msse2 -mfpmath=sse -ffp-contract=off -Wall -Wextra -Wno-unused-parameter)
+if(WIN32)
+  add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501)
+  # One heap and one exception runtime for every deliverable: shared libgcc and libstdc++.
+  add_link_options(-shared-libgcc)
+else()
+  set(ORVANTA_SANITIZE "" CACHE STRING "Sanitizers for the native build, e.g. address,undefined")
+  if(ORVANTA_SANITIZE)
+    add_compile_options(-fsanitize=${ORVANTA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${ORVANTA_SANITIZE})
+  endif()
+endif()
