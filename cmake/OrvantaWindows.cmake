@@ -1,0 +1,107 @@
+# The deliverables that exist only in the Windows build: the framework extension
+# libraries, the program, the language resource libraries and the MinGW runtime.
+enable_language(RC)
+
+orvanta_library(Fenwright DIRS toolkit DEPS OrvFrame)
+orvanta_library(Plumeria DIRS graph DEPS Fenwright OrvFrame)
+
+# Pellwick and Linnet import from each other. Pellwick's objects are compiled once;
+# an import library made from them by dlltool lets Linnet link before Pellwick.dll exists.
+set(pellwick_dirs ui/model ui/editor ui/setup ui/analysis ui/report)
+set(pellwick_sources)
+foreach(dir ${pellwick_dirs})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  list(APPEND pellwick_sources ${found})
+endforeach()
+file(GLOB_RECURSE linnet_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dxf/*.cpp)
+set(ORVANTA_LINK_STUBS OFF)
+if(NOT pellwick_sources AND NOT linnet_sources)
+  # Neither library has code yet: stand-ins that call across, so the mutual import is exercised.
+  set(ORVANTA_LINK_STUBS ON)
+  set(pellwick_sources ${CMAKE_BINARY_DIR}/stubs/PellwickStub.cpp)
+  set(linnet_sources ${CMAKE_BINARY_DIR}/stubs/LinnetStub.cpp)
+  file(WRITE ${CMAKE_BINARY_DIR}/stubs/PellwickStub.cpp
+    "int LinnetLibraryPresent();\nint PellwickLibraryPresent() { return 7; }\nint PellwickCallsLinnet() { return LinnetLibraryPresent(); }\n")
+  file(WRITE ${CMAKE_BINARY_DIR}/stubs/LinnetStub.cpp
+    "int PellwickLibraryPresent();\nint LinnetLibraryPresent() { return 9; }\nint LinnetCallsPellwick() { return PellwickLibraryPresent(); }\n")
+endif()
+
+add_library(PellwickObjects OBJECT ${pellwick_sources})
+target_compile_definitions(PellwickObjects PRIVATE PELLWICK_EXPORTS)
+foreach(dir ${pellwick_dirs})
+  target_include_directories(PellwickObjects PUBLIC ${CMAKE_SOURCE_DIR}/${dir})
+endforeach()
+target_link_libraries(PellwickObjects PUBLIC Basalto Fenwright Plumeria OrvFrame)
+target_include_directories(PellwickObjects PUBLIC ${CMAKE_SOURCE_DIR}/dxf)
+
+set(pellwick_import ${CMAKE_BINARY_DIR}/lib/libPellwickEarly.a)
+add_custom_command(OUTPUT ${pellwick_import}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/lib
+  COMMAND i686-w64-mingw32-dlltool --export-all-symbols -D Pellwick.dll -l ${pellwick_import} $<TARGET_OBJECTS:PellwickObjects>
+  DEPENDS PellwickObjects $<TARGET_OBJECTS:PellwickObjects>
+  COMMAND_EXPAND_LISTS VERBATIM)
+add_custom_target(PellwickEarlyImport DEPENDS ${pellwick_import})
+
+add_library(Linnet SHARED ${linnet_sources})
+set_target_properties(Linnet PROPERTIES PREFIX "" IMPORT_PREFIX "lib")
+target_compile_definitions(Linnet PRIVATE LINNET_EXPORTS)
+target_include_directories(Linnet PUBLIC ${CMAKE_SOURCE_DIR}/dxf)
+target_link_libraries(Linnet PUBLIC Basalto OrvFrame PRIVATE ${pellwick_import})
+target_include_directories(Linnet PRIVATE $<TARGET_PROPERTY:PellwickObjects,INTERFACE_INCLUDE_DIRECTORIES>)
+add_dependencies(Linnet PellwickEarlyImport)
+
+add_library(Pellwick SHARED $<TARGET_OBJECTS:PellwickObjects>)
+set_target_properties(Pellwick PROPERTIES PREFIX "" IMPORT_PREFIX "lib")
+target_link_libraries(Pellwick PUBLIC PellwickObjects Linnet)
+
+# Language resource libraries: resource scripts only, no code. Russian scripts are
+# kept in UTF-8 and turned into CP1251 before windres, so the library holds CP1251 texts.
+function(orvanta_resource_library name script codepage)
+  set(rc ${CMAKE_SOURCE_DIR}/resources/${script})
+  set(obj ${CMAKE_BINARY_DIR}/resources/${name}.res.o)
+  if(codepage STREQUAL "1251")
+    set(converted ${CMAKE_BINARY_DIR}/resources/${name}.cp1251.rc)
+    add_custom_command(OUTPUT ${converted}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
+      COMMAND sh -c "iconv -f UTF-8 -t CP1251 '${rc}' > '${converted}'"
+      DEPENDS ${rc} VERBATIM)
+    set(rc ${converted})
+  endif()
+  add_custom_command(OUTPUT ${obj}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
+    COMMAND i686-w64-mingw32-windres -c ${codepage} -I ${CMAKE_SOURCE_DIR}/resources -i ${rc} -o ${obj}
+    DEPENDS ${rc} ${CMAKE_SOURCE_DIR}/resources/OrvantaResource.h ${CMAKE_SOURCE_DIR}/resources/PellwickResource.h
+    VERBATIM)
+  add_library(${name} SHARED ${obj})
+  set_target_properties(${name} PROPERTIES PREFIX "" LINKER_LANGUAGE C)
+  target_link_options(${name} PRIVATE -nostdlib -Wl,--entry,0 -s)
+endfunction()
+orvanta_resource_library(OrvantaResENG OrvantaResENG.rc 1252)
+orvanta_resource_library(OrvantaResRUS OrvantaResRUS.rc 1251)
+orvanta_resource_library(PellwickResENG PellwickResENG.rc 1252)
+orvanta_resource_library(PellwickResRUS PellwickResRUS.rc 1251)
+
+# The program.
+file(GLOB_RECURSE orvanta_sources CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/app/shell/*.cpp ${CMAKE_SOURCE_DIR}/app/views/*.cpp)
+add_executable(Orvanta WIN32 ${orvanta_sources})
+target_include_directories(Orvanta PRIVATE ${CMAKE_SOURCE_DIR}/app/shell ${CMAKE_SOURCE_DIR}/app/views ${CMAKE_SOURCE_DIR}/resources)
+target_link_libraries(Orvanta PRIVATE Basalto Soltrane Pellwick Fenwright Plumeria Linnet OrvFrame)
+add_dependencies(Orvanta OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
+
+# The MinGW runtime beside the program: one heap and one exception runtime for all.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll OUTPUT_VARIABLE stdcxx_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libgcc_s_dw2-1.dll OUTPUT_VARIABLE gcc_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+find_file(winpthread_dll libwinpthread-1.dll PATHS /usr/i686-w64-mingw32/lib NO_DEFAULT_PATH REQUIRED)
+file(MAKE_DIRECTORY ${ORVANTA_BIN})
+foreach(dll ${stdcxx_dll} ${gcc_dll} ${winpthread_dll})
+  if(NOT EXISTS ${dll})
+    message(FATAL_ERROR "MinGW runtime library not found: ${dll}")
+  endif()
+  file(COPY ${dll} DESTINATION ${ORVANTA_BIN})
+endforeach()
+
+# Runner for Windows programs: a private Wine prefix in the build tree.
+set(ORVANTA_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+configure_file(${CMAKE_SOURCE_DIR}/scripts/wine-run.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -1,0 +1,37 @@
+#include "FEMGridSizeFunction.h"
+
+CFEMGridSizeFunction::CFEMGridSizeFunction() = default;
+
+CFEMGridSizeFunction::CFEMGridSizeFunction(int type, int number)
+    : GridSizeFunctionType(type), RegionNumber(number)
+{
+}
+
+CFEMGridSizeFunction::CFEMGridSizeFunction(const CFEMGridSizeFunction& other)
+    : GridSizeFunctionType(other.GridSizeFunctionType), RegionNumber(other.RegionNumber)
+{
+}
+
+CFEMGridSizeFunction& CFEMGridSizeFunction::operator=(const CFEMGridSizeFunction& other)
+{
+    GridSizeFunctionType = other.GridSizeFunctionType;
+    RegionNumber = other.RegionNumber;
+    return *this;
+}
+
+CFEMGridSizeFunction::~CFEMGridSizeFunction() = default;
+
+int CFEMGridSizeFunction::GetType() const
+{
+    return GridSizeFunctionType;
+}
+
+int CFEMGridSizeFunction::GetRegionNumber() const
+{
+    return RegionNumber;
+}
+
+void CFEMGridSizeFunction::SetRegionNumber(int number)
+{
+    RegionNumber = number;
+}

@@ -1,0 +1,40 @@
+#include "FEMMeshData.h"
+
+CFEMMeshData::CFEMMeshData()
+{
+    SetDefault();
+}
+
+CFEMMeshData::CFEMMeshData(const CFEMMeshData& other)
+{
+    *this = other;
+}
+
+CFEMMeshData::CFEMMeshData(const CFEMMeshData* other)
+{
+    if (other)
+        *this = *other;
+    else
+        SetDefault();
+}
+
+CFEMMeshData::~CFEMMeshData()
+{
+}
+
+CFEMMeshData& CFEMMeshData::operator=(const CFEMMeshData& other)
+{
+    GridSizeMode = other.GridSizeMode;
+    MaxElements = other.MaxElements;
+    OtnMinMax = other.OtnMinMax;
+    MeshDensity = other.MeshDensity;
+    return *this;
+}
+
+void CFEMMeshData::SetDefault()
+{
+    GridSizeMode = 0;
+    MaxElements = 1000000;
+    OtnMinMax = 1.5;
+    MeshDensity = 2.0;
+}
