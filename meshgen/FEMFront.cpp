@@ -1,0 +1,340 @@
+#include "FEMFront.h"
+
+#include "FEMFrontEdge.h"
+#include "FEMFrontEdgeTreeNode.h"
+#include "FEMFrontNode.h"
+#include "FEMFrontNodeTreeNode.h"
+#include "FEMKeyTreeNode.h"
+#include "FEMNode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <locale>
+
+namespace
+{
+const double Pi = 3.1415926536;
+
+double Cross(const CFEMFrontNode* a, const CFEMFrontNode* b, const CFEMFrontNode* c)
+{
+    return (c->GetY() - a->GetY()) * (b->GetX() - a->GetX()) - (c->GetX() - a->GetX()) * (b->GetY() - a->GetY());
+}
+
+double Angle(const CFEMFrontNode* a, const CFEMFrontNode* b, const CFEMFrontNode* c)
+{
+    double angle = std::fabs(std::atan2(b->GetY() - c->GetY(), b->GetX() - c->GetX()) -
+                             std::atan2(a->GetY() - c->GetY(), a->GetX() - c->GetX()));
+    if (angle > Pi)
+        angle = 2.0 * Pi - angle;
+    return angle;
+}
+
+void AddUnique(std::vector<CFEMFrontNode*>& list, CFEMFrontNode* n)
+{
+    if (std::find(list.begin(), list.end(), n) == list.end())
+        list.push_back(n);
+}
+}  // namespace
+
+CFEMFront::CFEMFront(double minX, double minY, double maxX, double maxY)
+    : CurrentEdge(nullptr), MinX(minX), MinY(minY), MaxX(maxX), MaxY(maxY)
+{
+    const double w = maxX - minX;
+    const double h = maxY - minY;
+    LengthTree.SetRange(0.0, w + h);
+    NodeTree.SetBox(minX - 0.05 * w, minY - 0.05 * h, maxX + 0.05 * w, maxY + 0.05 * h);
+    EdgeTree.SetBox(minX - 0.05 * w, minY - 0.05 * h, maxX + 0.05 * w, maxY + 0.05 * h);
+}
+
+CFEMFront::~CFEMFront()
+{
+    while (!EdgeTree.IsEmpty())
+    {
+        if (LengthTree.IsEmpty())
+        {
+            // Edges never ordered: take them from the edge tree.
+            CurrentEdge = static_cast<CFEMFrontEdgeTreeNode*>(EdgeTree.GetRoot())->Item;
+        }
+        else
+            NextEdge();
+        RemoveCurrentEdge();
+    }
+    LengthTree.Clear();
+    NodeTree.Clear();
+    EdgeTree.Clear();
+}
+
+CFEMFrontNode* CFEMFront::AddNode(CFEMNode* meshNode)
+{
+    CFEMFrontNode* node = new CFEMFrontNode(meshNode);
+    node->TreeNode = new CFEMFrontNodeTreeNode(node);
+    NodeTree.Insert(node->TreeNode);
+    return node;
+}
+
+CFEMFrontNode* CFEMFront::FindOrAddNode(CFEMNode* meshNode)
+{
+    if (CFEMFrontNodeTreeNode* t = NodeTree.Locate(meshNode))
+        return t->Item;
+    return AddNode(meshNode);
+}
+
+CFEMFrontEdge* CFEMFront::AddEdge(CFEMFrontNode* first, CFEMFrontNode* second, bool ordered)
+{
+    if (!first || !second)
+        return nullptr;
+    CFEMFrontEdge* edge = new CFEMFrontEdge(first, second);
+    first->AddEdge(edge);
+    second->AddEdge(edge);
+    edge->EdgeTreeNode = new CFEMFrontEdgeTreeNode(edge);
+    EdgeTree.Insert(edge->EdgeTreeNode);
+    if (ordered)
+    {
+        edge->LengthTreeNode = new CFEMKeyTreeNode(edge, edge->Length);
+        LengthTree.Insert(edge->LengthTreeNode);
+    }
+    return edge;
+}
+
+void CFEMFront::Initialise(std::vector<CFEMFrontEdge*>* edges)
+{
+    double longest = 0.0;
+    if (edges)
+        for (CFEMFrontEdge* e : *edges)
+            if (e && e->Length > longest)
+                longest = e->Length;
+    LengthTree.SetRange(0.0, 1.05 * longest);
+    if (!edges)
+        return;
+    std::vector<CFEMFrontEdge*> sorted(*edges);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const CFEMFrontEdge* a, const CFEMFrontEdge* b) { return a->Length < b->Length; });
+    for (CFEMFrontEdge* e : sorted)
+    {
+        if (!e || e->LengthTreeNode)
+            continue;
+        e->LengthTreeNode = new CFEMKeyTreeNode(e, e->Length);
+        LengthTree.Insert(e->LengthTreeNode);
+    }
+}
+
+CFEMFrontEdge* CFEMFront::NextEdge()
+{
+    CFEMKeyTreeNode* n = LengthTree.FindMinimum();
+    CurrentEdge = n ? n->Item : nullptr;
+    return CurrentEdge;
+}
+
+CFEMFrontEdge* CFEMFront::ToggleEdge(CFEMFrontNode* p, CFEMFrontNode* q)
+{
+    if (!p || !q)
+        return nullptr;
+    if (CFEMFrontEdgeTreeNode* t = EdgeTree.FindEdge(p, q))
+    {
+        RemoveEdge(t->Item);
+        return nullptr;
+    }
+    CFEMFrontEdge* edge = new CFEMFrontEdge(p, q);
+    p->AddEdge(edge);
+    q->AddEdge(edge);
+    edge->LengthTreeNode = new CFEMKeyTreeNode(edge, edge->Length);
+    LengthTree.Insert(edge->LengthTreeNode);
+    edge->EdgeTreeNode = new CFEMFrontEdgeTreeNode(edge);
+    EdgeTree.Insert(edge->EdgeTreeNode);
+    return edge;
+}
+
+void CFEMFront::DeleteNode(CFEMFrontNode* node)
+{
+    if (node->TreeNode)
+    {
+        NodeTree.Remove(node->TreeNode);
+        delete node->TreeNode;
+        node->TreeNode = nullptr;
+    }
+    delete node;
+}
+
+void CFEMFront::RemoveEdge(CFEMFrontEdge* edge)
+{
+    if (!edge)
+        return;
+    if (edge == CurrentEdge)
+        CurrentEdge = nullptr;
+    CFEMFrontNode* ends[2] = {edge->FirstNode, edge->SecondNode};
+    for (CFEMFrontNode* n : ends)
+        if (n)
+            n->RemoveEdge(edge);
+    for (int i = 0; i < 2; ++i)
+        if (ends[i] && ends[i]->EdgeCount == 0 && (i == 0 || ends[1] != ends[0]))
+            DeleteNode(ends[i]);
+    if (edge->LengthTreeNode)
+    {
+        LengthTree.Remove(edge->LengthTreeNode);
+        delete edge->LengthTreeNode;
+    }
+    if (edge->EdgeTreeNode)
+    {
+        EdgeTree.Remove(edge->EdgeTreeNode);
+        delete edge->EdgeTreeNode;
+    }
+    delete edge;
+}
+
+void CFEMFront::RemoveCurrentEdge()
+{
+    if (CurrentEdge)
+        RemoveEdge(CurrentEdge);
+    CurrentEdge = nullptr;
+}
+
+CFEMFrontNode* CFEMFront::ChooseCandidate(const std::vector<CFEMFrontNode*>& candidates,
+                                          std::vector<CFEMFrontNode*>* rejected)
+{
+    CFEMFrontNode* a = CurrentEdge->FirstNode;
+    CFEMFrontNode* b = CurrentEdge->SecondNode;
+    double best = 0.0;
+    CFEMFrontNode* result = nullptr;
+    for (CFEMFrontNode* c : candidates)
+    {
+        if (!(Cross(a, b, c) > 0.0))
+            continue;
+        const double angle = Angle(a, b, c);
+        if (!(angle > best))
+            continue;
+        if (!EdgeTree.HasCrossingEdge(a, b, c))
+        {
+            best = angle;
+            result = c;
+        }
+        else if (rejected)
+            rejected->push_back(c);
+    }
+    return result;
+}
+
+CFEMFrontNode* CFEMFront::FindCandidate(CFEMNode* n, double h)
+{
+    if (!n)
+        return FindCandidate();
+    if (!CurrentEdge)
+        return nullptr;
+    CFEMFrontNode* a = CurrentEdge->FirstNode;
+    CFEMFrontNode* b = CurrentEdge->SecondNode;
+    const double L = CurrentEdge->Length;
+    double r;
+    if (h <= 0.55 * L)
+        r = 0.55 * L;
+    else if (h <= 2.0 * L)
+        r = h;
+    else
+        r = 2.0 * L;
+    const double r2 = std::min(r, 0.9 * L);
+
+    CFEMFrontNode provisional(n);
+    std::vector<CFEMFrontNode*> candidates;
+    double longest = 0.0;
+    const bool blocked = EdgeTree.FindCrossingEdges(a, b, &provisional, longest, &candidates, nullptr);
+    const bool crowded = NodeTree.FindInRadii(n->GetX(), n->GetY(), r, r2, &candidates);
+
+    CFEMFrontNode* fresh = nullptr;
+    if (!blocked && !crowded)
+    {
+        fresh = new CFEMFrontNode(n);
+        candidates.push_back(fresh);
+    }
+    std::vector<CFEMFrontNode*> rejected;
+    CFEMFrontNode* result = ChooseCandidate(candidates, &rejected);
+    if (!result)
+    {
+        if (!blocked && crowded)
+        {
+            fresh = new CFEMFrontNode(n);
+            result = fresh;
+        }
+        else if (!rejected.empty())
+        {
+            candidates.clear();
+            for (CFEMFrontNode* x : rejected)
+            {
+                std::vector<CFEMFrontNode*> found;
+                double len = 0.0;
+                EdgeTree.FindCrossingEdges(a, b, x, len, &found, nullptr);
+                for (CFEMFrontNode* f : found)
+                    AddUnique(candidates, f);
+            }
+            result = ChooseCandidate(candidates, nullptr);
+        }
+    }
+    if (result && result->MeshNode && !NodeTree.IsInBox(result->GetX(), result->GetY()))
+        result = nullptr;
+    if (fresh)
+    {
+        if (result == fresh)
+        {
+            fresh->TreeNode = new CFEMFrontNodeTreeNode(fresh);
+            NodeTree.Insert(fresh->TreeNode);
+        }
+        else
+            delete fresh;
+    }
+    return result;
+}
+
+CFEMFrontNode* CFEMFront::FindCandidate()
+{
+    if (!CurrentEdge)
+        return nullptr;
+    CFEMFrontNode* a = CurrentEdge->FirstNode;
+    CFEMFrontNode* b = CurrentEdge->SecondNode;
+    const double L = CurrentEdge->Length;
+    const double mx = 0.5 * (a->GetX() + b->GetX());
+    const double my = 0.5 * (a->GetY() + b->GetY());
+    double rOut = L;
+    double rIn = 0.0;
+    const double limit = 3.0 * ((MaxX - MinX) + (MaxY - MinY));
+    double best = 0.0;
+    CFEMFrontNode* result = nullptr;
+    if (!(L > 0.0))
+        return nullptr;
+    for (;;)
+    {
+        std::vector<CFEMFrontNode*> ring;
+        NodeTree.FindInRing(mx, my, rIn, rOut, &ring);
+        for (CFEMFrontNode* c : ring)
+        {
+            if (c == a || c == b)
+                continue;
+            if (!(Cross(a, b, c) / L > 1e-6))
+                continue;
+            const double angle = Angle(a, b, c);
+            if (!(angle > best))
+                continue;
+            if (!EdgeTree.HasCrossingEdge(a, b, c))
+            {
+                best = angle;
+                result = c;
+            }
+        }
+        rIn = rOut - 1e-6;
+        rOut = 2.0 * rOut;
+        if (result || rOut > limit)
+            break;
+    }
+    return result;
+}
+
+void CFEMFront::Dump(bool preMesh) const
+{
+    std::ofstream out(preMesh ? "Results_Mesh_Precreate.frs" : "Results_Mesh.frs");
+    if (!out)
+        return;
+    out.imbue(std::locale::classic());
+    std::vector<CFEMFrontEdge*> edges;
+    LengthTree.CollectItems(&edges);
+    out << edges.size() << "\n";
+    for (CFEMFrontEdge* e : edges)
+        out << e->FirstNode->GetX() << " " << e->FirstNode->GetY() << " " << e->SecondNode->GetX() << " "
+            << e->SecondNode->GetY() << "\n";
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "GridmoraExport.h"
+#include "FEMFrontEdgeTree.h"
+#include "FEMFrontNodeTree.h"
+#include "FEMKeyTree.h"
+
+#include <vector>
+
+class CFEMFrontEdge;
+class CFEMFrontNode;
+class CFEMNode;
+
+// The advancing front of one region: its nodes and directed edges, ordered by length, by
+// position and by box. It owns its nodes, edges and tree nodes, never the mesh nodes.
+class GRIDMORA_API CFEMFront
+{
+public:
+    CFEMFront(double minX, double minY, double maxX, double maxY);
+    virtual ~CFEMFront();
+
+    CFEMFront(const CFEMFront&) = delete;
+    CFEMFront& operator=(const CFEMFront&) = delete;
+
+    CFEMFrontNode* AddNode(CFEMNode* meshNode);
+    CFEMFrontNode* FindOrAddNode(CFEMNode* meshNode);
+    CFEMFrontEdge* AddEdge(CFEMFrontNode* first, CFEMFrontNode* second, bool ordered);
+    // Orders the initial edges by length (equal lengths keep their list order).
+    void Initialise(std::vector<CFEMFrontEdge*>* edges);
+    // The shortest edge becomes the current edge.
+    CFEMFrontEdge* NextEdge();
+    // Removes the edge between p and q (either direction) and returns null, or adds p->q.
+    CFEMFrontEdge* ToggleEdge(CFEMFrontNode* p, CFEMFrontNode* q);
+    void RemoveEdge(CFEMFrontEdge* edge);
+    void RemoveCurrentEdge();
+    // The node closing the current edge, with the tentative new mesh node n and the wanted
+    // size h; null when none qualifies. A chosen n joins the front.
+    CFEMFrontNode* FindCandidate(CFEMNode* n, double h);
+    // The same among the front's own nodes only.
+    CFEMFrontNode* FindCandidate();
+    // Writes the front's edges to "Results_Mesh.frs" ("Results_Mesh_Precreate.frs").
+    void Dump(bool preMesh) const;
+
+    bool HasEdges() const { return !EdgeTree.IsEmpty(); }
+    CFEMFrontEdge* GetCurrentEdge() const { return CurrentEdge; }
+
+    CFEMKeyTree LengthTree;
+    CFEMFrontNodeTree NodeTree;
+    CFEMFrontEdgeTree EdgeTree;
+    CFEMFrontEdge* CurrentEdge;
+    double MinX, MinY, MaxX, MaxY;
+
+private:
+    void DeleteNode(CFEMFrontNode* node);
+    CFEMFrontNode* ChooseCandidate(const std::vector<CFEMFrontNode*>& candidates,
+                                   std::vector<CFEMFrontNode*>* rejected);
+};

@@ -1,0 +1,202 @@
+#include "FEMFrontEdgeTree.h"
+
+#include "FEMFrontEdge.h"
+#include "FEMFrontEdgeTreeNode.h"
+#include "FEMFrontNode.h"
+
+#include <algorithm>
+
+namespace
+{
+void AddUnique(std::vector<CFEMFrontNode*>* list, CFEMFrontNode* n)
+{
+    if (std::find(list->begin(), list->end(), n) == list->end())
+        list->push_back(n);
+}
+}  // namespace
+
+CFEMFrontEdgeTree::CFEMFrontEdgeTree() : BoxMinX(0.0), BoxMinY(0.0), BoxMaxX(1.0), BoxMaxY(1.0) {}
+
+CFEMFrontEdgeTree::~CFEMFrontEdgeTree()
+{
+    Clear();
+}
+
+void CFEMFrontEdgeTree::SetBox(double minX, double minY, double maxX, double maxY)
+{
+    BoxMinX = minX;
+    BoxMinY = minY;
+    BoxMaxX = maxX;
+    BoxMaxY = maxY;
+}
+
+void CFEMFrontEdgeTree::Insert(CFEMSearchTreeNode* base)
+{
+    auto* node = static_cast<CFEMFrontEdgeTreeNode*>(base);
+    if (!node)
+        return;
+    node->Left = node->Right = nullptr;
+    if (!Root)
+    {
+        const double lo[4] = {BoxMinX, BoxMinY, BoxMinX, BoxMinY};
+        const double hi[4] = {BoxMaxX, BoxMaxY, BoxMaxX, BoxMaxY};
+        for (int k = 0; k < 4; ++k)
+        {
+            node->Range[k][0] = lo[k];
+            node->Range[k][2] = hi[k];
+            node->Range[k][1] = 0.5 * (lo[k] + hi[k]);
+        }
+        node->Parent = nullptr;
+        node->Depth = 0;
+        Root = node;
+        return;
+    }
+    auto* q = static_cast<CFEMFrontEdgeTreeNode*>(Root);
+    for (;;)
+    {
+        const int k = q->Depth % 4;
+        const bool right = node->GetKey(k) >= q->Range[k][1];
+        auto* next = static_cast<CFEMFrontEdgeTreeNode*>(right ? q->Right : q->Left);
+        if (next)
+        {
+            q = next;
+            continue;
+        }
+        for (int j = 0; j < 4; ++j)
+            for (int m = 0; m < 3; ++m)
+                node->Range[j][m] = q->Range[j][m];
+        if (right)
+            node->Range[k][0] = q->Range[k][1];
+        else
+            node->Range[k][2] = q->Range[k][1];
+        node->Range[k][1] = 0.5 * (node->Range[k][0] + node->Range[k][2]);
+        if (right)
+            q->Right = node;
+        else
+            q->Left = node;
+        node->Parent = q;
+        node->Depth = q->Depth + 1;
+        return;
+    }
+}
+
+void CFEMFrontEdgeTree::Remove(CFEMSearchTreeNode* base)
+{
+    auto* node = static_cast<CFEMFrontEdgeTreeNode*>(base);
+    if (!node)
+        return;
+    auto* leaf = static_cast<CFEMFrontEdgeTreeNode*>(RemoveNode(node));
+    if (leaf)
+        for (int j = 0; j < 4; ++j)
+            for (int m = 0; m < 3; ++m)
+                leaf->Range[j][m] = node->Range[j][m];
+}
+
+template <class Visit>
+bool CFEMFrontEdgeTree::Walk(double minX, double minY, double maxX, double maxY, Visit visit) const
+{
+    if (!Root)
+        return false;
+    std::vector<CFEMFrontEdgeTreeNode*> stack{static_cast<CFEMFrontEdgeTreeNode*>(Root)};
+    while (!stack.empty())
+    {
+        CFEMFrontEdgeTreeNode* n = stack.back();
+        stack.pop_back();
+        if (n->Range[0][0] > maxX || n->Range[1][0] > maxY || n->Range[2][2] < minX || n->Range[3][2] < minY)
+            continue;
+        if (n->Item && visit(n->Item))
+            return true;
+        if (n->Right)
+            stack.push_back(static_cast<CFEMFrontEdgeTreeNode*>(n->Right));
+        if (n->Left)
+            stack.push_back(static_cast<CFEMFrontEdgeTreeNode*>(n->Left));
+    }
+    return false;
+}
+
+bool CFEMFrontEdgeTree::Crosses(const CFEMFrontEdge* edge, const CFEMFrontNode* p1, const CFEMFrontNode* p2)
+{
+    const CFEMFrontNode* p3 = edge->FirstNode;
+    const CFEMFrontNode* p4 = edge->SecondNode;
+    if (!p1 || !p2 || !p3 || !p4)
+        return false;
+    if (p3 == p1 || p3 == p2 || p4 == p1 || p4 == p2)
+        return false;
+    const double x1 = p1->GetX(), y1 = p1->GetY();
+    const double x2 = p2->GetX(), y2 = p2->GetY();
+    const double minX = std::min(x1, x2), maxX = std::max(x1, x2);
+    const double minY = std::min(y1, y2), maxY = std::max(y1, y2);
+    if (edge->MinX > maxX || edge->MaxX < minX || edge->MinY > maxY || edge->MaxY < minY)
+        return false;
+    const double x3 = p3->GetX(), y3 = p3->GetY();
+    const double d1x = x2 - x1, d1y = y2 - y1;
+    const double d2x = p4->GetX() - x3, d2y = p4->GetY() - y3;
+    const double w = d1x * d2y - d1y * d2x;
+    if (w == 0.0)
+        return false;
+    const double s = (d2x * (y1 - y3) - d2y * (x1 - x3)) / w;
+    const double t = (d1x * (y1 - y3) - d1y * (x1 - x3)) / w;
+    return s >= 0.0 && s <= 1.0 && t >= 0.0 && t <= 1.0;
+}
+
+bool CFEMFrontEdgeTree::FindCrossingEdges(CFEMFrontNode* a, CFEMFrontNode* b, CFEMFrontNode* c, double& longest,
+                                          std::vector<CFEMFrontNode*>* nodes,
+                                          std::vector<CFEMFrontEdge*>* incident)
+{
+    if (!a || !b || !c || !nodes)
+        return false;
+    const size_t before = nodes->size();
+    CFEMFrontNode* firsts[2] = {a, b};
+    for (CFEMFrontNode* p : firsts)
+    {
+        const double minX = std::min(p->GetX(), c->GetX()), maxX = std::max(p->GetX(), c->GetX());
+        const double minY = std::min(p->GetY(), c->GetY()), maxY = std::max(p->GetY(), c->GetY());
+        Walk(minX, minY, maxX, maxY, [&](CFEMFrontEdge* e) {
+            if (Crosses(e, p, c))
+            {
+                AddUnique(nodes, e->FirstNode);
+                AddUnique(nodes, e->SecondNode);
+                if (e->Length > longest)
+                    longest = e->Length;
+            }
+            if (incident && (e->FirstNode == p || e->SecondNode == p) && e->MinX <= maxX && e->MaxX >= minX &&
+                e->MinY <= maxY && e->MaxY >= minY)
+                incident->push_back(e);
+            return false;
+        });
+    }
+    return nodes->size() > before;
+}
+
+bool CFEMFrontEdgeTree::HasCrossingEdge(CFEMFrontNode* a, CFEMFrontNode* b, CFEMFrontNode* c)
+{
+    if (!a || !b || !c)
+        return false;
+    CFEMFrontNode* firsts[2] = {a, b};
+    for (CFEMFrontNode* p : firsts)
+    {
+        const double minX = std::min(p->GetX(), c->GetX()), maxX = std::max(p->GetX(), c->GetX());
+        const double minY = std::min(p->GetY(), c->GetY()), maxY = std::max(p->GetY(), c->GetY());
+        if (Walk(minX, minY, maxX, maxY, [&](CFEMFrontEdge* e) { return Crosses(e, p, c); }))
+            return true;
+    }
+    return false;
+}
+
+CFEMFrontEdgeTreeNode* CFEMFrontEdgeTree::FindEdge(CFEMFrontNode* a, CFEMFrontNode* b) const
+{
+    if (!a || !b)
+        return nullptr;
+    const double key[4] = {std::min(a->GetX(), b->GetX()), std::min(a->GetY(), b->GetY()),
+                           std::max(a->GetX(), b->GetX()), std::max(a->GetY(), b->GetY())};
+    auto* n = static_cast<CFEMFrontEdgeTreeNode*>(Root);
+    while (n)
+    {
+        if (n->Item && ((n->Item->FirstNode == a && n->Item->SecondNode == b) ||
+                        (n->Item->FirstNode == b && n->Item->SecondNode == a)))
+            return n;
+        const int k = n->Depth % 4;
+        n = static_cast<CFEMFrontEdgeTreeNode*>(key[k] >= n->Range[k][1] ? n->Right : n->Left);
+    }
+    return nullptr;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "GridmoraExport.h"
+#include "FEMSearchTree.h"
+
+#include <vector>
+
+class CFEMFrontEdge;
+class CFEMFrontEdgeTreeNode;
+class CFEMFrontNode;
+
+// Box tree over the front's edges (the key min x, min y, max x, max y cycling with depth),
+// with the crossing tests of trial triangle sides.
+class GRIDMORA_API CFEMFrontEdgeTree : public CFEMSearchTree
+{
+public:
+    CFEMFrontEdgeTree();
+    ~CFEMFrontEdgeTree() override;
+
+    void Insert(CFEMSearchTreeNode* node) override;
+    void Remove(CFEMSearchTreeNode* node) override;
+    void SetBox(double minX, double minY, double maxX, double maxY);
+
+    // For the trial edges a-c, then b-c: adds both nodes of every stored edge that crosses
+    // one (no duplicates) to the node list and raises longest to its length; appends every
+    // stored edge overlapping the trial box that has the trial edge's first node to the
+    // incident list. True when the node list grew.
+    bool FindCrossingEdges(CFEMFrontNode* a, CFEMFrontNode* b, CFEMFrontNode* c, double& longest,
+                           std::vector<CFEMFrontNode*>* nodes, std::vector<CFEMFrontEdge*>* incident);
+    // True when a stored edge crosses a-c or b-c.
+    bool HasCrossingEdge(CFEMFrontNode* a, CFEMFrontNode* b, CFEMFrontNode* c);
+    // The tree node of the edge between a and b, in either direction; null when none.
+    CFEMFrontEdgeTreeNode* FindEdge(CFEMFrontNode* a, CFEMFrontNode* b) const;
+
+    // Whether the stored edge crosses the trial edge p1-p2 (shared front nodes never cross).
+    static bool Crosses(const CFEMFrontEdge* edge, const CFEMFrontNode* p1, const CFEMFrontNode* p2);
+
+    double BoxMinX, BoxMinY, BoxMaxX, BoxMaxY;
+
+private:
+    // Visits the stored edges whose subtrees may overlap the trial box in pre-order; the
+    // visitor returns true to stop.
+    template <class Visit>
+    bool Walk(double minX, double minY, double maxX, double maxY, Visit visit) const;
+};

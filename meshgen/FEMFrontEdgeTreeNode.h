@@ -1,0 +1,21 @@
+#pragma once
+
+#include "GridmoraExport.h"
+#include "FEMSearchTreeNode.h"
+
+class CFEMFrontEdge;
+
+// Node of the front's box tree: a front edge with a key range (min, mid, max) for each of
+// the keys min x, min y, max x, max y of the edge's box.
+class GRIDMORA_API CFEMFrontEdgeTreeNode : public CFEMSearchTreeNode
+{
+public:
+    explicit CFEMFrontEdgeTreeNode(CFEMFrontEdge* item = nullptr);
+    ~CFEMFrontEdgeTreeNode() override;
+
+    // Key k (0 min x, 1 min y, 2 max x, 3 max y) of the edge's box; 0 without an edge.
+    double GetKey(int k) const;
+
+    double Range[4][3];
+    CFEMFrontEdge* Item;  // not owned
+};

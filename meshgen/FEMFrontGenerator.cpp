@@ -1,0 +1,228 @@
+#include "FEMFrontGenerator.h"
+
+#include "FEMBoundary.h"
+#include "FEMCurve.h"
+#include "FEMElement.h"
+#include "FEMFront.h"
+#include "FEMFrontEdge.h"
+#include "FEMFrontNode.h"
+#include "FEMNode.h"
+#include "FEMNodeHelper.h"
+#include "FEMRegion.h"
+#include "FEMSegment.h"
+#include "GridmoraInData.h"
+#include "GridmoraOutData.h"
+
+#include <algorithm>
+#include <fstream>
+#include <locale>
+#include <unordered_map>
+
+CFEMFrontGenerator::CFEMFrontGenerator() : ElementLimit(0) {}
+
+CFEMFrontGenerator::~CFEMFrontGenerator() {}
+
+int CFEMFrontGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
+{
+    if (!in || !out)
+        return 0;
+
+    // 1. Element limit between 50000 and 51500.
+    const double r1 = Random.Next();
+    const double b = 1000.0 * (50.0 + r1 / CFEMRandom::RandMax);
+    const double r2 = Random.Next();
+    ElementLimit = static_cast<int>(b + 500.0 * r2 / CFEMRandom::RandMax);
+
+    // 2. and 3. Region groups, boundary set-up and division.
+    BuildRegionGroups(in);
+    PrepareBoundaries(in, out);
+    DivideBoundaries(in, out);
+
+    // 4. Every region with its own front.
+    int result = 1;
+    int elementCounter = 0;
+    for (size_t i = 0; i < RegionGroups.size() && result == 1; ++i)
+        result = MeshRegion(i, in, out, elementCounter);
+
+    // 6. A failed run leaves no mesh behind.
+    if (result != 1)
+    {
+        DumpMesh(out);
+        for (CFEMElement* e : out->ElementList)
+            out->DeleteElement(e);
+        for (CFEMNode* n : out->NodeList)
+            out->DeleteNode(n);
+        for (CFEMBoundary* bd : out->BoundaryList)
+            out->DeleteBoundary(bd);
+        out->ElementList.clear();
+        out->NodeList.clear();
+        out->BoundaryList.clear();
+        // The curves would otherwise keep pointers to the deleted boundaries.
+        if (in->CurveList)
+            for (CFEMCurve* c : *in->CurveList)
+                if (c)
+                    c->BoundaryList.clear();
+        PointNodes.assign(PointNodes.size(), nullptr);
+        SegmentNodes.assign(SegmentNodes.size(), {});
+    }
+
+    // 7.
+    SizeTable.Clear();
+    return result;
+}
+
+int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraOutData* out, int& elementCounter)
+{
+    const std::vector<CFEMCurve*>& curves = RegionGroups[group];
+    CFEMCurve* outer = curves.front();
+    const size_t S = SegmentNodes.size();
+
+    // 1. Box of the outer curve.
+    double minX = 0.0, minY = 0.0, maxX = 1.0, maxY = 1.0;
+    if (!outer->NodeList.empty() && outer->NodeList.front())
+    {
+        minX = maxX = outer->NodeList.front()->GetX();
+        minY = maxY = outer->NodeList.front()->GetY();
+        for (CFEMSegment* s : outer->SegmentList)
+        {
+            if (!s)
+                continue;
+            double x0, y0, x1, y1;
+            s->GetMinMax(x0, y0, x1, y1);
+            minX = std::min(minX, x0);
+            minY = std::min(minY, y0);
+            maxX = std::max(maxX, x1);
+            maxY = std::max(maxY, y1);
+        }
+    }
+
+    // 2. and 3. The front from the boundary chains, the region on the left.
+    CFEMFront* front = new CFEMFront(minX, minY, maxX, maxY);
+    std::vector<CFEMFrontEdge*> initial;
+    // The output's boundaries by number, in list order.
+    std::unordered_map<int, std::vector<CFEMBoundary*>> boundaries;
+    for (CFEMBoundary* bd : out->BoundaryList)
+        if (bd)
+            boundaries[bd->GetNumber()].push_back(bd);
+    for (size_t k = 0; k < curves.size(); ++k)
+    {
+        CFEMCurve* c = curves[k];
+        const bool hole = k > 0;
+        for (size_t m = 0; m < c->SegmentList.size(); ++m)
+        {
+            CFEMSegment* s = c->SegmentList[m];
+            if (!s)
+                continue;
+            const int index = s->GetNumber() - 1;
+            if (index < 0 || static_cast<size_t>(index) >= S)
+                continue;
+            if (hole && CurveCounts[index] != 1)
+                continue;
+            const auto found = boundaries.find(s->GetNumber());
+            if (found != boundaries.end())
+                for (CFEMBoundary* bd : found->second)
+                    if (std::find(c->BoundaryList.begin(), c->BoundaryList.end(), bd) == c->BoundaryList.end())
+                        c->BoundaryList.push_back(bd);
+            const std::vector<CFEMNode*>& chain = SegmentNodes[index];
+            if (chain.size() < 2)
+                continue;
+            const int direction = m < c->DirectionList.size() ? c->DirectionList[m] : 0;
+            const bool forward = (!hole && direction == 0) || (hole && direction == 1);
+            std::vector<CFEMNode*> walk(chain);
+            if (!forward)
+                std::reverse(walk.begin(), walk.end());
+            CFEMFrontNode* previous = front->FindOrAddNode(walk.front());
+            for (size_t j = 1; j < walk.size(); ++j)
+            {
+                CFEMFrontNode* next =
+                    j + 1 == walk.size() ? front->FindOrAddNode(walk[j]) : front->AddNode(walk[j]);
+                initial.push_back(front->AddEdge(previous, next, false));
+                previous = next;
+            }
+        }
+    }
+
+    // 4.
+    front->Initialise(&initial);
+
+    // 5. Close the shortest edge until the front is empty.
+    CFEMRegion* region = group < out->RegionList.size() ? out->RegionList[group] : nullptr;
+    const unsigned row = static_cast<unsigned>(std::max(0, outer->GetNumber()));
+    int result = 1;
+    while (front->HasEdges())
+    {
+        CFEMFrontEdge* e = front->NextEdge();
+        if (!e)
+        {
+            result = 0;
+            break;
+        }
+        CFEMFrontNode* a = e->FirstNode;
+        CFEMFrontNode* b = e->SecondNode;
+        double x, y, h;
+        e->IdealPoint(&SizeTable, row, GrowthRatio, &Random, x, y, h);
+        CFEMNode* n = out->AddNode(x, y, ++NodeCounter);
+        CFEMFrontNode* c = front->FindCandidate(n, h);
+        if (!c)
+        {
+            out->DeleteNode(n);
+            --NodeCounter;
+            result = 0;
+            break;
+        }
+        // Closing edges may take front nodes with them: keep the mesh nodes.
+        CFEMNode* an = a->MeshNode;
+        CFEMNode* bn = b->MeshNode;
+        CFEMNode* cn = c->MeshNode;
+        if (cn != n)
+        {
+            front->ToggleEdge(a, c);
+            front->ToggleEdge(c, b);
+            out->DeleteNode(n);
+            --NodeCounter;
+        }
+        else
+        {
+            front->AddEdge(a, c, true);
+            front->AddEdge(c, b, true);
+            out->NodeList.push_back(n);
+        }
+        CFEMElement* element = out->AddElement(an, bn, cn, region, ++elementCounter);
+        out->ElementList.push_back(element);
+        an->ElementList.push_back(element);
+        bn->ElementList.push_back(element);
+        cn->ElementList.push_back(element);
+        front->RemoveCurrentEdge();
+        if (static_cast<long long>(out->ElementList.size()) > ElementLimit)
+        {
+            result = -1;
+            break;
+        }
+    }
+
+    if (result != 1)
+        front->Dump(false);
+    initial.clear();
+    delete front;
+    return result;
+}
+
+void CFEMFrontGenerator::DumpMesh(CGridmoraOutData* out)
+{
+    if (!out)
+        return;
+    std::ofstream file("Results_Mesh.mh2");
+    if (!file)
+        return;
+    file.imbue(std::locale::classic());
+    file << out->NodeList.size() << "\n";
+    for (CFEMNode* n : out->NodeList)
+        file << n->GetX() << " " << n->GetY() << " " << n->GetNumber() << "\n";
+    file << "\n0\n\n";
+    file << "3 " << out->ElementList.size() << "\n";
+    for (CFEMElement* e : out->ElementList)
+        file << e->Node1->GetNumber() << " " << e->Node2->GetNumber() << " " << e->Node3->GetNumber() << "\n";
+    file << "\n";
+    for (CFEMElement* e : out->ElementList)
+        file << (e->Region ? e->Region->GetNumber() : 0) << " 1 1 1\n";
+}

@@ -1,0 +1,570 @@
+#include "FEMGridRefiner.h"
+
+#include "FEMBoundary.h"
+#include "FEMElement.h"
+#include "FEMNode.h"
+#include "FEMSegment.h"
+#include "FEMSegmentArc.h"
+#include "GridmoraOutData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace
+{
+const double TwoPi = 6.2831853072;
+const double Tolerance = 1e-8;
+
+// Edge j of an element: 0 AB, 1 AC, 2 BC.
+CFEMNode* EdgeStart(const CFEMElement* e, int j)
+{
+    return j == 2 ? e->Node2 : e->Node1;
+}
+
+CFEMNode* EdgeEnd(const CFEMElement* e, int j)
+{
+    return j == 0 ? e->Node2 : e->Node3;
+}
+
+CFEMNode* Opposite(const CFEMElement* e, int j)
+{
+    return j == 0 ? e->Node3 : (j == 1 ? e->Node2 : e->Node1);
+}
+
+double Distance(double x0, double y0, double x1, double y1)
+{
+    return std::hypot(x1 - x0, y1 - y0);
+}
+
+double Length(const CFEMNode* a, const CFEMNode* b)
+{
+    return Distance(a->GetX(), a->GetY(), b->GetX(), b->GetY());
+}
+
+// Angle of q about the arc's centre, counted from the arc's start angle upwards.
+double ArcAngle(const CFEMSegmentArc* arc, const CFEMNode* q)
+{
+    double phi = std::atan2(q->GetY() - arc->GetCenterPointY(), q->GetX() - arc->GetCenterPointX());
+    if (phi < arc->GetStartAngle() - Tolerance)
+        phi += TwoPi;
+    return phi;
+}
+
+// Whether a and b follow each other among the nodes of boundary S.
+bool Neighbours(CFEMBoundary* S, CFEMNode* a, CFEMNode* b)
+{
+    CFEMSegment* segment = S->GetSegment();
+    if (segment->GetType() == 1)
+    {
+        const double dx = b->GetX() - a->GetX(), dy = b->GetY() - a->GetY();
+        const double L2 = dx * dx + dy * dy;
+        if (!(L2 > 0.0))
+            return false;
+        for (CFEMNode* q : S->NodeList)
+        {
+            if (q == a || q == b)
+                continue;
+            const double t = ((q->GetX() - a->GetX()) * dx + (q->GetY() - a->GetY()) * dy) / L2;
+            if (t > Tolerance && t < 1.0 - Tolerance)
+                return false;
+        }
+        return true;
+    }
+    const auto* arc = static_cast<const CFEMSegmentArc*>(segment);
+    const double pa = ArcAngle(arc, a), pb = ArcAngle(arc, b);
+    const double lo = std::min(pa, pb), hi = std::max(pa, pb);
+    for (CFEMNode* q : S->NodeList)
+    {
+        if (q == a || q == b)
+            continue;
+        const double pq = ArcAngle(arc, q);
+        if (lo < pq && pq < hi)
+            return false;
+    }
+    return true;
+}
+
+struct Child
+{
+    int A, B, C;  // 0..5: A, B, C, D, E, F of the parent
+};
+
+// Children of an element by its split edges (bit 0 AB, bit 1 AC, bit 2 BC).
+int Children(int splits, Child* out)
+{
+    enum { A, B, C, D, E, F };
+    switch (splits)
+    {
+    case 0:
+        out[0] = {A, B, C};
+        return 1;
+    case 1:
+        out[0] = {A, D, C};
+        out[1] = {D, B, C};
+        return 2;
+    case 2:
+        out[0] = {A, B, E};
+        out[1] = {E, B, C};
+        return 2;
+    case 4:
+        out[0] = {A, B, F};
+        out[1] = {A, F, C};
+        return 2;
+    case 3:
+        out[0] = {A, D, E};
+        out[1] = {D, B, E};
+        out[2] = {E, B, C};
+        return 3;
+    case 6:
+        out[0] = {A, B, E};
+        out[1] = {E, B, F};
+        out[2] = {E, F, C};
+        return 3;
+    case 5:
+        out[0] = {A, D, C};
+        out[1] = {D, B, F};
+        out[2] = {D, F, C};
+        return 3;
+    default:
+        out[0] = {A, D, E};
+        out[1] = {D, B, F};
+        out[2] = {D, F, E};
+        out[3] = {E, F, C};
+        return 4;
+    }
+}
+}  // namespace
+
+CFEMGridRefiner::CFEMGridRefiner() {}
+
+CFEMGridRefiner::~CFEMGridRefiner() {}
+
+void CFEMGridRefiner::RefineGrid(CGridmoraOutData* out)
+{
+    Refine(out, nullptr, nullptr, nullptr);
+}
+
+void CFEMGridRefiner::RefineSelectedElements(int, std::vector<int>* elements, CGridmoraOutData* out)
+{
+    if (!out || !elements || elements->empty() || out->NodeList.empty() || out->ElementList.empty())
+        return;
+    const int E = static_cast<int>(out->ElementList.size());
+    std::vector<int> marks(E, 0);
+    for (int number : *elements)
+        if (number >= 1 && number <= E)
+            marks[number - 1] = 3;
+    Refine(out, &marks, nullptr, nullptr);
+}
+
+void CFEMGridRefiner::RefineSelectedElements(std::vector<int>* levels, std::vector<int>* elements,
+                                             CGridmoraOutData* out)
+{
+    if (!out || !levels || !elements || levels->empty() || elements->empty() || out->NodeList.empty() ||
+        out->ElementList.empty())
+        return;
+    std::vector<std::pair<int, int>> pairs;
+    const int E = static_cast<int>(out->ElementList.size());
+    for (size_t i = 0; i < levels->size() && i < elements->size(); ++i)
+    {
+        const int number = (*elements)[i];
+        const int level = (*levels)[i];
+        if (number >= 1 && number <= E && level > 0)
+            pairs.emplace_back(number, (level + 1) / 2);
+    }
+    std::vector<std::pair<int, int>> next;
+    while (!pairs.empty())
+    {
+        double sum = 0.0;
+        for (const auto& p : pairs)
+            sum += p.second;
+        const double average = sum / static_cast<double>(pairs.size());
+        if (!(average >= 1.0))
+            break;
+        const int count = static_cast<int>(out->ElementList.size());
+        std::vector<int> passes(count, 0);
+        std::vector<int> marks(count, 0);
+        for (const auto& p : pairs)
+        {
+            if (p.first < 1 || p.first > count)
+                continue;
+            passes[p.first - 1] = p.second;
+            if (p.second >= average)
+                marks[p.first - 1] = 3;
+        }
+        next.clear();
+        Refine(out, &marks, &passes, &next);
+        pairs.swap(next);
+    }
+}
+
+void CFEMGridRefiner::AddUniqueElement(CFEMElement* element, std::vector<CFEMElement*>& list)
+{
+    if (!element)
+        return;
+    for (CFEMElement* e : list)
+        if (e && e->GetNumber() == element->GetNumber())
+            return;
+    list.push_back(element);
+}
+
+CFEMBoundary* CFEMGridRefiner::EdgeBoundary(CFEMNode* a, CFEMNode* b)
+{
+    CFEMBoundary* straight = nullptr;
+    CFEMBoundary* arc = nullptr;
+    for (CFEMBoundary* S : a->BoundaryList)
+    {
+        if (!S || !S->GetSegment())
+            continue;
+        const int type = S->GetSegment()->GetType();
+        if (type != 1 && type != 2)
+            continue;
+        bool shared = false;
+        for (CFEMBoundary* T : b->BoundaryList)
+            if (T && T->GetNumber() == S->GetNumber())
+                shared = true;
+        if (!shared || !Neighbours(S, a, b))
+            continue;
+        if (type == 1)
+            straight = straight ? straight : S;
+        else
+            arc = S;
+    }
+    return straight ? straight : arc;
+}
+
+CFEMNode* CFEMGridRefiner::CreateMiddleNode(CGridmoraOutData* out, CFEMNode* a, CFEMNode* b, int& counter)
+{
+    if (!out || !a || !b)
+        return nullptr;
+    ++counter;
+    CFEMNode* n = out->AddNode((a->GetX() + b->GetX()) / 2.0, (a->GetY() + b->GetY()) / 2.0, counter);
+    CFEMBoundary* S = EdgeBoundary(a, b);
+    if (!S)
+        return n;
+    if (S->GetSegment()->GetType() == 2)
+    {
+        const auto* arc = static_cast<const CFEMSegmentArc*>(S->GetSegment());
+        const double xO = arc->GetCenterPointX(), yO = arc->GetCenterPointY();
+        const double dx = n->GetX() - xO, dy = n->GetY() - yO;
+        const double d = std::hypot(dx, dy);
+        if (!(d > 0.0))
+            return n;  // a chord through the centre has no nearest arc point
+        const double x = xO + dx * arc->GetRadius() / d;
+        const double y = yO + dy * arc->GetRadius() / d;
+        n->SetX(x);
+        n->SetY(y);
+    }
+    n->BoundaryList.push_back(S);
+    S->NodeList.push_back(n);
+    return n;
+}
+
+void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, const std::vector<int>* passes,
+                             std::vector<std::pair<int, int>>* nextPairs)
+{
+    if (!out || out->NodeList.empty() || out->ElementList.empty())
+        return;
+    std::vector<CFEMNode*>& oldNodes = out->NodeList;
+    std::vector<CFEMElement*>& oldElements = out->ElementList;
+    const size_t N = oldNodes.size();
+    const size_t E = oldElements.size();
+    // The numbering the lists are indexed by must hold.
+    for (size_t i = 0; i < N; ++i)
+        if (!oldNodes[i] || oldNodes[i]->GetNumber() != static_cast<int>(i) + 1)
+            return;
+    for (size_t i = 0; i < E; ++i)
+    {
+        CFEMElement* e = oldElements[i];
+        if (!e || e->GetNumber() != static_cast<int>(i) + 1)
+            return;
+        for (CFEMNode* n : {e->Node1, e->Node2, e->Node3})
+            if (!n || n->GetNumber() < 1 || static_cast<size_t>(n->GetNumber()) > N || oldNodes[n->GetNumber() - 1] != n)
+                return;
+    }
+    if (marks && marks->size() != E)
+        return;
+
+    // 2. and 3. Boundary node lists rebuilt from copies of the old nodes.
+    for (CFEMBoundary* b : out->BoundaryList)
+        if (b)
+            b->NodeList.clear();
+    for (CFEMNode* n : oldNodes)
+        for (CFEMBoundary* b : n->BoundaryList)
+            if (b)
+                b->NodeList.clear();
+    std::vector<CFEMNode*> newNodes;
+    newNodes.reserve(N + (marks ? E : 3 * E / 2 + 16));
+    for (CFEMNode* old : oldNodes)
+    {
+        CFEMNode* n = out->AddNode(old->GetX(), old->GetY(), old->GetNumber());
+        for (CFEMBoundary* b : old->BoundaryList)
+        {
+            if (!b)
+                continue;
+            n->BoundaryList.push_back(b);
+            b->NodeList.push_back(n);
+        }
+        newNodes.push_back(n);
+    }
+
+    // 4. Edge index over all old edges, in key order.
+    std::vector<uint64_t> keys;
+    keys.reserve(3 * E);
+    auto key = [](const CFEMNode* a, const CFEMNode* b) {
+        const uint64_t p = static_cast<uint32_t>(a->GetNumber()), q = static_cast<uint32_t>(b->GetNumber());
+        return p < q ? (p << 32) | q : (q << 32) | p;
+    };
+    for (CFEMElement* e : oldElements)
+        for (int j = 0; j < 3; ++j)
+            keys.push_back(key(EdgeStart(e, j), EdgeEnd(e, j)));
+    std::vector<uint64_t> index(keys);
+    std::sort(index.begin(), index.end());
+    index.erase(std::unique(index.begin(), index.end()), index.end());
+    std::vector<int> edgeOf(3 * E);
+    for (size_t i = 0; i < keys.size(); ++i)
+        edgeOf[i] = static_cast<int>(std::lower_bound(index.begin(), index.end(), keys[i]) - index.begin());
+    keys.clear();
+    keys.shrink_to_fit();
+    const size_t K = index.size();
+    std::vector<char> split(K, 0);
+    std::vector<int> midpoint(K, 0);
+    int counter = static_cast<int>(N);
+
+    // 5. Splitting an edge of an element; true when it was not split before.
+    auto splitEdge = [&](size_t e, int j) {
+        const int k = edgeOf[3 * e + j];
+        if (split[k])
+            return false;
+        split[k] = 1;
+        midpoint[k] = counter + 1;
+        CFEMElement* el = oldElements[e];
+        CFEMNode* a = newNodes[EdgeStart(el, j)->GetNumber() - 1];
+        CFEMNode* b = newNodes[EdgeEnd(el, j)->GetNumber() - 1];
+        newNodes.push_back(CreateMiddleNode(out, a, b, counter));
+        return true;
+    };
+    auto isSplit = [&](size_t e, int j) { return split[edgeOf[3 * e + j]] != 0; };
+
+    if (marks)
+    {
+        std::vector<int>& mark = *marks;
+        // Neighbours across the edges, found through the old nodes' element lists.
+        std::vector<int> neighbours(3 * E, -2);
+        auto neighbour = [&](size_t e, int j) {
+            int& n = neighbours[3 * e + j];
+            if (n == -2)
+            {
+                CFEMElement* el = oldElements[e];
+                CFEMElement* other = EdgeStart(el, j)->GetCommonElement(EdgeEnd(el, j), el);
+                n = other ? other->GetNumber() - 1 : -1;
+            }
+            return n;
+        };
+        std::vector<size_t> work;
+        std::vector<char> inWork(E, 0);
+        auto addWork = [&](size_t e) {
+            if (!inWork[e])
+            {
+                inWork[e] = 1;
+                work.push_back(e);
+            }
+        };
+
+        // 2. Neighbours of the elements to split get one mark per split edge.
+        for (size_t e = 0; e < E; ++e)
+        {
+            if (mark[e] != 3)
+                continue;
+            addWork(e);
+            for (int j : {0, 2, 1})
+            {
+                const int n = neighbour(e, j);
+                if (n >= 0 && mark[n] != 3)
+                {
+                    ++mark[n];
+                    addWork(static_cast<size_t>(n));
+                }
+            }
+        }
+        // 3. Their edges are split.
+        for (size_t e = 0; e < E; ++e)
+            if (mark[e] == 3)
+                for (int j = 0; j < 3; ++j)
+                    splitEdge(e, j);
+        // A mark is the number of split edges from here on.
+        for (size_t e = 0; e < E; ++e)
+        {
+            int m = 0;
+            for (int j = 0; j < 3; ++j)
+                m += isSplit(e, j) ? 1 : 0;
+            mark[e] = m;
+            if (m > 0)
+                addWork(e);
+        }
+
+        // 4. Closure: an element whose bisection would be too flat gets a further split.
+        // A visit depends only on the element's mark and its neighbours' marks: one whose
+        // marks did not change since its last visit would do nothing again and is passed over.
+        std::vector<char> dirty(E, 1);
+        auto touch = [&](size_t e) {
+            dirty[e] = 1;
+            for (int j = 0; j < 3; ++j)
+            {
+                const int n = neighbour(e, j);
+                if (n >= 0)
+                    dirty[n] = 1;
+            }
+        };
+        std::vector<size_t> additions;
+        bool changed = true;
+        while (changed)
+        {
+            changed = false;
+            additions.clear();
+            auto addSplit = [&](size_t e, int j) {
+                if (!splitEdge(e, j))
+                    return;
+                ++mark[e];
+                touch(e);
+                const int n = neighbour(e, j);
+                if (n >= 0)
+                {
+                    ++mark[n];
+                    touch(static_cast<size_t>(n));
+                    if (!inWork[n])
+                    {
+                        inWork[n] = 1;
+                        additions.push_back(static_cast<size_t>(n));
+                    }
+                }
+                changed = true;
+            };
+            const size_t count = work.size();
+            for (size_t i = 0; i < count; ++i)
+            {
+                const size_t e = work[i];
+                if (!dirty[e])
+                    continue;
+                dirty[e] = 0;
+                CFEMElement* el = oldElements[e];
+                if (mark[e] == 1)
+                {
+                    for (int j = 0; j < 3 && mark[e] == 1; ++j)
+                    {
+                        const int n = neighbour(e, j);
+                        if (n < 0 || mark[n] != 3 || !isSplit(e, j))
+                            continue;
+                        CFEMNode* a = EdgeStart(el, j);
+                        CFEMNode* b = EdgeEnd(el, j);
+                        CFEMNode* o = Opposite(el, j);
+                        const double mx = (a->GetX() + b->GetX()) / 2.0, my = (a->GetY() + b->GetY()) / 2.0;
+                        const double h = Length(a, b) / 2.0;
+                        const double d = Distance(mx, my, o->GetX(), o->GetY());
+                        if (!(1.8 * h < d))
+                            continue;
+                        const double ab = Length(el->Node1, el->Node2);
+                        const double ac = Length(el->Node1, el->Node3);
+                        const double bc = Length(el->Node2, el->Node3);
+                        int choice;
+                        if (j == 0)
+                            choice = ac > bc ? 1 : 2;
+                        else if (j == 1)
+                            choice = bc > ab ? 2 : 0;
+                        else
+                            choice = ab > ac ? 0 : 1;
+                        addSplit(e, choice);
+                    }
+                }
+                if (mark[e] == 2)
+                {
+                    CFEMNode* A = el->Node1;
+                    CFEMNode* B = el->Node2;
+                    CFEMNode* C = el->Node3;
+                    const double acx = (A->GetX() + C->GetX()) / 2.0, acy = (A->GetY() + C->GetY()) / 2.0;
+                    const double abx = (A->GetX() + B->GetX()) / 2.0, aby = (A->GetY() + B->GetY()) / 2.0;
+                    const bool acFlat = 1.8 * Distance(acx, acy, C->GetX(), C->GetY()) <
+                                        Distance(acx, acy, B->GetX(), B->GetY());
+                    const bool abFlat = 1.8 * Distance(abx, aby, B->GetX(), B->GetY()) <
+                                        Distance(abx, aby, C->GetX(), C->GetY());
+                    if (isSplit(e, 0) && isSplit(e, 1) && acFlat && !isSplit(e, 2))
+                        addSplit(e, 2);
+                    if (isSplit(e, 1) && isSplit(e, 2) && acFlat && !isSplit(e, 0))
+                        addSplit(e, 0);
+                    if (isSplit(e, 0) && isSplit(e, 2) && abFlat && !isSplit(e, 1))
+                        addSplit(e, 1);
+                }
+            }
+            work.insert(work.end(), additions.begin(), additions.end());
+        }
+    }
+    else
+    {
+        for (size_t e = 0; e < E; ++e)
+            for (int j = 0; j < 3; ++j)
+                splitEdge(e, j);
+    }
+
+    // 5. and 6. Children: the elements split into four first, then the others, each by the
+    // edges that are actually split, so that no midpoint is left hanging.
+    std::vector<CFEMElement*> newElements;
+    newElements.reserve(marks ? E + E / 2 : 4 * E);
+    int elementCounter = 0;
+    auto makeChildren = [&](size_t e, int splits) {
+        CFEMElement* el = oldElements[e];
+        CFEMNode* corner[6] = {newNodes[el->Node1->GetNumber() - 1], newNodes[el->Node2->GetNumber() - 1],
+                               newNodes[el->Node3->GetNumber() - 1], nullptr, nullptr, nullptr};
+        for (int j = 0; j < 3; ++j)
+        {
+            const int k = edgeOf[3 * e + j];
+            if (split[k])
+                corner[3 + j] = newNodes[midpoint[k] - 1];
+        }
+        Child children[4];
+        const int count = Children(splits, children);
+        const int p = passes ? (*passes)[e] : 0;
+        for (int c = 0; c < count; ++c)
+        {
+            CFEMNode* n1 = corner[children[c].A];
+            CFEMNode* n2 = corner[children[c].B];
+            CFEMNode* n3 = corner[children[c].C];
+            CFEMElement* child = out->AddElement(n1, n2, n3, el->Region, ++elementCounter);
+            newElements.push_back(child);
+            n1->ElementList.push_back(child);
+            n2->ElementList.push_back(child);
+            n3->ElementList.push_back(child);
+            if (nextPairs)
+            {
+                if (splits != 0 && p >= 2)
+                    nextPairs->emplace_back(elementCounter, p - 1);
+                else if (splits == 0 && p > 0)
+                    nextPairs->emplace_back(elementCounter, p);
+            }
+        }
+    };
+    std::vector<int> splits(E, 0);
+    for (size_t e = 0; e < E; ++e)
+        for (int j = 0; j < 3; ++j)
+            if (isSplit(e, j))
+                splits[e] |= 1 << j;
+    for (size_t e = 0; e < E; ++e)
+        if (splits[e] == 7)
+            makeChildren(e, 7);
+    for (size_t e = 0; e < E; ++e)
+        if (splits[e] != 7)
+            makeChildren(e, splits[e]);
+
+    // 7. The old mesh goes; the new one is numbered in list order.
+    for (CFEMNode* n : oldNodes)
+        out->DeleteNode(n);
+    oldNodes.clear();
+    for (CFEMElement* e : oldElements)
+        out->DeleteElement(e);
+    oldElements.clear();
+    out->NodeList.swap(newNodes);
+    for (size_t i = 0; i < out->NodeList.size(); ++i)
+        out->NodeList[i]->SetNumber(static_cast<int>(i) + 1);
+    out->ElementList.swap(newElements);
+    for (size_t i = 0; i < out->ElementList.size(); ++i)
+        out->ElementList[i]->SetNumber(static_cast<int>(i) + 1);
+}

@@ -1,0 +1,332 @@
+#include "FEMPreGenerator.h"
+
+#include "FEMBoundary.h"
+#include "FEMCurve.h"
+#include "FEMElement.h"
+#include "FEMFront.h"
+#include "FEMFrontEdge.h"
+#include "FEMFrontNode.h"
+#include "FEMNode.h"
+#include "FEMNodeHelper.h"
+#include "FEMRegion.h"
+#include "FEMSegment.h"
+#include "FEMSegmentArc.h"
+#include "FEMSegmentLine.h"
+#include "GridmoraInData.h"
+#include "GridmoraOutData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <locale>
+
+namespace
+{
+const double Pi = 3.1415926536;
+
+CFEMNode* NewNode(CGridmoraOutData* out, double x, double y, int& counter)
+{
+    CFEMNode* n = out->AddNode(x, y, ++counter);
+    out->NodeList.push_back(n);
+    return n;
+}
+
+bool HoldsSegment(const CFEMCurve* c, const CFEMSegment* s)
+{
+    return std::find(c->SegmentList.begin(), c->SegmentList.end(), s) != c->SegmentList.end();
+}
+}  // namespace
+
+CFEMPreGenerator::CFEMPreGenerator() {}
+
+CFEMPreGenerator::~CFEMPreGenerator() {}
+
+int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
+{
+    if (!in || !out)
+        return 0;
+    static std::vector<CFEMNodeHelper*> noPoints;
+    static std::vector<CFEMSegment*> noSegments;
+    static std::vector<CFEMCurve*> noCurves;
+    std::vector<CFEMNodeHelper*>& points = in->NodeList ? *in->NodeList : noPoints;
+    std::vector<CFEMSegment*>& segments = in->SegmentList ? *in->SegmentList : noSegments;
+    std::vector<CFEMCurve*>& curves = in->CurveList ? *in->CurveList : noCurves;
+
+    // 1. Curve groups and the number of curves holding each segment.
+    std::vector<std::vector<CFEMCurve*>> groups;
+    for (CFEMCurve* c : curves)
+    {
+        if (!c)
+            continue;
+        std::vector<CFEMCurve*> group{c};
+        for (CFEMCurve* d : curves)
+            if (d && d->Parent && d->Parent->GetNumber() == c->GetNumber())
+                group.push_back(d);
+        groups.push_back(group);
+    }
+    const int S = static_cast<int>(segments.size());
+    std::vector<int> curveCounts(S, 0);
+    for (CFEMCurve* c : curves)
+        if (c)
+            for (CFEMSegment* s : c->SegmentList)
+                if (s && s->GetNumber() >= 1 && s->GetNumber() <= S)
+                    ++curveCounts[s->GetNumber() - 1];
+
+    // 2. One output node per input point.
+    int nodeCounter = 0;
+    std::vector<CFEMNode*> nodeMap(points.size(), nullptr);
+    for (CFEMNodeHelper* p : points)
+    {
+        if (!p)
+            continue;
+        CFEMNode* n = NewNode(out, p->GetX(), p->GetY(), nodeCounter);
+        if (p->GetNumber() >= 1 && static_cast<size_t>(p->GetNumber()) <= nodeMap.size())
+            nodeMap[p->GetNumber() - 1] = n;
+    }
+    auto mapped = [&](const CFEMNodeHelper* p) -> CFEMNode* {
+        if (!p || p->GetNumber() < 1 || static_cast<size_t>(p->GetNumber()) > nodeMap.size())
+            return nullptr;
+        return nodeMap[p->GetNumber() - 1];
+    };
+
+    // 3. A boundary and a chain of nodes per segment.
+    std::vector<std::vector<CFEMNode*>> pointLists(S);
+    std::vector<CFEMBoundary*> boundaries(S, nullptr);
+    for (CFEMSegment* s : segments)
+    {
+        if (!s)
+            continue;
+        CFEMBoundary* b = out->AddBoundary(s->GetNumber());
+        b->SetSegment(s);
+        out->BoundaryList.push_back(b);
+        for (CFEMCurve* c : curves)
+            if (c && HoldsSegment(c, s))
+                c->BoundaryList.push_back(b);
+        const int index = s->GetNumber() - 1;
+        if (index < 0 || index >= S)
+            continue;
+        boundaries[index] = b;
+        std::vector<CFEMNode*>& list = pointLists[index];
+        CFEMNode* start = mapped(s->GetStartPoint());
+        CFEMNode* end = mapped(s->GetEndPoint());
+        if (s->GetType() == 1 && start && end)
+        {
+            list.push_back(start);
+            list.push_back(NewNode(out, start->GetX() + (end->GetX() - start->GetX()) / 2.0,
+                                   start->GetY() + (end->GetY() - start->GetY()) / 2.0, nodeCounter));
+            list.push_back(end);
+        }
+        else if (s->GetType() == 2 && start && end)
+        {
+            auto* arc = static_cast<CFEMSegmentArc*>(s);
+            CFEMNode* middle = mapped(arc->GetMiddlePoint());
+            if (middle)
+            {
+                const double xS = start->GetX(), yS = start->GetY();
+                const double xM = middle->GetX(), yM = middle->GetY();
+                const double xE = end->GetX(), yE = end->GetY();
+                const double sign = (yE - yS) * (xM - xS) - (yM - yS) * (xE - xS) > 0.0 ? 1.0 : -1.0;
+                const double sweep = arc->GetArcLength();
+                const double step = std::min(Pi / 24.0, std::fabs(sweep) / 6.0);
+                const int n = step > 0.0 ? static_cast<int>(std::fabs(sweep) / 2.0 / step + 1.0) : 1;
+                const double delta = sign * sweep / 2.0 / n;
+                list.push_back(start);
+                PlaceArcPoints(arc, true, sign, delta, nodeCounter, list, out, &segments);
+                list.push_back(middle);
+                PlaceArcPoints(arc, false, sign, delta, nodeCounter, list, out, &segments);
+                list.push_back(end);
+            }
+        }
+        for (CFEMNode* n : list)
+        {
+            n->BoundaryList.push_back(b);
+            b->NodeList.push_back(n);
+        }
+    }
+
+    // 4. Every group closed with a front over its boundary nodes.
+    int result = 1;
+    int elementCounter = 0;
+    for (size_t g = 0; g < groups.size(); ++g)
+    {
+        const std::vector<CFEMCurve*>& group = groups[g];
+        CFEMCurve* first = group.front();
+        CFEMRegion* region = out->AddRegion(static_cast<int>(g) + 1, 1.0, 0, 0, 0, 0, 0, 0);
+        out->RegionList.push_back(region);
+
+        double minX = 0.0, minY = 0.0, maxX = 1.0, maxY = 1.0;
+        if (!first->NodeList.empty() && first->NodeList.front())
+        {
+            minX = maxX = first->NodeList.front()->GetX();
+            minY = maxY = first->NodeList.front()->GetY();
+            for (CFEMSegment* s : first->SegmentList)
+            {
+                if (!s)
+                    continue;
+                double x0, y0, x1, y1;
+                s->GetMinMax(x0, y0, x1, y1);
+                minX = std::min(minX, x0);
+                minY = std::min(minY, y0);
+                maxX = std::max(maxX, x1);
+                maxY = std::max(maxY, y1);
+            }
+        }
+        CFEMFront* front = new CFEMFront(minX, minY, maxX, maxY);
+
+        // The enclosing curve walked counter-clockwise, the enclosed ones clockwise.
+        std::vector<CFEMFrontEdge*> initial;
+        for (size_t k = 0; k < group.size(); ++k)
+        {
+            CFEMCurve* c = group[k];
+            for (size_t m = 0; m < c->SegmentList.size(); ++m)
+            {
+                CFEMSegment* s = c->SegmentList[m];
+                if (!s)
+                    continue;
+                const int index = s->GetNumber() - 1;
+                if (index < 0 || index >= S)
+                    continue;
+                if (k > 0 && curveCounts[index] != 1)
+                    continue;
+                if (boundaries[index])
+                    c->BoundaryList.push_back(boundaries[index]);
+                const std::vector<CFEMNode*>& chain = pointLists[index];
+                if (chain.size() < 2)
+                    continue;
+                const int direction = m < c->DirectionList.size() ? c->DirectionList[m] : 0;
+                const bool forward = (k == 0) ? direction == 0 : direction == 1;
+                std::vector<CFEMNode*> walk(chain);
+                if (!forward)
+                    std::reverse(walk.begin(), walk.end());
+                CFEMFrontNode* previous = front->FindOrAddNode(walk.front());
+                for (size_t j = 1; j < walk.size(); ++j)
+                {
+                    CFEMFrontNode* next =
+                        j + 1 == walk.size() ? front->FindOrAddNode(walk[j]) : front->AddNode(walk[j]);
+                    initial.push_back(front->AddEdge(previous, next, false));
+                    previous = next;
+                }
+            }
+        }
+        front->Initialise(&initial);
+
+        while (front->HasEdges())
+        {
+            CFEMFrontEdge* e = front->NextEdge();
+            CFEMFrontNode* c = e ? front->FindCandidate() : nullptr;
+            if (!c)
+            {
+                front->Dump(true);
+                result = 0;
+                break;
+            }
+            // Closing edges may free front nodes: keep the mesh nodes first.
+            CFEMFrontNode* a = e->FirstNode;
+            CFEMFrontNode* b = e->SecondNode;
+            CFEMNode* an = a->MeshNode;
+            CFEMNode* bn = b->MeshNode;
+            CFEMNode* cn = c->MeshNode;
+            front->ToggleEdge(a, c);
+            front->ToggleEdge(c, b);
+            CFEMElement* element = out->AddElement(an, bn, cn, region, ++elementCounter);
+            out->ElementList.push_back(element);
+            an->ElementList.push_back(element);
+            bn->ElementList.push_back(element);
+            cn->ElementList.push_back(element);
+            front->RemoveCurrentEdge();
+            if (out->ElementList.size() > static_cast<size_t>(ElementLimit))
+            {
+                result = -1;
+                break;
+            }
+        }
+        delete front;
+    }
+
+    // 5. A failed run leaves its mesh in place and a dump of it.
+    if (result != 1)
+        DumpMesh(out);
+    return result;
+}
+
+void CFEMPreGenerator::PlaceArcPoints(CFEMSegmentArc* arc, bool fromStart, double s, double delta, int& counter,
+                                      std::vector<CFEMNode*>& points, CGridmoraOutData* out,
+                                      std::vector<CFEMSegment*>* segments)
+{
+    if (!arc || !out || !(s != 0.0))
+        return;
+    CFEMNodeHelper* from = fromStart ? arc->GetStartPoint() : arc->GetMiddlePoint();
+    if (!from)
+        return;
+    const double xO = arc->GetCenterPointX();
+    const double yO = arc->GetCenterPointY();
+    const double R = arc->GetRadius();
+    const double limit = arc->GetArcLength() / 2.0 - delta / 10.0;
+    if (!(limit > 0.0) || !(R > 0.0) || !(delta != 0.0))
+        return;
+    double x = from->GetX();
+    double y = from->GetY();
+    double walked = 0.0;
+    auto rotate = [&](double theta, double& xr, double& yr) {
+        xr = xO + std::cos(theta) * (x - xO) - std::sin(theta) * (y - yO);
+        yr = yO + std::sin(theta) * (x - xO) + std::cos(theta) * (y - yO);
+    };
+    for (;;)
+    {
+        double theta = delta;
+        double xc, yc;
+        rotate(theta, xc, yc);
+
+        // The chord to the candidate must not cross another arc.
+        double t = 1.0;
+        if (segments)
+        {
+            CFEMNodeHelper p0(0, x, y);
+            CFEMNodeHelper p1(0, xc, yc);
+            CFEMSegmentLine probe(0, &p0, &p1);
+            for (CFEMSegment* other : *segments)
+            {
+                if (!other || other == arc || other->GetType() != 2)
+                    continue;
+                std::vector<double> positions;
+                probe.GetCrossPoints(other, &positions, false);
+                for (size_t i = 0; i < positions.size() && i < 2; ++i)
+                    t = std::min(t, positions[i]);
+            }
+        }
+        if (t > 0.0 && t < 1.0)
+        {
+            theta = std::hypot(xc - x, yc - y) * t * s / R;
+            rotate(theta, xc, yc);
+        }
+
+        walked += theta / s;
+        if (!(walked < limit))
+            break;
+        CFEMNode* n = out->AddNode(xc, yc, ++counter);
+        out->NodeList.push_back(n);
+        points.push_back(n);
+        x = xc;
+        y = yc;
+    }
+}
+
+void CFEMPreGenerator::DumpMesh(CGridmoraOutData* out)
+{
+    if (!out)
+        return;
+    std::ofstream file("Results_Mesh_Precreate.mh2");
+    if (!file)
+        return;
+    file.imbue(std::locale::classic());
+    file << out->NodeList.size() << "\n";
+    for (CFEMNode* n : out->NodeList)
+        file << n->GetX() << " " << n->GetY() << " " << n->GetNumber() << "\n";
+    file << "\n0\n\n";
+    file << "3 " << out->ElementList.size() << "\n";
+    for (CFEMElement* e : out->ElementList)
+        file << e->Node1->GetNumber() << " " << e->Node2->GetNumber() << " " << e->Node3->GetNumber() << "\n";
+    file << "\n";
+    for (CFEMElement* e : out->ElementList)
+        file << (e->Region ? e->Region->GetNumber() : 0) << " 1 1 1\n";
+}

@@ -1,0 +1,314 @@
+#include "FEMFrontGenerator.h"
+#include "FEMGridSizeFunction1ord.h"
+#include "FEMGridSizeFunctionPolynomial1ord.h"
+#include "support/Geometries.h"
+#include "support/MeshChecker.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace
+{
+int Generate(TestModel& m)
+{
+    m.PrepareOutput();
+    CFEMFrontGenerator generator;
+    return generator.Generate(&m.In, &m.Out);
+}
+
+// Grid-size settings of the table: the mode and whether the model brings functions.
+struct SizeSetting
+{
+    const char* Name;
+    int Mode;
+    bool Functions;
+};
+
+const SizeSetting kSettings[] = {
+    {"Mode0", 0, false},
+    {"Mode1Functions", 1, true},
+    {"Mode2Functions", 2, true},
+    {"Mode2Plain", 2, false},
+};
+
+void AddFunctions(TestModel& m)
+{
+    // A fine spot at the origin for every region, and a finer first segment.
+    m.Model.RegionGridSizeList.push_back(new CFEMGridSizeFunction1ord(0, 0.0, 0.0, 0.0, 0.05, 0.4));
+    m.Model.BoundaryGridSizeList.push_back(new CFEMGridSizeFunctionPolynomial1ord(1, 0.0, 0.0, 0.08, 0.0, 0.0));
+    // A function for the first region's curve.
+    m.Model.RegionGridSizeList.push_back(new CFEMGridSizeFunctionPolynomial1ord(1, 0.0, 0.0, 0.3, 0.0, 0.0));
+}
+
+class GeometryTable : public ::testing::TestWithParam<std::tuple<size_t, size_t>>
+{
+};
+
+TEST_P(GeometryTable, MeshPassesTheChecker)
+{
+    const auto& entry = geometries::All()[std::get<0>(GetParam())];
+    const SizeSetting& setting = kSettings[std::get<1>(GetParam())];
+    TestModel m;
+    entry.Build(m);
+    m.In.MeshData.SetGridSizeMode(setting.Mode);
+    if (setting.Functions)
+        AddFunctions(m);
+    // The implicit size of a closed curve is its perimeter / (4 x its segment count): inside a
+    // 200-gon that asks for about 118000 elements, past the element limit, unless mode 2
+    // drops the implicit sizes.
+    if (std::string(entry.Name) == "Polygon200" && setting.Mode < 2)
+    {
+        EXPECT_EQ(-1, Generate(m));
+        EXPECT_TRUE(m.Out.ElementList.empty());
+        return;
+    }
+    ASSERT_EQ(1, Generate(m));
+    EXPECT_TRUE(CheckMesh(m));
+}
+
+std::string TableName(const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info)
+{
+    return std::string(geometries::All()[std::get<0>(info.param)].Name) + "_" + kSettings[std::get<1>(info.param)].Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Geometries, GeometryTable,
+                         ::testing::Combine(::testing::Range<size_t>(0, 10), ::testing::Range<size_t>(0, 4)),
+                         TableName);
+
+TEST(FrontGenerator, ThinGapHasAtLeastDensityElementsAcross)
+{
+    for (double density : {2.0, 4.0})
+    {
+        TestModel m;
+        geometries::ThinGap(m);
+        m.In.MeshData.SetMeshDensity(density);
+        ASSERT_EQ(1, Generate(m));
+        ASSERT_TRUE(CheckMesh(m));
+        // Elements met along the line y = 2 across the gap 4.95 < x < 5.05.
+        std::set<const CFEMElement*> met;
+        for (int k = 1; k < 1000; ++k)
+        {
+            double x = 4.95 + 0.1 * k / 1000.0, y = 2.0 + 1e-7, tol = 0.0;
+            for (CFEMElement* e : m.Out.ElementList)
+                if (e->PtInElement(x, y, tol))
+                    met.insert(e);
+        }
+        EXPECT_GE(static_cast<double>(met.size()), density) << "density " << density;
+    }
+}
+
+TEST(FrontGenerator, SquareNumbersInteriorNodesAfterBoundaryNodes)
+{
+    TestModel m;
+    geometries::Square(m);
+    ASSERT_EQ(1, Generate(m));
+    ASSERT_TRUE(CheckMesh(m));
+    bool interiorSeen = false;
+    for (CFEMNode* n : m.Out.NodeList)
+    {
+        const bool onBoundary = !n->BoundaryList.empty();
+        if (!onBoundary)
+            interiorSeen = true;
+        EXPECT_FALSE(onBoundary && interiorSeen) << "boundary node " << n->GetNumber() << " after an interior node";
+    }
+    EXPECT_TRUE(interiorSeen);
+    // The four model points are the first four nodes, in point order.
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(m.Model.NodeList[i]->GetX(), m.Out.NodeList[i]->GetX());
+        EXPECT_EQ(m.Model.NodeList[i]->GetY(), m.Out.NodeList[i]->GetY());
+    }
+    // Every element is in the element lists of its three nodes.
+    for (CFEMElement* e : m.Out.ElementList)
+        for (CFEMNode* n : {e->Node1, e->Node2, e->Node3})
+            EXPECT_NE(std::find(n->ElementList.begin(), n->ElementList.end(), e), n->ElementList.end());
+}
+
+TEST(FrontGenerator, NestedRegionSharesTheInnerBoundaryNodes)
+{
+    TestModel m;
+    geometries::NestedRegion(m);
+    ASSERT_EQ(1, Generate(m));
+    ASSERT_TRUE(CheckMesh(m));
+    // Each node of the inner curve's boundaries is used by elements of both regions.
+    CFEMCurve* inner = m.Model.CurveList[1];
+    ASSERT_FALSE(inner->BoundaryList.empty());
+    for (CFEMBoundary* b : inner->BoundaryList)
+        for (CFEMNode* n : b->NodeList)
+        {
+            std::set<const CFEMRegion*> regions;
+            for (CFEMElement* e : n->ElementList)
+                regions.insert(e->Region);
+            EXPECT_EQ(2u, regions.size()) << "node " << n->GetNumber();
+        }
+}
+
+TEST(FrontGenerator, TouchingHolesLeaveTheirSharedSegmentOutOfTheMesh)
+{
+    TestModel m;
+    geometries::TwoTouchingHoles(m);
+    ASSERT_EQ(1, Generate(m));
+    ASSERT_TRUE(CheckMesh(m));
+    // The shared segment x = 3 has nodes but no element uses its interior nodes.
+    CFEMBoundary* shared = nullptr;
+    for (CFEMBoundary* b : m.Out.BoundaryList)
+        if (b->GetSegment()->GetMinX() == 3.0 && b->GetSegment()->GetMaxX() == 3.0)
+            shared = b;
+    ASSERT_NE(nullptr, shared);
+    ASSERT_GT(shared->NodeList.size(), 2u);
+    for (size_t i = 1; i + 1 < shared->NodeList.size(); ++i)
+        EXPECT_TRUE(shared->NodeList[i]->ElementList.empty());
+}
+
+TEST(FrontGenerator, SameModelGivesTheSameMeshTwice)
+{
+    TestModel a, b;
+    geometries::SquareWithCircularHole(a);
+    geometries::SquareWithCircularHole(b);
+    ASSERT_EQ(1, Generate(a));
+    ASSERT_EQ(1, Generate(b));
+    ASSERT_EQ(a.Out.NodeList.size(), b.Out.NodeList.size());
+    ASSERT_EQ(a.Out.ElementList.size(), b.Out.ElementList.size());
+    for (size_t i = 0; i < a.Out.NodeList.size(); ++i)
+    {
+        EXPECT_EQ(a.Out.NodeList[i]->GetX(), b.Out.NodeList[i]->GetX());
+        EXPECT_EQ(a.Out.NodeList[i]->GetY(), b.Out.NodeList[i]->GetY());
+    }
+    for (size_t i = 0; i < a.Out.ElementList.size(); ++i)
+    {
+        EXPECT_EQ(a.Out.ElementList[i]->Node1->GetNumber(), b.Out.ElementList[i]->Node1->GetNumber());
+        EXPECT_EQ(a.Out.ElementList[i]->Node3->GetNumber(), b.Out.ElementList[i]->Node3->GetNumber());
+    }
+}
+
+TEST(FrontGenerator, NoRegionLeavesBoundaryNodesAndBoundariesOnly)
+{
+    TestModel m;
+    m.Curve(m.Rectangle(0, 0, 1, 1), nullptr, false);
+    EXPECT_EQ(1, Generate(m));
+    EXPECT_TRUE(m.Out.NodeList.empty());  // a curve without region or parent is not meshed
+    EXPECT_EQ(4u, m.Out.BoundaryList.size());
+    EXPECT_TRUE(m.Out.ElementList.empty());
+}
+
+// A curve whose directions run clockwise puts the region on the right: its front runs out
+// of the region's box and cannot be closed.
+TEST(FrontGenerator, UnclosableFrontGivesZeroEmptiesTheOutputAndDumps)
+{
+    TempFolder folder;
+    TestModel m;
+    CFEMCurve* c = m.Curve(m.Rectangle(0, 0, 1, 1), nullptr, true);
+    for (int& d : c->DirectionList)
+        d = 1 - d;
+    m.PrepareOutput();
+    const size_t regions = m.Out.RegionList.size();
+    m.Out.SegmentBoundCondList.push_back({1, 0});
+    CFEMFrontGenerator generator;
+    EXPECT_EQ(0, generator.Generate(&m.In, &m.Out));
+    EXPECT_TRUE(m.Out.NodeList.empty());
+    EXPECT_TRUE(m.Out.ElementList.empty());
+    EXPECT_TRUE(m.Out.BoundaryList.empty());
+    EXPECT_EQ(regions, m.Out.RegionList.size());
+    EXPECT_EQ(1u, m.Out.SegmentBoundCondList.size());
+    EXPECT_TRUE(c->BoundaryList.empty());
+
+    std::ifstream frs(folder.File("Results_Mesh.frs"));
+    ASSERT_TRUE(frs.good());
+    int edges = -1;
+    frs >> edges;
+    EXPECT_GT(edges, 0);
+    int lines = 0;
+    double x1, y1, x2, y2;
+    while (frs >> x1 >> y1 >> x2 >> y2)
+        ++lines;
+    EXPECT_EQ(edges, lines);
+
+    std::ifstream mh2(folder.File("Results_Mesh.mh2"));
+    ASSERT_TRUE(mh2.good());
+    int nodes = -1;
+    mh2 >> nodes;
+    EXPECT_GT(nodes, 0);
+    for (int i = 0; i < nodes; ++i)
+    {
+        double x, y;
+        int number;
+        ASSERT_TRUE(static_cast<bool>(mh2 >> x >> y >> number));
+        EXPECT_EQ(i + 1, number);
+    }
+    int zero = -1, three = -1, elements = -1;
+    mh2 >> zero >> three >> elements;
+    EXPECT_EQ(0, zero);
+    EXPECT_EQ(3, three);
+    EXPECT_GE(elements, 0);
+}
+
+TEST(FrontGenerator, ElementLimitGivesMinusOneEmptiesTheOutputAndDumps)
+{
+    TempFolder folder;
+    TestModel m;
+    geometries::Square(m);
+    m.In.MeshData.SetGridSizeMode(1);
+    m.Model.RegionGridSizeList.push_back(new CFEMGridSizeFunctionPolynomial1ord(0, 0.0, 0.0, 0.0055, 0.0, 0.0));
+    m.PrepareOutput();
+    CFEMFrontGenerator generator;
+    EXPECT_EQ(-1, generator.Generate(&m.In, &m.Out));
+    EXPECT_GE(generator.ElementLimit, 50000);
+    EXPECT_LE(generator.ElementLimit, 51500);
+    EXPECT_TRUE(m.Out.NodeList.empty());
+    EXPECT_TRUE(m.Out.ElementList.empty());
+    EXPECT_TRUE(m.Out.BoundaryList.empty());
+    EXPECT_EQ(1u, m.Out.RegionList.size());
+
+    std::ifstream mh2(folder.File("Results_Mesh.mh2"));
+    ASSERT_TRUE(mh2.good());
+    int nodes = 0;
+    mh2 >> nodes;
+    std::string line;
+    for (int i = 0; i <= nodes; ++i)
+        std::getline(mh2, line);
+    int zero = -1, three = -1, elements = -1;
+    mh2 >> zero >> three >> elements;
+    EXPECT_EQ(3, three);
+    EXPECT_EQ(generator.ElementLimit + 1, elements);
+    EXPECT_TRUE(std::ifstream(folder.File("Results_Mesh.frs")).good());
+}
+}  // namespace
+
+namespace
+{
+// A grid of holes close together: many gap functions in the size table.
+void HoleGrid(TestModel& m)
+{
+    CFEMCurve* outer = m.Curve(m.Rectangle(0, 0, 4, 4), nullptr, true);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            m.Curve(m.Rectangle(i + 0.15, j + 0.15, i + 0.85, j + 0.85), outer, false);
+}
+
+TEST(FrontGenerator, SearchIndexesLeaveTheMeshUnchanged)
+{
+    TestModel a, b;
+    HoleGrid(a);
+    HoleGrid(b);
+    a.PrepareOutput();
+    b.PrepareOutput();
+    CFEMFrontGenerator fast, plain;
+    plain.IndexedPairs = false;
+    plain.SizeTable.IndexedRows = false;
+    ASSERT_EQ(1, fast.Generate(&a.In, &a.Out));
+    ASSERT_EQ(1, plain.Generate(&b.In, &b.Out));
+    ASSERT_TRUE(CheckMesh(a));
+    ASSERT_EQ(a.Out.NodeList.size(), b.Out.NodeList.size());
+    ASSERT_EQ(a.Out.ElementList.size(), b.Out.ElementList.size());
+    for (size_t i = 0; i < a.Out.NodeList.size(); ++i)
+    {
+        ASSERT_EQ(a.Out.NodeList[i]->GetX(), b.Out.NodeList[i]->GetX()) << i;
+        ASSERT_EQ(a.Out.NodeList[i]->GetY(), b.Out.NodeList[i]->GetY()) << i;
+    }
+}
+}  // namespace
