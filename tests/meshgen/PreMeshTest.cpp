@@ -151,6 +151,7 @@ TEST(PreMesh, TwoEnclosedCurvesSharingASegmentAreWalkedAroundTheirUnion)
 
 TEST(PreMesh, GeometryTableClosesWithBoundaryNodesOnly)
 {
+    TempFolder folder;
     for (const auto& entry : geometries::All())
     {
         PreMesh p;

@@ -6,6 +6,7 @@
 #include "support/Geometries.h"
 #include "support/MeshChecker.h"
 #include "support/RefineSupport.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,7 @@ TEST_P(RefineTable, MeshStaysValidThroughRefinementAndSmoothing)
 {
     const auto& entry = geometries::All()[std::get<0>(GetParam())];
     const Kind kind = static_cast<Kind>(std::get<1>(GetParam()));
+    TempFolder folder;  // a failing generator leaves its dumps here
     TestModel m;
     entry.Build(m);
     // The implicit sizes of a 200-gon ask for more elements than the limit; mode 2 drops them.

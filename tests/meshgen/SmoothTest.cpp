@@ -4,6 +4,7 @@
 #include "support/Lattice.h"
 #include "support/MeshChecker.h"
 #include "support/RefineSupport.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,20 @@ TEST(Smoother, MoveThatWouldTurnATriangleOverIsUndone)
     EXPECT_EQ(fan.Centre->GetY(), 0.0);
 }
 
+TEST(Smoother, MoveThatWouldWorsenTheWorstAngleAroundTheNodeIsUndone)
+{
+    // The centroid (0.04, 0.6) keeps every triangle counter-clockwise but brings the worst
+    // angle of the fan from 21.4 down to 3.5 degrees.
+    Fan fan(0.0, 0.0, {{2.2, 1.0}, {0.7, 2.4}, {-0.7, 0.7}, {-1.6, 0.7}, {-0.4, -1.8}});
+    const double before = MinAngle(fan.Out);
+    CFEMGridSmoother smoother;
+    smoother.RemoveThreeElementNodes = 0;
+    smoother.Run(&fan.Out);
+    EXPECT_EQ(fan.Centre->GetX(), 0.0);
+    EXPECT_EQ(fan.Centre->GetY(), 0.0);
+    EXPECT_NEAR(before, 21.37, 0.01);
+}
+
 TEST(Smoother, NodesOnTheMeshBorderNeverMoveNorGoEvenWithoutABoundary)
 {
     // A lattice whose boundaries were lost: (1, 0) has three triangles but lies on the border.
@@ -173,8 +188,12 @@ TEST(Smoother, NodesOnTheMeshBorderNeverMoveNorGoEvenWithoutABoundary)
     EXPECT_EQ(m.Out.ElementList.size(), 8u);
     auto after = Positions(m.Out);
     for (const auto& p : before)
+    {
         if (p.second != std::make_pair(1.0, 1.0))
+        {
             EXPECT_EQ(after[p.first], p.second) << "node " << p.first;
+        }
+    }
     EXPECT_DOUBLE_EQ(MeshArea(m.Out), 4.0);
 }
 
@@ -211,6 +230,7 @@ class SmoothQuality : public ::testing::TestWithParam<size_t>
 TEST_P(SmoothQuality, SmoothingRaisesTheWorstAngleAndTheMeanRadiusRatio)
 {
     const auto& entry = geometries::All()[GetParam()];
+    TempFolder folder;
     for (bool refined : {false, true})
     {
         TestModel m;

@@ -1,0 +1,74 @@
+// The refinement operations of the mesher: the refiner followed by the smoother.
+
+#include "FEMGridRefiner.h"
+#include "FEMGridSmoother.h"
+#include "Gridmora.h"
+#include "support/Geometries.h"
+#include "support/MeshChecker.h"
+#include "support/RefineSupport.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace refinetest;
+
+TEST(GridmoraRefinement, EachRefinementMakesNewWorkersAndSmooths)
+{
+    TempFolder folder;
+    TestModel m;
+    geometries::SquareWithCircularHole(m);
+    m.PrepareOutput();
+    CGridmora mesher(&m.In);
+    ASSERT_EQ(mesher.CreateGrid(&m.Out), 1);
+    ASSERT_TRUE(CheckMesh(m));
+    const size_t meshed = m.Out.ElementList.size();
+
+    mesher.RefineGrid(&m.Out);
+    ASSERT_NE(mesher.GetRefiner(), nullptr);
+    ASSERT_NE(mesher.GetSmoother(), nullptr);
+    EXPECT_EQ(mesher.GetSmoother()->SmoothingPasses, 5);
+    // Four children each, less two for every interior node of three triangles merged away.
+    EXPECT_LE(m.Out.ElementList.size(), 4 * meshed);
+    EXPECT_GT(m.Out.ElementList.size(), 3 * meshed);
+    SortBoundaryNodes(m.Out);
+    EXPECT_TRUE(CheckMesh(m));
+
+    std::vector<int> list;
+    for (int i = 1; i <= static_cast<int>(m.Out.ElementList.size()); i += 17)
+        list.push_back(i);
+    mesher.RefineSelectedElements(0, &list, &m.Out);
+    EXPECT_EQ(mesher.GetSmoother()->SmoothingPasses, 5);
+    SortBoundaryNodes(m.Out);
+    EXPECT_TRUE(CheckMesh(m));
+
+    std::vector<int> levels, elements;
+    for (int i = 1; i <= static_cast<int>(m.Out.ElementList.size()); i += 23)
+    {
+        elements.push_back(i);
+        levels.push_back(i % 4 + 1);
+    }
+    mesher.RefineSelectedElements(&levels, &elements, &m.Out);
+    EXPECT_EQ(mesher.GetSmoother()->SmoothingPasses, 1);
+    SortBoundaryNodes(m.Out);
+    EXPECT_TRUE(CheckMesh(m));
+}
+
+TEST(GridmoraRefinement, PreMeshOfTheSquareThroughTheMesher)
+{
+    TempFolder folder;
+    TestModel m;
+    geometries::Square(m);
+    m.In.GridmoraMethod = 2;
+    CGridmora mesher(&m.In);
+    EXPECT_EQ(mesher.CreateGrid(&m.Out), 1);
+    EXPECT_EQ(m.Out.NodeList.size(), 8u);
+    EXPECT_EQ(m.Out.ElementList.size(), 6u);
+    EXPECT_EQ(mesher.GetSmoother(), nullptr);
+    // Refining the pre-mesh: 8 + 13 edges' midpoints, 24 triangles before smoothing.
+    mesher.RefineGrid(&m.Out);
+    EXPECT_EQ(m.Out.NodeList.size(), 8u + 13u);
+    EXPECT_EQ(m.Out.ElementList.size(), 24u);
+    SortBoundaryNodes(m.Out);
+    EXPECT_TRUE(CheckMesh(m));
+    m.Out.ClearData();  // the pre-mesh made its own region
+}
