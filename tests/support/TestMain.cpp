@@ -1,3 +1,5 @@
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -13,5 +15,8 @@ int main(int argc, char** argv)
     setenv("TZ", "UTC0", 1);
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+    // Diagnostic files that the code writes into the current folder land in a
+    // folder of this run's own, never in the source tree or the build tree.
+    TempFolder runFolder;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,214 @@
+// Stage times of the quadratic plane electrostatic task on uniform meshes of the
+// unit square from 10^3 to 10^6 unknowns: numbering and pattern, element loop,
+// factorisation, PCG (with its iterations), recovery and estimates, peak memory.
+
+#include "FEMBoundCondition.h"
+#include "FEMBoundary.h"
+#include "FEMCurve.h"
+#include "FEMElement.h"
+#include "FEMGlobalUnitsData.h"
+#include "FEMNode.h"
+#include "FEMNodeHelper.h"
+#include "FEMPCGSolver.h"
+#include "FEMRegion.h"
+#include "FEMSegmentLine.h"
+#include "FEMSystemAssembler.h"
+#include "FEMTaskESPlane2.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+const double kPi = 3.14159265358979323846;
+
+class ExactValue : public CFEMBoundCondition
+{
+public:
+    ExactValue() : CFEMBoundCondition(1, 1) {}
+    CFEMBoundCondition* Clone() override { return new ExactValue(); }
+    double GetValue(double x, double y, double) override
+    {
+        return std::sin(kPi * x) * std::sinh(kPi * y) / std::sinh(kPi);
+    }
+    double GetCoef(double, double, double) override { return 0.0; }
+    double GetValue2(double, double, double) override { return 0.0; }
+    CFEMBoundCondFunction* GetValueFunction() override { return nullptr; }
+    CFEMBoundCondFunction* GetCoefFunction() override { return nullptr; }
+    CFEMBoundCondFunction* GetValue2Function() override { return nullptr; }
+};
+
+struct Mesh
+{
+    explicit Mesh(int n)
+    {
+        regions.push_back(new CFEMRegion(1, 1.0, 1.0, 0, 0, 0, 0, 0));
+        nodes.reserve((n + 1) * (n + 1));
+        for (int j = 0; j <= n; ++j)
+            for (int i = 0; i <= n; ++i)
+                nodes.push_back(new CFEMNode(double(i) / n, double(j) / n, int(nodes.size()) + 1));
+        auto at = [&](int i, int j) { return nodes[j * (n + 1) + i]; };
+        elements.reserve(2 * n * n);
+        auto add = [&](CFEMNode* a, CFEMNode* b, CFEMNode* c) {
+            elements.push_back(new CFEMElement(a, b, c, regions[0], int(elements.size()) + 1));
+            a->ElementList.push_back(elements.back());
+            b->ElementList.push_back(elements.back());
+            c->ElementList.push_back(elements.back());
+        };
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i)
+            {
+                add(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+                add(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+            }
+        const int sides[4][4] = {{0, 0, n, 0}, {n, 0, n, n}, {n, n, 0, n}, {0, n, 0, 0}};
+        for (const auto& s : sides)
+        {
+            CFEMBoundary* b = new CFEMBoundary(int(boundaries.size()) + 1, &condition);
+            int di = (s[2] > s[0]) - (s[2] < s[0]), dj = (s[3] > s[1]) - (s[3] < s[1]);
+            for (int k = 0; k <= n; ++k)
+            {
+                CFEMNode* node = at(s[0] + k * di, s[1] + k * dj);
+                b->NodeList.push_back(node);
+                node->BoundaryList.push_back(b);
+            }
+            points.push_back(new CFEMNodeHelper(1, b->NodeList.front()->X, b->NodeList.front()->Y));
+            points.push_back(new CFEMNodeHelper(2, b->NodeList.back()->X, b->NodeList.back()->Y));
+            segments.push_back(new CFEMSegmentLine(b->Number, points[points.size() - 2], points.back()));
+            b->SetSegment(segments.back());
+            boundaries.push_back(b);
+        }
+    }
+    ~Mesh()
+    {
+        for (auto* p : elements) delete p;
+        for (auto* p : nodes) delete p;
+        for (auto* p : boundaries) delete p;
+        for (auto* p : regions) delete p;
+        for (auto* p : segments) delete p;
+        for (auto* p : points) delete p;
+    }
+    ExactValue condition;
+    std::vector<CFEMNode*> nodes;
+    std::vector<CFEMElement*> elements;
+    std::vector<CFEMCurve*> curves;
+    std::vector<CFEMRegion*> regions;
+    std::vector<CFEMBoundary*> boundaries;
+    std::vector<CFEMNodeHelper*> points;
+    std::vector<CFEMSegment*> segments;
+    CFEMGlobalUnitsData units;
+};
+
+// Gives the bench the element matrices of the task.
+class BenchTask : public CFEMTaskESPlane2
+{
+public:
+    using CFEMTaskESPlane2::CFEMTaskESPlane2;
+    using CFEMTaskESPlane2::ElementSystem;
+};
+
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Peak resident memory of the process in bytes (0 where the system does not tell).
+double PeakBytes()
+{
+#ifdef __linux__
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return std::atof(line.c_str() + 6) * 1024.0;
+#endif
+    return 0.0;
+}
+} // namespace
+
+int main()
+{
+    std::printf("%9s %8s %9s %9s %9s %9s %9s %6s %9s %10s %9s %8s\n", "unknowns", "elements",
+                "assembly", "pattern", "elements", "factor", "pcg", "iters", "recovery",
+                "estimates", "peak MB", "B/unk");
+    for (int n : {16, 50, 158, 500})
+    {
+        Mesh mesh(n);
+        // The task's pass first: its peak memory is read before anything else is made.
+        double assembly = 0.0, factorisation = 0.0, pcg = 0.0, recovery = 0.0, estimates = 0.0;
+        double peak = 0.0;
+        int unknowns = 0, iterations = 0;
+        {
+            CFEMTaskESPlane2 task(&mesh.nodes, &mesh.elements, &mesh.curves, &mesh.regions,
+                                  &mesh.boundaries, &mesh.units);
+            auto t0 = std::chrono::steady_clock::now();
+            task.MakeGlobalS();
+            assembly = Seconds(t0);
+            t0 = std::chrono::steady_clock::now();
+            {
+                CFEMPCGSolver factor;
+                factor.Factorize(*task.m_Matrix);
+            }
+            factorisation = Seconds(t0);
+            t0 = std::chrono::steady_clock::now();
+            task.Solve(1, 1e-10, 100000);
+            pcg = Seconds(t0) - factorisation;
+            t0 = std::chrono::steady_clock::now();
+            task.SPRGradientRecovery();
+            recovery = Seconds(t0);
+            t0 = std::chrono::steady_clock::now();
+            std::vector<double> ratios;
+            double largest = 0.0;
+            task.GetErrorEstimates(1.0, &ratios, &largest);
+            estimates = Seconds(t0);
+            peak = PeakBytes();
+            unknowns = task.m_UnknownCount;
+            iterations = task.m_SolverIterations;
+        }
+        // Then numbering, classes and pattern alone, and the element loop alone into
+        // that pattern.
+        auto t0 = std::chrono::steady_clock::now();
+        std::vector<int*> rows(mesh.elements.size());
+        std::vector<int> storage(6 * mesh.elements.size());
+        for (size_t e = 0; e < rows.size(); ++e)
+            rows[e] = &storage[6 * e];
+        CFEMSystemAssembler assembler;
+        int count = assembler.NumberQuadratic(mesh.nodes, mesh.elements, rows.data());
+        std::vector<int> map(count);
+        for (int i = 0; i < count; ++i)
+            map[i] = i;
+        assembler.ClassifyUnknowns(mesh.boundaries, map.data());
+        Eigen::SparseMatrix<double> matrix;
+        CFEMSystemAssembler::BuildPattern(count, int(rows.size()), 6, rows.data(), map.data(), matrix);
+        const double pattern = Seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        {
+            Eigen::VectorXd rightSide = Eigen::VectorXd::Zero(count);
+            double K[36], f[6];
+            const double s = CFEMSystemAssembler::SourceScale(&mesh.units);
+            BenchTask element(&mesh.nodes, &mesh.elements, &mesh.curves, &mesh.regions,
+                              &mesh.boundaries, &mesh.units);
+            element.m_ElementUnknowns = rows.data();   // borrowed, handed back below
+            for (size_t e = 0; e < rows.size(); ++e)
+            {
+                element.ElementSystem(mesh.elements[e], int(e), assembler, s, K, f);
+                assembler.AddElement(rows[e], 6, K, f, map.data(), matrix, rightSide);
+            }
+            element.m_ElementUnknowns = nullptr;
+        }
+        const double elementLoop = Seconds(t0);
+        std::printf("%9d %8zu %8.3fs %8.3fs %8.3fs %8.3fs %8.3fs %6d %8.3fs %9.3fs %9.1f %8.0f\n", unknowns,
+                    mesh.elements.size(), assembly, pattern, elementLoop, factorisation, pcg, iterations,
+                    recovery, estimates, peak / 1048576.0, peak / unknowns);
+        std::fflush(stdout);
+    }
+    std::printf("assembly: the whole MakeGlobalS; pattern: numbering, classes and sparsity "
+                "pattern; elements: element matrices and their scatter; pcg: the iteration "
+                "without the factorisation; peak: resident high-water mark after the pass\n");
+    return 0;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "SoltraneExport.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class CFEMBoundCondFunction;
+class CFEMGridSizeFunction;
+class CFEMProblem;
+
+// The results database of one problem: a binary file beside the project (the
+// project path with the extension "orz") holding the model, the mesh, the
+// settings, the state flags and the task's results.
+//
+// Results of Save and Load: 0 success; -1 no problem; 1 empty project path, a
+// failed free-space query (Save) or a file that cannot be opened (Load);
+// 2 too little free space or a file that cannot be written in place (Save),
+// a check value that differs from the problem's (Load); 4 the header, the task
+// framing or the final flush could not be written (Save); 8 the file does not
+// begin with the magic (Load); 10 * k + e section k failed with section code e;
+// 130 + e the task's results block failed with e.
+// Section codes: 3 no memory, 4 a short write or read (also a declared size
+// beyond the end of the file), 5 records that do not fill the declared size
+// exactly, 6 a declared size below 1, 7 a reference, kind, count or value that
+// is not accepted.
+//
+// Save writes a temporary file in the same folder and replaces the old file
+// only when the new one is complete: any failure leaves the old file as it was.
+// Load reads and checks the whole file into a new problem and takes it over
+// only on success: after any failure the bound problem is exactly as before.
+class SOLTRANE_API CFEMDataBase
+{
+public:
+    explicit CFEMDataBase(CFEMProblem* problem);
+    virtual ~CFEMDataBase();
+
+    CFEMDataBase(const CFEMDataBase&) = delete;
+    CFEMDataBase& operator=(const CFEMDataBase&) = delete;
+
+    int Save();
+    int Load();
+
+    // The results file of a project path: the extension replaced by "orz", or
+    // "orz" appended when the name has none.
+    static std::string GetFileName(const std::string& projectPath);
+
+    // Section writers: the file and the section's byte count (size and count
+    // fields included); 0 or a section code.
+    int WriteNodeHelpers(std::FILE* file, int bytes);
+    int WriteSegments(std::FILE* file, int bytes);
+    int WriteRegions(std::FILE* file, int bytes);
+    int WriteMeshNodes(std::FILE* file, int bytes);
+    int WriteElements(std::FILE* file, int bytes);
+    int WriteBoundConditions(std::FILE* file, int bytes);
+    int WriteBoundAssignments(std::FILE* file, int bytes);
+    int WriteBoundaries(std::FILE* file, int bytes);
+    int WriteCurves(std::FILE* file, int bytes);
+    int WriteGridSizeFunctions(std::FILE* file, int bytes,
+                               std::vector<CFEMGridSizeFunction*>* functions);
+    int WriteSettings(std::FILE* file, int bytes);
+
+    // Section readers: they append to the problem being read (during Load the
+    // new problem, else the bound one); 0 or a section code.
+    int ReadNodeHelpers(std::FILE* file);
+    int ReadSegments(std::FILE* file);
+    int ReadRegions(std::FILE* file);
+    int ReadMeshNodes(std::FILE* file);
+    int ReadElements(std::FILE* file);
+    int ReadBoundConditions(std::FILE* file);
+    int ReadBoundAssignments(std::FILE* file);
+    int ReadBoundaries(std::FILE* file);
+    int ReadCurves(std::FILE* file);
+    int ReadGridSizeFunctions(std::FILE* file, std::vector<CFEMGridSizeFunction*>* functions);
+    int ReadSettings(std::FILE* file);
+
+    // Function entries inside a section buffer: the writer appends the entry;
+    // the reader takes one entry from [cursor, end), advances the cursor and
+    // returns 0 (function made, or passed over and left null), 5 (the entry
+    // reaches past the end) or, for grid-size entries, 7 (not accepted).
+    static void WriteBoundCondFunction(std::vector<unsigned char>& buffer,
+                                       CFEMBoundCondFunction* function);
+    static int ReadBoundCondFunction(const unsigned char*& cursor, const unsigned char* end,
+                                     CFEMBoundCondFunction** function);
+    static void WriteGridSizeFunction(std::vector<unsigned char>& buffer,
+                                      CFEMGridSizeFunction* function);
+    static int ReadGridSizeFunction(const unsigned char*& cursor, const unsigned char* end,
+                                    CFEMGridSizeFunction** function);
+
+private:
+    void CloseFile();
+    CFEMProblem* Target();
+    // Section byte counts 1 to 11 of the bound problem; false when one does not
+    // fit the int32 size field.
+    bool ComputeSizes(long long sizes[11]);
+    int WriteBuffer(std::FILE* file, const std::vector<unsigned char>& buffer, int bytes);
+    // Reads the size field and the section into data: 0, 3, 4 or 6.
+    int ReadSection(std::FILE* file, std::vector<unsigned char>& data);
+    bool ReadBytes(std::FILE* file, void* bytes, long long count);
+    int LoadTask(int kind, unsigned char solved);
+    // The loaded task's tables against the mesh and the region count it was made for.
+    int CheckTaskTables(int regions);
+
+    CFEMProblem* m_pProblem;
+    std::FILE* m_pFile;
+    // the problem the readers fill during Load
+    CFEMProblem* m_pTarget;
+    // bytes of the open file not yet read
+    long long m_Remaining;
+};

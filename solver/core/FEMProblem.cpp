@@ -1,0 +1,915 @@
+#include "FEMProblem.h"
+
+#include "FEMBoundCondition.h"
+#include "FEMBoundCondition1ord.h"
+#include "FEMBoundary.h"
+#include "FEMCapacitanceData.h"
+#include "FEMCurve.h"
+#include "FEMDataBase.h"
+#include "FEMElement.h"
+#include "FEMGridSizeFunction.h"
+#include "FEMImpedanceRun.h"
+#include "FEMInputData.h"
+#include "FEMMeshExportData.h"
+#include "FEMNode.h"
+#include "FEMNodeHelper.h"
+#include "FEMRegion.h"
+#include "FEMSegment.h"
+#include "FEMSegmentArc.h"
+#include "FEMSolverProgressData.h"
+#include "FEMStressVolumeAnalysis.h"
+#include "FEMTask.h"
+#include "FEMTaskFactory.h"
+#include "Gridmora.h"
+#include "GridmoraInData.h"
+#include "GridmoraOutData.h"
+#include "Stopwatch.h"
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <fstream>
+#include <iostream>
+
+namespace
+{
+const double kPi = 3.1415926536;
+const double kTwoPi = 6.2831853072;
+const double kTwoPiByThree = 2.0943951024;
+
+template <class T> void DeleteObjects(std::vector<T*>& list)
+{
+    for (T* object : list)
+        delete object;
+    list.clear();
+}
+
+// Copies of the model's points, segments and curves onto the given lists;
+// each copied curve gets the copied curve of its source parent's number.
+void CopyGeometry(const std::vector<CFEMNodeHelper*>& sourcePoints,
+                  const std::vector<CFEMSegment*>& sourceSegments,
+                  const std::vector<CFEMCurve*>& sourceCurves,
+                  std::vector<CFEMNodeHelper*>& points, std::vector<CFEMSegment*>& segments,
+                  std::vector<CFEMRegion*>& regions, std::vector<CFEMCurve*>& curves)
+{
+    for (CFEMNodeHelper* point : sourcePoints)
+        if (point)
+            points.push_back(new CFEMNodeHelper(point->GetNumber(), point->GetX(), point->GetY()));
+    for (CFEMSegment* segment : sourceSegments)
+    {
+        if (!segment)
+            continue;
+        CFEMSegment* copy = segment->GetCopy(&points, 0.0, true);
+        if (copy)
+            segments.push_back(copy);
+    }
+    std::vector<CFEMCurve*> sources;
+    for (CFEMCurve* curve : sourceCurves)
+    {
+        if (!curve)
+            continue;
+        curves.push_back(new CFEMCurve(curve, &points, &segments, &regions, &curves));
+        sources.push_back(curve);
+    }
+    for (std::size_t i = 0; i < curves.size(); ++i)
+    {
+        CFEMCurve* parent = sources[i]->Parent;
+        curves[i]->Parent = nullptr;
+        if (!parent)
+            continue;
+        int number = parent->GetNumber();
+        if (number >= 1 && static_cast<std::size_t>(number) <= curves.size())
+            curves[i]->Parent = curves[static_cast<std::size_t>(number - 1)];
+    }
+}
+
+// Writes a member of the progress record under its lock; nothing without a record.
+class ProgressLock
+{
+public:
+    explicit ProgressLock(CFEMSolverProgressData* progress) : m_Progress(progress)
+    {
+        if (m_Progress)
+            m_Progress->m_Lock.Lock();
+    }
+    ~ProgressLock()
+    {
+        if (m_Progress)
+            m_Progress->m_Lock.Unlock();
+    }
+    ProgressLock(const ProgressLock&) = delete;
+    ProgressLock& operator=(const ProgressLock&) = delete;
+
+private:
+    CFEMSolverProgressData* m_Progress;
+};
+
+void SetStage(CFEMSolverProgressData* progress, int stage)
+{
+    if (!progress)
+        return;
+    ProgressLock lock(progress);
+    progress->m_Stage = stage;
+}
+
+CFEMRegion* PlaceholderRegion(int number)
+{
+    return new CFEMRegion(number, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+}
+
+template <class T> T* AtNumber(std::vector<T*>& list, int number)
+{
+    if (number < 1 || static_cast<std::size_t>(number) > list.size())
+        return nullptr;
+    return list[static_cast<std::size_t>(number - 1)];
+}
+
+template <class T> bool PutAtNumber(std::vector<T*>& list, int number, T* object)
+{
+    if (number < 1 || static_cast<std::size_t>(number) > list.size() ||
+        list[static_cast<std::size_t>(number - 1)])
+        return false;
+    list[static_cast<std::size_t>(number - 1)] = object;
+    return true;
+}
+} // namespace
+
+CFEMProblem::CFEMProblem(CFEMInputData* model)
+    : m_pTask(nullptr), m_ElementOrder(2), m_IsMesh(0), m_IsTask(0), m_IsSolved(0), m_CheckSum(0)
+{
+    if (!model)
+        return;
+    m_ProjectName = model->ModelName;
+
+    for (CFEMRegion* region : model->RegionList)
+        if (region)
+            m_Regions.push_back(new CFEMRegion(region));
+    CopyGeometry(model->NodeList, model->SegmentList, model->CurveList, m_Points, m_Segments,
+                 m_Regions, m_Curves);
+    for (CFEMBoundCondition* condition : model->BoundCondList)
+        if (condition)
+            m_BoundConditions.push_back(condition->Clone());
+    m_SegmentBoundConditions = model->SegmentBoundCondList;
+    for (CFEMGridSizeFunction* function : model->RegionGridSizeList)
+        if (function)
+            m_RegionGridSizeFunctions.push_back(function->Clone());
+    for (CFEMGridSizeFunction* function : model->BoundaryGridSizeList)
+        if (function)
+            m_BoundaryGridSizeFunctions.push_back(function->Clone());
+
+    m_ElementOrder = model->FEMElementOrder;
+    m_GlobalUnits = model->GlobalUnitsData;
+    m_MeshData = model->MeshData;
+}
+
+CFEMProblem::~CFEMProblem() { DeleteAllData(); }
+
+void CFEMProblem::DeleteMesh()
+{
+    DeleteObjects(m_Boundaries);
+    DeleteObjects(m_Elements);
+    DeleteObjects(m_Nodes);
+}
+
+void CFEMProblem::DeleteAllData()
+{
+    DeleteTask();
+    // Curves first: nothing else refers to them.
+    DeleteObjects(m_Curves);
+    DeleteMesh();
+    DeleteObjects(m_Segments);
+    DeleteObjects(m_Points);
+    DeleteObjects(m_Regions);
+    DeleteObjects(m_BoundConditions);
+    m_SegmentBoundConditions.clear();
+    DeleteObjects(m_RegionGridSizeFunctions);
+    DeleteObjects(m_BoundaryGridSizeFunctions);
+}
+
+void CFEMProblem::SetProjectName(const char* name)
+{
+    if (name)
+        m_ProjectName = name;
+}
+
+void CFEMProblem::SetCheckSum(unsigned int checkSum) { m_CheckSum = checkSum; }
+
+unsigned int CFEMProblem::GetProblemState()
+{
+    return (m_IsMesh ? 1u : 0u) | (m_IsTask ? 2u : 0u) | (m_IsSolved ? 4u : 0u);
+}
+
+CFEMTask* CFEMProblem::GetUsableTask()
+{
+    return (m_pTask && m_IsTask) ? m_pTask : nullptr;
+}
+
+int CFEMProblem::CreateMesh(int /*kind*/)
+{
+    CGridmoraInData in;
+    in.GridmoraMethod = 0;
+    in.MeshData = m_MeshData;
+    in.NodeList = &m_Points;
+    in.SegmentList = &m_Segments;
+    in.CurveList = &m_Curves;
+    in.RegionGridSizeList = &m_RegionGridSizeFunctions;
+    in.BoundaryGridSizeList = &m_BoundaryGridSizeFunctions;
+
+    for (CFEMCurve* curve : m_Curves)
+        if (curve)
+            curve->BoundaryList.clear();
+    // The task describes the old mesh.
+    DeleteTask();
+    DeleteMesh();
+
+    CGridmoraOutData out;
+    out.BoundCondList = m_BoundConditions;
+    out.SegmentBoundCondList = m_SegmentBoundConditions;
+    out.RegionList = m_Regions;
+
+    int result;
+    {
+        CGridmora mesher(&in);
+        result = mesher.CreateGrid(&out);
+    }
+    m_Boundaries.swap(out.BoundaryList);
+    m_Elements.swap(out.ElementList);
+    m_Nodes.swap(out.NodeList);
+
+    m_IsMesh = result == 1 ? 1 : 0;
+    m_IsTask = 0;
+    m_IsSolved = 0;
+    return result;
+}
+
+template <class Refine> int CFEMProblem::RunRefinement(Refine refine)
+{
+    if (!m_IsMesh || m_Elements.empty())
+        return 0;
+    // The task describes the old mesh.
+    DeleteTask();
+
+    CGridmoraInData in;
+    in.GridmoraMethod = 0;
+    in.MeshData = m_MeshData;
+    in.NodeList = &m_Points;
+    in.SegmentList = &m_Segments;
+    in.CurveList = &m_Curves;
+    in.RegionGridSizeList = &m_RegionGridSizeFunctions;
+    in.BoundaryGridSizeList = &m_BoundaryGridSizeFunctions;
+
+    CGridmoraOutData out;
+    out.BoundCondList = m_BoundConditions;
+    out.BoundaryList = m_Boundaries;
+    out.ElementList = m_Elements;
+    out.SegmentBoundCondList = m_SegmentBoundConditions;
+    out.NodeList = m_Nodes;
+    out.RegionList = m_Regions;
+    {
+        CGridmora mesher(&in);
+        refine(mesher, out);
+    }
+    m_Boundaries.swap(out.BoundaryList);
+    m_Elements.swap(out.ElementList);
+    m_Nodes.swap(out.NodeList);
+
+    m_IsMesh = 1;
+    m_IsTask = 0;
+    m_IsSolved = 0;
+    return 1;
+}
+
+int CFEMProblem::RefineMesh()
+{
+    return RunRefinement([](CGridmora& mesher, CGridmoraOutData& out) { mesher.RefineGrid(&out); });
+}
+
+int CFEMProblem::RefineSelectedElements(std::vector<int>* elements)
+{
+    if (!elements)
+        return 0;
+    return RunRefinement([elements](CGridmora& mesher, CGridmoraOutData& out) {
+        mesher.RefineSelectedElements(2, elements, &out);
+    });
+}
+
+int CFEMProblem::RefineSelectedElements(std::vector<int>* levels, std::vector<int>* elements)
+{
+    if (!levels || !elements)
+        return 0;
+    return RunRefinement([levels, elements](CGridmora& mesher, CGridmoraOutData& out) {
+        mesher.RefineSelectedElements(levels, elements, &out);
+    });
+}
+
+int CFEMProblem::RefineRegionsElements(std::vector<int>* regions)
+{
+    if (!regions)
+        return 0;
+    std::vector<char> flags(m_Regions.size(), 0);
+    for (int number : *regions)
+        if (number >= 1 && static_cast<std::size_t>(number) <= flags.size())
+            flags[static_cast<std::size_t>(number - 1)] = 1;
+    std::vector<int> elements;
+    for (CFEMElement* element : m_Elements)
+    {
+        if (!element || !element->Region)
+            continue;
+        int number = element->Region->GetNumber();
+        if (number >= 1 && static_cast<std::size_t>(number) <= flags.size() &&
+            flags[static_cast<std::size_t>(number - 1)])
+            elements.push_back(element->Number);
+    }
+    return RefineSelectedElements(&elements);
+}
+
+CFEMTask* CFEMProblem::CreateTask(int kind, int /*order*/)
+{
+    return CFEMTaskFactory::CreateTask(kind, m_ElementOrder, &m_Nodes, &m_Elements, &m_Curves,
+                                       &m_Regions, &m_Boundaries, &m_GlobalUnits);
+}
+
+int CFEMProblem::AddNewTask(int kind)
+{
+    int result = m_IsMesh ? 1 : CreateMesh(kind);
+    DeleteTask();
+    if (m_IsMesh && result > 0)
+    {
+        m_pTask = CreateTask(kind, m_ElementOrder);
+        m_IsMesh = 1;
+        m_IsTask = m_pTask ? 1 : 0;
+        m_IsSolved = 0;
+    }
+    else
+    {
+        m_IsMesh = 0;
+        m_IsTask = 0;
+        m_IsSolved = 0;
+    }
+    return result;
+}
+
+int CFEMProblem::ChangeTask(int kind, int order)
+{
+    int result = m_IsMesh ? 1 : CreateMesh(kind);
+    DeleteTask();
+    m_ElementOrder = order;
+    if (m_IsMesh)
+        m_pTask = CreateTask(kind, order);
+    m_IsTask = m_pTask ? 1 : 0;
+    m_IsSolved = 0;
+    return result;
+}
+
+int CFEMProblem::DeleteTask()
+{
+    if (!m_pTask)
+        return 0;
+    delete m_pTask;
+    m_pTask = nullptr;
+    return 1;
+}
+
+void CFEMProblem::SetSolverProperty(CFEMSolverData* data)
+{
+    if (data)
+        m_SolverData = *data;
+}
+
+int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
+{
+    std::ofstream log("Result_Time_Electro.txt", std::ios::out | std::ios::trunc);
+    log << "Start" << std::endl;
+
+    if (!GetUsableTask() || m_Elements.empty())
+        return SolveNothing;
+
+    const int kind = m_pTask->m_TaskKind;
+    const CFEMSolverData& settings = m_SolverData;
+    int result = 0;
+    int pass = 1;
+    std::vector<int> levels;
+    std::vector<int> marked;
+    CStopwatch step;
+    CStopwatch total;
+    bool refine = false;
+
+    do
+    {
+        if (!marked.empty())
+        {
+            step.Start();
+            RefineSelectedElements(&levels, &marked);
+            AddNewTask(kind);
+            if (!GetUsableTask())
+                return SolveNothing;
+            SetStage(progress, 6);
+            step.Stop();
+            log << "RefineSelectedElements " << step << std::endl;
+            log << "nElements = " << m_Elements.size() << std::endl;
+        }
+        CFEMTask* task = m_pTask;
+
+        // An adaptive problem that is already solved goes on from its solution.
+        if (!(m_IsSolved && settings.AdaptiveSolver != 0))
+        {
+            step.Start();
+            total.Start();
+            SetStage(progress, 1);
+            task->MakeGlobalS();
+            SetStage(progress, 2);
+            step.Stop();
+            log << "MakeGlobalS " << step << std::endl;
+            log << "m_SolverData.GetSolverPrecision() = " << settings.SolverPrecision << std::endl;
+
+            step.Start();
+            task->Solve(1, settings.SolverPrecision, settings.SolverIterations);
+            SetStage(progress, 3);
+            step.Stop();
+            log << "Solver " << step << std::endl;
+
+            step.Start();
+            task->SPRGradientRecovery();
+            SetStage(progress, 4);
+            step.Stop();
+            log << "SPRGradientRecovery " << step << std::endl;
+
+            total.Stop();
+            log << "total time " << total << std::endl;
+        }
+
+        if (!(settings.AdaptiveSolver == 1 && settings.AdaptiveMaxElements >= 1 &&
+              settings.AdaptiveMaxIterations >= 1))
+            break;
+        log << "m_SolverData.IsAdaptiveSolver() == 1" << std::endl;
+
+        step.Start();
+        std::vector<double> ratios;
+        double estimate = 0.0;
+        task->GetErrorEstimates(settings.AdaptiveMaxErrorPercent, &ratios, &estimate);
+        SetStage(progress, 5);
+        step.Stop();
+        log << "GetErrorEstimates " << step << std::endl;
+
+        // Mark the elements that miss the goal and predict the refined size.
+        levels.clear();
+        marked.clear();
+        long long predicted = static_cast<long long>(m_Elements.size());
+        refine = false;
+        const double exponent = 1.0 / task->m_Order;
+        std::size_t count = std::min(ratios.size(), m_Elements.size());
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            double c = std::pow(ratios[i], exponent);
+            if (!(std::floor(c) >= 1.0))
+                continue;
+            refine = true;
+            int level = static_cast<int>(std::min(std::floor(c + 0.5), 7.0));
+            predicted += 1LL << (2 * (level / 2));
+            levels.push_back(level);
+            marked.push_back(m_Elements[i] ? m_Elements[i]->Number : static_cast<int>(i) + 1);
+        }
+
+        if (predicted > settings.AdaptiveMaxElements)
+        {
+            refine = false;
+            result = 1;
+        }
+        ++pass;
+        if (pass > settings.AdaptiveMaxIterations)
+        {
+            refine = false;
+            result = 2;
+        }
+
+        if (progress)
+        {
+            CFEMTaskStatistics statistics;
+            task->GetTaskStatistics(&statistics);
+            ProgressLock lock(progress);
+            progress->m_ElementCounts.push_back(statistics.m_ElementCount);
+            progress->m_NodeCounts.push_back(statistics.m_NodeCount);
+            progress->m_UnknownCounts.push_back(statistics.m_UnknownCount);
+            progress->m_ErrorEstimates.push_back(estimate);
+
+            double a = std::min(predicted * 100.0 / settings.AdaptiveMaxElements, 100.0);
+            double b = std::min(pass * 100.0 / (settings.AdaptiveMaxIterations + 1.0), 100.0);
+            progress->m_Percent = static_cast<int>(std::max(a, b));
+            if (pass <= settings.AdaptiveMaxIterations)
+                progress->m_Iteration = pass;
+            if (progress->m_Cancel == 1)
+            {
+                refine = false;
+                result = 3;
+            }
+            if (!refine)
+                progress->m_RefineElements = marked;
+        }
+    } while (refine);
+
+    m_IsSolved = 1;
+    return result;
+}
+
+void CFEMProblem::GetMesh(CFEMMeshExportData* data)
+{
+    if (!data || m_Nodes.empty() || m_Elements.empty())
+        return;
+    data->m_Nodes.resize(data->m_Nodes.size() + m_Nodes.size(), nullptr);
+    data->m_Elements.resize(data->m_Elements.size() + m_Elements.size(), nullptr);
+    data->m_Regions.resize(data->m_Regions.size() + m_Regions.size(), nullptr);
+
+    for (CFEMRegion* region : m_Regions)
+    {
+        if (!region)
+            continue;
+        CFEMRegion* copy = PlaceholderRegion(region->GetNumber());
+        if (!PutAtNumber(data->m_Regions, region->GetNumber(), copy))
+            delete copy;
+    }
+    for (CFEMNode* node : m_Nodes)
+    {
+        if (!node)
+            continue;
+        CFEMNode* copy = new CFEMNode(node->X, node->Y, node->Number);
+        if (!PutAtNumber(data->m_Nodes, node->Number, copy))
+            delete copy;
+    }
+    for (CFEMElement* element : m_Elements)
+    {
+        if (!element || !element->Node1 || !element->Node2 || !element->Node3)
+            continue;
+        CFEMNode* n1 = AtNumber(data->m_Nodes, element->Node1->Number);
+        CFEMNode* n2 = AtNumber(data->m_Nodes, element->Node2->Number);
+        CFEMNode* n3 = AtNumber(data->m_Nodes, element->Node3->Number);
+        if (!n1 || !n2 || !n3)
+            continue;
+        CFEMRegion* region =
+            element->Region ? AtNumber(data->m_Regions, element->Region->GetNumber()) : nullptr;
+        CFEMElement* copy = new CFEMElement(n1, n2, n3, region, element->Number);
+        if (!PutAtNumber(data->m_Elements, element->Number, copy))
+        {
+            delete copy;
+            continue;
+        }
+        n1->ElementList.push_back(copy);
+        n2->ElementList.push_back(copy);
+        n3->ElementList.push_back(copy);
+    }
+    data->FindMinMaxXY();
+}
+
+int CFEMProblem::PrecreateMesh(CFEMMeshExportData* data)
+{
+    if (!data)
+        return 0;
+    std::vector<CFEMNodeHelper*> points;
+    std::vector<CFEMSegment*> segments;
+    std::vector<CFEMCurve*> curves;
+    CopyGeometry(m_Points, m_Segments, m_Curves, points, segments, m_Regions, curves);
+
+    CGridmoraInData in;
+    in.GridmoraMethod = 2;
+    in.MeshData = m_MeshData;
+    in.NodeList = &points;
+    in.SegmentList = &segments;
+    in.CurveList = &curves;
+    in.RegionGridSizeList = &m_RegionGridSizeFunctions;
+    in.BoundaryGridSizeList = nullptr;
+
+    CGridmoraOutData out;
+    int result;
+    {
+        CGridmora mesher(&in);
+        result = mesher.CreateGrid(&out);
+    }
+
+    data->m_Nodes.resize(data->m_Nodes.size() + out.NodeList.size(), nullptr);
+    data->m_Elements.resize(data->m_Elements.size() + out.ElementList.size(), nullptr);
+    data->m_Boundaries.resize(data->m_Boundaries.size() + out.BoundaryList.size(), nullptr);
+    data->m_Regions.resize(data->m_Regions.size() + out.RegionList.size(), nullptr);
+
+    for (CFEMBoundary* boundary : out.BoundaryList)
+    {
+        if (!boundary)
+            continue;
+        CFEMBoundary* copy = new CFEMBoundary(boundary->Number);
+        if (!PutAtNumber(data->m_Boundaries, boundary->Number, copy))
+            delete copy;
+    }
+    for (CFEMRegion* region : out.RegionList)
+    {
+        if (!region)
+            continue;
+        CFEMRegion* copy = PlaceholderRegion(region->GetNumber());
+        if (!PutAtNumber(data->m_Regions, region->GetNumber(), copy))
+            delete copy;
+    }
+    for (CFEMNode* node : out.NodeList)
+    {
+        if (!node)
+            continue;
+        CFEMNode* copy = new CFEMNode(node->X, node->Y, node->Number);
+        if (!PutAtNumber(data->m_Nodes, node->Number, copy))
+        {
+            delete copy;
+            continue;
+        }
+        for (CFEMBoundary* boundary : node->BoundaryList)
+        {
+            CFEMBoundary* target = boundary ? AtNumber(data->m_Boundaries, boundary->Number) : nullptr;
+            if (!target)
+                continue;
+            copy->BoundaryList.push_back(target);
+            target->NodeList.push_back(copy);
+        }
+    }
+    for (CFEMElement* element : out.ElementList)
+    {
+        if (!element || !element->Node1 || !element->Node2 || !element->Node3)
+            continue;
+        CFEMNode* n1 = AtNumber(data->m_Nodes, element->Node1->Number);
+        CFEMNode* n2 = AtNumber(data->m_Nodes, element->Node2->Number);
+        CFEMNode* n3 = AtNumber(data->m_Nodes, element->Node3->Number);
+        if (!n1 || !n2 || !n3)
+            continue;
+        CFEMRegion* region =
+            element->Region ? AtNumber(data->m_Regions, element->Region->GetNumber()) : nullptr;
+        CFEMElement* copy = new CFEMElement(n1, n2, n3, region, element->Number);
+        if (!PutAtNumber(data->m_Elements, element->Number, copy))
+        {
+            delete copy;
+            continue;
+        }
+        n1->ElementList.push_back(copy);
+        n2->ElementList.push_back(copy);
+        n3->ElementList.push_back(copy);
+    }
+    data->FindMinMaxXY();
+
+    for (CFEMSegment* segment : m_Segments)
+    {
+        if (!segment || !segment->StartPoint || !segment->EndPoint)
+            continue;
+        if (segment->GetType() == 1)
+        {
+            double length = segment->GetLength();
+            data->m_SegmentLengths.push_back(length);
+            data->m_SegmentSurfaces.push_back(
+                kPi * (segment->StartPoint->GetX() + segment->EndPoint->GetX()) * length);
+        }
+        else if (segment->GetType() == 2)
+        {
+            CFEMSegmentArc* arc = static_cast<CFEMSegmentArc*>(segment);
+            double radius = arc->GetRadius();
+            double sweep = arc->GetArcLength();
+            data->m_SegmentLengths.push_back(radius * sweep);
+            data->m_SegmentSurfaces.push_back(
+                kTwoPi * radius *
+                (arc->EndPoint->GetY() - arc->StartPoint->GetY() + sweep * arc->GetCenterPointX()));
+        }
+    }
+
+    std::size_t firstArea = data->m_RegionAreas.size();
+    for (std::size_t i = 0; i < out.RegionList.size(); ++i)
+    {
+        data->m_RegionAreas.push_back(0.0);
+        data->m_RegionVolumes.push_back(0.0);
+    }
+    for (CFEMElement* element : out.ElementList)
+    {
+        if (!element || !element->Region || !element->Node1 || !element->Node2 || !element->Node3)
+            continue;
+        int number = element->Region->GetNumber();
+        if (number < 1 || static_cast<std::size_t>(number) > out.RegionList.size())
+            continue;
+        std::size_t slot = firstArea + static_cast<std::size_t>(number - 1);
+        double area = element->GetDoubleSquare() / 2.0;
+        double sumX = element->Node1->X + element->Node2->X + element->Node3->X;
+        data->m_RegionAreas[slot] += area;
+        data->m_RegionVolumes[slot] += kTwoPiByThree * sumX * area;
+    }
+
+    out.ClearData();
+    DeleteObjects(curves);
+    DeleteObjects(segments);
+    DeleteObjects(points);
+    return result;
+}
+
+void CFEMProblem::GetContourPlot(CFEMContourPlotData* data)
+{
+    if (CFEMTask* task = GetUsableTask())
+        if (data)
+            task->GetContourPlot(data);
+}
+
+void CFEMProblem::GetLinePlot(CFEMLinePlotData* data)
+{
+    if (CFEMTask* task = GetUsableTask())
+        if (data)
+            task->GetLinePlot(data);
+}
+
+void CFEMProblem::GetSurfacePlot(CFEMSurfacePlotData* data)
+{
+    if (CFEMTask* task = GetUsableTask())
+        if (data)
+            task->GetSurfacePlot(data);
+}
+
+void CFEMProblem::GetFieldLinesPlot(CFEMFieldLinesData* data)
+{
+    if (CFEMTask* task = GetUsableTask())
+        if (data)
+            task->GetFieldLinesPlot(data);
+}
+
+void CFEMProblem::GetWedgePlot(CFEMWedgeData* data)
+{
+    if (CFEMTask* task = GetUsableTask())
+        if (data)
+            task->GetWedgePlot(data);
+}
+
+void CFEMProblem::GetStressedVolume(CFEMStressVolumeData* data)
+{
+    if (CFEMTask* task = GetUsableTask())
+        if (data)
+            task->GetStressedVolume(data);
+}
+
+void CFEMProblem::GetTaskStatistics(CFEMTaskStatistics* statistics)
+{
+    if (CFEMTask* task = GetUsableTask())
+        task->GetTaskStatistics(statistics);
+}
+
+int CFEMProblem::GetValue(int kind, double x, double y, double& value)
+{
+    CFEMTask* task = GetUsableTask();
+    return task ? task->GetValue(kind, x, y, value) : 0;
+}
+
+CFEMGlobalUnitsData CFEMProblem::GetGlobalUnits() { return m_GlobalUnits; }
+
+int CFEMProblem::GetCapacitance(CFEMCapacitanceData* data)
+{
+    if (!data)
+        return 0;
+    const int conductors = static_cast<int>(data->m_Conductors.size());
+    const int patterns = conductors * (conductors + 1) / 2;
+
+    std::ofstream log("Results_GetCapacitance.txt", std::ios::out | std::ios::trunc);
+    log << "Start" << std::endl;
+    CStopwatch total;
+    total.Start();
+
+    // Pattern k belongs to the k-th pair (a, b), a <= b: unit potential on a and b.
+    std::vector<std::pair<int, int>> pairs;
+    for (int a = 0; a < conductors; ++a)
+        for (int b = a; b < conductors; ++b)
+            pairs.push_back(std::make_pair(a, b));
+    std::vector<std::vector<double>> potentials(static_cast<std::size_t>(patterns),
+                                                std::vector<double>(static_cast<std::size_t>(conductors), 0.0));
+    for (int k = 0; k < patterns; ++k)
+    {
+        potentials[static_cast<std::size_t>(k)][static_cast<std::size_t>(pairs[static_cast<std::size_t>(k)].first)] = 1.0;
+        potentials[static_cast<std::size_t>(k)][static_cast<std::size_t>(pairs[static_cast<std::size_t>(k)].second)] = 1.0;
+    }
+    Eigen::MatrixXd matrix = Eigen::MatrixXd::Zero(patterns, patterns);
+    Eigen::VectorXd energies = Eigen::VectorXd::Zero(patterns);
+
+    const int savedOrder = m_ElementOrder;
+    const int savedKind = m_pTask ? m_pTask->m_TaskKind : 0;
+    std::vector<CFEMBoundCondition*> savedConditions;
+    savedConditions.swap(m_BoundConditions);
+    std::vector<std::pair<int, int>> savedPairs;
+    savedPairs.swap(m_SegmentBoundConditions);
+    m_ElementOrder = data->m_ElementOrder;
+
+    auto boundaryAt = [this](int segment) -> CFEMBoundary* {
+        if (segment < 1 || static_cast<std::size_t>(segment) > m_Boundaries.size())
+            return nullptr;
+        return m_Boundaries[static_cast<std::size_t>(segment - 1)];
+    };
+
+    CFEMSolverProgressData* progress = data->m_pProgressData;
+    for (int k = 0; k < patterns; ++k)
+    {
+        const std::vector<double>& p = potentials[static_cast<std::size_t>(k)];
+        CStopwatch watch;
+        watch.Start();
+        if (progress)
+        {
+            ProgressLock lock(progress);
+            progress->m_CurrentItem = k + 1;
+            progress->m_ItemCount = patterns;
+            if (data->m_SolverData.AdaptiveSolver == 1)
+            {
+                progress->m_Percent = 0;
+                progress->m_Iteration = 1;
+            }
+        }
+
+        m_BoundConditions.push_back(
+            new CFEMBoundCondition1ord(static_cast<int>(m_BoundConditions.size()) + 1, 0.0));
+        for (int segment : data->m_ZeroBoundaries)
+            m_SegmentBoundConditions.push_back(std::make_pair(segment, 0));
+        for (int i = 0; i < conductors; ++i)
+        {
+            m_BoundConditions.push_back(new CFEMBoundCondition1ord(
+                static_cast<int>(m_BoundConditions.size()) + 1, p[static_cast<std::size_t>(i)]));
+            for (int segment : data->m_Conductors[static_cast<std::size_t>(i)])
+                m_SegmentBoundConditions.push_back(std::make_pair(segment, i + 1));
+        }
+        for (const std::pair<int, int>& pair : m_SegmentBoundConditions)
+            if (CFEMBoundary* boundary = boundaryAt(pair.first))
+                boundary->SetValue(m_BoundConditions[static_cast<std::size_t>(pair.second)]);
+
+        AddNewTask(data->m_TaskKind);
+        m_SolverData = data->m_SolverData;
+        SolveTask(progress);
+
+        for (int u = 0; u < patterns; ++u)
+        {
+            int i = pairs[static_cast<std::size_t>(u)].first;
+            int j = pairs[static_cast<std::size_t>(u)].second;
+            matrix(k, u) = i == j ? p[static_cast<std::size_t>(i)]
+                                  : std::fabs(p[static_cast<std::size_t>(i)] - p[static_cast<std::size_t>(j)]);
+        }
+        CFEMTask* task = GetUsableTask();
+        if (task && (task->m_TaskKind == 0 || task->m_TaskKind == 1))
+            energies(k) = 2.0 * task->GetEnergy(0) * m_GlobalUnits.GetLengthUnitsCoef() /
+                          m_GlobalUnits.GetCapacitanceUnitsCoef();
+
+        watch.Stop();
+        log << "i = " << k << " time " << watch;
+
+        for (CFEMBoundCondition* condition : m_BoundConditions)
+            delete condition;
+        m_BoundConditions.clear();
+        m_SegmentBoundConditions.clear();
+    }
+
+    if (patterns > 0)
+    {
+        Eigen::VectorXd partial = matrix.partialPivLu().solve(energies);
+        std::vector<double> result(static_cast<std::size_t>(conductors * conductors), 0.0);
+        for (int u = 0; u < patterns; ++u)
+        {
+            int i = pairs[static_cast<std::size_t>(u)].first;
+            int j = pairs[static_cast<std::size_t>(u)].second;
+            result[static_cast<std::size_t>(i * conductors + j)] = partial(u);
+            result[static_cast<std::size_t>(j * conductors + i)] = partial(u);
+        }
+        data->m_Capacitance.insert(data->m_Capacitance.end(), result.begin(), result.end());
+    }
+
+    m_ElementOrder = savedOrder;
+    m_BoundConditions.swap(savedConditions);
+    m_SegmentBoundConditions.swap(savedPairs);
+    for (int segment : data->m_ZeroBoundaries)
+        if (CFEMBoundary* boundary = boundaryAt(segment))
+            boundary->SetNULLValue();
+    for (const std::vector<int>& conductor : data->m_Conductors)
+        for (int segment : conductor)
+            if (CFEMBoundary* boundary = boundaryAt(segment))
+                boundary->SetNULLValue();
+    for (const std::pair<int, int>& pair : m_SegmentBoundConditions)
+    {
+        CFEMBoundary* boundary = boundaryAt(pair.first);
+        if (boundary && pair.second >= 0 &&
+            static_cast<std::size_t>(pair.second) < m_BoundConditions.size())
+            boundary->SetValue(m_BoundConditions[static_cast<std::size_t>(pair.second)]);
+    }
+    AddNewTask(savedKind);
+
+    total.Stop();
+    log << "total time " << total;
+    return 1;
+}
+
+int CFEMProblem::GetStressVolume(CFEMStressVolumeData* data)
+{
+    return CFEMStressVolumeAnalysis::Run(*this, data);
+}
+
+int CFEMProblem::CalculateImpedance()
+{
+    return CFEMImpedanceRun::Run(*this, std::cout);
+}
+
+int CFEMProblem::SaveToDB()
+{
+    CFEMDataBase database(this);
+    return database.Save();
+}
+
+int CFEMProblem::LoadFromDB()
+{
+    CFEMDataBase database(this);
+    return database.Load();
+}

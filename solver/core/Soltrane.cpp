@@ -1,0 +1,166 @@
+#include "Soltrane.h"
+
+#include "FEMInputData.h"
+#include "FEMProblem.h"
+#include "Stopwatch.h"
+
+#include <iostream>
+
+CSoltrane::CSoltrane() : m_pProblem(nullptr) {}
+
+CSoltrane::~CSoltrane() { delete m_pProblem; }
+
+int CSoltrane::CreateNewProblem(CFEMInputData* model)
+{
+    delete m_pProblem;
+    m_pProblem = new CFEMProblem(model);
+    return 1;
+}
+
+void CSoltrane::SetProjectName(const char* name)
+{
+    if (m_pProblem)
+        m_pProblem->SetProjectName(name);
+}
+
+void CSoltrane::SetCheckSum(unsigned int checkSum)
+{
+    if (m_pProblem)
+        m_pProblem->SetCheckSum(checkSum);
+}
+
+int CSoltrane::SaveToDB() { return m_pProblem ? m_pProblem->SaveToDB() : -1; }
+
+int CSoltrane::LoadFromDB() { return m_pProblem ? m_pProblem->LoadFromDB() : -1; }
+
+unsigned int CSoltrane::GetProblemState() { return m_pProblem ? m_pProblem->GetProblemState() : 0; }
+
+int CSoltrane::PrecreateMesh(CFEMInputData* model, CFEMMeshExportData* data)
+{
+    if (!model || !data)
+        return 0;
+    CFEMProblem preview(model);
+    return preview.PrecreateMesh(data);
+}
+
+int CSoltrane::PrecreateMesh(CFEMMeshExportData* data)
+{
+    return m_pProblem ? m_pProblem->PrecreateMesh(data) : 0;
+}
+
+int CSoltrane::CreateMesh(int kind) { return m_pProblem ? m_pProblem->CreateMesh(kind) : 0; }
+
+int CSoltrane::RefineMesh() { return m_pProblem ? m_pProblem->RefineMesh() : 0; }
+
+int CSoltrane::RefineSelectedElements(std::vector<int>* elements)
+{
+    return m_pProblem ? m_pProblem->RefineSelectedElements(elements) : 0;
+}
+
+int CSoltrane::RefineRegionsElements(std::vector<int>* regions)
+{
+    return m_pProblem ? m_pProblem->RefineRegionsElements(regions) : 0;
+}
+
+int CSoltrane::AddNewTask(int kind) { return m_pProblem ? m_pProblem->AddNewTask(kind) : 0; }
+
+int CSoltrane::ChangeTask(int kind, int order)
+{
+    return m_pProblem ? m_pProblem->ChangeTask(kind, order) : 0;
+}
+
+int CSoltrane::DeleteTask() { return m_pProblem ? m_pProblem->DeleteTask() : 0; }
+
+void CSoltrane::SetSolverProperty(CFEMSolverData* data)
+{
+    if (m_pProblem)
+        m_pProblem->SetSolverProperty(data);
+}
+
+int CSoltrane::SolveTask(CFEMSolverProgressData* progress)
+{
+    return m_pProblem ? m_pProblem->SolveTask(progress) : CFEMProblem::SolveNothing;
+}
+
+void CSoltrane::GetMesh(CFEMMeshExportData* data)
+{
+    if (m_pProblem)
+        m_pProblem->GetMesh(data);
+}
+
+CFEMGlobalUnitsData CSoltrane::GetGlobalUnits()
+{
+    return m_pProblem ? m_pProblem->GetGlobalUnits() : CFEMGlobalUnitsData();
+}
+
+void CSoltrane::GetContourPlot(CFEMContourPlotData* data)
+{
+    if (m_pProblem)
+        m_pProblem->GetContourPlot(data);
+}
+
+void CSoltrane::GetLinePlot(CFEMLinePlotData* data)
+{
+    if (m_pProblem)
+        m_pProblem->GetLinePlot(data);
+}
+
+void CSoltrane::GetSurfacePlot(CFEMSurfacePlotData* data)
+{
+    if (m_pProblem)
+        m_pProblem->GetSurfacePlot(data);
+}
+
+void CSoltrane::GetFieldLinesPlot(CFEMFieldLinesData* data)
+{
+    if (m_pProblem)
+        m_pProblem->GetFieldLinesPlot(data);
+}
+
+void CSoltrane::GetWedgePlot(CFEMWedgeData* data)
+{
+    if (m_pProblem)
+        m_pProblem->GetWedgePlot(data);
+}
+
+void CSoltrane::GetStressedVolume(CFEMStressVolumeData* data)
+{
+    if (m_pProblem)
+        m_pProblem->GetStressedVolume(data);
+}
+
+void CSoltrane::GetTaskStatistics(CFEMTaskStatistics* statistics)
+{
+    if (m_pProblem)
+        m_pProblem->GetTaskStatistics(statistics);
+}
+
+int CSoltrane::GetValue(int kind, double x, double y, double& value)
+{
+    return m_pProblem ? m_pProblem->GetValue(kind, x, y, value) : 0;
+}
+
+int CSoltrane::GetCapacitance(CFEMCapacitanceData* data)
+{
+    return m_pProblem ? m_pProblem->GetCapacitance(data) : 0;
+}
+
+int CSoltrane::GetStressVolume(CFEMStressVolumeData* data)
+{
+    return m_pProblem ? m_pProblem->GetStressVolume(data) : 0;
+}
+
+CFEMProblem* CSoltrane::GetCurFEMProblem() { return m_pProblem; }
+
+int fnSoltrane(CFEMInputData* model)
+{
+    CStopwatch watch;
+    watch.Start();
+    CFEMProblem* problem = new CFEMProblem(model);
+    watch.Start();
+    int result = model && model->RunMode == 2 ? problem->CalculateImpedance() : 0;
+    watch.Stop();
+    std::cout << "Time -" << watch << std::endl;
+    delete problem;
+    return result;
+}

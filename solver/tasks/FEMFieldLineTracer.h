@@ -1,0 +1,47 @@
+#pragma once
+
+#include "SoltraneExport.h"
+
+#include <vector>
+
+class CFEMBoundary;
+class CFEMElement;
+class CFEMFieldLine;
+class CFEMFieldLinesBoundGroup;
+class CFEMFieldLinesData;
+class CFEMNode;
+class CFEMPlotField;
+class CFEMRegion;
+
+// Field lines from every mesh node of the requested start boundaries, traced
+// with embedded Runge-Kutta steps (Cash-Karp) through the mesh and across
+// interfaces, then assessed and ranked by the request.
+class SOLTRANE_API CFEMFieldLineTracer
+{
+public:
+    explicit CFEMFieldLineTracer(CFEMPlotField* field);
+
+    // Nothing without elements, bound groups or a solved, smoothed field.
+    void Trace(CFEMFieldLinesData* data);
+
+    // The region a line starts into from a boundary: the region of the parent of
+    // the first curve on its segment, else of the first two curves the one of
+    // smaller permittivity (the second on a tie), else whichever exists.
+    static CFEMRegion* StartRegion(std::vector<class CFEMCurve*>& curves, CFEMBoundary* boundary);
+
+private:
+    // One line from the node, numbered with the next number; null when none
+    // starts (no field) or it is discarded (its number stays used).
+    CFEMFieldLine* TraceLine(CFEMNode* node, CFEMRegion* region, int& number);
+    CFEMElement* Locate(double x, double y) const;
+    bool Direction(bool reversed, double x, double y, double& dx, double& dy) const;
+    bool Step(bool reversed, double x, double y, double dx, double dy, double h, double& nx,
+              double& ny, double& ex, double& ey) const;
+    void Candidates(CFEMElement* element, int regionNumber);
+    void Append(CFEMFieldLine* line, CFEMElement* element, int r, double x, double y, double* vx,
+                double* vy);
+
+    CFEMPlotField* m_Field;
+    CFEMFieldLinesData* m_Data;
+    std::vector<CFEMElement*> m_Candidates;
+};

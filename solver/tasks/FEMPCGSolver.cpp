@@ -1,0 +1,194 @@
+#include "FEMPCGSolver.h"
+
+#include <cmath>
+#include <cstdio>
+
+CFEMPCGSolver::CFEMPCGSolver()
+    : m_Status(StatusNoSystem), m_Iterations(0), m_Residual(0.0), m_Shift(0.0), m_HasFactor(false)
+{
+}
+
+CFEMPCGSolver::~CFEMPCGSolver() {}
+
+bool CFEMPCGSolver::FactorizeShifted(const Eigen::SparseMatrix<double>& A, double shift)
+{
+    m_Factor = A.triangularView<Eigen::Lower>();
+    m_Factor.makeCompressed();
+    const int n = static_cast<int>(m_Factor.cols());
+    const int* outer = m_Factor.outerIndexPtr();
+    const int* inner = m_Factor.innerIndexPtr();
+    double* value = m_Factor.valuePtr();
+    for (int k = 0; k < n; ++k)
+    {
+        if (outer[k] == outer[k + 1] || inner[outer[k]] != k)
+        {
+            std::fprintf(stderr, "IC Preconditioner: diagonal not found! %d\n", k);
+            return false;
+        }
+        value[outer[k]] *= 1.0 + shift;
+    }
+    for (int k = 0; k < n; ++k)
+    {
+        const int first = outer[k];
+        const int end = outer[k + 1];
+        double d = value[first];
+        if (!(d > 0.0) || !std::isfinite(d))
+            return false;
+        d = std::sqrt(d);
+        value[first] = d;
+        for (int p = first + 1; p < end; ++p)
+            value[p] /= d;
+        // Update the later columns only where the pattern has entries.
+        for (int pa = first + 1; pa < end; ++pa)
+        {
+            const int j = inner[pa];
+            const double lj = value[pa];
+            int q = outer[j];
+            const int qEnd = outer[j + 1];
+            for (int pb = pa; pb < end && q < qEnd; ++pb)
+            {
+                const int i = inner[pb];
+                while (q < qEnd && inner[q] < i)
+                    ++q;
+                if (q < qEnd && inner[q] == i)
+                    value[q] -= value[pb] * lj;
+            }
+        }
+    }
+    return true;
+}
+
+bool CFEMPCGSolver::Factorize(const Eigen::SparseMatrix<double>& A)
+{
+    m_HasFactor = false;
+    m_Shift = 0.0;
+    if (A.rows() != A.cols() || A.rows() == 0)
+        return false;
+    if (FactorizeShifted(A, 0.0))
+    {
+        m_HasFactor = true;
+        return true;
+    }
+    // A missing diagonal is not cured by a shift.
+    for (double shift = 1e-3; shift < 1e6; shift *= 2.0)
+    {
+        if (FactorizeShifted(A, shift))
+        {
+            m_Shift = shift;
+            m_HasFactor = true;
+            return true;
+        }
+    }
+    m_Factor.resize(0, 0);
+    m_Shift = -1.0;
+    return false;
+}
+
+void CFEMPCGSolver::ApplyPreconditioner(const Eigen::VectorXd& r, Eigen::VectorXd& z) const
+{
+    z = r;
+    if (!m_HasFactor || m_Factor.cols() != r.size())
+        return;
+    const int n = static_cast<int>(m_Factor.cols());
+    const int* outer = m_Factor.outerIndexPtr();
+    const int* inner = m_Factor.innerIndexPtr();
+    const double* value = m_Factor.valuePtr();
+    for (int j = 0; j < n; ++j)
+    {
+        double y = z[j] / value[outer[j]];
+        z[j] = y;
+        for (int p = outer[j] + 1; p < outer[j + 1]; ++p)
+            z[inner[p]] -= value[p] * y;
+    }
+    for (int j = n - 1; j >= 0; --j)
+    {
+        double s = z[j];
+        for (int p = outer[j] + 1; p < outer[j + 1]; ++p)
+            s -= value[p] * z[inner[p]];
+        z[j] = s / value[outer[j]];
+    }
+}
+
+int CFEMPCGSolver::Solve(const Eigen::SparseMatrix<double>& A, const Eigen::VectorXd& b,
+                         double tolerance, int maxIterations, Eigen::VectorXd& x)
+{
+    m_Iterations = 0;
+    m_Residual = 0.0;
+    const Eigen::Index n = b.size();
+    if (A.rows() != n || A.cols() != n || n == 0)
+    {
+        m_Status = StatusNoSystem;
+        return m_Status;
+    }
+    x = Eigen::VectorXd::Zero(n);
+    Factorize(A);
+
+    double normb = b.norm();
+    if (normb == 0.0)
+        normb = 1.0;
+    Eigen::VectorXd r = b;
+    m_Residual = r.norm() / normb;
+    if (!std::isfinite(m_Residual))
+    {
+        m_Status = StatusNotFinite;
+        return m_Status;
+    }
+    if (m_Residual <= tolerance)
+    {
+        m_Status = StatusConverged;
+        return m_Status;
+    }
+    Eigen::VectorXd z(n), p(n), q(n);
+    double rhoPrevious = 1.0;
+    m_Status = StatusIterationLimit;
+    for (int i = 1; i <= maxIterations; ++i)
+    {
+        ApplyPreconditioner(r, z);
+        double rho = r.dot(z);
+        if (!std::isfinite(rho))
+        {
+            m_Status = StatusNotFinite;
+            break;
+        }
+        if (!(rho > 0.0))
+        {
+            m_Status = StatusBreakdown;
+            break;
+        }
+        if (i == 1)
+            p = z;
+        else
+            p = z + (rho / rhoPrevious) * p;
+        q.noalias() = A * p;
+        double pq = p.dot(q);
+        if (!std::isfinite(pq))
+        {
+            m_Status = StatusNotFinite;
+            break;
+        }
+        if (!(pq > 0.0))
+        {
+            m_Status = StatusBreakdown;
+            break;
+        }
+        double alpha = rho / pq;
+        x += alpha * p;
+        r -= alpha * q;
+        m_Iterations = i;
+        m_Residual = r.norm() / normb;
+        if (!std::isfinite(m_Residual))
+        {
+            m_Status = StatusNotFinite;
+            break;
+        }
+        if (m_Residual <= tolerance)
+        {
+            m_Status = StatusConverged;
+            break;
+        }
+        rhoPrevious = rho;
+    }
+    if (m_Status != StatusNotFinite && !x.allFinite())
+        m_Status = StatusNotFinite;
+    return m_Status;
+}

@@ -1,0 +1,3 @@
+#include "FEMPlotField.h"
+
+CFEMPlotField::~CFEMPlotField() = default;

@@ -1,0 +1,891 @@
+#include "FEMTaskES.h"
+
+#include "FEMBoundary.h"
+#include "FEMContourBuilder.h"
+#include "FEMCurve.h"
+#include "FEMElement.h"
+#include "FEMFieldLineTracer.h"
+#include "FEMLinePlotBuilder.h"
+#include "FEMNode.h"
+#include "FEMPCGSolver.h"
+#include "FEMPlotFieldES.h"
+#include "FEMRegion.h"
+#include "FEMStressVolumeBuilder.h"
+#include "FEMSurfaceBuilder.h"
+#include "FEMTaskTools.h"
+#include "FEMWedgeBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <istream>
+#include <ostream>
+
+CFEMTaskES::CFEMTaskES(std::vector<CFEMNode*>* nodes, std::vector<CFEMElement*>* elements,
+                       std::vector<CFEMCurve*>* curves, std::vector<CFEMRegion*>* regions,
+                       std::vector<CFEMBoundary*>* boundaries, CFEMGlobalUnitsData* units)
+    : CFEMTask(nodes, elements, curves, regions, boundaries, units), m_Matrix(nullptr),
+      m_RightSide(nullptr), m_Solution(nullptr), m_FieldX(nullptr), m_FieldY(nullptr),
+      m_FieldAbs(nullptr), m_RegionLocal(nullptr), m_RegionCounts(nullptr),
+      m_RegionOrder(nullptr), m_SolutionCount(0), m_FieldRegionCount(0), m_FieldUnknownCount(0),
+      m_SolverStatus(-1), m_SolverIterations(0), m_SolverResidual(0.0), m_SolverShift(0.0)
+{
+    m_TaskKind = 0;
+}
+
+CFEMTaskES::~CFEMTaskES()
+{
+    ClearSystem();
+    delete[] m_Solution;
+    m_Solution = nullptr;
+    ClearRecoveredField();
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle of the results
+
+void CFEMTaskES::ClearSystem()
+{
+    delete m_Matrix;
+    m_Matrix = nullptr;
+    delete m_RightSide;
+    m_RightSide = nullptr;
+}
+
+void CFEMTaskES::ClearRecoveredField()
+{
+    for (int r = 0; r < m_FieldRegionCount; ++r)
+    {
+        if (m_FieldX)
+            delete[] m_FieldX[r];
+        if (m_FieldY)
+            delete[] m_FieldY[r];
+        if (m_FieldAbs)
+            delete[] m_FieldAbs[r];
+        if (m_RegionLocal)
+            delete[] m_RegionLocal[r];
+        if (m_RegionOrder)
+            delete[] m_RegionOrder[r];
+    }
+    delete[] m_FieldX;
+    delete[] m_FieldY;
+    delete[] m_FieldAbs;
+    delete[] m_RegionLocal;
+    delete[] m_RegionOrder;
+    delete[] m_RegionCounts;
+    m_FieldX = m_FieldY = m_FieldAbs = nullptr;
+    m_RegionLocal = m_RegionOrder = nullptr;
+    m_RegionCounts = nullptr;
+    m_FieldRegionCount = 0;
+    m_FieldUnknownCount = 0;
+}
+
+void CFEMTaskES::AllocSolution()
+{
+    delete[] m_Solution;
+    m_Solution = nullptr;
+    m_SolutionCount = 0;
+    ClearRecoveredField();
+    if (m_UnknownCount <= 0)
+        return;
+    m_Solution = new double[m_UnknownCount]();
+    m_SolutionCount = m_UnknownCount;
+}
+
+void CFEMTaskES::ClearResults()
+{
+    ClearTables();
+    ClearSystem();
+    delete[] m_Solution;
+    m_Solution = nullptr;
+    m_SolutionCount = 0;
+    ClearRecoveredField();
+}
+
+void CFEMTaskES::BuildRegionNumbering()
+{
+    ClearRecoveredField();
+    const int R = m_RegionCount;
+    const int n = m_UnknownCount;
+    if (R <= 0 || n <= 0 || !m_ElementUnknowns)
+        return;
+    m_FieldRegionCount = R;
+    m_FieldUnknownCount = n;
+    m_RegionLocal = new int*[R];
+    m_RegionOrder = new int*[R];
+    m_RegionCounts = new int[R]();
+    m_FieldX = new double*[R];
+    m_FieldY = new double*[R];
+    m_FieldAbs = new double*[R];
+    for (int r = 0; r < R; ++r)
+        m_RegionLocal[r] = new int[n]();
+    const int rows = std::min<int>(m_ElementCount, static_cast<int>(m_Elements.size()));
+    for (int e = 0; e < rows; ++e)
+    {
+        CFEMElement* element = m_Elements[e];
+        if (!element || !element->Region)
+            continue;
+        int r = element->Region->GetNumber() - 1;
+        if (r < 0 || r >= R)
+            continue;
+        for (int k = 0; k < m_NodesPerElement; ++k)
+        {
+            int u = m_ElementUnknowns[e][k] - 1;
+            if (u >= 0 && u < n && m_RegionLocal[r][u] == 0)
+                m_RegionLocal[r][u] = ++m_RegionCounts[r];
+        }
+    }
+    for (int r = 0; r < R; ++r)
+    {
+        const int count = m_RegionCounts[r];
+        m_RegionOrder[r] = new int[count > 0 ? count : 1];
+        int k = 0;
+        for (int i = 0; i < n; ++i)
+            if (m_RegionLocal[r][i] != 0)
+                m_RegionOrder[r][k++] = m_RegionLocal[r][i];
+        m_FieldX[r] = new double[count + 1]();
+        m_FieldY[r] = new double[count + 1]();
+        m_FieldAbs[r] = new double[count + 1]();
+    }
+}
+
+void CFEMTaskES::SetFieldValue(int unknown, int r, double ex, double ey)
+{
+    if (!m_FieldAbs || r < 0 || r >= m_FieldRegionCount || unknown < 0 ||
+        unknown >= m_FieldUnknownCount)
+        return;
+    int local = m_RegionLocal[r][unknown];
+    if (local <= 0)
+        return;
+    m_FieldX[r][local] = ex;
+    m_FieldY[r][local] = ey;
+    m_FieldAbs[r][local] = std::sqrt(ex * ex + ey * ey);
+}
+
+void CFEMTaskES::AverageFieldValue(int unknown, int r, double ex, double ey)
+{
+    if (!m_FieldAbs || r < 0 || r >= m_FieldRegionCount || unknown < 0 ||
+        unknown >= m_FieldUnknownCount)
+        return;
+    int local = m_RegionLocal[r][unknown];
+    if (local <= 0)
+        return;
+    double x = 0.5 * (m_FieldX[r][local] + ex);
+    double y = 0.5 * (m_FieldY[r][local] + ey);
+    m_FieldX[r][local] = x;
+    m_FieldY[r][local] = y;
+    m_FieldAbs[r][local] = std::sqrt(x * x + y * y);
+}
+
+// ---------------------------------------------------------------------------
+// Solution
+
+void CFEMTaskES::Solve(int method, double precision, int iterations)
+{
+    Solver(method, precision, iterations);
+}
+
+void CFEMTaskES::Solver(int /*method*/, double tolerance, int maxIterations)
+{
+    const int n = m_UnknownCount;
+    if (!m_Matrix || !m_RightSide || n <= 0 || m_Matrix->rows() != n ||
+        m_RightSide->size() != n || !m_UnknownMap)
+    {
+        m_SolverStatus = CFEMPCGSolver::StatusNoSystem;
+        m_SolverIterations = 0;
+        m_SolverResidual = 0.0;
+        return;
+    }
+    CFEMPCGSolver pcg;
+    Eigen::VectorXd x;
+    pcg.Solve(*m_Matrix, *m_RightSide, tolerance, maxIterations, x);
+    m_SolverStatus = pcg.m_Status;
+    m_SolverIterations = pcg.m_Iterations;
+    m_SolverResidual = pcg.m_Residual;
+    m_SolverShift = pcg.m_Shift;
+    ClearSystem();
+    if (m_SolverStatus == CFEMPCGSolver::StatusNotFinite || x.size() != n || !x.allFinite())
+    {
+        // Never keep a non-finite potential: the task is left without a solution.
+        m_SolverStatus = CFEMPCGSolver::StatusNotFinite;
+        delete[] m_Solution;
+        m_Solution = nullptr;
+        m_SolutionCount = 0;
+        ClearRecoveredField();
+        return;
+    }
+    AllocSolution();
+    for (int i = 0; i < n; ++i)
+    {
+        int target = m_UnknownMap[i];
+        m_Solution[i] = target >= 0 && target < n ? x[target] : x[i];
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Point values
+
+bool CFEMTaskES::IsUsableRow(int row) const
+{
+    return m_Solution && m_ElementUnknowns && row >= 0 && row < m_ElementCount &&
+           m_SolutionCount == m_UnknownCount;
+}
+
+double CFEMTaskES::Interpolate(int row, int r, double* const* field, double L1, double L2,
+                               double L3)
+{
+    const int* t = m_ElementUnknowns[row];
+    double sum = 0.0;
+    for (int k = 0; k < m_NodesPerElement; ++k)
+    {
+        int u = t[k] - 1;
+        if (u < 0 || u >= m_UnknownCount)
+            continue;
+        double value;
+        if (!field)
+            value = m_Solution[u];
+        else if (r >= 0 && r < m_FieldRegionCount && u < m_FieldUnknownCount)
+            value = field[r][m_RegionLocal[r][u]];
+        else
+            value = 0.0;
+        sum += GetShapeValue(k, L1, L2, L3) * value;
+    }
+    return sum;
+}
+
+int CFEMTaskES::LocatedValue(int kind, double x, double y, int regionNumber, double& value)
+{
+    if (!m_Solution || (kind != 0 && !HasField()))
+        return 0;
+    CFEMElement* element = LocateElement(m_Elements, x, y, m_Tolerance, regionNumber);
+    if (!element)
+        return 0;
+    int row = element->GetNumber() - 1;
+    if (!IsUsableRow(row))
+        return 0;
+    double L1 = 0.0, L2 = 0.0, L3 = 0.0;
+    element->GetSimplexCoordinate(x, y, L1, L2, L3);
+    int r = element->Region ? element->Region->GetNumber() - 1 : -1;
+    switch (kind)
+    {
+    case 0: value = Interpolate(row, -1, nullptr, L1, L2, L3); break;
+    case 1: value = Interpolate(row, r, m_FieldX, L1, L2, L3); break;
+    case 2: value = Interpolate(row, r, m_FieldY, L1, L2, L3); break;
+    default: value = Interpolate(row, r, m_FieldAbs, L1, L2, L3); break;
+    }
+    return 1;
+}
+
+int CFEMTaskES::GetValue(int kind, double x, double y, double& value)
+{
+    switch (kind)
+    {
+    case 0: return GetPotential(x, y, value);
+    case 1: return GetFieldX(x, y, value);
+    case 2: return GetFieldY(x, y, value);
+    case 3: return GetField(x, y, value);
+    default: return 0;
+    }
+}
+
+int CFEMTaskES::GetPotentialAtPoints(int element, int count, double** points, double* values)
+{
+    if (!points || !values || count <= 0 || !IsUsableRow(element))
+        return 0;
+    for (int j = 0; j < count; ++j)
+        values[j] = Interpolate(element, -1, nullptr, points[j][0], points[j][1], points[j][2]);
+    return 0;
+}
+
+int CFEMTaskES::GetPotential(double x, double y, double& value)
+{
+    return LocatedValue(0, x, y, 0, value);
+}
+
+void CFEMTaskES::FieldAtPoints(double** field, int element, int region, int count,
+                               double** points, double* values)
+{
+    if (!field || !points || !values || count <= 0 || !IsUsableRow(element) || region < 0 ||
+        region >= m_FieldRegionCount)
+        return;
+    for (int j = 0; j < count; ++j)
+        values[j] = Interpolate(element, region, field, points[j][0], points[j][1], points[j][2]);
+}
+
+void CFEMTaskES::GetFieldAtPoints(int element, int region, int count, double** points,
+                                  double* values)
+{
+    FieldAtPoints(m_FieldAbs, element, region, count, points, values);
+}
+
+int CFEMTaskES::GetFieldInRegion(double x, double y, int region, double& value)
+{
+    return region >= 1 ? LocatedValue(3, x, y, region, value) : 0;
+}
+
+int CFEMTaskES::GetField(double x, double y, double& value)
+{
+    return LocatedValue(3, x, y, 0, value);
+}
+
+void CFEMTaskES::GetFieldXAtPoints(int element, int region, int count, double** points,
+                                   double* values)
+{
+    FieldAtPoints(m_FieldX, element, region, count, points, values);
+}
+
+int CFEMTaskES::GetFieldXInRegion(double x, double y, int region, double& value)
+{
+    return region >= 1 ? LocatedValue(1, x, y, region, value) : 0;
+}
+
+int CFEMTaskES::GetFieldX(double x, double y, double& value)
+{
+    return LocatedValue(1, x, y, 0, value);
+}
+
+void CFEMTaskES::GetFieldYAtPoints(int element, int region, int count, double** points,
+                                   double* values)
+{
+    FieldAtPoints(m_FieldY, element, region, count, points, values);
+}
+
+int CFEMTaskES::GetFieldYInRegion(double x, double y, int region, double& value)
+{
+    return region >= 1 ? LocatedValue(2, x, y, region, value) : 0;
+}
+
+int CFEMTaskES::GetFieldY(double x, double y, double& value)
+{
+    return LocatedValue(2, x, y, 0, value);
+}
+
+double CFEMTaskES::GetAuxIntegral() { return 0.0; }
+
+void CFEMTaskES::GetMaxFieldOnCurve(int curve, int region, double& maximum, int& node)
+{
+    maximum = -1.0;
+    if (curve < 1 || curve > static_cast<int>(m_Curves.size()) || region < 1 ||
+        region > m_FieldRegionCount || !HasField() || m_UnknownCount <= 0)
+        return;
+    CFEMCurve* c = m_Curves[curve - 1];
+    if (!c)
+        return;
+    const int r = region - 1;
+    for (CFEMBoundary* boundary : c->BoundaryList)
+    {
+        if (!boundary)
+            continue;
+        for (CFEMNode* meshNode : boundary->NodeList)
+        {
+            if (!meshNode)
+                continue;
+            int u = meshNode->GetNumber() - 1;
+            if (u < 0 || u >= m_FieldUnknownCount)
+                continue;
+            double v = m_FieldAbs[r][m_RegionLocal[r][u]];
+            if (v > maximum)
+            {
+                maximum = v;
+                node = u;
+            }
+        }
+    }
+}
+
+void CFEMTaskES::GetCurveMaxIntensity(int curve, int region, double* maximum, int* node)
+{
+    if (!maximum)
+        return;
+    double value = -1.0;
+    int index = node ? *node : 0;
+    GetMaxFieldOnCurve(curve, region, value, index);
+    *maximum = value;
+    if (node)
+        *node = index;
+}
+
+void CFEMTaskES::GetIntensityAtLatticePoints(int* element, int* region, int* count,
+                                             double** points, double* values)
+{
+    if (!element || !region || !count)
+        return;
+    GetFieldAtPoints(*element, *region, *count, points, values);
+}
+
+std::complex<double> CFEMTaskES::GetRegionCurrent(std::complex<double>& result, int /*region*/)
+{
+    result = std::complex<double>(0.0, 0.0);
+    return result;
+}
+
+void CFEMTaskES::GetValuesInElement(CFEMElement* element, int r, double x, double y,
+                                    double& potential, double& ex, double& ey)
+{
+    potential = ex = ey = 0.0;
+    if (!element)
+        return;
+    int row = element->GetNumber() - 1;
+    if (!IsUsableRow(row))
+        return;
+    double L1 = 0.0, L2 = 0.0, L3 = 0.0;
+    element->GetSimplexCoordinate(x, y, L1, L2, L3);
+    potential = Interpolate(row, -1, nullptr, L1, L2, L3);
+    if (HasField() && r >= 0 && r < m_FieldRegionCount)
+    {
+        ex = Interpolate(row, r, m_FieldX, L1, L2, L3);
+        ey = Interpolate(row, r, m_FieldY, L1, L2, L3);
+    }
+}
+
+void CFEMTaskES::GetFieldInElement(CFEMElement* element, double x, double y, double& ex,
+                                   double& ey, double& e)
+{
+    ex = ey = e = 0.0;
+    if (!element || !HasField())
+        return;
+    int row = element->GetNumber() - 1;
+    int r = element->Region ? element->Region->GetNumber() - 1 : -1;
+    if (!IsUsableRow(row) || r < 0 || r >= m_FieldRegionCount)
+        return;
+    double L1 = 0.0, L2 = 0.0, L3 = 0.0;
+    element->GetSimplexCoordinate(x, y, L1, L2, L3);
+    ex = Interpolate(row, r, m_FieldX, L1, L2, L3);
+    ey = Interpolate(row, r, m_FieldY, L1, L2, L3);
+    e = std::sqrt(ex * ex + ey * ey);
+}
+
+// ---------------------------------------------------------------------------
+// Plots: the builders of the plot family on this task's field.
+
+void CFEMTaskES::GetContourPlot(CFEMContourPlotData* data)
+{
+    CFEMPlotFieldES field(this);
+    CFEMContourBuilder(&field).Build(data);
+}
+
+void CFEMTaskES::GetLinePlot(CFEMLinePlotData* data)
+{
+    CFEMPlotFieldES field(this);
+    CFEMLinePlotBuilder(&field).Build(data);
+}
+
+void CFEMTaskES::GetSurfacePlot(CFEMSurfacePlotData* data)
+{
+    CFEMPlotFieldES field(this);
+    CFEMSurfaceBuilder(&field).Build(data);
+}
+
+void CFEMTaskES::GetFieldLinesPlot(CFEMFieldLinesData* data)
+{
+    CalcFieldLinesMI(data);
+}
+
+void CFEMTaskES::CalcFieldLinesMI(CFEMFieldLinesData* data)
+{
+    CFEMPlotFieldES field(this);
+    CFEMFieldLineTracer(&field).Trace(data);
+}
+
+void CFEMTaskES::CalcFieldLines(CFEMFieldLinesData*) {}
+
+void CFEMTaskES::GetWedgePlot(CFEMWedgeData* data)
+{
+    CFEMWedgeBuilder(this).Build(data);
+}
+
+void CFEMTaskES::CalcWedgeSegment(CFEMWedgeData*) {}
+
+void CFEMTaskES::GetStressedVolume(CFEMStressVolumeData* data)
+{
+    CFEMPlotFieldES field(this);
+    CFEMStressVolumeBuilder(&field).Build(data);
+}
+
+// ---------------------------------------------------------------------------
+// Results block
+
+namespace
+{
+const int kChunk = 8192;
+
+void PutInt32(unsigned char* p, int32_t v)
+{
+    uint32_t u = static_cast<uint32_t>(v);
+    p[0] = static_cast<unsigned char>(u);
+    p[1] = static_cast<unsigned char>(u >> 8);
+    p[2] = static_cast<unsigned char>(u >> 16);
+    p[3] = static_cast<unsigned char>(u >> 24);
+}
+
+int32_t GetInt32(const unsigned char* p)
+{
+    uint32_t u = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                 (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    int32_t v;
+    std::memcpy(&v, &u, 4);
+    return v;
+}
+
+void PutDouble(unsigned char* p, double d)
+{
+    uint64_t u;
+    std::memcpy(&u, &d, 8);
+    for (int i = 0; i < 8; ++i)
+        p[i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+double GetDouble(const unsigned char* p)
+{
+    uint64_t u = 0;
+    for (int i = 0; i < 8; ++i)
+        u |= static_cast<uint64_t>(p[i]) << (8 * i);
+    double d;
+    std::memcpy(&d, &u, 8);
+    return d;
+}
+
+struct FileSink
+{
+    std::FILE* file;
+    bool Write(const unsigned char* data, size_t size)
+    {
+        return size == 0 || std::fwrite(data, 1, size, file) == size;
+    }
+};
+
+struct StreamSink
+{
+    std::ostream& stream;
+    bool Write(const unsigned char* data, size_t size)
+    {
+        stream.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        return !stream.fail() && !stream.bad();
+    }
+};
+
+struct FileSource
+{
+    std::FILE* file;
+    bool Read(unsigned char* data, size_t size)
+    {
+        return size == 0 || std::fread(data, 1, size, file) == size;
+    }
+    // Bytes left after the position; -1 when the handle cannot tell.
+    long long Remaining()
+    {
+        long here = std::ftell(file);
+        if (here < 0 || std::fseek(file, 0, SEEK_END) != 0)
+            return -1;
+        long end = std::ftell(file);
+        if (std::fseek(file, here, SEEK_SET) != 0 || end < here)
+            return -1;
+        return static_cast<long long>(end) - here;
+    }
+};
+
+struct StreamSource
+{
+    std::istream& stream;
+    bool Read(unsigned char* data, size_t size)
+    {
+        if (size == 0)
+            return !stream.fail();
+        stream.read(reinterpret_cast<char*>(data), static_cast<std::streamsize>(size));
+        return !stream.fail() && static_cast<size_t>(stream.gcount()) == size;
+    }
+    long long Remaining()
+    {
+        if (stream.fail())
+            return -1;
+        std::streampos here = stream.tellg();
+        if (here < 0)
+        {
+            stream.clear();
+            return -1;
+        }
+        stream.seekg(0, std::ios::end);
+        std::streampos end = stream.tellg();
+        stream.seekg(here);
+        if (end < 0 || stream.fail())
+        {
+            stream.clear();
+            stream.seekg(here);
+            return -1;
+        }
+        return static_cast<long long>(end - here);
+    }
+};
+
+template <class Sink> bool WriteInts(Sink& sink, const int* values, long long count)
+{
+    unsigned char buffer[kChunk * 4];
+    for (long long done = 0; done < count;)
+    {
+        int part = static_cast<int>(std::min<long long>(kChunk, count - done));
+        for (int i = 0; i < part; ++i)
+            PutInt32(buffer + 4 * i, values[done + i]);
+        if (!sink.Write(buffer, static_cast<size_t>(part) * 4))
+            return false;
+        done += part;
+    }
+    return true;
+}
+
+template <class Sink> bool WriteInt(Sink& sink, int value) { return WriteInts(sink, &value, 1); }
+
+template <class Sink> bool WriteDoubles(Sink& sink, const double* values, long long count)
+{
+    unsigned char buffer[kChunk * 8];
+    for (long long done = 0; done < count;)
+    {
+        int part = static_cast<int>(std::min<long long>(kChunk, count - done));
+        for (int i = 0; i < part; ++i)
+            PutDouble(buffer + 8 * i, values[done + i]);
+        if (!sink.Write(buffer, static_cast<size_t>(part) * 8))
+            return false;
+        done += part;
+    }
+    return true;
+}
+
+template <class Source> bool ReadInts(Source& source, int* values, long long count)
+{
+    unsigned char buffer[kChunk * 4];
+    for (long long done = 0; done < count;)
+    {
+        int part = static_cast<int>(std::min<long long>(kChunk, count - done));
+        if (!source.Read(buffer, static_cast<size_t>(part) * 4))
+            return false;
+        for (int i = 0; i < part; ++i)
+            values[done + i] = GetInt32(buffer + 4 * i);
+        done += part;
+    }
+    return true;
+}
+
+template <class Source> bool ReadInt(Source& source, int& value)
+{
+    return ReadInts(source, &value, 1);
+}
+
+template <class Source> bool ReadDoubles(Source& source, double* values, long long count)
+{
+    unsigned char buffer[kChunk * 8];
+    for (long long done = 0; done < count;)
+    {
+        int part = static_cast<int>(std::min<long long>(kChunk, count - done));
+        if (!source.Read(buffer, static_cast<size_t>(part) * 8))
+            return false;
+        for (int i = 0; i < part; ++i)
+        {
+            double d = GetDouble(buffer + 8 * i);
+            if (!std::isfinite(d))
+                return false;
+            values[done + i] = d;
+        }
+        done += part;
+    }
+    return true;
+}
+
+bool InRange(const int* values, long long count, int low, int high)
+{
+    for (long long i = 0; i < count; ++i)
+        if (values[i] < low || values[i] > high)
+            return false;
+    return true;
+}
+} // namespace
+
+int CFEMTaskES::GetResultsSize()
+{
+    const long long n = m_UnknownCount;
+    long long size = 68;
+    if (m_ElementUnknowns)
+        size += 4LL * m_ElementCount * m_NodesPerElement;
+    if (m_UnknownMap)
+        size += 4 * n;
+    if (m_Solution && m_SolutionCount == m_UnknownCount)
+        size += 8 * n;
+    if (HasField() && m_FieldRegionCount == m_RegionCount && m_FieldUnknownCount == m_UnknownCount)
+    {
+        size += 4LL * m_RegionCount * (n + 1);
+        for (int r = 0; r < m_FieldRegionCount; ++r)
+            size += 28LL * m_RegionCounts[r] + 24;
+    }
+    return static_cast<int>(std::min<long long>(size, 0x7fffffff));
+}
+
+template <class Sink> int CFEMTaskES::WriteBlock(Sink& sink)
+{
+    const int n = m_UnknownCount;
+    const bool table = m_ElementUnknowns != nullptr;
+    const bool map = m_UnknownMap != nullptr;
+    const bool solution = m_Solution != nullptr && m_SolutionCount == n;
+    const bool field = HasField() && m_FieldRegionCount == m_RegionCount && m_FieldUnknownCount == n;
+    if (!WriteInt(sink, n) || !WriteInt(sink, m_RegionCount) || !WriteInt(sink, m_ElementCount))
+        return 4;
+    if (!WriteInt(sink, table ? 1 : 0))
+        return 4;
+    if (table)
+        for (int e = 0; e < m_ElementCount; ++e)
+            if (!WriteInts(sink, m_ElementUnknowns[e], m_NodesPerElement))
+                return 4;
+    if (!WriteInt(sink, map ? 1 : 0) || (map && !WriteInts(sink, m_UnknownMap, n)))
+        return 4;
+    if (!WriteInt(sink, solution ? 1 : 0) || (solution && !WriteDoubles(sink, m_Solution, n)))
+        return 4;
+    if (!WriteInt(sink, field ? 1 : 0))
+        return 4;
+    if (!field)
+        return 0;
+    if (!WriteInts(sink, m_RegionCounts, m_RegionCount))
+        return 4;
+    for (int r = 0; r < m_RegionCount; ++r)
+    {
+        const int m = m_RegionCounts[r];
+        if (!WriteInts(sink, m_RegionLocal[r], n) || !WriteInts(sink, m_RegionOrder[r], m) ||
+            !WriteDoubles(sink, m_FieldX[r], m + 1) || !WriteDoubles(sink, m_FieldY[r], m + 1) ||
+            !WriteDoubles(sink, m_FieldAbs[r], m + 1))
+            return 4;
+    }
+    return 0;
+}
+
+int CFEMTaskES::SaveResults(std::FILE* file)
+{
+    if (!file)
+        return 4;
+    FileSink sink{file};
+    return WriteBlock(sink);
+}
+
+int CFEMTaskES::SaveResults(std::ostream& stream)
+{
+    if (stream.fail())
+        return 4;
+    StreamSink sink{stream};
+    return WriteBlock(sink);
+}
+
+template <class Source> int CFEMTaskES::ReadBlock(Source& source)
+{
+    ClearResults();
+    int n = 0, R = 0, E = 0;
+    if (!ReadInt(source, n) || !ReadInt(source, R) || !ReadInt(source, E))
+        return 4;
+    const int V = static_cast<int>(m_Nodes.size());
+    const int meshElements = static_cast<int>(m_Elements.size());
+    const int meshRegions = static_cast<int>(m_Regions.size());
+    const int p = m_NodesPerElement;
+    // Counts a present part needs: those of this mesh.
+    const long long maxUnknowns = static_cast<long long>(V) + static_cast<long long>(E) * (p > 3 ? p - 3 : 0);
+    auto countsFit = [&]() {
+        return n > 0 && R > 0 && E > 0 && E == meshElements && R == meshRegions && n >= V &&
+               n <= maxUnknowns && p > 0;
+    };
+    // A part longer than what is left of the block is damage.
+    auto fits = [&](long long bytes) {
+        long long left = source.Remaining();
+        return left < 0 || bytes <= left;
+    };
+    m_UnknownCount = n;
+    m_RegionCount = R;
+    m_ElementCount = 0;
+
+    int flag = 0;
+    if (!ReadInt(source, flag) || (flag != 0 && flag != 1))
+        return 4;
+    if (flag == 1)
+    {
+        if (!countsFit() || !fits(4LL * E * p))
+            return 4;
+        m_ElementUnknowns = new int*[E];
+        for (int e = 0; e < E; ++e)
+            m_ElementUnknowns[e] = new int[p];
+        m_ElementCount = E;
+        for (int e = 0; e < E; ++e)
+            if (!ReadInts(source, m_ElementUnknowns[e], p) || !InRange(m_ElementUnknowns[e], p, 1, n))
+                return 4;
+    }
+    else
+    {
+        m_ElementCount = E;
+    }
+    if (!ReadInt(source, flag) || (flag != 0 && flag != 1))
+        return 4;
+    if (flag == 1)
+    {
+        if (!countsFit() || !fits(4LL * n))
+            return 4;
+        m_UnknownMap = new int[n];
+        if (!ReadInts(source, m_UnknownMap, n) || !InRange(m_UnknownMap, n, 0, n - 1))
+            return 4;
+    }
+    if (!ReadInt(source, flag) || (flag != 0 && flag != 1))
+        return 4;
+    if (flag == 1)
+    {
+        if (!countsFit() || !fits(8LL * n))
+            return 4;
+        AllocSolution();
+        if (!ReadDoubles(source, m_Solution, n))
+            return 4;
+    }
+    if (!ReadInt(source, flag) || (flag != 0 && flag != 1))
+        return 4;
+    if (flag == 0)
+        return 0;
+    if (!countsFit() || !fits(4LL * R))
+        return 4;
+    m_FieldRegionCount = R;
+    m_FieldUnknownCount = n;
+    m_RegionCounts = new int[R]();
+    m_RegionLocal = new int*[R]();
+    m_RegionOrder = new int*[R]();
+    m_FieldX = new double*[R]();
+    m_FieldY = new double*[R]();
+    m_FieldAbs = new double*[R]();
+    if (!ReadInts(source, m_RegionCounts, R) || !InRange(m_RegionCounts, R, 0, n))
+        return 4;
+    for (int r = 0; r < R; ++r)
+    {
+        const int m = m_RegionCounts[r];
+        if (!fits(4LL * n + 4LL * m + 24LL * (m + 1)))
+            return 4;
+        m_RegionLocal[r] = new int[n]();
+        m_RegionOrder[r] = new int[m > 0 ? m : 1];
+        m_FieldX[r] = new double[m + 1]();
+        m_FieldY[r] = new double[m + 1]();
+        m_FieldAbs[r] = new double[m + 1]();
+        if (!ReadInts(source, m_RegionLocal[r], n) || !InRange(m_RegionLocal[r], n, 0, m) ||
+            !ReadInts(source, m_RegionOrder[r], m) || !InRange(m_RegionOrder[r], m, 1, m) ||
+            !ReadDoubles(source, m_FieldX[r], m + 1) || !ReadDoubles(source, m_FieldY[r], m + 1) ||
+            !ReadDoubles(source, m_FieldAbs[r], m + 1))
+            return 4;
+    }
+    return 0;
+}
+
+int CFEMTaskES::LoadResults(std::FILE* file)
+{
+    if (!file)
+        return 4;
+    FileSource source{file};
+    int result = ReadBlock(source);
+    if (result != 0)
+        ClearResults();
+    return result;
+}
+
+int CFEMTaskES::LoadResults(std::istream& stream)
+{
+    if (stream.fail())
+        return 4;
+    StreamSource source{stream};
+    int result = ReadBlock(source);
+    if (result != 0)
+        ClearResults();
+    return result;
+}

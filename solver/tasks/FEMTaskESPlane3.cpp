@@ -1,0 +1,736 @@
+#include "FEMTaskESPlane3.h"
+
+#include "FEMElement.h"
+#include "FEMNode.h"
+#include "FEMRegion.h"
+#include "FEMShapeFunctions.h"
+#include "FEMSystemAssembler.h"
+#include "FEMTaskTools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace
+{
+// Silvester's universal stiffness matrices of the cubic triangle for the angles at
+// corners 1, 2 and 3, times 80 / 2 = 40 of the mean over the element.
+const int kStiffness[3][10][10] = {
+    {
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 135, -135, -27, 0, 27, 3, 0, 0, -3},
+        {0, -135, 135, 27, 0, -27, -3, 0, 0, 3},
+        {0, -27, 27, 135, -162, 27, 3, 0, 0, -3},
+        {0, 0, 0, -162, 324, -162, 0, 0, 0, 0},
+        {0, 27, -27, 27, -162, 135, -3, 0, 0, 3},
+        {0, 3, -3, 3, 0, -3, 34, -54, 27, -7},
+        {0, 0, 0, 0, 0, 0, -54, 135, -108, 27},
+        {0, 0, 0, 0, 0, 0, 27, -108, 135, -54},
+        {0, -3, 3, -3, 0, 3, -7, 27, -54, 34}
+    },
+    {
+        {34, 3, -54, 3, 0, 27, 0, -3, -3, -7},
+        {3, 135, 0, -27, -162, 0, 0, 27, 27, -3},
+        {-54, 0, 135, 0, 0, -108, 0, 0, 0, 27},
+        {3, -27, 0, 135, 0, 0, 0, -135, 27, -3},
+        {0, -162, 0, 0, 324, 0, 0, 0, -162, 0},
+        {27, 0, -108, 0, 0, 135, 0, 0, 0, -54},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {-3, 27, 0, -135, 0, 0, 0, 135, -27, 3},
+        {-3, 27, 0, 27, -162, 0, 0, -27, 135, 3},
+        {-7, -3, 27, -3, 0, -54, 0, 3, 3, 34}
+    },
+    {
+        {34, -54, 3, 27, 0, 3, -7, -3, -3, 0},
+        {-54, 135, 0, -108, 0, 0, 27, 0, 0, 0},
+        {3, 0, 135, 0, -162, -27, -3, 27, 27, 0},
+        {27, -108, 0, 135, 0, 0, -54, 0, 0, 0},
+        {0, 0, -162, 0, 324, 0, 0, -162, 0, 0},
+        {3, 0, -27, 0, 0, 135, -3, 27, -135, 0},
+        {-7, 27, -3, -54, 0, -3, 34, 3, 3, 0},
+        {-3, 0, 27, 0, -162, 27, 3, 135, -27, 0},
+        {-3, 0, 27, 0, 0, -135, 3, -27, 135, 0},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}
+    }
+};
+
+// 6720 times the mean of N_i N_j.
+const int kMass[10][10] = {
+    {76, 18, 18, 0, 36, 0, 11, 27, 27, 11},
+    {18, 540, 270, -189, 162, -135, 0, -135, -54, 27},
+    {18, 270, 540, -135, 162, -189, 27, -54, -135, 0},
+    {0, -189, -135, 540, 162, -54, 18, 270, -135, 27},
+    {36, 162, 162, 162, 1944, 162, 36, 162, 162, 36},
+    {0, -135, -189, -54, 162, 540, 27, -135, 270, 18},
+    {11, 0, 27, 18, 36, 27, 76, 18, 0, 11},
+    {27, -135, -54, 270, 162, -135, 18, 540, -189, 0},
+    {27, -54, -135, -135, 162, 270, 0, -189, 540, 18},
+    {11, 27, 0, 27, 36, 18, 11, 0, 18, 76}
+};
+
+// 1680 times the integral of N_i N_j along an edge, on its nodes from the
+// first-named corner (corner, near it, near the other, other corner).
+const int kEdge[4][4] = {
+    {128, 99, -36, 19},
+    {99, 648, -81, -36},
+    {-36, -81, 648, 99},
+    {19, -36, 99, 128}
+};
+
+// Local nodes of each edge from its first-named corner: 1-2, 1-3, 2-3.
+const int kEdgeNodes[3][4] = {{0, 1, 3, 6}, {0, 2, 5, 9}, {6, 7, 8, 9}};
+
+// Sampling points of the recovery and the estimates, with the estimate weights.
+const double kSamples[4][3] = {{0.6, 0.2, 0.2}, {0.2, 0.6, 0.2}, {0.2, 0.2, 0.6},
+                               {1.0 / 3.0, 1.0 / 3.0, 1.0 / 3.0}};
+const double kSampleWeights[4] = {25.0 / 48.0, 25.0 / 48.0, 25.0 / 48.0, -27.0 / 48.0};
+
+bool HasCorners(const CFEMElement* element)
+{
+    return element && element->Node1 && element->Node2 && element->Node3;
+}
+
+uint64_t EdgeKey(int a, int b)
+{
+    if (a > b)
+        std::swap(a, b);
+    return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+}
+
+double DoubleArea(const CFEMElement* e)
+{
+    return (e->Node2->X - e->Node1->X) * (e->Node3->Y - e->Node1->Y) -
+           (e->Node3->X - e->Node1->X) * (e->Node2->Y - e->Node1->Y);
+}
+
+// Corner dot products d1 = (P2 - P1).(P3 - P1), d2 = (P1 - P2).(P3 - P2), d3 = (P1 - P3).(P2 - P3).
+void CornerDots(const CFEMElement* e, double* d)
+{
+    const double x1 = e->Node1->X, y1 = e->Node1->Y;
+    const double x2 = e->Node2->X, y2 = e->Node2->Y;
+    const double x3 = e->Node3->X, y3 = e->Node3->Y;
+    d[0] = (x2 - x1) * (x3 - x1) + (y2 - y1) * (y3 - y1);
+    d[1] = (x1 - x2) * (x3 - x2) + (y1 - y2) * (y3 - y2);
+    d[2] = (x1 - x3) * (x2 - x3) + (y1 - y3) * (y2 - y3);
+}
+} // namespace
+
+CFEMTaskESPlane3::CFEMTaskESPlane3(std::vector<CFEMNode*>* nodes,
+                                   std::vector<CFEMElement*>* elements,
+                                   std::vector<CFEMCurve*>* curves,
+                                   std::vector<CFEMRegion*>* regions,
+                                   std::vector<CFEMBoundary*>* boundaries,
+                                   CFEMGlobalUnitsData* units)
+    : CFEMTaskES(nodes, elements, curves, regions, boundaries, units)
+{
+    m_Order = 3;
+    m_NodesPerElement = 10;
+}
+
+CFEMTaskESPlane3::~CFEMTaskESPlane3() = default;
+
+double CFEMTaskESPlane3::GetShapeValueXY(CFEMElement* element, int k, double x, double y)
+{
+    return ShapeFunction3XY(element, k, x, y);
+}
+
+double CFEMTaskESPlane3::GetShapeValue(int k, double L1, double L2, double L3)
+{
+    return ShapeFunction3(k, L1, L2, L3);
+}
+
+void CFEMTaskESPlane3::GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y)
+{
+    if (!HasCorners(element) || k < 0 || k >= 10)
+        return;
+    const int* e = g_LatticeExponents3[k];
+    x = (e[0] * element->Node1->X + e[1] * element->Node2->X + e[2] * element->Node3->X) / 3.0;
+    y = (e[0] * element->Node1->Y + e[1] * element->Node2->Y + e[2] * element->Node3->Y) / 3.0;
+}
+
+int CFEMTaskESPlane3::NumberCubic(const std::vector<CFEMNode*>& nodes,
+                                  const std::vector<CFEMElement*>& elements, int** table,
+                                  CFEMSystemAssembler& assembler)
+{
+    struct Edge
+    {
+        int low;    // unknown nearer the corner with the smaller node number
+        int high;
+    };
+    const int N = static_cast<int>(nodes.size());
+    std::unordered_map<uint64_t, Edge> edges;
+    edges.reserve(elements.size() * 2 + 16);
+
+    // Positions and boundaries of the new unknowns, in number order from N + 1.
+    struct Placed
+    {
+        double x, y;
+        CFEMNode* a;   // edge ends; null for an interior node
+        CFEMNode* b;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(elements.size() * 3 + 16);
+
+    int c = N;
+    for (size_t e = 0; e < elements.size(); ++e)
+    {
+        CFEMElement* element = elements[e];
+        int* row = table[e];
+        if (!HasCorners(element))
+        {
+            std::fill(row, row + 10, 0);
+            continue;
+        }
+        CFEMNode* corner[3] = {element->Node1, element->Node2, element->Node3};
+        row[0] = corner[0]->Number;
+        row[6] = corner[1]->Number;
+        row[9] = corner[2]->Number;
+
+        row[4] = ++c;
+        placed.push_back({(corner[0]->X + corner[1]->X + corner[2]->X) / 3.0,
+                          (corner[0]->Y + corner[1]->Y + corner[2]->Y) / 3.0, nullptr, nullptr});
+
+        const int ends[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+        const int local[3][2] = {{1, 3}, {2, 5}, {7, 8}};
+        for (int k = 0; k < 3; ++k)
+        {
+            CFEMNode* a = corner[ends[k][0]];
+            CFEMNode* b = corner[ends[k][1]];
+            auto found = edges.find(EdgeKey(a->Number, b->Number));
+            if (found == edges.end())
+            {
+                row[local[k][0]] = c + 1;
+                row[local[k][1]] = c + 2;
+                placed.push_back({(2.0 * a->X + b->X) / 3.0, (2.0 * a->Y + b->Y) / 3.0, a, b});
+                placed.push_back({(a->X + 2.0 * b->X) / 3.0, (a->Y + 2.0 * b->Y) / 3.0, a, b});
+                Edge edge;
+                edge.low = a->Number < b->Number ? c + 1 : c + 2;
+                edge.high = a->Number < b->Number ? c + 2 : c + 1;
+                edges.emplace(EdgeKey(a->Number, b->Number), edge);
+                c += 2;
+            }
+            else
+            {
+                const bool aFirst = a->Number < b->Number;
+                row[local[k][0]] = aFirst ? found->second.low : found->second.high;
+                row[local[k][1]] = aFirst ? found->second.high : found->second.low;
+            }
+        }
+    }
+
+    const int n = c;
+    assembler.Reset(n);
+    for (int i = 0; i < N; ++i)
+        if (nodes[i])
+            assembler.SetUnknown(i, nodes[i]->X, nodes[i]->Y, FindBoundaryOfNode(nodes[i]));
+    for (size_t k = 0; k < placed.size(); ++k)
+    {
+        const Placed& p = placed[k];
+        CFEMBoundary* boundary = p.a ? FindBoundaryOfEdge(p.a, p.b) : nullptr;
+        assembler.SetUnknown(N + static_cast<int>(k), p.x, p.y, boundary);
+    }
+    return n;
+}
+
+double CFEMTaskESPlane3::ElementEps(CFEMElement* element)
+{
+    return element && element->Region ? element->Region->GetEps() : 0.0;
+}
+
+void CFEMTaskESPlane3::CubicStiffness(CFEMElement* element, double D, double* S)
+{
+    double d[3];
+    CornerDots(element, d);
+    const double scale = 1.0 / (80.0 * D);
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+            S[i * 10 + j] = scale * (d[0] * kStiffness[0][i][j] + d[1] * kStiffness[1][i][j] +
+                                     d[2] * kStiffness[2][i][j]);
+}
+
+void CFEMTaskESPlane3::ElementSystem(CFEMElement* element, int row,
+                                     const CFEMSystemAssembler& assembler, double s, double* K,
+                                     double* f)
+{
+    std::fill(K, K + 100, 0.0);
+    std::fill(f, f + 10, 0.0);
+    const double D = DoubleArea(element);
+    if (D == 0.0 || !element->Region)
+        return;
+    const double eps = element->Region->GetEps();
+    CubicStiffness(element, D, K);
+    for (int i = 0; i < 100; ++i)
+        K[i] *= eps;
+
+    const int* t = m_ElementUnknowns[row];
+    const int n = assembler.GetUnknownCount();
+    double rho[10];
+    for (int j = 0; j < 10; ++j)
+    {
+        const int u = t[j] - 1;
+        rho[j] = u >= 0 && u < n ? element->Region->GetSource(assembler.m_X[u], assembler.m_Y[u])
+                                 : 0.0;
+    }
+    const double load = (0.5 * D / 6720.0) / s;
+    for (int i = 0; i < 10; ++i)
+    {
+        double sum = 0.0;
+        for (int j = 0; j < 10; ++j)
+            sum += kMass[i][j] * rho[j];
+        f[i] = load * sum;
+    }
+
+    // Flux on the edges whose first edge node is in the flux class.
+    CFEMNode* corner[3] = {element->Node1, element->Node2, element->Node3};
+    const int ends[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    for (int k = 0; k < 3; ++k)
+    {
+        const int* nodes = kEdgeNodes[k];
+        const int flag = t[nodes[1]] - 1;
+        if (flag < 0 || flag >= n || assembler.m_Class[flag] != CFEMSystemAssembler::ClassFlux)
+            continue;
+        CFEMNode* a = corner[ends[k][0]];
+        CFEMNode* b = corner[ends[k][1]];
+        const double L = std::hypot(b->X - a->X, b->Y - a->Y);
+        double g[4];
+        for (int j = 0; j < 4; ++j)
+        {
+            const int u = t[nodes[j]] - 1;
+            g[j] = u >= 0 && u < n && assembler.m_Class[u] == CFEMSystemAssembler::ClassFlux
+                       ? assembler.m_Flux[u]
+                       : 0.0;
+        }
+        const double scale = (L / 1680.0) / s;
+        for (int i = 0; i < 4; ++i)
+        {
+            double sum = 0.0;
+            for (int j = 0; j < 4; ++j)
+                sum += kEdge[i][j] * g[j];
+            f[nodes[i]] += scale * sum;
+        }
+    }
+}
+
+void CFEMTaskESPlane3::MakeGlobalS()
+{
+    ClearTables();
+    ClearSystem();
+    const int N = static_cast<int>(m_Nodes.size());
+    const int T = static_cast<int>(m_Elements.size());
+    // The numbering relies on node k being entry k - 1 and on complete elements.
+    for (int i = 0; i < N; ++i)
+        if (!m_Nodes[i] || m_Nodes[i]->GetNumber() != i + 1)
+            return;
+    for (const CFEMElement* element : m_Elements)
+    {
+        if (!HasCorners(element))
+            return;
+        const CFEMNode* corners[3] = {element->Node1, element->Node2, element->Node3};
+        for (const CFEMNode* node : corners)
+            if (node->GetNumber() < 1 || node->GetNumber() > N)
+                return;
+    }
+
+    m_ElementCount = T;
+    m_ElementUnknowns = new int*[T > 0 ? T : 1];
+    for (int e = 0; e < T; ++e)
+        m_ElementUnknowns[e] = new int[10];
+    CFEMSystemAssembler assembler;
+    const int n = NumberCubic(m_Nodes, m_Elements, m_ElementUnknowns, assembler);
+
+    m_UnknownCount = n;
+    m_RegionCount = static_cast<int>(m_Regions.size());
+    m_Statistics.m_ElementCount = T;
+    m_Statistics.m_SubElementCount = 9 * T;
+    m_Statistics.m_NodeCount = N;
+    m_Statistics.m_UnknownCount = n;
+    m_UnknownMap = new int[n > 0 ? n : 1];
+    for (int i = 0; i < n; ++i)
+        m_UnknownMap[i] = i;
+    if (n <= 0)
+        return;
+
+    assembler.ClassifyUnknowns(m_Boundaries, m_UnknownMap);
+    m_Matrix = new Eigen::SparseMatrix<double>();
+    CFEMSystemAssembler::BuildPattern(n, T, 10, m_ElementUnknowns, m_UnknownMap, *m_Matrix);
+    m_RightSide = new Eigen::VectorXd(Eigen::VectorXd::Zero(n));
+
+    const double s = CFEMSystemAssembler::SourceScale(m_Units);
+    double K[100];
+    double f[10];
+    for (int e = 0; e < T; ++e)
+    {
+        CFEMElement* element = m_Elements[e];
+        if (!HasCorners(element))
+            continue;
+        ElementSystem(element, e, assembler, s, K, f);
+        assembler.AddElement(m_ElementUnknowns[e], 10, K, f, m_UnknownMap, *m_Matrix, *m_RightSide);
+    }
+    // An unknown that no element touches keeps an empty row: make it x = 0.
+    for (int i = 0; i < n; ++i)
+    {
+        double* d = CFEMSystemAssembler::FindEntry(*m_Matrix, i, i);
+        if (d && *d == 0.0)
+            *d = 1.0;
+    }
+}
+
+void CFEMTaskESPlane3::GetElementField(double L1, double L2, double L3, double& x1, double& y1,
+                                       double& x2, double& y2, double& x3, double& y3, double& D,
+                                       int& row, double& Ex, double& Ey)
+{
+    Ex = 0.0;
+    Ey = 0.0;
+    if (!IsUsableRow(row) || D == 0.0)
+        return;
+    const double bx[3] = {(y2 - y3) / D, (y3 - y1) / D, (y1 - y2) / D};
+    const double by[3] = {(x3 - x2) / D, (x1 - x3) / D, (x2 - x1) / D};
+    const int* t = m_ElementUnknowns[row];
+    for (int k = 0; k < 10; ++k)
+    {
+        const int u = t[k] - 1;
+        if (u < 0 || u >= m_UnknownCount)
+            continue;
+        double d1, d2, d3;
+        ShapeFunctionDerivatives(3, k, L1, L2, L3, d1, d2, d3);
+        const double v = m_Solution[u];
+        Ex -= v * (d1 * bx[0] + d2 * bx[1] + d3 * bx[2]);
+        Ey -= v * (d1 * by[0] + d2 * by[1] + d3 * by[2]);
+    }
+}
+
+double CFEMTaskESPlane3::ElementEnergyForm(CFEMElement* element, int row)
+{
+    const double D = std::fabs(DoubleArea(element));
+    if (D == 0.0)
+        return 0.0;
+    double S[100];
+    CubicStiffness(element, D, S);
+    const int* t = m_ElementUnknowns[row];
+    double U[10];
+    for (int k = 0; k < 10; ++k)
+    {
+        const int u = t[k] - 1;
+        U[k] = u >= 0 && u < m_UnknownCount ? m_Solution[u] : 0.0;
+    }
+    double form = 0.0;
+    for (int i = 0; i < 10; ++i)
+    {
+        double sum = 0.0;
+        for (int j = 0; j < 10; ++j)
+            sum += S[i * 10 + j] * U[j];
+        form += U[i] * sum;
+    }
+    return form;
+}
+
+double CFEMTaskESPlane3::GetEnergy(int region)
+{
+    if (!m_Solution || !m_ElementUnknowns || m_SolutionCount != m_UnknownCount)
+        return 0.0;
+    const int rows = std::min<int>(m_ElementCount, static_cast<int>(m_Elements.size()));
+    double sum = 0.0;
+    for (int e = 0; e < rows; ++e)
+    {
+        CFEMElement* element = m_Elements[e];
+        if (!HasCorners(element) || !element->Region)
+            continue;
+        if (region != 0 && element->Region->GetNumber() != region)
+            continue;
+        sum += element->Region->GetEps() * ElementEnergyForm(element, e);
+    }
+    return 0.5 * EPS0 * sum;
+}
+
+bool CFEMTaskESPlane3::IsConstantPotential(int row, double range) const
+{
+    if (range <= 0.0)
+        return true;   // the whole solution is constant
+    const int* t = m_ElementUnknowns[row];
+    double low = 0.0, high = 0.0;
+    bool first = true;
+    for (int k = 0; k < 10; ++k)
+    {
+        const int u = t[k] - 1;
+        if (u < 0 || u >= m_UnknownCount)
+            continue;
+        const double v = m_Solution[u];
+        if (first)
+        {
+            low = high = v;
+            first = false;
+        }
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    return high - low <= 10.0 * m_Tolerance * range;
+}
+
+double CFEMTaskESPlane3::SolutionRange() const
+{
+    if (!m_Solution || m_UnknownCount <= 0)
+        return 0.0;
+    double low = m_Solution[0], high = m_Solution[0];
+    for (int i = 1; i < m_UnknownCount; ++i)
+    {
+        low = std::min(low, m_Solution[i]);
+        high = std::max(high, m_Solution[i]);
+    }
+    const double range = high - low;
+    return range <= 1e-10 * std::max(std::fabs(low), std::fabs(high)) ? 0.0 : range;
+}
+
+void CFEMTaskESPlane3::SPRGradientRecovery()
+{
+    if (!m_Solution || !m_ElementUnknowns || m_SolutionCount != m_UnknownCount)
+        return;
+    BuildRegionNumbering();
+    const int R = m_FieldRegionCount;
+    if (!m_FieldAbs || R <= 0)
+        return;
+    const int n = m_UnknownCount;
+    const int rows = std::min<int>(m_ElementCount, static_cast<int>(m_Elements.size()));
+
+    // The constant-potential test is measured against the solution's global range,
+    // so that adding a constant to every potential changes no field.
+    const double range = SolutionRange();
+
+    std::unordered_map<const CFEMElement*, int> position;
+    position.reserve(static_cast<size_t>(rows) * 2 + 1);
+    for (int e = 0; e < rows; ++e)
+        position.emplace(m_Elements[e], e);
+
+    auto regionIndex = [R](const CFEMElement* element) {
+        if (!element || !element->Region)
+            return -1;
+        const int r = element->Region->GetNumber() - 1;
+        return r >= 0 && r < R ? r : -1;
+    };
+
+    std::vector<std::vector<unsigned char>> marked(static_cast<size_t>(R));
+    for (int r = 0; r < R; ++r)
+        marked[r].assign(static_cast<size_t>(m_RegionCounts[r]) + 1, 0);
+    auto store = [&](int unknown, int r, double ex, double ey) {
+        if (unknown < 0 || unknown >= n)
+            return;
+        const int local = m_RegionLocal[r][unknown];
+        if (local <= 0)
+            return;
+        if (marked[r][local])
+            AverageFieldValue(unknown, r, ex, ey);
+        else
+            SetFieldValue(unknown, r, ex, ey);
+        marked[r][local] = 1;
+    };
+
+    std::vector<std::vector<CFEMElement*>> patches(static_cast<size_t>(R));
+    double normal[100];
+    double cx[10], cy[10];
+    double basis[10];
+    for (CFEMNode* node : m_Nodes)
+    {
+        if (!node)
+            continue;
+        const int N = node->Number - 1;
+        if (N < 0 || N >= n)
+            continue;
+        const double xN = node->X, yN = node->Y;
+        for (auto& patch : patches)
+            patch.clear();
+        std::vector<int> counts(static_cast<size_t>(R), 0);
+        for (CFEMElement* element : node->ElementList)
+        {
+            const int r = regionIndex(element);
+            if (r < 0 || !position.count(element))
+                continue;
+            patches[r].push_back(element);
+            ++counts[r];
+        }
+        for (int r = 0; r < R; ++r)
+        {
+            const int c = counts[r];
+            if (c == 1)
+            {
+                CFEMElement* only = patches[r][0];
+                CFEMNode* corner[3] = {only->Node1, only->Node2, only->Node3};
+                for (CFEMNode* other : corner)
+                    if (other != node)
+                        AddPatchElements(other, r, patches);
+            }
+            else if (c == 2 || c == 3)
+            {
+                std::vector<CFEMElement*> first(patches[r].begin(), patches[r].begin() + c);
+                for (CFEMElement* element : first)
+                {
+                    AddPatchElements(element->Node1, r, patches);
+                    AddPatchElements(element->Node2, r, patches);
+                    AddPatchElements(element->Node3, r, patches);
+                }
+            }
+        }
+        for (int r = 0; r < R; ++r)
+        {
+            if (counts[r] < 1)
+                continue;
+            std::fill(normal, normal + 100, 0.0);
+            std::fill(cx, cx + 10, 0.0);
+            std::fill(cy, cy + 10, 0.0);
+            double meanX = 0.0, meanY = 0.0;
+            int samples = 0;
+            for (CFEMElement* element : patches[r])
+            {
+                auto found = position.find(element);
+                if (found == position.end() || !HasCorners(element))
+                    continue;
+                int row = found->second;
+                double x1 = element->Node1->X, y1 = element->Node1->Y;
+                double x2 = element->Node2->X, y2 = element->Node2->Y;
+                double x3 = element->Node3->X, y3 = element->Node3->Y;
+                double D = std::fabs(DoubleArea(element));
+                const bool constant = IsConstantPotential(row, range);
+                for (const double* L : kSamples)
+                {
+                    const double x = L[0] * x1 + L[1] * x2 + L[2] * x3;
+                    const double y = L[0] * y1 + L[1] * y2 + L[2] * y3;
+                    double ex = 0.0, ey = 0.0;
+                    if (!constant)
+                        GetElementField(L[0], L[1], L[2], x1, y1, x2, y2, x3, y3, D, row, ex, ey);
+                    GetPolynomialBasis(3, x - xN, y - yN, basis);
+                    for (int i = 0; i < 10; ++i)
+                    {
+                        for (int j = 0; j < 10; ++j)
+                            normal[i * 10 + j] += basis[i] * basis[j];
+                        cx[i] += ex * basis[i];
+                        cy[i] += ey * basis[i];
+                    }
+                    meanX += ex;
+                    meanY += ey;
+                    ++samples;
+                }
+            }
+            if (!SolveDenseLU(10, normal, cx, cy))
+            {
+                // Too few samples in general position: the patch's mean field.
+                std::fill(cx, cx + 10, 0.0);
+                std::fill(cy, cy + 10, 0.0);
+                if (samples > 0)
+                {
+                    cx[0] = meanX / samples;
+                    cy[0] = meanY / samples;
+                }
+            }
+            auto fitAt = [&](double x, double y, double& ex, double& ey) {
+                GetPolynomialBasis(3, x - xN, y - yN, basis);
+                ex = 0.0;
+                ey = 0.0;
+                for (int i = 0; i < 10; ++i)
+                {
+                    ex += cx[i] * basis[i];
+                    ey += cy[i] * basis[i];
+                }
+            };
+            store(N, r, cx[0], cy[0]);
+            for (CFEMElement* element : node->ElementList)
+            {
+                if (regionIndex(element) != r)
+                    continue;
+                auto found = position.find(element);
+                if (found == position.end() || !HasCorners(element))
+                    continue;
+                const int* t = m_ElementUnknowns[found->second];
+                int nearest[2];
+                if (element->Node1 == node)
+                {
+                    nearest[0] = 1;
+                    nearest[1] = 2;
+                }
+                else if (element->Node2 == node)
+                {
+                    nearest[0] = 3;
+                    nearest[1] = 7;
+                }
+                else if (element->Node3 == node)
+                {
+                    nearest[0] = 5;
+                    nearest[1] = 8;
+                }
+                else
+                    continue;
+                double x, y, ex, ey;
+                const int order[3] = {4, nearest[0], nearest[1]};
+                for (int k : order)
+                {
+                    GetLatticeNodeXY(element, k, x, y);
+                    fitAt(x, y, ex, ey);
+                    store(t[k] - 1, r, ex, ey);
+                }
+            }
+        }
+    }
+}
+
+void CFEMTaskESPlane3::GetErrorEstimates(double maxErrorPercent, std::vector<double>* ratios,
+                                         double* estimate)
+{
+    if (ratios)
+        ratios->clear();
+    if (estimate)
+        *estimate = 0.0;
+    const int rows = std::min<int>(m_ElementCount, static_cast<int>(m_Elements.size()));
+    if (!ratios || !estimate || !IsUsableRow(0) || !m_FieldAbs)
+        return;
+    std::vector<double> density(m_Elements.size(), 0.0);
+    // Elements the recovery took as field-free are compared with a zero field too,
+    // so that rounding noise of a constant potential is no error.
+    const double range = SolutionRange();
+    double totalY = 0.0, totalE = 0.0, totalZ = 0.0;
+    for (int e = 0; e < rows; ++e)
+    {
+        CFEMElement* element = m_Elements[e];
+        if (!HasCorners(element) || !element->Region)
+            continue;
+        const int r = element->Region->GetNumber() - 1;
+        const double eps = element->Region->GetEps();
+        double x1 = element->Node1->X, y1 = element->Node1->Y;
+        double x2 = element->Node2->X, y2 = element->Node2->Y;
+        double x3 = element->Node3->X, y3 = element->Node3->Y;
+        double D = std::fabs(DoubleArea(element));
+        int row = e;
+        const bool constant = IsConstantPotential(row, range);
+        double Y = 0.0, err = 0.0, Z = 0.0;
+        for (int q = 0; q < 4; ++q)
+        {
+            const double* L = kSamples[q];
+            const double w = kSampleWeights[q] * D;
+            Z += w;
+            const double sx = Interpolate(row, r, m_FieldX, L[0], L[1], L[2]);
+            const double sy = Interpolate(row, r, m_FieldY, L[0], L[1], L[2]);
+            const double sa = Interpolate(row, r, m_FieldAbs, L[0], L[1], L[2]);
+            double ex = 0.0, ey = 0.0;
+            if (!constant)
+                GetElementField(L[0], L[1], L[2], x1, y1, x2, y2, x3, y3, D, row, ex, ey);
+            Y += sa * sa * w * eps;
+            err += ((sx - ex) * (sx - ex) + (sy - ey) * (sy - ey)) * w * eps;
+        }
+        err = std::fabs(err);
+        density[static_cast<size_t>(e)] = Z > 0.0 ? std::sqrt(err) / std::sqrt(Z) : 0.0;
+        totalY += Y;
+        totalE += err;
+        totalZ += Z;
+    }
+    const double total = totalE + totalY;
+    const double admissible =
+        total > 0.0 && totalZ > 0.0 ? std::sqrt(total) * maxErrorPercent * 0.01 / std::sqrt(totalZ)
+                                    : 0.0;
+    double largest = 0.0;
+    for (size_t e = 0; e < m_Elements.size(); ++e)
+    {
+        // A field that is zero everywhere has no admissible density: indicators 0.
+        const double ratio = admissible > 0.0 && std::isfinite(admissible) ? density[e] / admissible : 0.0;
+        ratios->push_back(ratio);
+        largest = std::max(largest, maxErrorPercent * ratio);
+    }
+    *estimate = largest;
+}
