@@ -1,6 +1,5 @@
 #include "FEMGridSizeFunctionLine1ord.h"
 
-#include <algorithm>
 #include <cmath>
 
 CFEMGridSizeFunctionLine1ord::CFEMGridSizeFunctionLine1ord()
@@ -13,7 +12,7 @@ CFEMGridSizeFunctionLine1ord::CFEMGridSizeFunctionLine1ord(int number, double x1
     : CFEMGridSizeFunction(5, number), X1(x1), Y1(y1), X2(x2), Y2(y2), R(r), H0(h0),
       K(k), Q(q)
 {
-    CalcSegmentData();
+    Segment.Calc(X1, Y1, X2, Y2);
 }
 
 CFEMGridSizeFunctionLine1ord::CFEMGridSizeFunctionLine1ord(CFEMGridSizeFunctionLine1ord* other)
@@ -30,16 +29,7 @@ CFEMGridSizeFunctionLine1ord::CFEMGridSizeFunctionLine1ord(CFEMGridSizeFunctionL
     H0 = other->H0;
     K = other->K;
     Q = other->Q;
-    DirectionKind = other->DirectionKind;
-    Dx = other->Dx;
-    Dy = other->Dy;
-    Length = other->Length;
-    Ux = other->Ux;
-    Uy = other->Uy;
-    Xmin = other->Xmin;
-    Ymin = other->Ymin;
-    Xmax = other->Xmax;
-    Ymax = other->Ymax;
+    Segment = other->Segment;
 }
 
 CFEMGridSizeFunctionLine1ord::CFEMGridSizeFunctionLine1ord(const CFEMGridSizeFunctionLine1ord& other) = default;
@@ -47,60 +37,6 @@ CFEMGridSizeFunctionLine1ord::CFEMGridSizeFunctionLine1ord(const CFEMGridSizeFun
 CFEMGridSizeFunctionLine1ord& CFEMGridSizeFunctionLine1ord::operator=(const CFEMGridSizeFunctionLine1ord& other) = default;
 
 CFEMGridSizeFunctionLine1ord::~CFEMGridSizeFunctionLine1ord() = default;
-
-void CFEMGridSizeFunctionLine1ord::CalcSegmentData()
-{
-    Dx = X2 - X1;
-    Dy = Y2 - Y1;
-    Ux = 0.0;
-    Uy = 0.0;
-    if (std::fabs(Dx) < 1e-6)
-    {
-        DirectionKind = 1;
-        Length = std::fabs(Dy);
-    }
-    else if (std::fabs(Dy) < 1e-6)
-    {
-        DirectionKind = 2;
-        Length = std::fabs(Dx);
-    }
-    else
-    {
-        DirectionKind = 3;
-        Length = std::sqrt(Dx * Dx + Dy * Dy);
-        Ux = Dx / Length;
-        Uy = Dy / Length;
-    }
-    Xmin = std::min(X1, X2);
-    Xmax = std::max(X1, X2);
-    Ymin = std::min(Y1, Y2);
-    Ymax = std::max(Y1, Y2);
-}
-
-// False when (x, y) lies outside the segment's strip; otherwise e is its distance from the
-// segment's line. Kinds other than 1 and 2 use the general projection.
-bool CFEMGridSizeFunctionLine1ord::GetStripDistance(double x, double y, int kind, double& e) const
-{
-    if (kind == 1)
-    {
-        if (y < Ymin || y > Ymax)
-            return false;
-        e = std::fabs(X1 - x);
-        return true;
-    }
-    if (kind == 2)
-    {
-        if (x < Xmin || x > Xmax)
-            return false;
-        e = std::fabs(Y1 - y);
-        return true;
-    }
-    const double t = (x - X1) * Ux + (y - Y1) * Uy;
-    if (t < 0.0 || t > Length)
-        return false;
-    e = std::fabs((y - Y1) * Ux - (x - X1) * Uy);
-    return true;
-}
 
 CFEMGridSizeFunction* CFEMGridSizeFunctionLine1ord::Clone()
 {
@@ -129,7 +65,7 @@ void CFEMGridSizeFunctionLine1ord::GetParameters(std::vector<double>* v)
 double CFEMGridSizeFunctionLine1ord::GetSizeValue(double& x, double& y)
 {
     double e = 0.0;
-    if (!GetStripDistance(x, y, DirectionKind, e))
+    if (!Segment.GetStripDistance(X1, Y1, x, y, e))
         return -1.0;
     const double d = e - R;
     if (d <= 0.0)
@@ -143,10 +79,10 @@ void CFEMGridSizeFunctionLine1ord::GetSizeValue(double& x, double& y, double& h)
         return;
     double s = H0;
     // Without a positive rate the size is h0 everywhere, with no strip test.
-    if (K > 0.0 && DirectionKind >= 1 && DirectionKind <= 3)
+    if (K > 0.0 && Segment.DirectionKind >= 1 && Segment.DirectionKind <= 3)
     {
         double e = 0.0;
-        if (!GetStripDistance(x, y, DirectionKind, e))
+        if (!Segment.GetStripDistance(X1, Y1, x, y, e))
             return;
         const double d = e - R;
         if (d > 0.0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FEMGridSizeFunction.h"
+#include "FEMGridSizeLineTools.h"
 
 // Straight segment source (x1, y1)-(x2, y2): inside the segment's strip, h0 within r of the
 // segment, growing by k per unit beyond r. q is carried, not used.
@@ -32,18 +33,5 @@ protected:
     double Q = 0.0;
 
     // Derived from the segment by the constructor with parameters.
-    int DirectionKind = 0;    // 1 vertical, 2 horizontal, 3 general, 0 not set
-    double Dx = 0.0;
-    double Dy = 0.0;
-    double Length = 0.0;
-    double Ux = 0.0;
-    double Uy = 0.0;
-    double Xmin = 0.0;
-    double Ymin = 0.0;
-    double Xmax = 0.0;
-    double Ymax = 0.0;
-
-private:
-    void CalcSegmentData();
-    bool GetStripDistance(double x, double y, int kind, double& e) const;
+    FEMGridSizeLine::SegmentData Segment;
 };

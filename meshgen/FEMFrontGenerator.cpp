@@ -14,8 +14,6 @@
 #include "GridmoraOutData.h"
 
 #include <algorithm>
-#include <fstream>
-#include <locale>
 #include <unordered_map>
 
 CFEMFrontGenerator::CFEMFrontGenerator() : ElementLimit(0) {}
@@ -78,23 +76,8 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
     const size_t S = SegmentNodes.size();
 
     // 1. Box of the outer curve.
-    double minX = 0.0, minY = 0.0, maxX = 1.0, maxY = 1.0;
-    if (!outer->NodeList.empty() && outer->NodeList.front())
-    {
-        minX = maxX = outer->NodeList.front()->GetX();
-        minY = maxY = outer->NodeList.front()->GetY();
-        for (CFEMSegment* s : outer->SegmentList)
-        {
-            if (!s)
-                continue;
-            double x0, y0, x1, y1;
-            s->GetMinMax(x0, y0, x1, y1);
-            minX = std::min(minX, x0);
-            minY = std::min(minY, y0);
-            maxX = std::max(maxX, x1);
-            maxY = std::max(maxY, y1);
-        }
-    }
+    double minX, minY, maxX, maxY;
+    CurveBox(outer, minX, minY, maxX, maxY);
 
     // 2. and 3. The front from the boundary chains, the region on the left.
     CFEMFront* front = new CFEMFront(minX, minY, maxX, maxY);
@@ -123,22 +106,9 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
                 for (CFEMBoundary* bd : found->second)
                     if (std::find(c->BoundaryList.begin(), c->BoundaryList.end(), bd) == c->BoundaryList.end())
                         c->BoundaryList.push_back(bd);
-            const std::vector<CFEMNode*>& chain = SegmentNodes[index];
-            if (chain.size() < 2)
-                continue;
             const int direction = m < c->DirectionList.size() ? c->DirectionList[m] : 0;
             const bool forward = (!hole && direction == 0) || (hole && direction == 1);
-            std::vector<CFEMNode*> walk(chain);
-            if (!forward)
-                std::reverse(walk.begin(), walk.end());
-            CFEMFrontNode* previous = front->FindOrAddNode(walk.front());
-            for (size_t j = 1; j < walk.size(); ++j)
-            {
-                CFEMFrontNode* next =
-                    j + 1 == walk.size() ? front->FindOrAddNode(walk[j]) : front->AddNode(walk[j]);
-                initial.push_back(front->AddEdge(previous, next, false));
-                previous = next;
-            }
+            AddChainEdges(front, SegmentNodes[index], forward, initial);
         }
     }
 
@@ -187,11 +157,7 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
             front->AddEdge(c, b, true);
             out->NodeList.push_back(n);
         }
-        CFEMElement* element = out->AddElement(an, bn, cn, region, ++elementCounter);
-        out->ElementList.push_back(element);
-        an->ElementList.push_back(element);
-        bn->ElementList.push_back(element);
-        cn->ElementList.push_back(element);
+        AddTriangle(out, an, bn, cn, region, ++elementCounter);
         front->RemoveCurrentEdge();
         if (static_cast<long long>(out->ElementList.size()) > ElementLimit)
         {
@@ -209,20 +175,5 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
 
 void CFEMFrontGenerator::DumpMesh(CGridmoraOutData* out)
 {
-    if (!out)
-        return;
-    std::ofstream file("Results_Mesh.mh2");
-    if (!file)
-        return;
-    file.imbue(std::locale::classic());
-    file << out->NodeList.size() << "\n";
-    for (CFEMNode* n : out->NodeList)
-        file << n->GetX() << " " << n->GetY() << " " << n->GetNumber() << "\n";
-    file << "\n0\n\n";
-    file << "3 " << out->ElementList.size() << "\n";
-    for (CFEMElement* e : out->ElementList)
-        file << e->Node1->GetNumber() << " " << e->Node2->GetNumber() << " " << e->Node3->GetNumber() << "\n";
-    file << "\n";
-    for (CFEMElement* e : out->ElementList)
-        file << (e->Region ? e->Region->GetNumber() : 0) << " 1 1 1\n";
+    WriteMeshDump(out, "Results_Mesh.mh2");
 }

@@ -2,6 +2,8 @@
 
 #include "FEMBoundary.h"
 #include "FEMCurve.h"
+#include "FEMElement.h"
+#include "FEMFront.h"
 #include "FEMGridSizeFunction.h"
 #include "FEMGridSizeFunction1ord.h"
 #include "FEMGridSizeFunctionLine1ord.h"
@@ -16,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <locale>
 
 namespace
 {
@@ -1101,4 +1105,73 @@ void CFEMGridGenerator::GradeStraightSegments(CGridmoraInData* in, double densit
         ramp(e, A);
         ramp(eb, B);
     }
+}
+
+void CFEMGridGenerator::CurveBox(const CFEMCurve* curve, double& minX, double& minY, double& maxX, double& maxY)
+{
+    minX = minY = 0.0;
+    maxX = maxY = 1.0;
+    if (!curve || curve->NodeList.empty() || !curve->NodeList.front())
+        return;
+    minX = maxX = curve->NodeList.front()->GetX();
+    minY = maxY = curve->NodeList.front()->GetY();
+    for (CFEMSegment* s : curve->SegmentList)
+    {
+        if (!s)
+            continue;
+        double x0, y0, x1, y1;
+        s->GetMinMax(x0, y0, x1, y1);
+        minX = std::min(minX, x0);
+        minY = std::min(minY, y0);
+        maxX = std::max(maxX, x1);
+        maxY = std::max(maxY, y1);
+    }
+}
+
+void CFEMGridGenerator::AddChainEdges(CFEMFront* front, const std::vector<CFEMNode*>& chain, bool forward,
+                                      std::vector<CFEMFrontEdge*>& edges)
+{
+    if (!front || chain.size() < 2)
+        return;
+    std::vector<CFEMNode*> walk(chain);
+    if (!forward)
+        std::reverse(walk.begin(), walk.end());
+    CFEMFrontNode* previous = front->FindOrAddNode(walk.front());
+    for (size_t j = 1; j < walk.size(); ++j)
+    {
+        CFEMFrontNode* next = j + 1 == walk.size() ? front->FindOrAddNode(walk[j]) : front->AddNode(walk[j]);
+        edges.push_back(front->AddEdge(previous, next, false));
+        previous = next;
+    }
+}
+
+CFEMElement* CFEMGridGenerator::AddTriangle(CGridmoraOutData* out, CFEMNode* a, CFEMNode* b, CFEMNode* c,
+                                            CFEMRegion* region, int number)
+{
+    CFEMElement* element = out->AddElement(a, b, c, region, number);
+    out->ElementList.push_back(element);
+    a->ElementList.push_back(element);
+    b->ElementList.push_back(element);
+    c->ElementList.push_back(element);
+    return element;
+}
+
+void CFEMGridGenerator::WriteMeshDump(CGridmoraOutData* out, const char* fileName)
+{
+    if (!out || !fileName)
+        return;
+    std::ofstream file(fileName);
+    if (!file)
+        return;
+    file.imbue(std::locale::classic());
+    file << out->NodeList.size() << "\n";
+    for (CFEMNode* n : out->NodeList)
+        file << n->GetX() << " " << n->GetY() << " " << n->GetNumber() << "\n";
+    file << "\n0\n\n";
+    file << "3 " << out->ElementList.size() << "\n";
+    for (CFEMElement* e : out->ElementList)
+        file << e->Node1->GetNumber() << " " << e->Node2->GetNumber() << " " << e->Node3->GetNumber() << "\n";
+    file << "\n";
+    for (CFEMElement* e : out->ElementList)
+        file << (e->Region ? e->Region->GetNumber() : 0) << " 1 1 1\n";
 }

@@ -9,8 +9,12 @@
 #include <vector>
 
 class CFEMCurve;
+class CFEMElement;
+class CFEMFront;
+class CFEMFrontEdge;
 class CFEMNode;
 class CFEMNodeHelper;
+class CFEMRegion;
 class CFEMSegment;
 class CGridmoraInData;
 class CGridmoraOutData;
@@ -71,6 +75,18 @@ public:
     bool IndexedPairs;
 
 protected:
+    // Box of the curve's segments; (0, 0)-(1, 1) for a curve without nodes.
+    static void CurveBox(const CFEMCurve* curve, double& minX, double& minY, double& maxX, double& maxY);
+    // Appends the chain's edges to the front, walked from its start unless reversed; only the
+    // chain's ends may be front nodes already.
+    static void AddChainEdges(CFEMFront* front, const std::vector<CFEMNode*>& chain, bool forward,
+                              std::vector<CFEMFrontEdge*>& edges);
+    // A new triangle of the output, listed there and at its three nodes.
+    static CFEMElement* AddTriangle(CGridmoraOutData* out, CFEMNode* a, CFEMNode* b, CFEMNode* c,
+                                    CFEMRegion* region, int number);
+    // Writes the output's nodes and elements to a mesh dump file.
+    static void WriteMeshDump(CGridmoraOutData* out, const char* fileName);
+
     CFEMRandom Random;
 
 private:

@@ -17,8 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <locale>
 
 namespace
 {
@@ -154,23 +152,8 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
         CFEMRegion* region = out->AddRegion(static_cast<int>(g) + 1, 1.0, 0, 0, 0, 0, 0, 0);
         out->RegionList.push_back(region);
 
-        double minX = 0.0, minY = 0.0, maxX = 1.0, maxY = 1.0;
-        if (!first->NodeList.empty() && first->NodeList.front())
-        {
-            minX = maxX = first->NodeList.front()->GetX();
-            minY = maxY = first->NodeList.front()->GetY();
-            for (CFEMSegment* s : first->SegmentList)
-            {
-                if (!s)
-                    continue;
-                double x0, y0, x1, y1;
-                s->GetMinMax(x0, y0, x1, y1);
-                minX = std::min(minX, x0);
-                minY = std::min(minY, y0);
-                maxX = std::max(maxX, x1);
-                maxY = std::max(maxY, y1);
-            }
-        }
+        double minX, minY, maxX, maxY;
+        CurveBox(first, minX, minY, maxX, maxY);
         CFEMFront* front = new CFEMFront(minX, minY, maxX, maxY);
 
         // The enclosing curve walked counter-clockwise, the enclosed ones clockwise.
@@ -190,22 +173,9 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
                     continue;
                 if (boundaries[index])
                     c->BoundaryList.push_back(boundaries[index]);
-                const std::vector<CFEMNode*>& chain = pointLists[index];
-                if (chain.size() < 2)
-                    continue;
                 const int direction = m < c->DirectionList.size() ? c->DirectionList[m] : 0;
                 const bool forward = (k == 0) ? direction == 0 : direction == 1;
-                std::vector<CFEMNode*> walk(chain);
-                if (!forward)
-                    std::reverse(walk.begin(), walk.end());
-                CFEMFrontNode* previous = front->FindOrAddNode(walk.front());
-                for (size_t j = 1; j < walk.size(); ++j)
-                {
-                    CFEMFrontNode* next =
-                        j + 1 == walk.size() ? front->FindOrAddNode(walk[j]) : front->AddNode(walk[j]);
-                    initial.push_back(front->AddEdge(previous, next, false));
-                    previous = next;
-                }
+                AddChainEdges(front, pointLists[index], forward, initial);
             }
         }
         front->Initialise(&initial);
@@ -228,11 +198,7 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
             CFEMNode* cn = c->MeshNode;
             front->ToggleEdge(a, c);
             front->ToggleEdge(c, b);
-            CFEMElement* element = out->AddElement(an, bn, cn, region, ++elementCounter);
-            out->ElementList.push_back(element);
-            an->ElementList.push_back(element);
-            bn->ElementList.push_back(element);
-            cn->ElementList.push_back(element);
+            AddTriangle(out, an, bn, cn, region, ++elementCounter);
             front->RemoveCurrentEdge();
             if (out->ElementList.size() > static_cast<size_t>(ElementLimit))
             {
@@ -313,20 +279,5 @@ void CFEMPreGenerator::PlaceArcPoints(CFEMSegmentArc* arc, bool fromStart, doubl
 
 void CFEMPreGenerator::DumpMesh(CGridmoraOutData* out)
 {
-    if (!out)
-        return;
-    std::ofstream file("Results_Mesh_Precreate.mh2");
-    if (!file)
-        return;
-    file.imbue(std::locale::classic());
-    file << out->NodeList.size() << "\n";
-    for (CFEMNode* n : out->NodeList)
-        file << n->GetX() << " " << n->GetY() << " " << n->GetNumber() << "\n";
-    file << "\n0\n\n";
-    file << "3 " << out->ElementList.size() << "\n";
-    for (CFEMElement* e : out->ElementList)
-        file << e->Node1->GetNumber() << " " << e->Node2->GetNumber() << " " << e->Node3->GetNumber() << "\n";
-    file << "\n";
-    for (CFEMElement* e : out->ElementList)
-        file << (e->Region ? e->Region->GetNumber() : 0) << " 1 1 1\n";
+    WriteMeshDump(out, "Results_Mesh_Precreate.mh2");
 }

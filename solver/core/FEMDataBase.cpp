@@ -121,6 +121,31 @@ public:
     const unsigned char* m_End;
 };
 
+// The records of a section's data, after its count.
+Cursor Records(const std::vector<unsigned char>& data)
+{
+    return Cursor(data.data() + 4, data.data() + data.size());
+}
+
+// A count and that many doubles; false when they reach past the end.
+bool ReadValues(Cursor& in, std::vector<double>& values)
+{
+    int n = 0;
+    if (!in.Int(n) || !in.Fits(n, 8))
+        return false;
+    values.assign(static_cast<std::size_t>(n), 0.0);
+    for (double& value : values)
+        in.Double(value);
+    return true;
+}
+
+void PutValues(std::vector<unsigned char>& buffer, const std::vector<double>& values)
+{
+    PutInt(buffer, static_cast<std::int32_t>(values.size()));
+    for (double value : values)
+        PutDouble(buffer, value);
+}
+
 bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
 template <class T> T* AtNumber(std::vector<T*>& list, int number)
@@ -131,6 +156,33 @@ template <class T> T* AtNumber(std::vector<T*>& list, int number)
 }
 
 template <class T> int NumberOf(T* object) { return object ? object->GetNumber() : 0; }
+
+// A count and the numbers of the listed objects.
+template <class T> void PutNumbers(std::vector<unsigned char>& buffer, const std::vector<T*>& list)
+{
+    PutInt(buffer, static_cast<std::int32_t>(list.size()));
+    for (T* object : list)
+        PutInt(buffer, NumberOf(object));
+}
+
+// A count and that many numbers, each naming an object of the list: 0, 5 (past the end)
+// or 7 (no such object).
+template <class T> int ReadNumbers(Cursor& in, std::vector<T*>& objects, std::vector<T*>& into)
+{
+    int n = 0;
+    if (!in.Int(n) || !in.Fits(n, 4))
+        return 5;
+    for (int j = 0; j < n; ++j)
+    {
+        int number = 0;
+        in.Int(number);
+        T* object = AtNumber(objects, number);
+        if (!object)
+            return 7;
+        into.push_back(object);
+    }
+    return 0;
+}
 
 std::size_t Count(const std::vector<std::pair<int, int>>& list) { return list.size(); }
 
@@ -463,9 +515,7 @@ int CFEMDataBase::WriteSegments(std::FILE* file, int bytes)
         std::vector<CFEMNodeHelper*> points;
         segment->GetNodes(&points);
         PutInt(buffer, segment->GetType());
-        PutInt(buffer, static_cast<std::int32_t>(points.size()));
-        for (CFEMNodeHelper* point : points)
-            PutInt(buffer, NumberOf(point));
+        PutNumbers(buffer, points);
     }
     return WriteBuffer(file, buffer, bytes);
 }
@@ -533,9 +583,7 @@ void CFEMDataBase::WriteBoundCondFunction(std::vector<unsigned char>& buffer,
     std::vector<double> parameters;
     function->GetParameters(&parameters);
     PutInt(buffer, function->GetType());
-    PutInt(buffer, static_cast<std::int32_t>(parameters.size()));
-    for (double value : parameters)
-        PutDouble(buffer, value);
+    PutValues(buffer, parameters);
 }
 
 int CFEMDataBase::WriteBoundConditions(std::FILE* file, int bytes)
@@ -579,9 +627,7 @@ int CFEMDataBase::WriteBoundaries(std::FILE* file, int bytes)
             continue;
         PutInt(buffer, NumberOf(boundary->BoundCond));
         PutInt(buffer, NumberOf(boundary->Segment));
-        PutInt(buffer, static_cast<std::int32_t>(boundary->NodeList.size()));
-        for (CFEMNode* node : boundary->NodeList)
-            PutInt(buffer, NumberOf(node));
+        PutNumbers(buffer, boundary->NodeList);
     }
     return WriteBuffer(file, buffer, bytes);
 }
@@ -597,15 +643,9 @@ int CFEMDataBase::WriteCurves(std::FILE* file, int bytes)
             continue;
         PutInt(buffer, NumberOf(curve->Region));
         PutInt(buffer, NumberOf(curve->Parent));
-        PutInt(buffer, static_cast<std::int32_t>(curve->NodeList.size()));
-        for (CFEMNodeHelper* point : curve->NodeList)
-            PutInt(buffer, NumberOf(point));
-        PutInt(buffer, static_cast<std::int32_t>(curve->SegmentList.size()));
-        for (CFEMSegment* segment : curve->SegmentList)
-            PutInt(buffer, NumberOf(segment));
-        PutInt(buffer, static_cast<std::int32_t>(curve->BoundaryList.size()));
-        for (CFEMBoundary* boundary : curve->BoundaryList)
-            PutInt(buffer, NumberOf(boundary));
+        PutNumbers(buffer, curve->NodeList);
+        PutNumbers(buffer, curve->SegmentList);
+        PutNumbers(buffer, curve->BoundaryList);
         PutInt(buffer, static_cast<std::int32_t>(curve->DirectionList.size()));
         for (int direction : curve->DirectionList)
             PutInt(buffer, direction);
@@ -625,9 +665,7 @@ void CFEMDataBase::WriteGridSizeFunction(std::vector<unsigned char>& buffer,
     function->GetParameters(&parameters);
     PutInt(buffer, function->GetType());
     PutInt(buffer, function->GetRegionNumber());
-    PutInt(buffer, static_cast<std::int32_t>(parameters.size()));
-    for (double value : parameters)
-        PutDouble(buffer, value);
+    PutValues(buffer, parameters);
 }
 
 int CFEMDataBase::WriteGridSizeFunctions(std::FILE* file, int bytes,
@@ -717,6 +755,18 @@ int CFEMDataBase::ReadSection(std::FILE* file, std::vector<unsigned char>& data)
         return 3;
     }
     return ReadBytes(file, data.data(), size) ? 0 : 4;
+}
+
+int CFEMDataBase::ReadRecords(std::FILE* file, std::vector<unsigned char>& data, int& count, long long width)
+{
+    count = 0;
+    int e = ReadSection(file, data);
+    if (e != 0)
+        return e;
+    Cursor in(data.data(), data.data() + data.size());
+    if (!in.Int(count))
+        return 5;
+    return count > 0 && !in.Fits(count, width) ? 5 : 0;
 }
 
 int CFEMDataBase::Load()
@@ -876,15 +926,11 @@ int CFEMDataBase::CheckTaskTables(int regions)
 int CFEMDataBase::ReadNodeHelpers(std::FILE* file)
 {
     std::vector<unsigned char> data;
-    int e = ReadSection(file, data);
+    int count = 0;
+    int e = ReadRecords(file, data, count, 16);
     if (e != 0)
         return e;
-    Cursor in(data.data(), data.data() + data.size());
-    int count = 0;
-    if (!in.Int(count))
-        return 5;
-    if (count > 0 && !in.Fits(count, 16))
-        return 5;
+    Cursor in = Records(data);
     std::vector<CFEMNodeHelper*>& points = Target()->m_Points;
     for (int i = 0; i < count; ++i)
     {
@@ -902,15 +948,11 @@ int CFEMDataBase::ReadNodeHelpers(std::FILE* file)
 int CFEMDataBase::ReadSegments(std::FILE* file)
 {
     std::vector<unsigned char> data;
-    int e = ReadSection(file, data);
+    int count = 0;
+    int e = ReadRecords(file, data, count, 8);
     if (e != 0)
         return e;
-    Cursor in(data.data(), data.data() + data.size());
-    int count = 0;
-    if (!in.Int(count))
-        return 5;
-    if (count > 0 && !in.Fits(count, 8))
-        return 5;
+    Cursor in = Records(data);
     CFEMProblem* p = Target();
     for (int i = 0; i < count; ++i)
     {
@@ -946,15 +988,11 @@ int CFEMDataBase::ReadSegments(std::FILE* file)
 int CFEMDataBase::ReadRegions(std::FILE* file)
 {
     std::vector<unsigned char> data;
-    int e = ReadSection(file, data);
+    int count = 0;
+    int e = ReadRecords(file, data, count, 56);
     if (e != 0)
         return e;
-    Cursor in(data.data(), data.data() + data.size());
-    int count = 0;
-    if (!in.Int(count))
-        return 5;
-    if (count > 0 && !in.Fits(count, 56))
-        return 5;
+    Cursor in = Records(data);
     std::vector<CFEMRegion*>& regions = Target()->m_Regions;
     for (int i = 0; i < count; ++i)
     {
@@ -970,15 +1008,11 @@ int CFEMDataBase::ReadRegions(std::FILE* file)
 int CFEMDataBase::ReadMeshNodes(std::FILE* file)
 {
     std::vector<unsigned char> data;
-    int e = ReadSection(file, data);
+    int count = 0;
+    int e = ReadRecords(file, data, count, 16);
     if (e != 0)
         return e;
-    Cursor in(data.data(), data.data() + data.size());
-    int count = 0;
-    if (!in.Int(count))
-        return 5;
-    if (count > 0 && !in.Fits(count, 16))
-        return 5;
+    Cursor in = Records(data);
     std::vector<CFEMNode*>& nodes = Target()->m_Nodes;
     for (int i = 0; i < count; ++i)
     {
@@ -996,15 +1030,11 @@ int CFEMDataBase::ReadMeshNodes(std::FILE* file)
 int CFEMDataBase::ReadElements(std::FILE* file)
 {
     std::vector<unsigned char> data;
-    int e = ReadSection(file, data);
+    int count = 0;
+    int e = ReadRecords(file, data, count, 16);
     if (e != 0)
         return e;
-    Cursor in(data.data(), data.data() + data.size());
-    int count = 0;
-    if (!in.Int(count))
-        return 5;
-    if (count > 0 && !in.Fits(count, 16))
-        return 5;
+    Cursor in = Records(data);
     CFEMProblem* p = Target();
     for (int i = 0; i < count; ++i)
     {
@@ -1041,12 +1071,10 @@ int CFEMDataBase::ReadBoundCondFunction(const unsigned char*& cursor, const unsi
         cursor = in.m_Cursor;
         return 0;
     }
-    int n = 0;
-    if (!in.Int(n) || !in.Fits(n, 8))
+    std::vector<double> v;
+    if (!ReadValues(in, v))
         return 5;
-    std::vector<double> v(static_cast<std::size_t>(n), 0.0);
-    for (double& value : v)
-        in.Double(value);
+    const std::size_t n = v.size();
     cursor = in.m_Cursor;
     if (!function)
         return 0;
@@ -1062,18 +1090,12 @@ int CFEMDataBase::ReadBoundCondFunction(const unsigned char*& cursor, const unsi
 int CFEMDataBase::ReadBoundConditions(std::FILE* file)
 {
     std::vector<unsigned char> data;
-    int e = ReadSection(file, data);
+    int count = 0;
+    int e = ReadRecords(file, data, count, 16);
     if (e != 0)
         return e;
-    const unsigned char* cursor = data.data();
+    const unsigned char* cursor = Records(data).m_Cursor;
     const unsigned char* end = data.data() + data.size();
-    Cursor head(cursor, end);
-    int count = 0;
-    if (!head.Int(count))
-        return 5;
-    cursor = head.m_Cursor;
-    if (count > 0 && !head.Fits(count, 16))
-        return 5;
     std::vector<CFEMBoundCondition*>& conditions = Target()->m_BoundConditions;
     bool failed = false;
     for (int i = 0; i < count; ++i)
@@ -1118,15 +1140,11 @@ int CFEMDataBase::ReadBoundConditions(std::FILE* file)
 int CFEMDataBase::ReadBoundAssignments(std::FILE* file)
 {
     std::vector<unsigned char> data;
-    int e = ReadSection(file, data);
+    int count = 0;
+    int e = ReadRecords(file, data, count, 8);
     if (e != 0)
         return e;
-    Cursor in(data.data(), data.data() + data.size());
-    int count = 0;
-    if (!in.Int(count))
-        return 5;
-    if (count > 0 && !in.Fits(count, 8))
-        return 5;
+    Cursor in = Records(data);
     CFEMProblem* p = Target();
     const int conditions = static_cast<int>(p->m_BoundConditions.size());
     for (int i = 0; i < count; ++i)
@@ -1145,15 +1163,11 @@ int CFEMDataBase::ReadBoundAssignments(std::FILE* file)
 int CFEMDataBase::ReadBoundaries(std::FILE* file)
 {
     std::vector<unsigned char> data;
-    int e = ReadSection(file, data);
+    int count = 0;
+    int e = ReadRecords(file, data, count, 12);
     if (e != 0)
         return e;
-    Cursor in(data.data(), data.data() + data.size());
-    int count = 0;
-    if (!in.Int(count))
-        return 5;
-    if (count > 0 && !in.Fits(count, 12))
-        return 5;
+    Cursor in = Records(data);
     CFEMProblem* p = Target();
     for (int i = 0; i < count; ++i)
     {
@@ -1189,15 +1203,11 @@ int CFEMDataBase::ReadBoundaries(std::FILE* file)
 int CFEMDataBase::ReadCurves(std::FILE* file)
 {
     std::vector<unsigned char> data;
-    int e = ReadSection(file, data);
+    int count = 0;
+    int e = ReadRecords(file, data, count, 24);
     if (e != 0)
         return e;
-    Cursor in(data.data(), data.data() + data.size());
-    int count = 0;
-    if (!in.Int(count))
-        return 5;
-    if (count > 0 && !in.Fits(count, 24))
-        return 5;
+    Cursor in = Records(data);
     CFEMProblem* p = Target();
     const std::size_t first = p->m_Curves.size();
     for (int i = 0; i < count; ++i)
@@ -1211,40 +1221,14 @@ int CFEMDataBase::ReadCurves(std::FILE* file)
             return 5;
         curve->Region = AtNumber(p->m_Regions, regionNumber);
         curve->Parent = AtNumber(p->m_Curves, parentNumber);
+        int code = ReadNumbers(in, p->m_Points, curve->NodeList);
+        if (code == 0)
+            code = ReadNumbers(in, p->m_Segments, curve->SegmentList);
+        if (code == 0)
+            code = ReadNumbers(in, p->m_Boundaries, curve->BoundaryList);
+        if (code != 0)
+            return code;
         int n = 0;
-        if (!in.Int(n) || !in.Fits(n, 4))
-            return 5;
-        for (int j = 0; j < n; ++j)
-        {
-            int number = 0;
-            in.Int(number);
-            CFEMNodeHelper* point = AtNumber(p->m_Points, number);
-            if (!point)
-                return 7;
-            curve->NodeList.push_back(point);
-        }
-        if (!in.Int(n) || !in.Fits(n, 4))
-            return 5;
-        for (int j = 0; j < n; ++j)
-        {
-            int number = 0;
-            in.Int(number);
-            CFEMSegment* segment = AtNumber(p->m_Segments, number);
-            if (!segment)
-                return 7;
-            curve->SegmentList.push_back(segment);
-        }
-        if (!in.Int(n) || !in.Fits(n, 4))
-            return 5;
-        for (int j = 0; j < n; ++j)
-        {
-            int number = 0;
-            in.Int(number);
-            CFEMBoundary* boundary = AtNumber(p->m_Boundaries, number);
-            if (!boundary)
-                return 7;
-            curve->BoundaryList.push_back(boundary);
-        }
         if (!in.Int(n) || !in.Fits(n, 4))
             return 5;
         for (int j = 0; j < n; ++j)
@@ -1288,12 +1272,10 @@ int CFEMDataBase::ReadGridSizeFunction(const unsigned char*& cursor, const unsig
         return 7;
     }
     int number = 0;
-    int n = 0;
-    if (!in.Int(number) || !in.Int(n) || !in.Fits(n, 8))
+    std::vector<double> v;
+    if (!in.Int(number) || !ReadValues(in, v))
         return 5;
-    std::vector<double> v(static_cast<std::size_t>(n), 0.0);
-    for (double& value : v)
-        in.Double(value);
+    const std::size_t n = v.size();
     cursor = in.m_Cursor;
     CFEMGridSizeFunction* made = nullptr;
     if (type == 1 && n == 5)
@@ -1320,18 +1302,12 @@ int CFEMDataBase::ReadGridSizeFunction(const unsigned char*& cursor, const unsig
 int CFEMDataBase::ReadGridSizeFunctions(std::FILE* file, std::vector<CFEMGridSizeFunction*>* functions)
 {
     std::vector<unsigned char> data;
-    int e = ReadSection(file, data);
+    int count = 0;
+    int e = ReadRecords(file, data, count, 4);
     if (e != 0)
         return e;
-    const unsigned char* cursor = data.data();
+    const unsigned char* cursor = Records(data).m_Cursor;
     const unsigned char* end = data.data() + data.size();
-    Cursor head(cursor, end);
-    int count = 0;
-    if (!head.Int(count))
-        return 5;
-    cursor = head.m_Cursor;
-    if (count > 0 && !head.Fits(count, 4))
-        return 5;
     for (int i = 0; i < count; ++i)
     {
         CFEMGridSizeFunction* function = nullptr;

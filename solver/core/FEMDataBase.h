@@ -97,6 +97,9 @@ private:
     int WriteBuffer(std::FILE* file, const std::vector<unsigned char>& buffer, int bytes);
     // Reads the size field and the section into data: 0, 3, 4 or 6.
     int ReadSection(std::FILE* file, std::vector<unsigned char>& data);
+    // Reads a section that opens with its record count: ReadSection's codes, or 5 when the
+    // count is missing or more records of at least width bytes than the rest can hold.
+    int ReadRecords(std::FILE* file, std::vector<unsigned char>& data, int& count, long long width);
     bool ReadBytes(std::FILE* file, void* bytes, long long count);
     int LoadTask(int kind, unsigned char solved);
     // The loaded task's tables against the mesh and the region count it was made for.

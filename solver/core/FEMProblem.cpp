@@ -134,6 +134,45 @@ template <class T> bool PutAtNumber(std::vector<T*>& list, int number, T* object
     list[static_cast<std::size_t>(number - 1)] = object;
     return true;
 }
+
+// Copies of the elements, each at its number, between the export data's copied nodes and
+// regions; an element whose nodes were not copied, or whose place is taken, is left out.
+void CopyElements(const std::vector<CFEMElement*>& elements, CFEMMeshExportData* data)
+{
+    for (CFEMElement* element : elements)
+    {
+        if (!element || !element->Node1 || !element->Node2 || !element->Node3)
+            continue;
+        CFEMNode* n1 = AtNumber(data->m_Nodes, element->Node1->Number);
+        CFEMNode* n2 = AtNumber(data->m_Nodes, element->Node2->Number);
+        CFEMNode* n3 = AtNumber(data->m_Nodes, element->Node3->Number);
+        if (!n1 || !n2 || !n3)
+            continue;
+        CFEMRegion* region =
+            element->Region ? AtNumber(data->m_Regions, element->Region->GetNumber()) : nullptr;
+        CFEMElement* copy = new CFEMElement(n1, n2, n3, region, element->Number);
+        if (!PutAtNumber(data->m_Elements, element->Number, copy))
+        {
+            delete copy;
+            continue;
+        }
+        n1->ElementList.push_back(copy);
+        n2->ElementList.push_back(copy);
+        n3->ElementList.push_back(copy);
+    }
+}
+
+// The mesher's input over the problem's own model.
+void ModelInput(CFEMProblem& p, CGridmoraInData& in)
+{
+    in.GridmoraMethod = 0;
+    in.MeshData = p.m_MeshData;
+    in.NodeList = &p.m_Points;
+    in.SegmentList = &p.m_Segments;
+    in.CurveList = &p.m_Curves;
+    in.RegionGridSizeList = &p.m_RegionGridSizeFunctions;
+    in.BoundaryGridSizeList = &p.m_BoundaryGridSizeFunctions;
+}
 } // namespace
 
 CFEMProblem::CFEMProblem(CFEMInputData* model)
@@ -209,13 +248,7 @@ CFEMTask* CFEMProblem::GetUsableTask()
 int CFEMProblem::CreateMesh(int /*kind*/)
 {
     CGridmoraInData in;
-    in.GridmoraMethod = 0;
-    in.MeshData = m_MeshData;
-    in.NodeList = &m_Points;
-    in.SegmentList = &m_Segments;
-    in.CurveList = &m_Curves;
-    in.RegionGridSizeList = &m_RegionGridSizeFunctions;
-    in.BoundaryGridSizeList = &m_BoundaryGridSizeFunctions;
+    ModelInput(*this, in);
 
     for (CFEMCurve* curve : m_Curves)
         if (curve)
@@ -252,13 +285,7 @@ template <class Refine> int CFEMProblem::RunRefinement(Refine refine)
     DeleteTask();
 
     CGridmoraInData in;
-    in.GridmoraMethod = 0;
-    in.MeshData = m_MeshData;
-    in.NodeList = &m_Points;
-    in.SegmentList = &m_Segments;
-    in.CurveList = &m_Curves;
-    in.RegionGridSizeList = &m_RegionGridSizeFunctions;
-    in.BoundaryGridSizeList = &m_BoundaryGridSizeFunctions;
+    ModelInput(*this, in);
 
     CGridmoraOutData out;
     out.BoundCondList = m_BoundConditions;
@@ -537,27 +564,7 @@ void CFEMProblem::GetMesh(CFEMMeshExportData* data)
         if (!PutAtNumber(data->m_Nodes, node->Number, copy))
             delete copy;
     }
-    for (CFEMElement* element : m_Elements)
-    {
-        if (!element || !element->Node1 || !element->Node2 || !element->Node3)
-            continue;
-        CFEMNode* n1 = AtNumber(data->m_Nodes, element->Node1->Number);
-        CFEMNode* n2 = AtNumber(data->m_Nodes, element->Node2->Number);
-        CFEMNode* n3 = AtNumber(data->m_Nodes, element->Node3->Number);
-        if (!n1 || !n2 || !n3)
-            continue;
-        CFEMRegion* region =
-            element->Region ? AtNumber(data->m_Regions, element->Region->GetNumber()) : nullptr;
-        CFEMElement* copy = new CFEMElement(n1, n2, n3, region, element->Number);
-        if (!PutAtNumber(data->m_Elements, element->Number, copy))
-        {
-            delete copy;
-            continue;
-        }
-        n1->ElementList.push_back(copy);
-        n2->ElementList.push_back(copy);
-        n3->ElementList.push_back(copy);
-    }
+    CopyElements(m_Elements, data);
     data->FindMinMaxXY();
 }
 
@@ -626,27 +633,7 @@ int CFEMProblem::PrecreateMesh(CFEMMeshExportData* data)
             target->NodeList.push_back(copy);
         }
     }
-    for (CFEMElement* element : out.ElementList)
-    {
-        if (!element || !element->Node1 || !element->Node2 || !element->Node3)
-            continue;
-        CFEMNode* n1 = AtNumber(data->m_Nodes, element->Node1->Number);
-        CFEMNode* n2 = AtNumber(data->m_Nodes, element->Node2->Number);
-        CFEMNode* n3 = AtNumber(data->m_Nodes, element->Node3->Number);
-        if (!n1 || !n2 || !n3)
-            continue;
-        CFEMRegion* region =
-            element->Region ? AtNumber(data->m_Regions, element->Region->GetNumber()) : nullptr;
-        CFEMElement* copy = new CFEMElement(n1, n2, n3, region, element->Number);
-        if (!PutAtNumber(data->m_Elements, element->Number, copy))
-        {
-            delete copy;
-            continue;
-        }
-        n1->ElementList.push_back(copy);
-        n2->ElementList.push_back(copy);
-        n3->ElementList.push_back(copy);
-    }
+    CopyElements(out.ElementList, data);
     data->FindMinMaxXY();
 
     for (CFEMSegment* segment : m_Segments)

@@ -1,6 +1,7 @@
 #include "FEMShapeFunctions.h"
 
 #include "FEMElement.h"
+#include "FEMNode.h"
 
 #include <cmath>
 
@@ -21,6 +22,18 @@ const int (*GetLatticeExponents(int p))[3]
     case 4: return g_LatticeExponents4;
     default: return nullptr;
     }
+}
+
+void GetLatticePointXY(const CFEMElement* element, int p, int k, double& x, double& y)
+{
+    const int(*table)[3] = GetLatticeExponents(p);
+    if (!table || !element || !element->Node1 || !element->Node2 || !element->Node3 || k < 0 ||
+        k >= (p + 1) * (p + 2) / 2)
+        return;
+    const int* e = table[k];
+    const double order = p;
+    x = (e[0] * element->Node1->X + e[1] * element->Node2->X + e[2] * element->Node3->X) / order;
+    y = (e[0] * element->Node1->Y + e[1] * element->Node2->Y + e[2] * element->Node3->Y) / order;
 }
 
 double SilvesterPolynomial(int m, int p, double L)

@@ -16,6 +16,10 @@ SOLTRANE_API extern const int g_LatticeExponents4[15][3];
 
 // Exponent table of order p (2, 3 or 4), null for any other order.
 SOLTRANE_API const int (*GetLatticeExponents(int p))[3];
+// Position of local node k of the order-p element (p 2, 3 or 4); x and y are left
+// as they are for a missing element or corner, another order or k out of range.
+SOLTRANE_API void GetLatticePointXY(const CFEMElement* element, int p, int k, double& x,
+                                    double& y);
 
 // 1 for m <= 0, else prod_{s=0}^{m-1} (p L - s) / m!.
 SOLTRANE_API double SilvesterPolynomial(int m, int p, double L);

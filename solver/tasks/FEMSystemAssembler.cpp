@@ -39,33 +39,18 @@ void CFEMSystemAssembler::SetUnknown(int unknown, double x, double y, CFEMBounda
     m_Boundary[unknown] = boundary;
 }
 
-namespace
-{
-uint64_t EdgeKey(int a, int b)
-{
-    if (a > b)
-        std::swap(a, b);
-    return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
-}
-
-bool HasCorners(const CFEMElement* element)
-{
-    return element && element->Node1 && element->Node2 && element->Node3;
-}
-} // namespace
-
 int CFEMSystemAssembler::CountEdges(const std::vector<CFEMElement*>& elements)
 {
     std::unordered_map<uint64_t, int> edges;
     edges.reserve(elements.size() * 2 + 16);
     for (const CFEMElement* element : elements)
     {
-        if (!HasCorners(element))
+        if (!HasElementCorners(element))
             continue;
         int a = element->Node1->Number, b = element->Node2->Number, c = element->Node3->Number;
-        edges.emplace(EdgeKey(a, b), 0);
-        edges.emplace(EdgeKey(a, c), 0);
-        edges.emplace(EdgeKey(b, c), 0);
+        edges.emplace(UndirectedEdgeKey(a, b), 0);
+        edges.emplace(UndirectedEdgeKey(a, c), 0);
+        edges.emplace(UndirectedEdgeKey(b, c), 0);
     }
     return static_cast<int>(edges.size());
 }
@@ -81,7 +66,7 @@ int CFEMSystemAssembler::NumberQuadratic(const std::vector<CFEMNode*>& nodes,
     {
         const CFEMElement* element = elements[e];
         int* row = table[e];
-        if (!HasCorners(element))
+        if (!HasElementCorners(element))
         {
             std::fill(row, row + 6, 0);
             continue;
@@ -91,7 +76,7 @@ int CFEMSystemAssembler::NumberQuadratic(const std::vector<CFEMNode*>& nodes,
         int middle[3];
         for (int k = 0; k < 3; ++k)
         {
-            auto found = edges.emplace(EdgeKey(pairs[k][0], pairs[k][1]), next + 1);
+            auto found = edges.emplace(UndirectedEdgeKey(pairs[k][0], pairs[k][1]), next + 1);
             if (found.second)
                 ++next;
             middle[k] = found.first->second;
@@ -112,7 +97,7 @@ int CFEMSystemAssembler::NumberQuadratic(const std::vector<CFEMNode*>& nodes,
     for (size_t e = 0; e < elements.size(); ++e)
     {
         const CFEMElement* element = elements[e];
-        if (!HasCorners(element))
+        if (!HasElementCorners(element))
             continue;
         CFEMNode* corners[3] = {element->Node1, element->Node2, element->Node3};
         const int ends[3][2] = {{0, 1}, {0, 2}, {1, 2}};

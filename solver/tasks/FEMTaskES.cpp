@@ -11,6 +11,7 @@
 #include "FEMPlotFieldES.h"
 #include "FEMRegion.h"
 #include "FEMStressVolumeBuilder.h"
+#include "FEMSystemAssembler.h"
 #include "FEMSurfaceBuilder.h"
 #include "FEMTaskTools.h"
 #include "FEMWedgeBuilder.h"
@@ -503,47 +504,67 @@ void CFEMTaskES::GetStressedVolume(CFEMStressVolumeData* data)
 }
 
 // ---------------------------------------------------------------------------
+// System
+
+bool CFEMTaskES::IsNumberedForSystem() const
+{
+    const int V = static_cast<int>(m_Nodes.size());
+    for (int i = 0; i < V; ++i)
+        if (!m_Nodes[i] || m_Nodes[i]->GetNumber() != i + 1)
+            return false;
+    for (const CFEMElement* element : m_Elements)
+    {
+        if (!HasElementCorners(element))
+            return false;
+        const CFEMNode* corners[3] = {element->Node1, element->Node2, element->Node3};
+        for (const CFEMNode* node : corners)
+            if (node->GetNumber() < 1 || node->GetNumber() > V)
+                return false;
+    }
+    return true;
+}
+
+bool CFEMTaskES::BeginSystem(CFEMSystemAssembler& assembler, int n, int nodesPerElement,
+                             int subElements)
+{
+    const int E = static_cast<int>(m_Elements.size());
+    m_UnknownCount = n;
+    m_RegionCount = static_cast<int>(m_Regions.size());
+    m_Statistics.m_ElementCount = E;
+    m_Statistics.m_SubElementCount = subElements * E;
+    m_Statistics.m_NodeCount = static_cast<int>(m_Nodes.size());
+    m_Statistics.m_UnknownCount = n;
+    m_UnknownMap = new int[n > 0 ? n : 1];
+    for (int i = 0; i < n; ++i)
+        m_UnknownMap[i] = i;
+    if (n <= 0)
+        return false;
+    assembler.ClassifyUnknowns(m_Boundaries, m_UnknownMap);
+    m_Matrix = new Eigen::SparseMatrix<double>();
+    CFEMSystemAssembler::BuildPattern(n, m_ElementCount, nodesPerElement, m_ElementUnknowns,
+                                      m_UnknownMap, *m_Matrix);
+    m_RightSide = new Eigen::VectorXd(Eigen::VectorXd::Zero(n));
+    return true;
+}
+
+void CFEMTaskES::CloseSystem()
+{
+    if (!m_Matrix)
+        return;
+    for (int i = 0; i < m_UnknownCount; ++i)
+    {
+        double* d = CFEMSystemAssembler::FindEntry(*m_Matrix, i, i);
+        if (d && *d == 0.0)
+            *d = 1.0;
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Results block
 
 namespace
 {
 const int kChunk = 8192;
-
-void PutInt32(unsigned char* p, int32_t v)
-{
-    uint32_t u = static_cast<uint32_t>(v);
-    p[0] = static_cast<unsigned char>(u);
-    p[1] = static_cast<unsigned char>(u >> 8);
-    p[2] = static_cast<unsigned char>(u >> 16);
-    p[3] = static_cast<unsigned char>(u >> 24);
-}
-
-int32_t GetInt32(const unsigned char* p)
-{
-    uint32_t u = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                 (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-    int32_t v;
-    std::memcpy(&v, &u, 4);
-    return v;
-}
-
-void PutDouble(unsigned char* p, double d)
-{
-    uint64_t u;
-    std::memcpy(&u, &d, 8);
-    for (int i = 0; i < 8; ++i)
-        p[i] = static_cast<unsigned char>(u >> (8 * i));
-}
-
-double GetDouble(const unsigned char* p)
-{
-    uint64_t u = 0;
-    for (int i = 0; i < 8; ++i)
-        u |= static_cast<uint64_t>(p[i]) << (8 * i);
-    double d;
-    std::memcpy(&d, &u, 8);
-    return d;
-}
 
 struct FileSink
 {
@@ -624,7 +645,7 @@ template <class Sink> bool WriteInts(Sink& sink, const int* values, long long co
     {
         int part = static_cast<int>(std::min<long long>(kChunk, count - done));
         for (int i = 0; i < part; ++i)
-            PutInt32(buffer + 4 * i, values[done + i]);
+            PutInt32LE(buffer + 4 * i, values[done + i]);
         if (!sink.Write(buffer, static_cast<size_t>(part) * 4))
             return false;
         done += part;
@@ -641,7 +662,7 @@ template <class Sink> bool WriteDoubles(Sink& sink, const double* values, long l
     {
         int part = static_cast<int>(std::min<long long>(kChunk, count - done));
         for (int i = 0; i < part; ++i)
-            PutDouble(buffer + 8 * i, values[done + i]);
+            PutDoubleLE(buffer + 8 * i, values[done + i]);
         if (!sink.Write(buffer, static_cast<size_t>(part) * 8))
             return false;
         done += part;
@@ -658,7 +679,7 @@ template <class Source> bool ReadInts(Source& source, int* values, long long cou
         if (!source.Read(buffer, static_cast<size_t>(part) * 4))
             return false;
         for (int i = 0; i < part; ++i)
-            values[done + i] = GetInt32(buffer + 4 * i);
+            values[done + i] = GetInt32LE(buffer + 4 * i);
         done += part;
     }
     return true;
@@ -679,7 +700,7 @@ template <class Source> bool ReadDoubles(Source& source, double* values, long lo
             return false;
         for (int i = 0; i < part; ++i)
         {
-            double d = GetDouble(buffer + 8 * i);
+            double d = GetDoubleLE(buffer + 8 * i);
             if (!std::isfinite(d))
                 return false;
             values[done + i] = d;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+class CFEMSystemAssembler;
+
 // Vacuum permittivity of the electrostatic tasks.
 constexpr double EPS0 = 8.854187817e-12;
 
@@ -138,6 +140,17 @@ public:
     int m_SolverIterations;
     double m_SolverResidual;
     double m_SolverShift;
+
+protected:
+    // Whether node k is entry k - 1 of the node list and every element has its three
+    // corners among them, as the numbering of the system relies on.
+    bool IsNumberedForSystem() const;
+    // Takes a numbering of n unknowns: the counts, the statistics (subElements per
+    // mesh element) and an identity unknown map; then the boundary classes, the
+    // matrix pattern and a zero right side. False when there are no unknowns.
+    bool BeginSystem(CFEMSystemAssembler& assembler, int n, int nodesPerElement, int subElements);
+    // An unknown that no element touches keeps an empty row: it is given x = 0.
+    void CloseSystem();
 
 private:
     // Located member body: value kind 0 potential, 1 x, 2 y, 3 magnitude.

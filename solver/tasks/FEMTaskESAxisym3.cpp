@@ -4,6 +4,7 @@
 #include "FEMNode.h"
 #include "FEMRegion.h"
 #include "FEMSystemAssembler.h"
+#include "FEMTaskTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,18 +189,10 @@ const int kEdge[4][4] = {
 // Local nodes of each edge from its first-named corner: 1-2, 1-3, 2-3; the
 // second node is the one whose class flags the edge.
 const int kEdgeNodes[3][kEdgeCount] = {{0, 1, 3, 6}, {0, 2, 5, 9}, {6, 7, 8, 9}};
-const int kEdgeEnds[3][2] = {{0, 1}, {0, 2}, {1, 2}};
 
-bool HasCorners(const CFEMElement* element)
-{
-    return element && element->Node1 && element->Node2 && element->Node3;
-}
-
-double DoubleArea(const CFEMElement* e)
-{
-    return (e->Node2->X - e->Node1->X) * (e->Node3->Y - e->Node1->Y) -
-           (e->Node3->X - e->Node1->X) * (e->Node2->Y - e->Node1->Y);
-}
+const AxisymTriangleTables kTables = {kNodes,         &kStiffness[0][0][0][0], kStiffnessDivisor,
+                                      &kMass[0][0][0], kMassDivisor,           kEdgeCount,
+                                      &kEdgeNodes[0][0], &kEdge[0][0],         kEdgeDivisor};
 } // namespace
 
 CFEMTaskESAxisym3::CFEMTaskESAxisym3(std::vector<CFEMNode*>* nodes,
@@ -219,25 +212,7 @@ CFEMTaskESAxisym3::~CFEMTaskESAxisym3() = default;
 
 void CFEMTaskESAxisym3::AxisymStiffness(CFEMElement* element, double D, double* S)
 {
-    const double x[3] = {element->Node1->X, element->Node2->X, element->Node3->X};
-    const double y[3] = {element->Node1->Y, element->Node2->Y, element->Node3->Y};
-    // corner dot products (P2 - P1).(P3 - P1), (P1 - P2).(P3 - P2), (P1 - P3).(P2 - P3)
-    double d[3];
-    for (int k = 0; k < 3; ++k)
-    {
-        const int a = (k + 1) % 3, b = (k + 2) % 3;
-        d[k] = (x[a] - x[k]) * (x[b] - x[k]) + (y[a] - y[k]) * (y[b] - y[k]);
-    }
-    const double scale = 1.0 / (kStiffnessDivisor * D);
-    for (int i = 0; i < kNodes; ++i)
-        for (int j = 0; j < kNodes; ++j)
-        {
-            double sum = 0.0;
-            for (int k = 0; k < 3; ++k)
-                sum += d[k] * (x[0] * kStiffness[k][0][i][j] + x[1] * kStiffness[k][1][i][j] +
-                               x[2] * kStiffness[k][2][i][j]);
-            S[i * kNodes + j] = scale * sum;
-        }
+    AxisymTriangleStiffness(kTables, element, D, S);
 }
 
 void CFEMTaskESAxisym3::ElementSystem(CFEMElement* element, int row,
@@ -246,20 +221,12 @@ void CFEMTaskESAxisym3::ElementSystem(CFEMElement* element, int row,
 {
     std::fill(K, K + kNodes * kNodes, 0.0);
     std::fill(f, f + kNodes, 0.0);
-    if (!HasCorners(element) || !element->Region)
+    if (!HasElementCorners(element) || !element->Region)
         return;
-    const double D = DoubleArea(element);
+    const double D = ElementDoubleArea(element);
     if (D == 0.0)
         return;
     CFEMRegion* region = element->Region;
-    const double eps = region->GetEps();
-    AxisymStiffness(element, D, K);
-    for (int i = 0; i < kNodes * kNodes; ++i)
-        K[i] *= eps;
-
-    const double r[3] = {element->Node1->X, element->Node2->X, element->Node3->X};
-    const int* t = m_ElementUnknowns[row];
-    const int n = assembler.GetUnknownCount();
     double rho[kNodes];
     for (int j = 0; j < kNodes; ++j)
     {
@@ -267,70 +234,18 @@ void CFEMTaskESAxisym3::ElementSystem(CFEMElement* element, int row,
         GetLatticeNodeXY(element, j, x, y);
         rho[j] = region->GetSource(x, y);
     }
-    // The full radius-weighted integral of N_i rho_h, as the field equation asks.
-    const double load = (0.5 * D / kMassDivisor) / s;
-    for (int i = 0; i < kNodes; ++i)
-    {
-        double sum = 0.0;
-        for (int j = 0; j < kNodes; ++j)
-            sum += (r[0] * kMass[0][i][j] + r[1] * kMass[1][i][j] + r[2] * kMass[2][i][j]) * rho[j];
-        f[i] = load * sum;
-    }
-
-    CFEMNode* corner[3] = {element->Node1, element->Node2, element->Node3};
-    for (int k = 0; k < 3; ++k)
-    {
-        const int* nodes = kEdgeNodes[k];
-        const int flag = t[nodes[1]] - 1;
-        if (flag < 0 || flag >= n || assembler.m_Class[flag] != CFEMSystemAssembler::ClassFlux)
-            continue;
-        CFEMNode* a = corner[kEdgeEnds[k][0]];
-        CFEMNode* b = corner[kEdgeEnds[k][1]];
-        const double L = std::hypot(b->X - a->X, b->Y - a->Y);
-        double g[kEdgeCount];
-        for (int j = 0; j < kEdgeCount; ++j)
-        {
-            const int u = t[nodes[j]] - 1;
-            g[j] = u >= 0 && u < n && assembler.m_Class[u] == CFEMSystemAssembler::ClassFlux
-                       ? assembler.m_Flux[u]
-                       : 0.0;
-        }
-        const double scale = (L / kEdgeDivisor) / s;
-        const int last = kEdgeCount - 1;
-        for (int i = 0; i < kEdgeCount; ++i)
-        {
-            double sum = 0.0;
-            // weight of the first corner: the block; of the second: the block reversed
-            for (int j = 0; j < kEdgeCount; ++j)
-                sum += (a->X * kEdge[i][j] + b->X * kEdge[last - i][last - j]) * g[j];
-            f[nodes[i]] += scale * sum;
-        }
-    }
+    AxisymTriangleSystem(kTables, element, D, region->GetEps(), rho, m_ElementUnknowns[row],
+                         assembler, s, K, f);
 }
 
 double CFEMTaskESAxisym3::ElementEnergyForm(CFEMElement* element, int row)
 {
-    const double D = std::fabs(DoubleArea(element));
+    const double D = std::fabs(ElementDoubleArea(element));
     if (D == 0.0)
         return 0.0;
     double S[kNodes * kNodes];
     AxisymStiffness(element, D, S);
-    const int* t = m_ElementUnknowns[row];
-    double U[kNodes];
-    for (int k = 0; k < kNodes; ++k)
-    {
-        const int u = t[k] - 1;
-        U[k] = u >= 0 && u < m_UnknownCount ? m_Solution[u] : 0.0;
-    }
-    double form = 0.0;
-    for (int i = 0; i < kNodes; ++i)
-    {
-        double sum = 0.0;
-        for (int j = 0; j < kNodes; ++j)
-            sum += S[i * kNodes + j] * U[j];
-        form += U[i] * sum;
-    }
-    return form;
+    return ElementQuadraticForm(kNodes, S, m_ElementUnknowns[row], m_Solution, m_UnknownCount);
 }
 
 double CFEMTaskESAxisym3::GetEnergy(int region)
@@ -342,7 +257,7 @@ double CFEMTaskESAxisym3::GetEnergy(int region)
     for (int e = 0; e < rows; ++e)
     {
         CFEMElement* element = m_Elements[e];
-        if (!HasCorners(element) || !element->Region)
+        if (!HasElementCorners(element) || !element->Region)
             continue;
         if (region != 0 && element->Region->GetNumber() != region)
             continue;

@@ -53,11 +53,7 @@ double CFEMTaskESPlane2::GetShapeValue(int k, double L1, double L2, double L3)
 
 void CFEMTaskESPlane2::GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y)
 {
-    if (!element || !element->Node1 || !element->Node2 || !element->Node3 || k < 0 || k > 5)
-        return;
-    const int* e = g_LatticeExponents2[k];
-    x = (e[0] * element->Node1->X + e[1] * element->Node2->X + e[2] * element->Node3->X) / 2.0;
-    y = (e[0] * element->Node1->Y + e[1] * element->Node2->Y + e[2] * element->Node3->Y) / 2.0;
+    GetLatticePointXY(element, 2, k, x, y);
 }
 
 // ---------------------------------------------------------------------------
@@ -117,21 +113,10 @@ void CFEMTaskESPlane2::MakeGlobalS()
 {
     ClearTables();
     ClearSystem();
-    const int V = static_cast<int>(m_Nodes.size());
     const int E = static_cast<int>(m_Elements.size());
     // The numbering relies on node k being entry k - 1 and on complete elements.
-    for (int i = 0; i < V; ++i)
-        if (!m_Nodes[i] || m_Nodes[i]->GetNumber() != i + 1)
-            return;
-    for (const CFEMElement* element : m_Elements)
-    {
-        if (!element || !element->Node1 || !element->Node2 || !element->Node3)
-            return;
-        const CFEMNode* corners[3] = {element->Node1, element->Node2, element->Node3};
-        for (const CFEMNode* node : corners)
-            if (node->GetNumber() < 1 || node->GetNumber() > V)
-                return;
-    }
+    if (!IsNumberedForSystem())
+        return;
 
     m_ElementCount = E;
     m_ElementUnknowns = new int*[E > 0 ? E : 1];
@@ -139,22 +124,8 @@ void CFEMTaskESPlane2::MakeGlobalS()
         m_ElementUnknowns[e] = new int[6];
     CFEMSystemAssembler assembler;
     const int n = assembler.NumberQuadratic(m_Nodes, m_Elements, m_ElementUnknowns);
-    m_UnknownCount = n;
-    m_RegionCount = static_cast<int>(m_Regions.size());
-    m_Statistics.m_ElementCount = E;
-    m_Statistics.m_SubElementCount = 4 * E;
-    m_Statistics.m_NodeCount = V;
-    m_Statistics.m_UnknownCount = n;
-    m_UnknownMap = new int[n > 0 ? n : 1];
-    for (int i = 0; i < n; ++i)
-        m_UnknownMap[i] = i;
-    if (n <= 0)
+    if (!BeginSystem(assembler, n, 6, 4))
         return;
-    assembler.ClassifyUnknowns(m_Boundaries, m_UnknownMap);
-
-    m_Matrix = new Eigen::SparseMatrix<double>();
-    CFEMSystemAssembler::BuildPattern(n, E, 6, m_ElementUnknowns, m_UnknownMap, *m_Matrix);
-    m_RightSide = new Eigen::VectorXd(Eigen::VectorXd::Zero(n));
     const double s = CFEMSystemAssembler::SourceScale(m_Units);
     double K[36], f[6];
     for (int e = 0; e < E; ++e)
@@ -162,13 +133,7 @@ void CFEMTaskESPlane2::MakeGlobalS()
         ElementSystem(m_Elements[e], e, assembler, s, K, f);
         assembler.AddElement(m_ElementUnknowns[e], 6, K, f, m_UnknownMap, *m_Matrix, *m_RightSide);
     }
-    // An unknown that no element touches keeps an empty row: make it x = 0.
-    for (int i = 0; i < n; ++i)
-    {
-        double* d = CFEMSystemAssembler::FindEntry(*m_Matrix, i, i);
-        if (d && *d == 0.0)
-            *d = 1.0;
-    }
+    CloseSystem();
 }
 
 // ---------------------------------------------------------------------------
@@ -290,29 +255,7 @@ void CFEMTaskESPlane2::SPRGradientRecovery()
         }
         for (int r = 0; r < R; ++r)
             counts[r] = static_cast<int>(patches[r].size());
-        // Small patches take in the elements around the corners of their elements.
-        for (int r = 0; r < R; ++r)
-        {
-            const int c = counts[r];
-            if (c == 1)
-            {
-                CFEMElement* only = patches[r][0];
-                CFEMNode* corners[3] = {only->Node1, only->Node2, only->Node3};
-                for (CFEMNode* corner : corners)
-                    if (corner != node)
-                        AddPatchElements(corner, r, patches);
-            }
-            else if (c == 2 || c == 3)
-            {
-                for (int k = 0; k < c; ++k)
-                {
-                    CFEMElement* element = patches[r][k];
-                    AddPatchElements(element->Node1, r, patches);
-                    AddPatchElements(element->Node2, r, patches);
-                    AddPatchElements(element->Node3, r, patches);
-                }
-            }
-        }
+        GrowSmallPatches(node, patches);
         for (int r = 0; r < R; ++r)
         {
             if (counts[r] < 1)

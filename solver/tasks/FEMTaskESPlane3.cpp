@@ -87,24 +87,6 @@ const double kSamples[4][3] = {{0.6, 0.2, 0.2}, {0.2, 0.6, 0.2}, {0.2, 0.2, 0.6}
                                {1.0 / 3.0, 1.0 / 3.0, 1.0 / 3.0}};
 const double kSampleWeights[4] = {25.0 / 48.0, 25.0 / 48.0, 25.0 / 48.0, -27.0 / 48.0};
 
-bool HasCorners(const CFEMElement* element)
-{
-    return element && element->Node1 && element->Node2 && element->Node3;
-}
-
-uint64_t EdgeKey(int a, int b)
-{
-    if (a > b)
-        std::swap(a, b);
-    return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
-}
-
-double DoubleArea(const CFEMElement* e)
-{
-    return (e->Node2->X - e->Node1->X) * (e->Node3->Y - e->Node1->Y) -
-           (e->Node3->X - e->Node1->X) * (e->Node2->Y - e->Node1->Y);
-}
-
 // Corner dot products d1 = (P2 - P1).(P3 - P1), d2 = (P1 - P2).(P3 - P2), d3 = (P1 - P3).(P2 - P3).
 void CornerDots(const CFEMElement* e, double* d)
 {
@@ -143,11 +125,7 @@ double CFEMTaskESPlane3::GetShapeValue(int k, double L1, double L2, double L3)
 
 void CFEMTaskESPlane3::GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y)
 {
-    if (!HasCorners(element) || k < 0 || k >= 10)
-        return;
-    const int* e = g_LatticeExponents3[k];
-    x = (e[0] * element->Node1->X + e[1] * element->Node2->X + e[2] * element->Node3->X) / 3.0;
-    y = (e[0] * element->Node1->Y + e[1] * element->Node2->Y + e[2] * element->Node3->Y) / 3.0;
+    GetLatticePointXY(element, 3, k, x, y);
 }
 
 int CFEMTaskESPlane3::NumberCubic(const std::vector<CFEMNode*>& nodes,
@@ -178,7 +156,7 @@ int CFEMTaskESPlane3::NumberCubic(const std::vector<CFEMNode*>& nodes,
     {
         CFEMElement* element = elements[e];
         int* row = table[e];
-        if (!HasCorners(element))
+        if (!HasElementCorners(element))
         {
             std::fill(row, row + 10, 0);
             continue;
@@ -198,7 +176,7 @@ int CFEMTaskESPlane3::NumberCubic(const std::vector<CFEMNode*>& nodes,
         {
             CFEMNode* a = corner[ends[k][0]];
             CFEMNode* b = corner[ends[k][1]];
-            auto found = edges.find(EdgeKey(a->Number, b->Number));
+            auto found = edges.find(UndirectedEdgeKey(a->Number, b->Number));
             if (found == edges.end())
             {
                 row[local[k][0]] = c + 1;
@@ -208,7 +186,7 @@ int CFEMTaskESPlane3::NumberCubic(const std::vector<CFEMNode*>& nodes,
                 Edge edge;
                 edge.low = a->Number < b->Number ? c + 1 : c + 2;
                 edge.high = a->Number < b->Number ? c + 2 : c + 1;
-                edges.emplace(EdgeKey(a->Number, b->Number), edge);
+                edges.emplace(UndirectedEdgeKey(a->Number, b->Number), edge);
                 c += 2;
             }
             else
@@ -256,7 +234,7 @@ void CFEMTaskESPlane3::ElementSystem(CFEMElement* element, int row,
 {
     std::fill(K, K + 100, 0.0);
     std::fill(f, f + 10, 0.0);
-    const double D = DoubleArea(element);
+    const double D = ElementDoubleArea(element);
     if (D == 0.0 || !element->Region)
         return;
     const double eps = element->Region->GetEps();
@@ -317,21 +295,10 @@ void CFEMTaskESPlane3::MakeGlobalS()
 {
     ClearTables();
     ClearSystem();
-    const int N = static_cast<int>(m_Nodes.size());
     const int T = static_cast<int>(m_Elements.size());
     // The numbering relies on node k being entry k - 1 and on complete elements.
-    for (int i = 0; i < N; ++i)
-        if (!m_Nodes[i] || m_Nodes[i]->GetNumber() != i + 1)
-            return;
-    for (const CFEMElement* element : m_Elements)
-    {
-        if (!HasCorners(element))
-            return;
-        const CFEMNode* corners[3] = {element->Node1, element->Node2, element->Node3};
-        for (const CFEMNode* node : corners)
-            if (node->GetNumber() < 1 || node->GetNumber() > N)
-                return;
-    }
+    if (!IsNumberedForSystem())
+        return;
 
     m_ElementCount = T;
     m_ElementUnknowns = new int*[T > 0 ? T : 1];
@@ -340,22 +307,8 @@ void CFEMTaskESPlane3::MakeGlobalS()
     CFEMSystemAssembler assembler;
     const int n = NumberCubic(m_Nodes, m_Elements, m_ElementUnknowns, assembler);
 
-    m_UnknownCount = n;
-    m_RegionCount = static_cast<int>(m_Regions.size());
-    m_Statistics.m_ElementCount = T;
-    m_Statistics.m_SubElementCount = 9 * T;
-    m_Statistics.m_NodeCount = N;
-    m_Statistics.m_UnknownCount = n;
-    m_UnknownMap = new int[n > 0 ? n : 1];
-    for (int i = 0; i < n; ++i)
-        m_UnknownMap[i] = i;
-    if (n <= 0)
+    if (!BeginSystem(assembler, n, 10, 9))
         return;
-
-    assembler.ClassifyUnknowns(m_Boundaries, m_UnknownMap);
-    m_Matrix = new Eigen::SparseMatrix<double>();
-    CFEMSystemAssembler::BuildPattern(n, T, 10, m_ElementUnknowns, m_UnknownMap, *m_Matrix);
-    m_RightSide = new Eigen::VectorXd(Eigen::VectorXd::Zero(n));
 
     const double s = CFEMSystemAssembler::SourceScale(m_Units);
     double K[100];
@@ -363,18 +316,12 @@ void CFEMTaskESPlane3::MakeGlobalS()
     for (int e = 0; e < T; ++e)
     {
         CFEMElement* element = m_Elements[e];
-        if (!HasCorners(element))
+        if (!HasElementCorners(element))
             continue;
         ElementSystem(element, e, assembler, s, K, f);
         assembler.AddElement(m_ElementUnknowns[e], 10, K, f, m_UnknownMap, *m_Matrix, *m_RightSide);
     }
-    // An unknown that no element touches keeps an empty row: make it x = 0.
-    for (int i = 0; i < n; ++i)
-    {
-        double* d = CFEMSystemAssembler::FindEntry(*m_Matrix, i, i);
-        if (d && *d == 0.0)
-            *d = 1.0;
-    }
+    CloseSystem();
 }
 
 void CFEMTaskESPlane3::GetElementField(double L1, double L2, double L3, double& x1, double& y1,
@@ -403,27 +350,12 @@ void CFEMTaskESPlane3::GetElementField(double L1, double L2, double L3, double& 
 
 double CFEMTaskESPlane3::ElementEnergyForm(CFEMElement* element, int row)
 {
-    const double D = std::fabs(DoubleArea(element));
+    const double D = std::fabs(ElementDoubleArea(element));
     if (D == 0.0)
         return 0.0;
     double S[100];
     CubicStiffness(element, D, S);
-    const int* t = m_ElementUnknowns[row];
-    double U[10];
-    for (int k = 0; k < 10; ++k)
-    {
-        const int u = t[k] - 1;
-        U[k] = u >= 0 && u < m_UnknownCount ? m_Solution[u] : 0.0;
-    }
-    double form = 0.0;
-    for (int i = 0; i < 10; ++i)
-    {
-        double sum = 0.0;
-        for (int j = 0; j < 10; ++j)
-            sum += S[i * 10 + j] * U[j];
-        form += U[i] * sum;
-    }
-    return form;
+    return ElementQuadraticForm(10, S, m_ElementUnknowns[row], m_Solution, m_UnknownCount);
 }
 
 double CFEMTaskESPlane3::GetEnergy(int region)
@@ -435,7 +367,7 @@ double CFEMTaskESPlane3::GetEnergy(int region)
     for (int e = 0; e < rows; ++e)
     {
         CFEMElement* element = m_Elements[e];
-        if (!HasCorners(element) || !element->Region)
+        if (!HasElementCorners(element) || !element->Region)
             continue;
         if (region != 0 && element->Region->GetNumber() != region)
             continue;
@@ -548,28 +480,7 @@ void CFEMTaskESPlane3::SPRGradientRecovery()
             patches[r].push_back(element);
             ++counts[r];
         }
-        for (int r = 0; r < R; ++r)
-        {
-            const int c = counts[r];
-            if (c == 1)
-            {
-                CFEMElement* only = patches[r][0];
-                CFEMNode* corner[3] = {only->Node1, only->Node2, only->Node3};
-                for (CFEMNode* other : corner)
-                    if (other != node)
-                        AddPatchElements(other, r, patches);
-            }
-            else if (c == 2 || c == 3)
-            {
-                std::vector<CFEMElement*> first(patches[r].begin(), patches[r].begin() + c);
-                for (CFEMElement* element : first)
-                {
-                    AddPatchElements(element->Node1, r, patches);
-                    AddPatchElements(element->Node2, r, patches);
-                    AddPatchElements(element->Node3, r, patches);
-                }
-            }
-        }
+        GrowSmallPatches(node, patches);
         for (int r = 0; r < R; ++r)
         {
             if (counts[r] < 1)
@@ -582,13 +493,13 @@ void CFEMTaskESPlane3::SPRGradientRecovery()
             for (CFEMElement* element : patches[r])
             {
                 auto found = position.find(element);
-                if (found == position.end() || !HasCorners(element))
+                if (found == position.end() || !HasElementCorners(element))
                     continue;
                 int row = found->second;
                 double x1 = element->Node1->X, y1 = element->Node1->Y;
                 double x2 = element->Node2->X, y2 = element->Node2->Y;
                 double x3 = element->Node3->X, y3 = element->Node3->Y;
-                double D = std::fabs(DoubleArea(element));
+                double D = std::fabs(ElementDoubleArea(element));
                 const bool constant = IsConstantPotential(row, range);
                 for (const double* L : kSamples)
                 {
@@ -637,7 +548,7 @@ void CFEMTaskESPlane3::SPRGradientRecovery()
                 if (regionIndex(element) != r)
                     continue;
                 auto found = position.find(element);
-                if (found == position.end() || !HasCorners(element))
+                if (found == position.end() || !HasElementCorners(element))
                     continue;
                 const int* t = m_ElementUnknowns[found->second];
                 int nearest[2];
@@ -689,14 +600,14 @@ void CFEMTaskESPlane3::GetErrorEstimates(double maxErrorPercent, std::vector<dou
     for (int e = 0; e < rows; ++e)
     {
         CFEMElement* element = m_Elements[e];
-        if (!HasCorners(element) || !element->Region)
+        if (!HasElementCorners(element) || !element->Region)
             continue;
         const int r = element->Region->GetNumber() - 1;
         const double eps = element->Region->GetEps();
         double x1 = element->Node1->X, y1 = element->Node1->Y;
         double x2 = element->Node2->X, y2 = element->Node2->Y;
         double x3 = element->Node3->X, y3 = element->Node3->Y;
-        double D = std::fabs(DoubleArea(element));
+        double D = std::fabs(ElementDoubleArea(element));
         int row = e;
         const bool constant = IsConstantPotential(row, range);
         double Y = 0.0, err = 0.0, Z = 0.0;

@@ -34,11 +34,7 @@ double CFEMTaskESPlane4::GetShapeValue(int k, double L1, double L2, double L3)
 
 void CFEMTaskESPlane4::GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y)
 {
-    if (!element || !element->Node1 || !element->Node2 || !element->Node3 || k < 0 || k >= 15)
-        return;
-    const int* e = g_LatticeExponents4[k];
-    x = (e[0] * element->Node1->X + e[1] * element->Node2->X + e[2] * element->Node3->X) / 4.0;
-    y = (e[0] * element->Node1->Y + e[1] * element->Node2->Y + e[2] * element->Node3->Y) / 4.0;
+    GetLatticePointXY(element, 4, k, x, y);
 }
 
 int CFEMTaskESPlane4::GetValue(int, double, double, double&) { return 0; }

@@ -12,6 +12,7 @@
 #include "FEMNode.h"
 #include "FEMPCGSolver.h"
 #include "FEMRegion.h"
+#include "FEMTaskTools.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,43 +24,6 @@
 
 namespace
 {
-// Little-endian encoding of the block's fields.
-void PutInt(unsigned char* b, int32_t value)
-{
-    uint32_t u = static_cast<uint32_t>(value);
-    b[0] = static_cast<unsigned char>(u);
-    b[1] = static_cast<unsigned char>(u >> 8);
-    b[2] = static_cast<unsigned char>(u >> 16);
-    b[3] = static_cast<unsigned char>(u >> 24);
-}
-
-int32_t GetInt(const unsigned char* b)
-{
-    uint32_t u = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-                 (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
-    int32_t value;
-    std::memcpy(&value, &u, 4);
-    return value;
-}
-
-void PutDouble(unsigned char* b, double value)
-{
-    uint64_t u;
-    std::memcpy(&u, &value, 8);
-    for (int i = 0; i < 8; ++i)
-        b[i] = static_cast<unsigned char>(u >> (8 * i));
-}
-
-double GetDouble(const unsigned char* b)
-{
-    uint64_t u = 0;
-    for (int i = 0; i < 8; ++i)
-        u |= static_cast<uint64_t>(b[i]) << (8 * i);
-    double value;
-    std::memcpy(&value, &u, 8);
-    return value;
-}
-
 struct FileSink
 {
     std::FILE* file;
@@ -133,7 +97,7 @@ public:
     void Int(int32_t value)
     {
         unsigned char b[4];
-        PutInt(b, value);
+        PutInt32LE(b, value);
         Put(b, 4);
     }
     void Ints(const int* values, int count)
@@ -142,7 +106,7 @@ public:
         {
             int chunk = std::min(count - done, kChunk);
             for (int i = 0; i < chunk; ++i)
-                PutInt(m_Buffer + 4 * i, values[done + i]);
+                PutInt32LE(m_Buffer + 4 * i, values[done + i]);
             Put(m_Buffer, 4 * static_cast<size_t>(chunk));
             done += chunk;
         }
@@ -153,7 +117,7 @@ public:
         {
             int chunk = std::min(count - done, kChunk / 2);
             for (int i = 0; i < chunk; ++i)
-                PutDouble(m_Buffer + 8 * i, values[done + i]);
+                PutDoubleLE(m_Buffer + 8 * i, values[done + i]);
             Put(m_Buffer, 8 * static_cast<size_t>(chunk));
             done += chunk;
         }
@@ -183,7 +147,7 @@ public:
         unsigned char b[4];
         if (!Get(b, 4))
             return false;
-        value = GetInt(b);
+        value = GetInt32LE(b);
         return true;
     }
     bool Ints(std::vector<int>& values, int count)
@@ -195,7 +159,7 @@ public:
             if (!Get(m_Buffer, 4 * static_cast<size_t>(chunk)))
                 return false;
             for (int i = 0; i < chunk; ++i)
-                values.push_back(GetInt(m_Buffer + 4 * i));
+                values.push_back(GetInt32LE(m_Buffer + 4 * i));
             done += chunk;
         }
         return true;
@@ -209,7 +173,7 @@ public:
             if (!Get(m_Buffer, 8 * static_cast<size_t>(chunk)))
                 return false;
             for (int i = 0; i < chunk; ++i)
-                values.push_back(GetDouble(m_Buffer + 8 * i));
+                values.push_back(GetDoubleLE(m_Buffer + 8 * i));
             done += chunk;
         }
         return true;

@@ -81,11 +81,7 @@ double CFEMTaskMSPlane::GetShapeValue(int k, double L1, double L2, double L3)
 
 void CFEMTaskMSPlane::GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y)
 {
-    if (!element || !element->Node1 || !element->Node2 || !element->Node3 || k < 0 || k > 5)
-        return;
-    const int* e = g_LatticeExponents2[k];
-    x = (e[0] * element->Node1->X + e[1] * element->Node2->X + e[2] * element->Node3->X) / 2.0;
-    y = (e[0] * element->Node1->Y + e[1] * element->Node2->Y + e[2] * element->Node3->Y) / 2.0;
+    GetLatticePointXY(element, 2, k, x, y);
 }
 
 void CFEMTaskMSPlane::GetElementGradient(double L1, double L2, double L3, const double& x1,
@@ -361,29 +357,7 @@ void CFEMTaskMSPlane::SPRGradientRecovery()
         for (int r = 0; r < R; ++r)
             counts[r] = static_cast<int>(patches[r].size());
 
-        // Small patches grow over the neighbours of their elements' corners.
-        for (int r = 0; r < R; ++r)
-        {
-            const int c = counts[r];
-            if (c == 1)
-            {
-                CFEMElement* only = patches[r][0];
-                CFEMNode* corners[3] = {only->Node1, only->Node2, only->Node3};
-                for (CFEMNode* corner : corners)
-                    if (corner != N)
-                        AddPatchElements(corner, r, patches);
-            }
-            else if (c == 2 || c == 3)
-            {
-                std::vector<CFEMElement*> first(patches[r].begin(), patches[r].begin() + c);
-                for (CFEMElement* element : first)
-                {
-                    AddPatchElements(element->Node1, r, patches);
-                    AddPatchElements(element->Node2, r, patches);
-                    AddPatchElements(element->Node3, r, patches);
-                }
-            }
-        }
+        GrowSmallPatches(N, patches);
 
         for (int r = 0; r < R; ++r)
         {

@@ -4,9 +4,28 @@
 #include "FEMElement.h"
 #include "FEMNode.h"
 #include "FEMRegion.h"
+#include "FEMSystemAssembler.h"
 
 #include <algorithm>
 #include <cmath>
+
+bool HasElementCorners(const CFEMElement* element)
+{
+    return element && element->Node1 && element->Node2 && element->Node3;
+}
+
+double ElementDoubleArea(const CFEMElement* e)
+{
+    return (e->Node2->X - e->Node1->X) * (e->Node3->Y - e->Node1->Y) -
+           (e->Node3->X - e->Node1->X) * (e->Node2->Y - e->Node1->Y);
+}
+
+uint64_t UndirectedEdgeKey(int a, int b)
+{
+    if (a > b)
+        std::swap(a, b);
+    return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+}
 
 void FindMinMaxIndex(int n, const double* values, int* minIndex, int* maxIndex)
 {
@@ -147,6 +166,33 @@ void AddPatchElements(CFEMNode* node, int regionIndex,
     AddNodeElementsOfRegion(node, regionIndex + 1, patches[regionIndex]);
 }
 
+void GrowSmallPatches(CFEMNode* node, std::vector<std::vector<CFEMElement*>>& patches)
+{
+    const int R = static_cast<int>(patches.size());
+    for (int r = 0; r < R; ++r)
+    {
+        const int c = static_cast<int>(patches[r].size());
+        if (c == 1)
+        {
+            CFEMElement* only = patches[r][0];
+            CFEMNode* corners[3] = {only->Node1, only->Node2, only->Node3};
+            for (CFEMNode* corner : corners)
+                if (corner != node)
+                    AddPatchElements(corner, r, patches);
+        }
+        else if (c == 2 || c == 3)
+        {
+            for (int k = 0; k < c; ++k)
+            {
+                CFEMElement* element = patches[r][k];
+                AddPatchElements(element->Node1, r, patches);
+                AddPatchElements(element->Node2, r, patches);
+                AddPatchElements(element->Node3, r, patches);
+            }
+        }
+    }
+}
+
 void SortColumn(int* values, int first, int count)
 {
     if (!values || count < 2)
@@ -223,4 +269,125 @@ CFEMElement* LocateElement(std::vector<CFEMElement*>& elements, double x, double
             return element;
     }
     return nullptr;
+}
+
+namespace
+{
+const int kMaxElementNodes = 16;
+}
+
+double ElementQuadraticForm(int n, const double* S, const int* unknowns, const double* solution,
+                            int count)
+{
+    if (n < 1 || n > kMaxElementNodes || !S || !unknowns || !solution)
+        return 0.0;
+    double U[kMaxElementNodes];
+    for (int k = 0; k < n; ++k)
+    {
+        const int u = unknowns[k] - 1;
+        U[k] = u >= 0 && u < count ? solution[u] : 0.0;
+    }
+    double form = 0.0;
+    for (int i = 0; i < n; ++i)
+    {
+        double sum = 0.0;
+        for (int j = 0; j < n; ++j)
+            sum += S[i * n + j] * U[j];
+        form += U[i] * sum;
+    }
+    return form;
+}
+
+void AxisymTriangleStiffness(const AxisymTriangleTables& tables, const CFEMElement* element,
+                             double D, double* S)
+{
+    const int n = tables.n;
+    const int* T = tables.stiffness;
+    const double x[3] = {element->Node1->X, element->Node2->X, element->Node3->X};
+    const double y[3] = {element->Node1->Y, element->Node2->Y, element->Node3->Y};
+    // corner dot products (P2 - P1).(P3 - P1), (P1 - P2).(P3 - P2), (P1 - P3).(P2 - P3)
+    double d[3];
+    for (int k = 0; k < 3; ++k)
+    {
+        const int a = (k + 1) % 3, b = (k + 2) % 3;
+        d[k] = (x[a] - x[k]) * (x[b] - x[k]) + (y[a] - y[k]) * (y[b] - y[k]);
+    }
+    const int block = n * n;
+    const double scale = 1.0 / (tables.stiffnessDivisor * D);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+        {
+            const int ij = i * n + j;
+            double sum = 0.0;
+            for (int k = 0; k < 3; ++k)
+            {
+                const int* Tk = T + 3 * k * block + ij;
+                sum += d[k] * (x[0] * Tk[0] + x[1] * Tk[block] + x[2] * Tk[2 * block]);
+            }
+            S[ij] = scale * sum;
+        }
+}
+
+void AxisymTriangleSystem(const AxisymTriangleTables& tables, const CFEMElement* element,
+                          double D, double eps, const double* rho, const int* t,
+                          const CFEMSystemAssembler& assembler, double s, double* K, double* f)
+{
+    const int nodes = tables.n;
+    if (nodes < 1 || nodes > kMaxElementNodes || tables.edgeCount > kMaxElementNodes)
+        return;
+    AxisymTriangleStiffness(tables, element, D, K);
+    for (int i = 0; i < nodes * nodes; ++i)
+        K[i] *= eps;
+
+    const int block = nodes * nodes;
+    const int* M = tables.mass;
+    const double r[3] = {element->Node1->X, element->Node2->X, element->Node3->X};
+    const int n = assembler.GetUnknownCount();
+    // The full radius-weighted integral of N_i rho_h, as the field equation asks.
+    const double load = (0.5 * D / tables.massDivisor) / s;
+    for (int i = 0; i < nodes; ++i)
+    {
+        double sum = 0.0;
+        for (int j = 0; j < nodes; ++j)
+        {
+            const int ij = i * nodes + j;
+            sum += (r[0] * M[ij] + r[1] * M[block + ij] + r[2] * M[2 * block + ij]) * rho[j];
+        }
+        f[i] = load * sum;
+    }
+
+    static const int kEdgeEnds[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    const int count = tables.edgeCount;
+    const int last = count - 1;
+    const int* E = tables.edge;
+    CFEMNode* corner[3] = {element->Node1, element->Node2, element->Node3};
+    for (int k = 0; k < 3; ++k)
+    {
+        // the second node of an edge is the one whose class flags it
+        const int* local = tables.edgeNodes + k * count;
+        const int flag = t[local[1]] - 1;
+        if (flag < 0 || flag >= n || assembler.m_Class[flag] != CFEMSystemAssembler::ClassFlux)
+            continue;
+        CFEMNode* a = corner[kEdgeEnds[k][0]];
+        CFEMNode* b = corner[kEdgeEnds[k][1]];
+        const double L = std::hypot(b->X - a->X, b->Y - a->Y);
+        double g[kMaxElementNodes];
+        for (int j = 0; j < count; ++j)
+        {
+            const int u = t[local[j]] - 1;
+            g[j] = u >= 0 && u < n && assembler.m_Class[u] == CFEMSystemAssembler::ClassFlux
+                       ? assembler.m_Flux[u]
+                       : 0.0;
+        }
+        const double scale = (L / tables.edgeDivisor) / s;
+        for (int i = 0; i < count; ++i)
+        {
+            double sum = 0.0;
+            // weight of the first corner: the block; of the second: the block reversed
+            for (int j = 0; j < count; ++j)
+                sum += (a->X * E[i * count + j] + b->X * E[(last - i) * count + (last - j)]) *
+                       g[j];
+            f[local[i]] += scale * sum;
+        }
+    }
 }

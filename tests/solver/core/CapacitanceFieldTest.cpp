@@ -187,7 +187,7 @@ std::unique_ptr<CFEMProblem> Ring(int nt, int nr, const std::vector<double>& rad
 {
     const int rings = static_cast<int>(radii.size()) - 1;
     const int ny = nr * rings;
-    return MakeMesh(
+    std::unique_ptr<CFEMProblem> p = MakeMesh(
         nt, ny, true, eps,
         [=](int i, int j, double& x, double& y) {
             int part = std::min(j / nr, rings - 1);
@@ -200,6 +200,11 @@ std::unique_ptr<CFEMProblem> Ring(int nt, int nr, const std::vector<double>& rad
             y = r * std::sin(t);
         },
         rings + 1, [=](int, int j) { return j % nr == 0 ? std::vector<int>{j / nr + 1} : std::vector<int>{}; });
+    // Every boundary is a closed circle: its node list ends at its first node.
+    for (CFEMBoundary* boundary : p->m_Boundaries)
+        if (!boundary->NodeList.empty())
+            boundary->NodeList.push_back(boundary->NodeList.front());
+    return p;
 }
 
 TEST_F(CapacitanceFieldTest, CoaxialCylindersConvergeToTheFormula)
@@ -235,7 +240,7 @@ TEST_F(CapacitanceFieldTest, NestedCoaxAsTwoConductors)
     const double outer = 2.0 * kPi * kEps0 * eps / std::log(2.0);
     EXPECT_EQ(c[1], c[2]);
     // the shell screens the inner cylinder from the zero boundary
-    EXPECT_NEAR(0.0, c[0], 1e-3 * inner);
+    EXPECT_NEAR(0.0, c[0], 1e-6 * inner);
     EXPECT_NEAR(inner, c[1], 0.005 * inner);
     EXPECT_NEAR(outer, c[3], 0.005 * outer);
 }
