@@ -4,6 +4,8 @@
 #include "FEMElement.h"
 #include "FEMNode.h"
 #include "FEMRegion.h"
+#include "FEMSegment.h"
+#include "FEMSegmentArc.h"
 #include "FEMSystemAssembler.h"
 
 #include <algorithm>
@@ -113,10 +115,58 @@ CFEMBoundary* FindBoundaryOfNode(CFEMNode* node)
 
 namespace
 {
-// The two nodes follow each other in the boundary's node list.
+const double kTolerance = 1e-8;
+const double kTwoPi = 6.2831853072;
+
+// Angle of q about the arc's centre measured from the arc's middle, in [-pi, pi):
+// free of the cut at +-pi that the arc may cross.
+double ArcAngle(const CFEMSegmentArc* arc, const CFEMNode* q)
+{
+    const double d = std::atan2(q->Y - arc->GetCenterPointY(), q->X - arc->GetCenterPointX()) -
+                     arc->GetMiddleAngle();
+    return d - kTwoPi * std::floor(d / kTwoPi + 0.5);
+}
+
+// No other node of the boundary lies between the two along its segment. The node
+// list is not kept in order along the segment (refinement appends midpoints), so
+// the test goes by position; a boundary without a straight or arc segment falls
+// back to the order of its node list.
 bool AreNeighbours(const CFEMBoundary* boundary, const CFEMNode* a, const CFEMNode* b)
 {
     const std::vector<CFEMNode*>& list = boundary->NodeList;
+    const CFEMSegment* segment = boundary->GetSegment();
+    const int type = segment ? segment->GetType() : 0;
+    if (type == 1)
+    {
+        const double dx = b->X - a->X, dy = b->Y - a->Y;
+        const double L2 = dx * dx + dy * dy;
+        if (!(L2 > 0.0))
+            return false;
+        for (const CFEMNode* q : list)
+        {
+            if (!q || q == a || q == b)
+                continue;
+            const double t = ((q->X - a->X) * dx + (q->Y - a->Y) * dy) / L2;
+            if (t > kTolerance && t < 1.0 - kTolerance)
+                return false;
+        }
+        return true;
+    }
+    if (type == 2)
+    {
+        const auto* arc = static_cast<const CFEMSegmentArc*>(segment);
+        const double pa = ArcAngle(arc, a), pb = ArcAngle(arc, b);
+        const double lo = std::min(pa, pb) + kTolerance, hi = std::max(pa, pb) - kTolerance;
+        for (const CFEMNode* q : list)
+        {
+            if (!q || q == a || q == b)
+                continue;
+            const double pq = ArcAngle(arc, q);
+            if (lo < pq && pq < hi)
+                return false;
+        }
+        return true;
+    }
     for (size_t i = 0; i + 1 < list.size(); ++i)
         if ((list[i] == a && list[i + 1] == b) || (list[i] == b && list[i + 1] == a))
             return true;

@@ -37,7 +37,8 @@ SOLTRANE_API void AddUniqueAbscissa(double s, CFEMBoundary* boundary,
 // The first mesh boundary of the node's list that carries a condition; null if none.
 SOLTRANE_API CFEMBoundary* FindBoundaryOfNode(CFEMNode* node);
 // The first boundary (a's list order, then b's) shared by both nodes that carries
-// a condition and on which the two nodes are neighbours in its node list; null if none.
+// a condition and on which no other of its nodes lies between the two along its
+// segment (in its node list when it has no straight or arc segment); null if none.
 SOLTRANE_API CFEMBoundary* FindBoundaryOfEdge(CFEMNode* a, CFEMNode* b);
 
 // Complete polynomial basis of degree 2 (6 terms) or 3 (10 terms) at (x, y); any

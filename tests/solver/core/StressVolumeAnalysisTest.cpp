@@ -108,6 +108,37 @@ TEST(StressVolumeAnalysis, CoaxialGapGivesTheAnnulusUpToAOverF)
     }
 }
 
+TEST(StressVolumeAnalysis, UniformRefinementsConvergeToTheAnnulus)
+{
+    // Each refinement halves the electrode's chords (the new nodes lie on the arcs)
+    // and must bring the field maximum and the annulus closer to the known answer.
+    TempFolder folder;
+    std::unique_ptr<CFEMInputData> model(MakeCoaxModel());
+    const double f = 0.8;
+    const double expected = kPi * (1.0 / (f * f) - 1.0);
+    const double emax = 1e-6 / std::log(3.0);
+    double previousArea = 1.0, previousMax = 1.0;
+    for (int refinements : {0, 1, 2})
+    {
+        CFEMProblem problem(model.get());
+        CFEMStressVolumeData request;
+        request.m_MeshData = model->MeshData;
+        request.m_Threshold = f;
+        request.m_Refinements = refinements;
+        request.CreateStressVolumesData({2});
+        ASSERT_EQ(problem.GetStressVolume(&request), 1);
+        CFEMStressVolumeCurveData* entry = request.m_Curves[0];
+        const double areaError = std::fabs(entry->m_Area / expected - 1.0);
+        const double maxError = std::fabs(entry->m_MaxStress / emax - 1.0);
+        EXPECT_LT(areaError, 0.5 * previousArea) << refinements;
+        EXPECT_LT(maxError, 0.5 * previousMax) << refinements;
+        previousArea = areaError;
+        previousMax = maxError;
+    }
+    EXPECT_LT(previousArea, 0.005);
+    EXPECT_LT(previousMax, 0.001);
+}
+
 TEST(StressVolumeAnalysis, RefusesRefinementsBeyondTheBound)
 {
     TempFolder folder;
