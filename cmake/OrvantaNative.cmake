@@ -1,0 +1,40 @@
+# The native build's share of the extension libraries: their portable code only.
+# Files under a folder named "win" open windows and exist only in the Windows build.
+function(orvanta_portable_sources out)
+  set(sources)
+  foreach(dir ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(FILTER found EXCLUDE REGEX "/win/")
+    list(APPEND sources ${found})
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+set(pellwick_dirs ui/model ui/editor ui/report)
+orvanta_portable_sources(pellwick_sources ${pellwick_dirs})
+orvanta_portable_sources(linnet_sources dxf)
+if(NOT pellwick_sources)
+  set(pellwick_sources ${CMAKE_BINARY_DIR}/stubs/PellwickStub.cpp)
+  file(WRITE ${pellwick_sources} "int PellwickLibraryPresent() { return 7; }\n")
+endif()
+if(NOT linnet_sources)
+  set(linnet_sources ${CMAKE_BINARY_DIR}/stubs/LinnetStub.cpp)
+  file(WRITE ${linnet_sources} "int LinnetLibraryPresent() { return 9; }\n")
+endif()
+
+# Pellwick and Linnet use each other; natively Pellwick is linked first with Linnet's
+# symbols left open, and every program that links Linnet closes them.
+add_library(Pellwick SHARED ${pellwick_sources})
+set_target_properties(Pellwick PROPERTIES PREFIX "")
+target_compile_definitions(Pellwick PRIVATE PELLWICK_EXPORTS)
+foreach(dir ${pellwick_dirs})
+  target_include_directories(Pellwick PUBLIC ${CMAKE_SOURCE_DIR}/${dir})
+endforeach()
+target_include_directories(Pellwick PUBLIC ${CMAKE_SOURCE_DIR}/dxf)
+target_link_libraries(Pellwick PUBLIC Basalto OrvFrame)
+
+add_library(Linnet SHARED ${linnet_sources})
+set_target_properties(Linnet PROPERTIES PREFIX "")
+target_compile_definitions(Linnet PRIVATE LINNET_EXPORTS)
+target_include_directories(Linnet PUBLIC ${CMAKE_SOURCE_DIR}/dxf)
+target_link_libraries(Linnet PUBLIC Pellwick Basalto OrvFrame)
