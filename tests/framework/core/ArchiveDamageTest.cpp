@@ -75,8 +75,8 @@ TEST(ArchiveDamage, EachDamageEndsInItsArchiveException)
 #if !defined(_WIN32)
     {
         AllocationProbe probe;
-        delete[] new char[5000];
-        ASSERT_GE(probe.Largest(), 5000u); // the probe sees the library's allocations too
+        CString text('x', 5000);
+        ASSERT_GE(probe.Largest(), 5000u); // the probe sees the library's allocations
     }
 #endif
     const std::string longName = LongestName() + "X";
