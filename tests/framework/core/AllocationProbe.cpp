@@ -9,6 +9,7 @@ namespace {
 std::atomic<int> g_active{0};
 std::atomic<std::size_t> g_largest{0};
 
+#if !defined(_WIN32)
 void Note(std::size_t size)
 {
     if (g_active.load(std::memory_order_relaxed) == 0)
@@ -26,6 +27,7 @@ void* Allocate(std::size_t size)
         throw std::bad_alloc();
     return p;
 }
+#endif
 
 } // namespace
 
