@@ -5,9 +5,11 @@
 // globally above the generator's element limit), by the assembled path and by the
 // ordered path: iterations, time per iteration, whole solve, bytes per unknown.
 //
-//   TaskBench [max unknowns] [stages|solve|orders]
+//   TaskBench [max unknowns] [stages|solve|orders|largest] [names]
 //   orders: every order, with and without stored zeros, single and double factor
-//   (a fourth argument keeps only the comma-separated names given there).
+//   (names keeps only the comma-separated choices given there).
+//   largest: the largest grid system whose assembly and solve fit in memory, for
+//   either path (each try in a process of its own).
 
 #include "FEMBoundCondition.h"
 #include "FEMBoundCondition1ord.h"
@@ -36,6 +38,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -314,7 +317,7 @@ int Solves(double limit, bool allChoices, const std::string& only)
     }
     std::printf("\n%-9s %9s %-18s %6s %10s %8s %8s %8s %10s %9s %6s\n", "mesh", "unknowns", "path", "iters",
                 "us/iter", "setup s", "solve s", "B/unk", "residual", "max diff", "speed");
-    const double first = limit > 2e5 ? 1e6 : 1e4;
+    const double first = only.empty() ? 1e4 : limit / 1.1;
     for (double target = first; target <= limit * 1.0001; target *= 10.0)
         for (int kind = 0; kind < 2; ++kind)
         {
@@ -386,14 +389,70 @@ int Solves(double limit, bool allChoices, const std::string& only)
                 "speed: old solve time over this one\n");
     return 0;
 }
+// Assembly of an n x n grid and a solve of two steps by the path: 0 when it fits,
+// 3 when memory runs out.
+int Fits(int n, int path)
+{
+    try
+    {
+        Mesh mesh(n);
+        CFEMTaskESPlane2 task(&mesh.nodes, &mesh.elements, &mesh.curves, &mesh.regions,
+                              &mesh.boundaries, &mesh.units);
+        task.MakeGlobalS();
+        CFEMPCGSolver solver;
+        solver.m_Path = path;
+        Eigen::VectorXd x;
+        solver.Solve(*task.m_Matrix, *task.m_RightSide, 1e-10, 2, x);
+        std::printf("%d cells, %d unknowns, path %d: fits, peak %.1f MB\n", n, task.m_UnknownCount, path,
+                    PeakBytes() / 1048576.0);
+        return 0;
+    }
+    catch (const std::bad_alloc&)
+    {
+        std::printf("%d cells, path %d: out of memory\n", n, path);
+        return 3;
+    }
+}
+
+int Largest(const char* self)
+{
+    for (int path : {CFEMPCGSolver::PathAssembled, CFEMPCGSolver::PathOrdered})
+    {
+        // Bisection on the cells per side between a size that fits and one that does not.
+        int low = 500, high = 2000;
+        auto fits = [&](int n) {
+            const std::string command = std::string("\"") + self + "\" --fits " + std::to_string(n) + " " +
+                                        std::to_string(path);
+            std::fflush(stdout);
+            return std::system(command.c_str()) == 0;
+        };
+        while (fits(high))
+        {
+            low = high;
+            high *= 2;
+        }
+        while (high - low > 4)
+        {
+            const int mid = (low + high) / 2;
+            (fits(mid) ? low : high) = mid;
+        }
+        std::printf("largest %s path: %d cells, %.0f unknowns\n",
+                    path == CFEMPCGSolver::PathAssembled ? "old" : "new", low, (2.0 * low + 1) * (2.0 * low + 1));
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc >= 4 && std::string(argv[1]) == "--fits")
+        return Fits(std::atoi(argv[2]), std::atoi(argv[3]));
     const double limit = argc > 1 ? std::atof(argv[1]) : 1.1e6;
     const std::string mode = argc > 2 ? argv[2] : "";
     if (mode.empty() || mode == "stages")
         Stages(limit);
+    if (mode == "largest")
+        return Largest(argv[0]);
     if (mode.empty() || mode == "solve" || mode == "orders")
         Solves(limit, mode == "orders", argc > 3 ? argv[3] : "");
     return 0;
