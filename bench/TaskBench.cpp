@@ -30,6 +30,8 @@
 #include "FEMSystemAssembler.h"
 #include "FEMTaskESPlane2.h"
 
+#include "PeakMemory.h"
+
 #include <chrono>
 #include <algorithm>
 #include <cmath>
@@ -136,18 +138,6 @@ double Seconds(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Peak resident memory of the process in bytes (0 where the system does not tell).
-double PeakBytes()
-{
-#ifdef __linux__
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, 6, "VmHWM:") == 0)
-            return std::atof(line.c_str() + 6) * 1024.0;
-#endif
-    return 0.0;
-}
 
 int Stages(double limit)
 {

@@ -35,6 +35,8 @@
 #include "FEMTaskESPlane2.h"
 #include "FEMTaskESPlane3.h"
 
+#include "PeakMemory.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -43,13 +45,6 @@
 #include <string>
 #include <vector>
 
-#if defined(_WIN32)
-#define PSAPI_VERSION 2   // GetProcessMemoryInfo from kernel32
-#include <windows.h>
-#include <psapi.h>
-#else
-#include <sys/resource.h>
-#endif
 
 namespace
 {
@@ -60,19 +55,6 @@ double Seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-double PeakBytes()
-{
-#if defined(_WIN32)
-    PROCESS_MEMORY_COUNTERS counters;
-    if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters)))
-        return static_cast<double>(counters.PeakWorkingSetSize);
-    return 0.0;
-#else
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024.0;
-#endif
-}
 
 // Unknowns of an n x n grid: nodes (n+1)^2, edges 3n^2 + 2n, elements 2n^2.
 double Unknowns(int order, int n)
