@@ -179,19 +179,21 @@ double CFEMOrderedSystem::Sweep(const std::vector<T>& factor, const double* r, d
     const int* column = m_Column.data();
     const T* l = factor.data();
     const double* inverse = m_InverseDiagonal.data();
+    // r.z = r L^-T L^-1 r = y.y with y = L^-1 r, the forward result.
+    double rz = 0.0;
     for (int i = 0; i < n; ++i)
     {
         double s = r[i];
         for (int p = start[i]; p < start[i + 1]; ++p)
             s -= static_cast<double>(l[p]) * z[column[p]];
-        z[i] = s * inverse[i];
+        const double y = s * inverse[i];
+        z[i] = y;
+        rz += y * y;
     }
-    double rz = 0.0;
     for (int i = n - 1; i >= 0; --i)
     {
         const double zi = z[i] * inverse[i];
         z[i] = zi;
-        rz += r[i] * zi;
         for (int p = start[i]; p < start[i + 1]; ++p)
             z[column[p]] -= static_cast<double>(l[p]) * zi;
     }
@@ -213,8 +215,8 @@ double CFEMOrderedSystem::Precondition(const double* r, double* z) const
     return m_Single ? Sweep(m_FactorSingle, r, z) : Sweep(m_FactorDouble, r, z);
 }
 
-double CFEMOrderedSystem::UpdateAndMultiply(const double* z, double beta, double* p,
-                                            double* q) const
+double CFEMOrderedSystem::UpdateAndMultiply(const double* z, double beta, double* p, double* q,
+                                            double* x, double alpha) const
 {
     const int n = m_Size;
     const int* start = m_RowStart.data();
@@ -225,6 +227,8 @@ double CFEMOrderedSystem::UpdateAndMultiply(const double* z, double beta, double
     double pq = 0.0;
     for (int i = 0; i < n; ++i)
     {
+        if (x)
+            x[i] += alpha * p[i];
         const double pi = first ? z[i] : z[i] + beta * p[i];
         p[i] = pi;
         double g = 0.0;

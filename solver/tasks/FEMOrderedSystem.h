@@ -33,8 +33,10 @@ public:
 
     // z = (L L^T)^-1 r; returns r.z. Identity without a factor.
     double Precondition(const double* r, double* z) const;
-    // p = z + beta p (beta 0: p = z), q = A p; returns p.q.
-    double UpdateAndMultiply(const double* z, double beta, double* p, double* q) const;
+    // x += alpha p with the old p when x is given, then p = z + beta p (beta 0: p = z)
+    // and q = A p; returns p.q.
+    double UpdateAndMultiply(const double* z, double beta, double* p, double* q, double* x,
+                             double alpha) const;
     // q = A p.
     void Multiply(const double* p, double* q) const;
 

@@ -268,6 +268,9 @@ int CFEMPCGSolver::SolveOrdered(const Eigen::SparseMatrix<double>& A, const Eige
     }
     std::vector<double> z(static_cast<size_t>(n)), p(static_cast<size_t>(n)), q(static_cast<size_t>(n));
     double rhoPrevious = 1.0;
+    // x += alpha p of a step is made in the next step's product pass, or at the end.
+    double alpha = 0.0;
+    bool pending = false;
     m_Status = StatusIterationLimit;
     for (int i = 1; i <= maxIterations; ++i)
     {
@@ -282,8 +285,9 @@ int CFEMPCGSolver::SolveOrdered(const Eigen::SparseMatrix<double>& A, const Eige
             m_Status = StatusBreakdown;
             break;
         }
-        const double pq =
-            system.UpdateAndMultiply(z.data(), i == 1 ? 0.0 : rho / rhoPrevious, p.data(), q.data());
+        const double pq = system.UpdateAndMultiply(z.data(), i == 1 ? 0.0 : rho / rhoPrevious, p.data(),
+                                                   q.data(), pending ? xs.data() : nullptr, alpha);
+        pending = false;
         if (!std::isfinite(pq))
         {
             m_Status = StatusNotFinite;
@@ -294,11 +298,11 @@ int CFEMPCGSolver::SolveOrdered(const Eigen::SparseMatrix<double>& A, const Eige
             m_Status = StatusBreakdown;
             break;
         }
-        const double alpha = rho / pq;
+        alpha = rho / pq;
+        pending = true;
         double rr = 0.0;
         for (int k = 0; k < n; ++k)
         {
-            xs[k] += alpha * p[k];
             r[k] -= alpha * q[k];
             rr += r[k] * r[k];
         }
@@ -319,6 +323,8 @@ int CFEMPCGSolver::SolveOrdered(const Eigen::SparseMatrix<double>& A, const Eige
     bool finite = true;
     for (int k = 0; k < n; ++k)
     {
+        if (pending)
+            xs[k] += alpha * p[k];
         x[order[k]] = xs[k];
         finite = finite && std::isfinite(xs[k]);
     }
