@@ -6,8 +6,9 @@
 // ordered path: iterations, time per iteration, whole solve, bytes per unknown.
 //
 //   TaskBench [max unknowns] [stages|solve|orders|largest] [names]
-//   orders: every order, with and without stored zeros, single and double factor
-//   (names keeps only the comma-separated choices given there).
+//   orders: every order, with and without stored zeros, single and double factor,
+//   zeros in the factor only ("split"); names keeps only the comma-separated
+//   choices given there.
 //   largest: the largest grid system whose assembly and solve fit in memory, for
 //   either path (each try in a process of its own).
 
@@ -280,15 +281,15 @@ struct Choice
 {
     const char* name;
     int path, order;
-    bool dropZeros, single;
+    bool dropZeros, single, split;
 };
 
 int Solves(double limit, bool allChoices, const std::string& only)
 {
     const double tolerance = 1e-10;
     std::vector<Choice> choices = {
-        {"old", CFEMPCGSolver::PathAssembled, 0, false, false},
-        {"new", CFEMPCGSolver::PathOrdered, CFEMSolveOrder::OrderReverseCM, true, true},
+        {"old", CFEMPCGSolver::PathAssembled, 0, false, false, false},
+        {"new", CFEMPCGSolver::PathOrdered, CFEMSolveOrder::OrderReverseCM, true, false, false},
     };
     if (allChoices)
     {
@@ -296,13 +297,14 @@ int Solves(double limit, bool allChoices, const std::string& only)
         const char* names[4] = {"natural", "cm", "rcm", "levels"};
         static std::vector<std::string> labels;
         labels.clear();
-        labels.reserve(16);
+        labels.reserve(32);
         for (int order = 0; order < 4; ++order)
-            for (int variant = 0; variant < 3; ++variant)
+            for (int variant = 0; variant < 4; ++variant)
             {
-                const bool drop = variant != 1, single = variant != 2;
-                labels.push_back(std::string(names[order]) + (drop ? "" : "+zeros") + (single ? "" : "+double"));
-                choices.push_back({labels.back().c_str(), CFEMPCGSolver::PathOrdered, order, drop, single});
+                const bool drop = variant != 1, single = variant == 2, split = variant == 3;
+                labels.push_back(std::string(names[order]) + (drop ? "" : "+zeros") + (single ? "+single" : "") +
+                                 (split ? "+split" : ""));
+                choices.push_back({labels.back().c_str(), CFEMPCGSolver::PathOrdered, order, drop, single, split});
             }
     }
     std::printf("\n%-9s %9s %-18s %6s %10s %8s %8s %8s %10s %9s %6s\n", "mesh", "unknowns", "path", "iters",
@@ -349,6 +351,7 @@ int Solves(double limit, bool allChoices, const std::string& only)
                 solver.m_Order = c.order;
                 solver.m_DropZeros = c.dropZeros;
                 solver.m_SingleFactor = c.single;
+                solver.m_ZerosInFactor = c.split;
                 Eigen::VectorXd x, ignored;
                 auto t0 = std::chrono::steady_clock::now();
                 solver.Solve(system.matrix, system.rightSide, tolerance, 0, ignored);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-CFEMOrderedSystem::CFEMOrderedSystem() : m_Size(0), m_HasFactor(false), m_Single(true) {}
+CFEMOrderedSystem::CFEMOrderedSystem() : m_Size(0), m_Separate(false), m_HasFactor(false), m_Single(true) {}
 
 CFEMOrderedSystem::~CFEMOrderedSystem() {}
 
@@ -98,6 +98,35 @@ bool CFEMOrderedSystem::Build(const Eigen::SparseMatrix<double>& A, const std::v
     return missingDiagonal < 0;
 }
 
+void CFEMOrderedSystem::SeparateProduct()
+{
+    const int n = m_Size;
+    m_ProductStart.assign(static_cast<size_t>(n) + 1, 0);
+    for (int i = 0; i < n; ++i)
+    {
+        int count = 0;
+        for (int p = m_RowStart[i]; p < m_RowStart[i + 1]; ++p)
+            count += m_Value[p] != 0.0;
+        m_ProductStart[i + 1] = m_ProductStart[i] + count;
+    }
+    m_ProductColumn.resize(static_cast<size_t>(m_ProductStart[n]));
+    m_ProductValue.resize(m_ProductColumn.size());
+    int at = 0;
+    for (size_t p = 0; p < m_Column.size(); ++p)
+        if (m_Value[p] != 0.0)
+        {
+            m_ProductColumn[at] = m_Column[p];
+            m_ProductValue[at++] = m_Value[p];
+        }
+    m_Separate = true;
+}
+
+void CFEMOrderedSystem::ReleaseFactorValues()
+{
+    if (m_Separate)
+        m_Value = std::vector<double>();
+}
+
 void CFEMOrderedSystem::DropFactor()
 {
     m_HasFactor = false;
@@ -158,7 +187,7 @@ bool CFEMOrderedSystem::Factorize(double shift, bool singlePrecision)
 {
     DropFactor();
     m_Single = singlePrecision;
-    if (m_Size == 0 || m_Diagonal.size() != static_cast<size_t>(m_Size))
+    if (m_Size == 0 || m_Diagonal.size() != static_cast<size_t>(m_Size) || m_Value.size() != m_Column.size())
         return false;
     bool done = singlePrecision ? FactorizeInto(shift, m_FactorSingle)
                                 : FactorizeInto(shift, m_FactorDouble);
@@ -219,9 +248,9 @@ double CFEMOrderedSystem::UpdateAndMultiply(const double* z, double beta, double
                                             double* x, double alpha) const
 {
     const int n = m_Size;
-    const int* start = m_RowStart.data();
-    const int* column = m_Column.data();
-    const double* value = m_Value.data();
+    const int* start = m_Separate ? m_ProductStart.data() : m_RowStart.data();
+    const int* column = m_Separate ? m_ProductColumn.data() : m_Column.data();
+    const double* value = m_Separate ? m_ProductValue.data() : m_Value.data();
     const double* diagonal = m_Diagonal.data();
     const bool first = beta == 0.0;
     double pq = 0.0;
@@ -248,13 +277,16 @@ double CFEMOrderedSystem::UpdateAndMultiply(const double* z, double beta, double
 void CFEMOrderedSystem::Multiply(const double* p, double* q) const
 {
     const int n = m_Size;
+    const int* start = m_Separate ? m_ProductStart.data() : m_RowStart.data();
+    const int* column = m_Separate ? m_ProductColumn.data() : m_Column.data();
+    const double* value = m_Separate ? m_ProductValue.data() : m_Value.data();
     for (int i = 0; i < n; ++i)
     {
         double g = m_Diagonal[i] * p[i];
-        for (int k = m_RowStart[i]; k < m_RowStart[i + 1]; ++k)
+        for (int k = start[i]; k < start[i + 1]; ++k)
         {
-            g += m_Value[k] * p[m_Column[k]];
-            q[m_Column[k]] += m_Value[k] * p[i];
+            g += value[k] * p[column[k]];
+            q[column[k]] += value[k] * p[i];
         }
         q[i] = g;
     }
@@ -262,8 +294,9 @@ void CFEMOrderedSystem::Multiply(const double* p, double* q) const
 
 double CFEMOrderedSystem::GetBytes() const
 {
-    return static_cast<double>(m_RowStart.size()) * sizeof(int) +
-           static_cast<double>(m_Column.size()) * (sizeof(int) + sizeof(double)) +
+    return static_cast<double>(m_RowStart.size() + m_ProductStart.size()) * sizeof(int) +
+           static_cast<double>(m_Column.size() + m_ProductColumn.size()) * sizeof(int) +
+           static_cast<double>(m_Value.size() + m_ProductValue.size()) * sizeof(double) +
            static_cast<double>(m_Diagonal.size()) * sizeof(double) +
            static_cast<double>(m_FactorSingle.size()) * sizeof(float) +
            static_cast<double>(m_FactorDouble.size()) * sizeof(double) +

@@ -25,6 +25,13 @@ public:
     static void Graph(const Eigen::SparseMatrix<double>& A, bool dropZeros,
                       std::vector<int>& start, std::vector<int>& neighbours);
 
+    // Gives the product a pattern of its own without the exact zeros, while the
+    // factor keeps the full one.
+    void SeparateProduct();
+    // Frees the matrix values the factor was made from once a separate product holds
+    // its own (no further Factorize then).
+    void ReleaseFactorValues();
+
     // IC(0) of the stored matrix with the diagonal times (1 + shift). False on a
     // pivot that is not positive.
     bool Factorize(double shift, bool singlePrecision);
@@ -57,6 +64,11 @@ private:
     std::vector<float> m_FactorSingle;
     std::vector<double> m_FactorDouble;
     std::vector<double> m_InverseDiagonal;   // 1 / L(i, i)
+    // The product's pattern and values when it has its own (else the factor's).
+    std::vector<int> m_ProductStart;
+    std::vector<int> m_ProductColumn;
+    std::vector<double> m_ProductValue;
+    bool m_Separate;
     bool m_HasFactor;
     bool m_Single;
 };

@@ -9,7 +9,7 @@
 
 CFEMPCGSolver::CFEMPCGSolver()
     : m_Path(PathOrdered), m_Order(CFEMSolveOrder::OrderReverseCM), m_DropZeros(true),
-      m_SingleFactor(false), m_Status(StatusNoSystem), m_Iterations(0), m_Residual(0.0),
+      m_ZerosInFactor(false), m_SingleFactor(false), m_Status(StatusNoSystem), m_Iterations(0), m_Residual(0.0),
       m_Shift(0.0), m_Bytes(0.0), m_HasFactor(false)
 {
 }
@@ -215,10 +215,11 @@ int CFEMPCGSolver::SolveOrdered(const Eigen::SparseMatrix<double>& A, const Eige
                                 double tolerance, int maxIterations, Eigen::VectorXd& x)
 {
     const int n = static_cast<int>(b.size());
+    const bool separate = m_DropZeros && m_ZerosInFactor;
     std::vector<int> order;
     {
         std::vector<int> start, neighbours;
-        CFEMOrderedSystem::Graph(A, m_DropZeros, start, neighbours);
+        CFEMOrderedSystem::Graph(A, m_DropZeros && !separate, start, neighbours);
         CFEMSolveOrder::Compute(m_Order, n, start.data(), neighbours.data(), order);
     }
     CFEMOrderedSystem system;
@@ -226,7 +227,7 @@ int CFEMPCGSolver::SolveOrdered(const Eigen::SparseMatrix<double>& A, const Eige
     m_HasFactor = false;
     m_Factor.resize(0, 0);
     m_Shift = 0.0;
-    if (!system.Build(A, order, m_DropZeros, missing))
+    if (!system.Build(A, order, m_DropZeros && !separate, missing))
     {
         // A missing diagonal is not cured by a shift: no preconditioner.
         std::fprintf(stderr, "IC Preconditioner: diagonal not found! %d\n", missing);
@@ -241,6 +242,11 @@ int CFEMPCGSolver::SolveOrdered(const Eigen::SparseMatrix<double>& A, const Eige
                 m_Shift = shift;
                 break;
             }
+    }
+    if (separate)
+    {
+        system.SeparateProduct();
+        system.ReleaseFactorValues();
     }
     x = Eigen::VectorXd::Zero(n);
     std::vector<double> xs(static_cast<size_t>(n), 0.0), r(static_cast<size_t>(n));

@@ -47,6 +47,7 @@ public:
     int m_Path;
     int m_Order;          // a CFEMSolveOrder kind
     bool m_DropZeros;
+    bool m_ZerosInFactor;   // with m_DropZeros: the factor keeps them, the product not
     bool m_SingleFactor;
 
     int m_Status;

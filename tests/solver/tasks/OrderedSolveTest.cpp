@@ -227,7 +227,7 @@ TEST(OrderedSolve, AgreesWithTheAssembledPathOnEveryChoice)
         Eigen::VectorXd reference;
         ASSERT_EQ(assembled.Solve(c.A, c.b, 1e-12, 1000, reference), CFEMPCGSolver::StatusConverged) << c.name;
         for (int order : orders)
-            for (int variant = 0; variant < 4; ++variant)
+            for (int variant = 0; variant < 5; ++variant)
             {
                 SCOPED_TRACE(testing::Message() << c.name << " order " << order << " variant " << variant);
                 CFEMPCGSolver solver;
@@ -235,6 +235,7 @@ TEST(OrderedSolve, AgreesWithTheAssembledPathOnEveryChoice)
                 solver.m_Order = order;
                 solver.m_DropZeros = variant % 2 == 0;
                 solver.m_SingleFactor = variant < 2;
+                solver.m_ZerosInFactor = variant == 4;
                 Eigen::VectorXd x;
                 ASSERT_EQ(solver.Solve(c.A, c.b, 1e-12, 1000, x), CFEMPCGSolver::StatusConverged);
                 EXPECT_LE(solver.m_Residual, 1e-12);
