@@ -1,6 +1,7 @@
 // Stage times of the quadratic plane electrostatic task on uniform meshes of the
 // unit square from 10^3 to 10^6 unknowns: numbering and pattern, element loop,
-// factorisation, PCG (with its iterations), recovery and estimates, peak memory.
+// solve set-up (order, storage, factor), PCG (with its iterations), recovery and
+// estimates, peak memory.
 // Then the solve of the same systems, and of systems on generator meshes (refined
 // globally above the generator's element limit), by the assembled path and by the
 // ordered path: iterations, time per iteration, whole solve, bytes per unknown.
@@ -143,7 +144,7 @@ double Seconds(std::chrono::steady_clock::time_point start)
 int Stages(double limit)
 {
     std::printf("%9s %8s %9s %9s %9s %9s %9s %6s %9s %10s %9s %8s\n", "unknowns", "elements",
-                "assembly", "pattern", "elements", "factor", "pcg", "iters", "recovery",
+                "assembly", "pattern", "elements", "setup", "pcg", "iters", "recovery",
                 "estimates", "peak MB", "B/unk");
     for (int n : {16, 50, 158, 500})
     {
@@ -162,8 +163,9 @@ int Stages(double limit)
             assembly = Seconds(t0);
             t0 = std::chrono::steady_clock::now();
             {
-                CFEMPCGSolver factor;
-                factor.Factorize(*task.m_Matrix);
+                CFEMPCGSolver setup;   // a solve that stops before its first step
+                Eigen::VectorXd x;
+                setup.Solve(*task.m_Matrix, *task.m_RightSide, 1e-10, 0, x);
             }
             factorisation = Seconds(t0);
             t0 = std::chrono::steady_clock::now();
@@ -220,7 +222,7 @@ int Stages(double limit)
     }
     std::printf("assembly: the whole MakeGlobalS; pattern: numbering, classes and sparsity "
                 "pattern; elements: element matrices and their scatter; pcg: the iteration "
-                "without the factorisation; peak: resident high-water mark after the pass\n");
+                "without the set-up; peak: resident high-water mark after the pass\n");
     return 0;
 }
 

@@ -9,10 +9,10 @@
 // the lower one stored). When a pivot of the factor is not positive, the
 // factorisation starts again on A + shift * diag(A), the shift growing from 1e-3.
 //
-// The ordered path (the default) renumbers the unknowns for locality, leaves exact
-// zeros out and works on the lower triangle
-// only; x comes back in the caller's numbering. The assembled path works on A as
-// given.
+// The ordered path (the default) reads A's lower triangle only, renumbers the
+// unknowns for locality (reverse Cuthill-McKee), leaves exact zeros out and iterates
+// on that copy; x comes back in the caller's numbering. The assembled path works on
+// A as given.
 class SOLTRANE_API CFEMPCGSolver
 {
 public:
