@@ -5,6 +5,8 @@ if(WIN32)
   add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501)
   # One heap and one exception runtime for every deliverable: shared libgcc and libstdc++.
   add_link_options(-shared-libgcc)
+  # Up to 4 GB of address space on 64-bit Windows instead of 2 GB.
+  add_link_options(-Wl,--large-address-aware)
 else()
   set(ORVANTA_SANITIZE "" CACHE STRING "Sanitizers for the native build, e.g. address,undefined")
   if(ORVANTA_SANITIZE)

@@ -233,7 +233,8 @@ CFEMFrontNode* CFEMFront::FindCandidate(CFEMNode* n, double h)
     const double r2 = std::min(r, 0.9 * L);
 
     CFEMFrontNode provisional(n);
-    std::vector<CFEMFrontNode*> candidates;
+    std::vector<CFEMFrontNode*>& candidates = m_Candidates;
+    candidates.clear();
     double longest = 0.0;
     const bool blocked = EdgeTree.FindCrossingEdges(a, b, &provisional, longest, &candidates, nullptr);
     const bool crowded = NodeTree.FindInRadii(n->GetX(), n->GetY(), r, r2, &candidates);
@@ -244,7 +245,8 @@ CFEMFrontNode* CFEMFront::FindCandidate(CFEMNode* n, double h)
         fresh = new CFEMFrontNode(n);
         candidates.push_back(fresh);
     }
-    std::vector<CFEMFrontNode*> rejected;
+    std::vector<CFEMFrontNode*>& rejected = m_Rejected;
+    rejected.clear();
     CFEMFrontNode* result = ChooseCandidate(candidates, &rejected);
     if (!result)
     {
@@ -258,7 +260,8 @@ CFEMFrontNode* CFEMFront::FindCandidate(CFEMNode* n, double h)
             candidates.clear();
             for (CFEMFrontNode* x : rejected)
             {
-                std::vector<CFEMFrontNode*> found;
+                std::vector<CFEMFrontNode*>& found = m_Found;
+                found.clear();
                 double len = 0.0;
                 EdgeTree.FindCrossingEdges(a, b, x, len, &found, nullptr);
                 for (CFEMFrontNode* f : found)

@@ -54,4 +54,7 @@ private:
     void DeleteNode(CFEMFrontNode* node);
     CFEMFrontNode* ChooseCandidate(const std::vector<CFEMFrontNode*>& candidates,
                                    std::vector<CFEMFrontNode*>* rejected);
+
+    // Scratch lists of FindCandidate, kept between calls.
+    std::vector<CFEMFrontNode*> m_Candidates, m_Rejected, m_Found;
 };

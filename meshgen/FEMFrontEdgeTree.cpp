@@ -95,41 +95,72 @@ void CFEMFrontEdgeTree::Remove(CFEMSearchTreeNode* base)
 template <class Visit>
 bool CFEMFrontEdgeTree::Walk(double minX, double minY, double maxX, double maxY, Visit visit) const
 {
-    if (!Root)
+    auto reaches = [&](const CFEMSearchTreeNode* base) -> CFEMFrontEdgeTreeNode* {
+        auto* n = static_cast<CFEMFrontEdgeTreeNode*>(const_cast<CFEMSearchTreeNode*>(base));
+        if (!n || n->Range[0][0] > maxX || n->Range[1][0] > maxY || n->Range[2][2] < minX ||
+            n->Range[3][2] < minY)
+            return nullptr;
+        return n;
+    };
+    CFEMFrontEdgeTreeNode* n = reaches(Root);
+    if (!n)
         return false;
-    std::vector<CFEMFrontEdgeTreeNode*> stack{static_cast<CFEMFrontEdgeTreeNode*>(Root)};
-    while (!stack.empty())
+    // Pre-order: the node, its left subtree, then its right subtree.
+    std::vector<CFEMFrontEdgeTreeNode*>& pending = m_Stack;
+    pending.clear();
+    for (;;)
     {
-        CFEMFrontEdgeTreeNode* n = stack.back();
-        stack.pop_back();
-        if (n->Range[0][0] > maxX || n->Range[1][0] > maxY || n->Range[2][2] < minX || n->Range[3][2] < minY)
-            continue;
         if (n->Item && visit(n->Item))
             return true;
-        if (n->Right)
-            stack.push_back(static_cast<CFEMFrontEdgeTreeNode*>(n->Right));
-        if (n->Left)
-            stack.push_back(static_cast<CFEMFrontEdgeTreeNode*>(n->Left));
+        CFEMFrontEdgeTreeNode* left = reaches(n->Left);
+        CFEMFrontEdgeTreeNode* right = reaches(n->Right);
+        if (left)
+        {
+            if (right)
+                pending.push_back(right);
+            n = left;
+        }
+        else if (right)
+            n = right;
+        else if (!pending.empty())
+        {
+            n = pending.back();
+            pending.pop_back();
+        }
+        else
+            return false;
     }
-    return false;
+}
+
+CFEMFrontEdgeTree::Trial::Trial(const CFEMFrontNode* from, const CFEMFrontNode* to)
+    : P(from), C(to), X1(from->GetX()), Y1(from->GetY()), X2(to->GetX()), Y2(to->GetY())
+{
+    MinX = std::min(X1, X2);
+    MaxX = std::max(X1, X2);
+    MinY = std::min(Y1, Y2);
+    MaxY = std::max(Y1, Y2);
 }
 
 bool CFEMFrontEdgeTree::Crosses(const CFEMFrontEdge* edge, const CFEMFrontNode* p1, const CFEMFrontNode* p2)
 {
+    if (!p1 || !p2)
+        return false;
+    return Crosses(edge, Trial(p1, p2));
+}
+
+bool CFEMFrontEdgeTree::Crosses(const CFEMFrontEdge* edge, const Trial& trial)
+{
+    if (edge->MinX > trial.MaxX || edge->MaxX < trial.MinX || edge->MinY > trial.MaxY || edge->MaxY < trial.MinY)
+        return false;
     const CFEMFrontNode* p3 = edge->FirstNode;
     const CFEMFrontNode* p4 = edge->SecondNode;
-    if (!p1 || !p2 || !p3 || !p4)
+    if (!p3 || !p4)
         return false;
-    if (p3 == p1 || p3 == p2 || p4 == p1 || p4 == p2)
+    if (p3 == trial.P || p3 == trial.C || p4 == trial.P || p4 == trial.C)
         return false;
-    const double x1 = p1->GetX(), y1 = p1->GetY();
-    const double x2 = p2->GetX(), y2 = p2->GetY();
-    const double minX = std::min(x1, x2), maxX = std::max(x1, x2);
-    const double minY = std::min(y1, y2), maxY = std::max(y1, y2);
-    if (edge->MinX > maxX || edge->MaxX < minX || edge->MinY > maxY || edge->MaxY < minY)
-        return false;
+    const double x1 = trial.X1, y1 = trial.Y1;
     const double x3 = p3->GetX(), y3 = p3->GetY();
-    const double d1x = x2 - x1, d1y = y2 - y1;
+    const double d1x = trial.X2 - x1, d1y = trial.Y2 - y1;
     const double d2x = p4->GetX() - x3, d2y = p4->GetY() - y3;
     const double w = d1x * d2y - d1y * d2x;
     if (w == 0.0)
@@ -149,10 +180,10 @@ bool CFEMFrontEdgeTree::FindCrossingEdges(CFEMFrontNode* a, CFEMFrontNode* b, CF
     CFEMFrontNode* firsts[2] = {a, b};
     for (CFEMFrontNode* p : firsts)
     {
-        const double minX = std::min(p->GetX(), c->GetX()), maxX = std::max(p->GetX(), c->GetX());
-        const double minY = std::min(p->GetY(), c->GetY()), maxY = std::max(p->GetY(), c->GetY());
+        const Trial trial(p, c);
+        const double minX = trial.MinX, maxX = trial.MaxX, minY = trial.MinY, maxY = trial.MaxY;
         Walk(minX, minY, maxX, maxY, [&](CFEMFrontEdge* e) {
-            if (Crosses(e, p, c))
+            if (Crosses(e, trial))
             {
                 AddUnique(nodes, e->FirstNode);
                 AddUnique(nodes, e->SecondNode);
@@ -175,9 +206,9 @@ bool CFEMFrontEdgeTree::HasCrossingEdge(CFEMFrontNode* a, CFEMFrontNode* b, CFEM
     CFEMFrontNode* firsts[2] = {a, b};
     for (CFEMFrontNode* p : firsts)
     {
-        const double minX = std::min(p->GetX(), c->GetX()), maxX = std::max(p->GetX(), c->GetX());
-        const double minY = std::min(p->GetY(), c->GetY()), maxY = std::max(p->GetY(), c->GetY());
-        if (Walk(minX, minY, maxX, maxY, [&](CFEMFrontEdge* e) { return Crosses(e, p, c); }))
+        const Trial trial(p, c);
+        if (Walk(trial.MinX, trial.MinY, trial.MaxX, trial.MaxY,
+                 [&](CFEMFrontEdge* e) { return Crosses(e, trial); }))
             return true;
     }
     return false;

@@ -38,8 +38,21 @@ public:
     double BoxMinX, BoxMinY, BoxMaxX, BoxMaxY;
 
 private:
+    // A trial edge p-c with its end coordinates and box.
+    struct Trial
+    {
+        Trial(const CFEMFrontNode* from, const CFEMFrontNode* to);
+        const CFEMFrontNode* P;
+        const CFEMFrontNode* C;
+        double X1, Y1, X2, Y2;
+        double MinX, MinY, MaxX, MaxY;
+    };
+    static bool Crosses(const CFEMFrontEdge* edge, const Trial& trial);
+
     // Visits the stored edges whose subtrees may overlap the trial box in pre-order; the
     // visitor returns true to stop.
     template <class Visit>
     bool Walk(double minX, double minY, double maxX, double maxY, Visit visit) const;
+
+    mutable std::vector<CFEMFrontEdgeTreeNode*> m_Stack;   // scratch of Walk
 };

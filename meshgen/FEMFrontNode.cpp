@@ -57,13 +57,3 @@ int CFEMFrontNode::RemoveEdge(CFEMFrontEdge* edge)
         }
     return 0;
 }
-
-double CFEMFrontNode::GetX() const
-{
-    return MeshNode ? MeshNode->GetX() : 0.0;
-}
-
-double CFEMFrontNode::GetY() const
-{
-    return MeshNode ? MeshNode->GetY() : 0.0;
-}

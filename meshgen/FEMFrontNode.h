@@ -1,10 +1,10 @@
 #pragma once
 
 #include "GridmoraExport.h"
+#include "FEMNode.h"
 
 class CFEMFrontEdge;
 class CFEMFrontNodeTreeNode;
-class CFEMNode;
 
 // A node of the advancing front: the mesh node it stands for and the front edges that start
 // or end at it (a circular doubly linked list around a head cell).
@@ -31,8 +31,8 @@ public:
     bool HasEdge(const CFEMFrontEdge* edge) const;
     int GetEdgeCount() const { return EdgeCount; }
 
-    double GetX() const;
-    double GetY() const;
+    double GetX() const { return MeshNode ? MeshNode->GetX() : 0.0; }
+    double GetY() const { return MeshNode ? MeshNode->GetY() : 0.0; }
 
     CFEMNode* MeshNode;               // not owned
     CFEMFrontNodeTreeNode* TreeNode;  // owned by the front

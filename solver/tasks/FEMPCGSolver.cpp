@@ -1,10 +1,16 @@
 #include "FEMPCGSolver.h"
 
+#include "FEMOrderedSystem.h"
+#include "FEMSolveOrder.h"
+
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 CFEMPCGSolver::CFEMPCGSolver()
-    : m_Status(StatusNoSystem), m_Iterations(0), m_Residual(0.0), m_Shift(0.0), m_HasFactor(false)
+    : m_Path(PathOrdered), m_Order(CFEMSolveOrder::OrderReverseCM), m_DropZeros(true),
+      m_ZerosInFactor(false), m_SingleFactor(false), m_Status(StatusNoSystem), m_Iterations(0), m_Residual(0.0),
+      m_Shift(0.0), m_Bytes(0.0), m_HasFactor(false)
 {
 }
 
@@ -114,14 +120,26 @@ int CFEMPCGSolver::Solve(const Eigen::SparseMatrix<double>& A, const Eigen::Vect
 {
     m_Iterations = 0;
     m_Residual = 0.0;
+    m_Bytes = 0.0;
     const Eigen::Index n = b.size();
     if (A.rows() != n || A.cols() != n || n == 0)
     {
         m_Status = StatusNoSystem;
         return m_Status;
     }
+    if (m_Path == PathOrdered)
+        return SolveOrdered(A, b, tolerance, maxIterations, x);
+    return SolveAssembled(A, b, tolerance, maxIterations, x);
+}
+
+int CFEMPCGSolver::SolveAssembled(const Eigen::SparseMatrix<double>& A, const Eigen::VectorXd& b,
+                                  double tolerance, int maxIterations, Eigen::VectorXd& x)
+{
+    const Eigen::Index n = b.size();
     x = Eigen::VectorXd::Zero(n);
     Factorize(A);
+    m_Bytes = static_cast<double>(A.nonZeros()) * 12.0 + static_cast<double>(m_Factor.nonZeros()) * 12.0 +
+              static_cast<double>(n) * 6.0 * sizeof(double);
 
     double normb = b.norm();
     if (normb == 0.0)
@@ -189,6 +207,134 @@ int CFEMPCGSolver::Solve(const Eigen::SparseMatrix<double>& A, const Eigen::Vect
         rhoPrevious = rho;
     }
     if (m_Status != StatusNotFinite && !x.allFinite())
+        m_Status = StatusNotFinite;
+    return m_Status;
+}
+
+int CFEMPCGSolver::SolveOrdered(const Eigen::SparseMatrix<double>& A, const Eigen::VectorXd& b,
+                                double tolerance, int maxIterations, Eigen::VectorXd& x)
+{
+    const int n = static_cast<int>(b.size());
+    const bool separate = m_DropZeros && m_ZerosInFactor;
+    std::vector<int> order;
+    {
+        std::vector<int> start, neighbours;
+        CFEMOrderedSystem::Graph(A, m_DropZeros && !separate, start, neighbours);
+        CFEMSolveOrder::Compute(m_Order, n, start.data(), neighbours.data(), order);
+    }
+    CFEMOrderedSystem system;
+    int missing = -1;
+    m_HasFactor = false;
+    m_Factor.resize(0, 0);
+    m_Shift = 0.0;
+    if (!system.Build(A, order, m_DropZeros && !separate, missing))
+    {
+        // A missing diagonal is not cured by a shift: no preconditioner.
+        std::fprintf(stderr, "IC Preconditioner: diagonal not found! %d\n", missing);
+        m_Shift = -1.0;
+    }
+    else if (!system.Factorize(0.0, m_SingleFactor))
+    {
+        m_Shift = -1.0;
+        for (double shift = 1e-3; shift < 1e6; shift *= 2.0)
+            if (system.Factorize(shift, m_SingleFactor))
+            {
+                m_Shift = shift;
+                break;
+            }
+    }
+    if (separate)
+    {
+        system.SeparateProduct();
+        system.ReleaseFactorValues();
+    }
+    x = Eigen::VectorXd::Zero(n);
+    std::vector<double> xs(static_cast<size_t>(n), 0.0), r(static_cast<size_t>(n));
+    double normb = 0.0;
+    for (int k = 0; k < n; ++k)
+    {
+        r[k] = b[order[k]];
+        normb += r[k] * r[k];
+    }
+    normb = std::sqrt(normb);
+    const double start = normb;
+    if (normb == 0.0)
+        normb = 1.0;
+    m_Bytes = system.GetBytes() + static_cast<double>(n) * (sizeof(int) + 5.0 * sizeof(double));
+    m_Residual = start / normb;
+    if (!std::isfinite(m_Residual))
+    {
+        m_Status = StatusNotFinite;
+        return m_Status;
+    }
+    if (m_Residual <= tolerance)
+    {
+        m_Status = StatusConverged;
+        return m_Status;
+    }
+    std::vector<double> z(static_cast<size_t>(n)), p(static_cast<size_t>(n)), q(static_cast<size_t>(n));
+    double rhoPrevious = 1.0;
+    // x += alpha p of a step is made in the next step's product pass, or at the end.
+    double alpha = 0.0;
+    bool pending = false;
+    m_Status = StatusIterationLimit;
+    for (int i = 1; i <= maxIterations; ++i)
+    {
+        const double rho = system.Precondition(r.data(), z.data());
+        if (!std::isfinite(rho))
+        {
+            m_Status = StatusNotFinite;
+            break;
+        }
+        if (!(rho > 0.0))
+        {
+            m_Status = StatusBreakdown;
+            break;
+        }
+        const double pq = system.UpdateAndMultiply(z.data(), i == 1 ? 0.0 : rho / rhoPrevious, p.data(),
+                                                   q.data(), pending ? xs.data() : nullptr, alpha);
+        pending = false;
+        if (!std::isfinite(pq))
+        {
+            m_Status = StatusNotFinite;
+            break;
+        }
+        if (!(pq > 0.0))
+        {
+            m_Status = StatusBreakdown;
+            break;
+        }
+        alpha = rho / pq;
+        pending = true;
+        double rr = 0.0;
+        for (int k = 0; k < n; ++k)
+        {
+            r[k] -= alpha * q[k];
+            rr += r[k] * r[k];
+        }
+        m_Iterations = i;
+        m_Residual = std::sqrt(rr) / normb;
+        if (!std::isfinite(m_Residual))
+        {
+            m_Status = StatusNotFinite;
+            break;
+        }
+        if (m_Residual <= tolerance)
+        {
+            m_Status = StatusConverged;
+            break;
+        }
+        rhoPrevious = rho;
+    }
+    bool finite = true;
+    for (int k = 0; k < n; ++k)
+    {
+        if (pending)
+            xs[k] += alpha * p[k];
+        x[order[k]] = xs[k];
+        finite = finite && std::isfinite(xs[k]);
+    }
+    if (m_Status != StatusNotFinite && !finite)
         m_Status = StatusNotFinite;
     return m_Status;
 }

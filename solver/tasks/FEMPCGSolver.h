@@ -8,6 +8,11 @@
 // fill-in (IC(0)) of a symmetric matrix in compressed columns (both triangles or
 // the lower one stored). When a pivot of the factor is not positive, the
 // factorisation starts again on A + shift * diag(A), the shift growing from 1e-3.
+//
+// The ordered path (the default) reads A's lower triangle only, renumbers the
+// unknowns for locality (reverse Cuthill-McKee), leaves exact zeros out and iterates
+// on that copy; x comes back in the caller's numbering. The assembled path works on
+// A as given.
 class SOLTRANE_API CFEMPCGSolver
 {
 public:
@@ -20,6 +25,8 @@ public:
         StatusNoSystem = 4,      // no matrix, or sizes do not agree
         StatusFactorFailed = 5   // no positive factor even with shifts
     };
+
+    enum { PathAssembled = 0, PathOrdered = 1 };
 
     CFEMPCGSolver();
     virtual ~CFEMPCGSolver();
@@ -36,12 +43,24 @@ public:
 
     const Eigen::SparseMatrix<double>& GetFactor() const { return m_Factor; }
 
+    // Choices of the ordered path.
+    int m_Path;
+    int m_Order;          // a CFEMSolveOrder kind
+    bool m_DropZeros;
+    bool m_ZerosInFactor;   // with m_DropZeros: the factor keeps them, the product not
+    bool m_SingleFactor;
+
     int m_Status;
     int m_Iterations;
     double m_Residual;   // final relative residual
     double m_Shift;      // diagonal shift used by the factor (0 without)
+    double m_Bytes;      // storage of matrix, factor and vectors of the last solve
 
 private:
+    int SolveAssembled(const Eigen::SparseMatrix<double>& A, const Eigen::VectorXd& b,
+                       double tolerance, int maxIterations, Eigen::VectorXd& x);
+    int SolveOrdered(const Eigen::SparseMatrix<double>& A, const Eigen::VectorXd& b,
+                     double tolerance, int maxIterations, Eigen::VectorXd& x);
     bool FactorizeShifted(const Eigen::SparseMatrix<double>& A, double shift);
 
     Eigen::SparseMatrix<double> m_Factor;   // lower triangle, diagonal first in each column

@@ -1,13 +1,20 @@
+#include "FEMElement.h"
 #include "FEMFrontGenerator.h"
 #include "FEMGridSizeFunction1ord.h"
 #include "FEMGridSizeFunctionPolynomial1ord.h"
+#include "FEMNode.h"
+#include "FEMRegion.h"
 #include "support/Geometries.h"
 #include "support/MeshChecker.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -312,3 +319,130 @@ TEST(FrontGenerator, SearchIndexesLeaveTheMeshUnchanged)
     }
 }
 }  // namespace
+
+namespace
+{
+// FNV-1a over the node coordinates (their bits) and numbers, then the elements' node
+// numbers and region numbers, in list order.
+uint64_t MeshChecksum(const CGridmoraOutData& out)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) {
+        for (int k = 0; k < 8; ++k)
+        {
+            h ^= (v >> (8 * k)) & 0xff;
+            h *= 1099511628211ull;
+        }
+    };
+    auto bits = [](double d) {
+        uint64_t v = 0;
+        std::memcpy(&v, &d, sizeof v);
+        return v;
+    };
+    mix(out.NodeList.size());
+    for (const CFEMNode* n : out.NodeList)
+    {
+        mix(bits(n->GetX()));
+        mix(bits(n->GetY()));
+        mix(static_cast<uint64_t>(n->GetNumber()));
+    }
+    mix(out.ElementList.size());
+    for (const CFEMElement* e : out.ElementList)
+    {
+        mix(static_cast<uint64_t>(e->Node1->GetNumber()));
+        mix(static_cast<uint64_t>(e->Node2->GetNumber()));
+        mix(static_cast<uint64_t>(e->Node3->GetNumber()));
+        mix(static_cast<uint64_t>(e->Region ? e->Region->GetNumber() : 0));
+    }
+    return h;
+}
+
+void UniformSize(TestModel& m, double h)
+{
+    m.In.MeshData.SetGridSizeMode(1);
+    m.Model.RegionGridSizeList.push_back(new CFEMGridSizeFunctionPolynomial1ord(0, 0, 0, h, 0, 0));
+}
+
+// The benchmark geometries, smaller.
+void BenchSquare(TestModel& m)
+{
+    m.Curve(m.Rectangle(0, 0, 1, 1), nullptr, true);
+    UniformSize(m, 0.03);
+}
+
+void BenchCircularHole(TestModel& m)
+{
+    CFEMCurve* outer = m.Curve(m.Rectangle(0, 0, 4, 4), nullptr, true);
+    m.Curve(m.Circle(2, 2, 0.5), outer, false);
+    UniformSize(m, 0.12);
+}
+
+void BenchComb(TestModel& m)
+{
+    std::vector<std::pair<double, double>> xy{{0, 0}, {12, 0}};
+    for (int i = 11; i >= 0; --i)
+    {
+        xy.emplace_back(i + 1.0, 5.0);
+        xy.emplace_back(i + 0.7, 5.0);
+        xy.emplace_back(i + 0.7, 1.0);
+        xy.emplace_back(i + 0.0, 1.0);
+    }
+    m.Curve(m.Polygon(m.Points(xy)), nullptr, true);
+}
+
+void BenchEqualEdges(TestModel& m)
+{
+    m.Curve(m.Rectangle(0, 0, 32, 32), nullptr, true);
+    UniformSize(m, 1.0);
+    m.Model.BoundaryGridSizeList.push_back(new CFEMGridSizeFunctionPolynomial1ord(0, 0, 0, 1.0, 0, 0));
+}
+}  // namespace
+
+TEST(FrontGenerator, BenchmarkGeometriesKeepTheirMeshes)
+{
+    // Checksums of the meshes as first built; a change of the generator's speed must
+    // not change a single node or element.
+    struct Case
+    {
+        const char* name;
+        void (*build)(TestModel&);
+        uint64_t checksum;
+    };
+    std::vector<Case> cases = {
+        {"BenchSquare", BenchSquare, 0x834efdefe463eb38ull},
+        {"BenchCircularHole", BenchCircularHole, 0xe4b853cad859e69eull},
+        {"HoleGrid", HoleGrid, 0xd1e92f69392b23e6ull},
+        {"BenchComb", BenchComb, 0xd2cc8107c8a69484ull},
+        {"BenchEqualEdges", BenchEqualEdges, 0x9f525b2511075c78ull},
+    };
+    const std::map<std::string, uint64_t> known = {
+        {"Square", 0xf3630623641bab97ull},
+        {"SquareWithSquareHole", 0x6c3a4811b3294ecfull},
+        {"SquareWithCircularHole", 0xe629e6cc2ab1b25aull},
+        {"TwoRegionsSharingInterface", 0x0eff26e55f9a6556ull},
+        {"NestedRegion", 0xed99a77efe5b1f23ull},
+        {"TwoTouchingHoles", 0xffa6c556ed40fa5full},
+        {"ThinGap", 0xd32fb1c625396a81ull},
+        {"LShape", 0x4b042ef82eb3c6d0ull},
+        {"DShape", 0xa3f2967beb9f9752ull},
+#if defined(_WIN32)
+        {"Polygon200", 0x26b5c68d5a25c360ull},   // the C runtime's cos and sin
+#else
+        {"Polygon200", 0x5dc2cb22467941ccull},
+#endif
+    };
+    for (const auto& g : geometries::All())
+        cases.push_back({g.Name, g.Build, known.at(g.Name)});
+    for (const Case& c : cases)
+    {
+        TestModel m;
+        c.build(m);
+        if (std::string(c.name) == "Polygon200")
+            m.In.MeshData.SetGridSizeMode(2);   // else past the element limit
+        ASSERT_EQ(1, Generate(m)) << c.name;
+        const uint64_t sum = MeshChecksum(m.Out);
+        std::printf("%s %zu elements: 0x%016llx\n", c.name, m.Out.ElementList.size(),
+                    static_cast<unsigned long long>(sum));
+        EXPECT_EQ(sum, c.checksum) << c.name;
+    }
+}
