@@ -1,4 +1,5 @@
 #include "FEMFrontGenerator.h"
+#include "FEMAllocation.h"
 
 #include "FEMBoundary.h"
 #include "FEMCurve.h"
@@ -131,7 +132,7 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
         CFEMFrontNode* b = e->SecondNode;
         double x, y, h;
         e->IdealPoint(&SizeTable, row, GrowthRatio, &Random, x, y, h);
-        CFEMNode* n = out->AddNode(x, y, ++NodeCounter);
+        CFEMNode* n = RequireAllocated(out->AddNode(x, y, ++NodeCounter));
         CFEMFrontNode* c = front->FindCandidate(n, h);
         if (!c)
         {

@@ -1,4 +1,5 @@
 #include "FEMGridGenerator.h"
+#include "FEMAllocation.h"
 
 #include "FEMBoundary.h"
 #include "FEMCurve.h"
@@ -209,7 +210,8 @@ CFEMGridGenerator::~CFEMGridGenerator()
 
 double CFEMGridGenerator::ClampGrowthRatio(double q)
 {
-    if (q < 1.1)
+    // Below the range, and not a number at all.
+    if (!(q >= 1.1))
         return 1.3;
     if (q > 10.0)
         return 10.0;
@@ -328,7 +330,7 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
     {
         if (!BoundaryPoints[i] || !out)
             continue;
-        CFEMNode* node = out->AddNode(points[i]->GetX(), points[i]->GetY(), ++NodeCounter);
+        CFEMNode* node = RequireAllocated(out->AddNode(points[i]->GetX(), points[i]->GetY(), ++NodeCounter));
         out->NodeList.push_back(node);
         PointNodes[i] = node;
     }
@@ -433,7 +435,7 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
 
 CFEMNode* CFEMGridGenerator::AddChainNode(CGridmoraOutData* out, double x, double y)
 {
-    CFEMNode* node = out->AddNode(x, y, ++NodeCounter);
+    CFEMNode* node = RequireAllocated(out->AddNode(x, y, ++NodeCounter));
     out->NodeList.push_back(node);
     return node;
 }
@@ -462,6 +464,14 @@ void CFEMGridGenerator::DivideBoundaries(CGridmoraInData* in, CGridmoraOutData* 
         }
     }
 
+    // The condition of the last pair naming each segment number.
+    std::vector<std::pair<int, int>> lastPairs;
+    lastPairs.reserve(out->SegmentBoundCondList.size());
+    for (size_t k = 0; k < out->SegmentBoundCondList.size(); ++k)
+        lastPairs.emplace_back(out->SegmentBoundCondList[k].first, static_cast<int>(k));
+    std::stable_sort(lastPairs.begin(), lastPairs.end(),
+                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+
     for (size_t i = 0; i < S; ++i)
     {
         CFEMSegment* s = segments[i];
@@ -469,13 +479,14 @@ void CFEMGridGenerator::DivideBoundaries(CGridmoraInData* in, CGridmoraOutData* 
             continue;
         // 1. The mesh boundary with the condition of the last pair naming the segment.
         int condition = -1;
-        for (const auto& pair : out->SegmentBoundCondList)
-            if (pair.first == s->GetNumber())
-                condition = pair.second;
-        CFEMBoundary* boundary =
+        auto last = std::upper_bound(lastPairs.begin(), lastPairs.end(), s->GetNumber(),
+                                     [](int number, const std::pair<int, int>& p) { return number < p.first; });
+        if (last != lastPairs.begin() && (last - 1)->first == s->GetNumber())
+            condition = out->SegmentBoundCondList[static_cast<size_t>((last - 1)->second)].second;
+        CFEMBoundary* boundary = RequireAllocated(
             condition >= 0 && static_cast<size_t>(condition) < out->BoundCondList.size()
                 ? out->AddBoundary(s->GetNumber(), out->BoundCondList[condition])
-                : out->AddBoundary(s->GetNumber());
+                : out->AddBoundary(s->GetNumber()));
         boundary->SetSegment(s);
         out->BoundaryList.push_back(boundary);
         for (CFEMCurve* c : holders[i])
@@ -1148,7 +1159,7 @@ void CFEMGridGenerator::AddChainEdges(CFEMFront* front, const std::vector<CFEMNo
 CFEMElement* CFEMGridGenerator::AddTriangle(CGridmoraOutData* out, CFEMNode* a, CFEMNode* b, CFEMNode* c,
                                             CFEMRegion* region, int number)
 {
-    CFEMElement* element = out->AddElement(a, b, c, region, number);
+    CFEMElement* element = RequireAllocated(out->AddElement(a, b, c, region, number));
     out->ElementList.push_back(element);
     a->ElementList.push_back(element);
     b->ElementList.push_back(element);

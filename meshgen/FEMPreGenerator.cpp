@@ -1,4 +1,5 @@
 #include "FEMPreGenerator.h"
+#include "FEMAllocation.h"
 
 #include "FEMBoundary.h"
 #include "FEMCurve.h"
@@ -24,7 +25,7 @@ const double Pi = 3.1415926536;
 
 CFEMNode* NewNode(CGridmoraOutData* out, double x, double y, int& counter)
 {
-    CFEMNode* n = out->AddNode(x, y, ++counter);
+    CFEMNode* n = RequireAllocated(out->AddNode(x, y, ++counter));
     out->NodeList.push_back(n);
     return n;
 }
@@ -94,7 +95,7 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
     {
         if (!s)
             continue;
-        CFEMBoundary* b = out->AddBoundary(s->GetNumber());
+        CFEMBoundary* b = RequireAllocated(out->AddBoundary(s->GetNumber()));
         b->SetSegment(s);
         out->BoundaryList.push_back(b);
         for (CFEMCurve* c : curves)
@@ -269,7 +270,7 @@ void CFEMPreGenerator::PlaceArcPoints(CFEMSegmentArc* arc, bool fromStart, doubl
         walked += theta / s;
         if (!(walked < limit))
             break;
-        CFEMNode* n = out->AddNode(xc, yc, ++counter);
+        CFEMNode* n = RequireAllocated(out->AddNode(xc, yc, ++counter));
         out->NodeList.push_back(n);
         points.push_back(n);
         x = xc;

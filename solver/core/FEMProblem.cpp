@@ -32,6 +32,7 @@
 #include <cstddef>
 #include <fstream>
 #include <iostream>
+#include <new>
 
 namespace
 {
@@ -162,6 +163,29 @@ void CopyElements(const std::vector<CFEMElement*>& elements, CFEMMeshExportData*
     }
 }
 
+bool Usable(double value, double limit)
+{
+    return std::isfinite(value) && std::fabs(value) <= limit;
+}
+
+bool UsableCondition(CFEMBoundCondition* condition, double limit)
+{
+    for (double t : {0.0, 0.5, 1.0})
+        if (!Usable(condition->GetValue(0.0, 0.0, t), limit) ||
+            !Usable(condition->GetCoef(0.0, 0.0, t), limit) ||
+            !Usable(condition->GetValue2(0.0, 0.0, t), limit))
+            return false;
+    return true;
+}
+
+bool UsableRegion(CFEMRegion* region, double limit)
+{
+    return Usable(region->GetEps(), limit) && Usable(region->GetMu(), limit) &&
+           Usable(region->GetSigma(), limit) && Usable(region->GetLambda(), limit) &&
+           Usable(region->GetSource(), limit) && Usable(region->GetCoef(), limit) &&
+           Usable(region->GetValue(), limit);
+}
+
 // The mesher's input over the problem's own model.
 void ModelInput(CFEMProblem& p, CGridmoraInData& in)
 {
@@ -175,12 +199,49 @@ void ModelInput(CFEMProblem& p, CGridmoraInData& in)
 }
 } // namespace
 
+const double CFEMProblem::MaxModelValue = 1e100;
+
+int CFEMProblem::ValidateModel(CFEMInputData* model)
+{
+    if (!model)
+        return 1;
+    for (CFEMNodeHelper* point : model->NodeList)
+        if (point && (!Usable(point->GetX(), CFEMNodeHelper::MaxCoordinate) || !Usable(point->GetY(), CFEMNodeHelper::MaxCoordinate)))
+            return InvalidModel;
+    for (CFEMSegment* segment : model->SegmentList)
+    {
+        if (!segment || segment->GetType() != 2)
+            continue;
+        CFEMSegmentArc* arc = static_cast<CFEMSegmentArc*>(segment);
+        if (!Usable(arc->GetCenterPointX(), CFEMNodeHelper::MaxCoordinate) ||
+            !Usable(arc->GetCenterPointY(), CFEMNodeHelper::MaxCoordinate) || !Usable(arc->GetRadius(), CFEMNodeHelper::MaxCoordinate))
+            return InvalidModel;
+    }
+    for (CFEMRegion* region : model->RegionList)
+        if (region && !UsableRegion(region, MaxModelValue))
+            return InvalidModel;
+    for (CFEMBoundCondition* condition : model->BoundCondList)
+        if (condition && !UsableCondition(condition, MaxModelValue))
+            return InvalidModel;
+    return 1;
+}
+
 CFEMProblem::CFEMProblem(CFEMInputData* model)
-    : m_pTask(nullptr), m_ElementOrder(2), m_IsMesh(0), m_IsTask(0), m_IsSolved(0), m_CheckSum(0)
+    : m_pTask(nullptr), m_ElementOrder(2), m_IsMesh(0), m_IsTask(0), m_IsSolved(0), m_CheckSum(0),
+      m_IsModelValid(1), m_SolverStatus(-1), m_SolverIterations(0), m_SolverResidual(0.0)
 {
     if (!model)
         return;
     m_ProjectName = model->ModelName;
+    m_ElementOrder = model->FEMElementOrder;
+    m_GlobalUnits = model->GlobalUnitsData;
+    m_MeshData = model->MeshData;
+    if (ValidateModel(model) != 1)
+    {
+        // Nothing of a refused model is carried into meshing or solving.
+        m_IsModelValid = 0;
+        return;
+    }
 
     for (CFEMRegion* region : model->RegionList)
         if (region)
@@ -197,10 +258,6 @@ CFEMProblem::CFEMProblem(CFEMInputData* model)
     for (CFEMGridSizeFunction* function : model->BoundaryGridSizeList)
         if (function)
             m_BoundaryGridSizeFunctions.push_back(function->Clone());
-
-    m_ElementOrder = model->FEMElementOrder;
-    m_GlobalUnits = model->GlobalUnitsData;
-    m_MeshData = model->MeshData;
 }
 
 CFEMProblem::~CFEMProblem() { DeleteAllData(); }
@@ -247,6 +304,8 @@ CFEMTask* CFEMProblem::GetUsableTask()
 
 int CFEMProblem::CreateMesh(int /*kind*/)
 {
+    if (!m_IsModelValid)
+        return InvalidModel;
     CGridmoraInData in;
     ModelInput(*this, in);
 
@@ -256,24 +315,36 @@ int CFEMProblem::CreateMesh(int /*kind*/)
     // The task describes the old mesh.
     DeleteTask();
     DeleteMesh();
+    m_IsMesh = 0;
+    m_IsTask = 0;
+    m_IsSolved = 0;
 
     CGridmoraOutData out;
-    out.BoundCondList = m_BoundConditions;
-    out.SegmentBoundCondList = m_SegmentBoundConditions;
-    out.RegionList = m_Regions;
-
     int result;
+    try
     {
+        out.BoundCondList = m_BoundConditions;
+        out.SegmentBoundCondList = m_SegmentBoundConditions;
+        out.RegionList = m_Regions;
         CGridmora mesher(&in);
         result = mesher.CreateGrid(&out);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // What the mesher made so far goes; the model copy stays.
+        DeleteObjects(out.ElementList);
+        DeleteObjects(out.NodeList);
+        DeleteObjects(out.BoundaryList);
+        for (CFEMCurve* curve : m_Curves)
+            if (curve)
+                curve->BoundaryList.clear();
+        return OutOfMemory;
     }
     m_Boundaries.swap(out.BoundaryList);
     m_Elements.swap(out.ElementList);
     m_Nodes.swap(out.NodeList);
 
     m_IsMesh = result == 1 ? 1 : 0;
-    m_IsTask = 0;
-    m_IsSolved = 0;
     return result;
 }
 
@@ -283,29 +354,39 @@ template <class Refine> int CFEMProblem::RunRefinement(Refine refine)
         return 0;
     // The task describes the old mesh.
     DeleteTask();
+    m_IsTask = 0;
+    m_IsSolved = 0;
 
     CGridmoraInData in;
     ModelInput(*this, in);
 
     CGridmoraOutData out;
-    out.BoundCondList = m_BoundConditions;
-    out.BoundaryList = m_Boundaries;
-    out.ElementList = m_Elements;
-    out.SegmentBoundCondList = m_SegmentBoundConditions;
-    out.NodeList = m_Nodes;
-    out.RegionList = m_Regions;
+    int result = 1;
+    try
     {
+        out.BoundCondList = m_BoundConditions;
+        out.BoundaryList = m_Boundaries;
+        out.ElementList = m_Elements;
+        out.SegmentBoundCondList = m_SegmentBoundConditions;
+        out.NodeList = m_Nodes;
+        out.RegionList = m_Regions;
         CGridmora mesher(&in);
         refine(mesher, out);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Each refinement cycle either completes or leaves its input: the lists hold
+        // the last complete mesh (unless they were never filled).
+        result = OutOfMemory;
+        if (out.NodeList.empty() || out.ElementList.empty())
+            return result;
     }
     m_Boundaries.swap(out.BoundaryList);
     m_Elements.swap(out.ElementList);
     m_Nodes.swap(out.NodeList);
 
     m_IsMesh = 1;
-    m_IsTask = 0;
-    m_IsSolved = 0;
-    return 1;
+    return result;
 }
 
 int CFEMProblem::RefineMesh()
@@ -412,7 +493,19 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
 
     if (!GetUsableTask() || m_Elements.empty())
         return SolveNothing;
+    try
+    {
+        return RunSolveLoop(progress, log);
+    }
+    catch (const std::bad_alloc&)
+    {
+        RecoverFromOutOfMemory(false);
+        return OutOfMemory;
+    }
+}
 
+int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& log)
+{
     const int kind = m_pTask->m_TaskKind;
     const CFEMSolverData& settings = m_SolverData;
     int result = 0;
@@ -428,7 +521,8 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
         if (!marked.empty())
         {
             step.Start();
-            RefineSelectedElements(&levels, &marked);
+            if (RefineSelectedElements(&levels, &marked) == OutOfMemory)
+                return OutOfMemory;
             AddNewTask(kind);
             if (!GetUsableTask())
                 return SolveNothing;
@@ -456,6 +550,16 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
             SetStage(progress, 3);
             step.Stop();
             log << "Solver " << step << std::endl;
+            if (!TakeSolverOutcome(task))
+            {
+                // No solution that holds is kept: a fresh task for the mesh.
+                log << "Solver failed, status " << m_SolverStatus << std::endl;
+                DeleteTask();
+                m_IsSolved = 0;
+                m_pTask = CreateTask(kind, m_ElementOrder);
+                m_IsTask = m_pTask ? 1 : 0;
+                return SolveFailed;
+            }
 
             step.Start();
             task->SPRGradientRecovery();
@@ -484,6 +588,7 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
         levels.clear();
         marked.clear();
         long long predicted = static_cast<long long>(m_Elements.size());
+        long long made = predicted;
         refine = false;
         const double exponent = 1.0 / task->m_Order;
         std::size_t count = std::min(ratios.size(), m_Elements.size());
@@ -495,11 +600,16 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
             refine = true;
             int level = static_cast<int>(std::min(std::floor(c + 0.5), 7.0));
             predicted += 1LL << (2 * (level / 2));
+            // The refiner splits the element (level + 1) / 2 times into four and closes
+            // each split edge of its outline with one more element beside it: the limit
+            // is held against that count.
+            const int splits = (level + 1) / 2;
+            made += ((1LL << (2 * splits)) - 1) + 3 * ((1LL << splits) - 1);
             levels.push_back(level);
             marked.push_back(m_Elements[i] ? m_Elements[i]->Number : static_cast<int>(i) + 1);
         }
 
-        if (predicted > settings.AdaptiveMaxElements)
+        if (predicted > settings.AdaptiveMaxElements || made > settings.AdaptiveMaxElements)
         {
             refine = false;
             result = 1;
@@ -540,6 +650,57 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
     return result;
 }
 
+int CFEMProblem::GetSolverOutcome(int* iterations, double* residual)
+{
+    if (iterations)
+        *iterations = m_SolverIterations;
+    if (residual)
+        *residual = m_SolverResidual;
+    return m_SolverStatus;
+}
+
+bool CFEMProblem::HasPrescribedValue() const
+{
+    for (CFEMBoundary* boundary : m_Boundaries)
+    {
+        CFEMBoundCondition* condition = boundary ? boundary->GetBoundCond() : nullptr;
+        if (!condition)
+            continue;
+        if (condition->GetType() == 1)
+            return true;
+        if (condition->GetType() == 3 && condition->GetCoef(0.0, 0.0, 0.5) != 0.0)
+            return true;
+    }
+    return false;
+}
+
+bool CFEMProblem::TakeSolverOutcome(CFEMTask* task)
+{
+    m_SolverStatus = task->GetSolverOutcome(&m_SolverIterations, &m_SolverResidual);
+    if (m_SolverStatus == -1)
+        return true;
+    if (m_SolverStatus != 0)
+        return false;
+    // Electrostatics without a prescribed value anywhere has no unique potential.
+    if ((task->m_TaskKind == 0 || task->m_TaskKind == 1) && !HasPrescribedValue())
+        return false;
+    return true;
+}
+
+void CFEMProblem::RecoverFromOutOfMemory(bool meshIncomplete)
+{
+    DeleteTask();
+    m_IsTask = 0;
+    m_IsSolved = 0;
+    if (!meshIncomplete)
+        return;
+    for (CFEMCurve* curve : m_Curves)
+        if (curve)
+            curve->BoundaryList.clear();
+    DeleteMesh();
+    m_IsMesh = 0;
+}
+
 void CFEMProblem::GetMesh(CFEMMeshExportData* data)
 {
     if (!data || m_Nodes.empty() || m_Elements.empty())
@@ -572,6 +733,8 @@ int CFEMProblem::PrecreateMesh(CFEMMeshExportData* data)
 {
     if (!data)
         return 0;
+    if (!m_IsModelValid)
+        return InvalidModel;
     std::vector<CFEMNodeHelper*> points;
     std::vector<CFEMSegment*> segments;
     std::vector<CFEMCurve*> curves;
