@@ -536,6 +536,13 @@ int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& lo
         // An adaptive problem that is already solved goes on from its solution.
         if (!(m_IsSolved && settings.AdaptiveSolver != 0))
         {
+            if (!IsSolvable(kind))
+            {
+                m_SolverStatus = -1;
+                m_SolverIterations = 0;
+                m_SolverResidual = 0.0;
+                return FailSolve(kind, log);
+            }
             step.Start();
             total.Start();
             SetStage(progress, 1);
@@ -551,15 +558,7 @@ int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& lo
             step.Stop();
             log << "Solver " << step << std::endl;
             if (!TakeSolverOutcome(task))
-            {
-                // No solution that holds is kept: a fresh task for the mesh.
-                log << "Solver failed, status " << m_SolverStatus << std::endl;
-                DeleteTask();
-                m_IsSolved = 0;
-                m_pTask = CreateTask(kind, m_ElementOrder);
-                m_IsTask = m_pTask ? 1 : 0;
-                return SolveFailed;
-            }
+                return FailSolve(kind, log);
 
             step.Start();
             task->SPRGradientRecovery();
@@ -657,6 +656,32 @@ int CFEMProblem::GetSolverOutcome(int* iterations, double* residual)
     if (residual)
         *residual = m_SolverResidual;
     return m_SolverStatus;
+}
+
+int CFEMProblem::FailSolve(int kind, std::ostream& log)
+{
+    // No solution that does not hold is kept: a fresh task for the mesh.
+    log << "Solver failed, status " << m_SolverStatus << std::endl;
+    DeleteTask();
+    m_IsSolved = 0;
+    m_pTask = CreateTask(kind, m_ElementOrder);
+    m_IsTask = m_pTask ? 1 : 0;
+    return SolveFailed;
+}
+
+bool CFEMProblem::IsSolvable(int kind) const
+{
+    if (kind != 1)
+        return true;
+    // Axial symmetry: the mesh lies at r = x >= 0.
+    double extent = 0.0;
+    for (CFEMNode* node : m_Nodes)
+        if (node)
+            extent = std::max(extent, std::max(std::fabs(node->X), std::fabs(node->Y)));
+    for (CFEMNode* node : m_Nodes)
+        if (node && node->X < -1e-9 * extent)
+            return false;
+    return true;
 }
 
 bool CFEMProblem::HasPrescribedValue() const
@@ -947,6 +972,7 @@ int CFEMProblem::GetCapacitance(CFEMCapacitanceData* data)
     };
 
     CFEMSolverProgressData* progress = data->m_pProgressData;
+    int failure = 0;
     for (int k = 0; k < patterns; ++k)
     {
         const std::vector<double>& p = potentials[static_cast<std::size_t>(k)];
@@ -981,7 +1007,9 @@ int CFEMProblem::GetCapacitance(CFEMCapacitanceData* data)
 
         AddNewTask(data->m_TaskKind);
         m_SolverData = data->m_SolverData;
-        SolveTask(progress);
+        const int solved = SolveTask(progress);
+        if (solved == SolveFailed || solved == OutOfMemory)
+            failure = solved;
 
         for (int u = 0; u < patterns; ++u)
         {
@@ -1004,7 +1032,7 @@ int CFEMProblem::GetCapacitance(CFEMCapacitanceData* data)
         m_SegmentBoundConditions.clear();
     }
 
-    if (patterns > 0)
+    if (patterns > 0 && !failure)
     {
         Eigen::VectorXd partial = matrix.partialPivLu().solve(energies);
         std::vector<double> result(static_cast<std::size_t>(conductors * conductors), 0.0);
@@ -1039,7 +1067,7 @@ int CFEMProblem::GetCapacitance(CFEMCapacitanceData* data)
 
     total.Stop();
     log << "total time " << total;
-    return 1;
+    return failure ? failure : 1;
 }
 
 int CFEMProblem::GetStressVolume(CFEMStressVolumeData* data)

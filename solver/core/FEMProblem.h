@@ -42,8 +42,8 @@ class CFEMWedgeData;
 // none was made, the mesh changed since, or the mesh is empty), -3 out of memory.
 // A solve fails (4) when the linear solver breaks down, stops at its iteration
 // limit without reaching the tolerance, meets non-finite values or finds no system
-// (a task that cannot solve), and when an electrostatic problem has no prescribed
-// value anywhere. A failed solve keeps no solution: the task is made anew for the
+// (a task that cannot solve), when an electrostatic problem has no prescribed
+// value anywhere, and when an axisymmetric mesh reaches x < 0. A failed solve keeps no solution: the task is made anew for the
 // mesh (state 3); the solver's outcome stays in GetSolverOutcome.
 // Out of memory (-3) in any operation: meshing leaves no mesh (state 0), a
 // refinement leaves the last complete mesh without a task (state 1), a solve
@@ -52,7 +52,8 @@ class CFEMWedgeData;
 // that is not finite or out of range (ValidateModel); the problem then keeps no
 // model, and CreateMesh, AddNewTask, ChangeTask and PrecreateMesh return -4.
 // A mesh change (meshing, every refinement) deletes the task at once.
-// GetCapacitance returns 1 (0 for a null request); SaveToDB and LoadFromDB
+// GetCapacitance returns 1 (0 for a null request; SolveFailed or OutOfMemory,
+// and no capacitance, when one of its solves did); SaveToDB and LoadFromDB
 // return the results database's codes (CFEMDataBase). GetStressVolume returns
 // the mesher's result (CFEMStressVolumeAnalysis); CalculateImpedance prints
 // its report to standard output and returns 1 (CFEMImpedanceRun).
@@ -173,6 +174,10 @@ private:
     // Records the task's solver outcome; true when its solution holds.
     bool TakeSolverOutcome(CFEMTask* task);
     int RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& log);
+    // An axisymmetric task needs the mesh on one side of the axis (x >= 0).
+    bool IsSolvable(int kind) const;
+    // Ends a solve that failed: no solution, a fresh task for the mesh; SolveFailed.
+    int FailSolve(int kind, std::ostream& log);
     void DeleteMesh();
     template <class Refine> int RunRefinement(Refine refine);
 };

@@ -35,7 +35,8 @@ class CFEMWedgeData;
 // SolveTask: 0 done, 1 adaptive element limit, 2 adaptive pass limit,
 // 3 cancelled, 4 the solve failed (no solution is kept: breakdown, iteration
 // limit without the tolerance, non-finite values, a task that cannot solve,
-// electrostatics without a prescribed value), -1 nothing solved (no usable
+// electrostatics without a prescribed value, an axisymmetric mesh reaching
+// x < 0), -1 nothing solved (no usable
 // task or an empty mesh). GetSolverOutcome gives the linear solver's status
 // (0 converged, 1 iteration limit, 2 breakdown, 3 non-finite, 4 no system,
 // 5 no factor; -1 none), iterations and final relative residual of the last solve.
@@ -44,7 +45,8 @@ class CFEMWedgeData;
 // and the problem stays consistent (see CFEMProblem).
 // The refinements return 0 and change nothing when there is no mesh.
 // SaveToDB and LoadFromDB return the results database's codes (CFEMDataBase);
-// GetCapacitance returns 1 (0 for a null request). GetStressVolume runs the
+// GetCapacitance returns 1 (0 for a null request; 4 or -3 and no capacitance
+// when one of its solves failed or ran out of memory). GetStressVolume runs the
 // stressed-volume analysis and returns the mesher's result (1 when the mesh
 // was made).
 class SOLTRANE_API CSoltrane
