@@ -32,6 +32,7 @@
 #include <cstddef>
 #include <fstream>
 #include <iostream>
+#include <unordered_map>
 #include <new>
 
 namespace
@@ -47,42 +48,120 @@ template <class T> void DeleteObjects(std::vector<T*>& list)
     list.clear();
 }
 
-// Copies of the model's points, segments and curves onto the given lists;
-// each copied curve gets the copied curve of its source parent's number.
+// Objects by number; with repeated numbers the first or the last one wins.
+template <class T> class NumberIndex
+{
+public:
+    void Add(int number, T* object, bool lastWins)
+    {
+        auto inserted = m_Map.emplace(number, object);
+        if (!inserted.second && lastWins)
+            inserted.first->second = object;
+    }
+    T* Find(int number) const
+    {
+        auto found = m_Map.find(number);
+        return found == m_Map.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<int, T*> m_Map;
+};
+
+// A copy of the segment bound by number to the copied points. The points are looked up
+// in the index; a segment with a point that is not there is bound against the whole
+// list, which then grows by that point.
+CFEMSegment* CopySegment(CFEMSegment* segment, std::vector<CFEMNodeHelper*>& points,
+                         NumberIndex<CFEMNodeHelper>& index)
+{
+    std::vector<CFEMNodeHelper*> ends;
+    segment->GetNodes(&ends);
+    std::vector<CFEMNodeHelper*> local;
+    for (CFEMNodeHelper* end : ends)
+        if (CFEMNodeHelper* copy = end ? index.Find(end->GetNumber()) : nullptr)
+            local.push_back(copy);
+    const std::size_t found = local.size();
+    CFEMSegment* copy = segment->GetCopy(&local, 0.0, true);
+    if (local.size() == found)
+        return copy;
+    for (std::size_t i = found; i < local.size(); ++i)
+        delete local[i];
+    delete copy;
+    const std::size_t before = points.size();
+    copy = segment->GetCopy(&points, 0.0, true);
+    for (std::size_t i = before; i < points.size(); ++i)
+        index.Add(points[i]->GetNumber(), points[i], true);
+    return copy;
+}
+
+// Copies of the model's points, segments and curves onto the given lists, bound by
+// number as the copying constructors bind them (a curve's points: the first point of
+// the number; its segments, region and parent: the last of the number). Each copied
+// curve gets the copied curve of its source parent's number.
 void CopyGeometry(const std::vector<CFEMNodeHelper*>& sourcePoints,
                   const std::vector<CFEMSegment*>& sourceSegments,
                   const std::vector<CFEMCurve*>& sourceCurves,
                   std::vector<CFEMNodeHelper*>& points, std::vector<CFEMSegment*>& segments,
                   std::vector<CFEMRegion*>& regions, std::vector<CFEMCurve*>& curves)
 {
+    NumberIndex<CFEMNodeHelper> lastPoint;
     for (CFEMNodeHelper* point : sourcePoints)
         if (point)
+        {
             points.push_back(new CFEMNodeHelper(point->GetNumber(), point->GetX(), point->GetY()));
+            lastPoint.Add(point->GetNumber(), points.back(), true);
+        }
     for (CFEMSegment* segment : sourceSegments)
     {
         if (!segment)
             continue;
-        CFEMSegment* copy = segment->GetCopy(&points, 0.0, true);
+        CFEMSegment* copy = CopySegment(segment, points, lastPoint);
         if (copy)
             segments.push_back(copy);
     }
+
+    NumberIndex<CFEMNodeHelper> firstPoint;
+    for (CFEMNodeHelper* point : points)
+        if (point)
+            firstPoint.Add(point->GetNumber(), point, false);
+    NumberIndex<CFEMSegment> lastSegment;
+    for (CFEMSegment* segment : segments)
+        if (segment)
+            lastSegment.Add(segment->GetNumber(), segment, true);
+    NumberIndex<CFEMRegion> lastRegion;
+    for (CFEMRegion* region : regions)
+        if (region)
+            lastRegion.Add(region->GetNumber(), region, true);
+
     std::vector<CFEMCurve*> sources;
     for (CFEMCurve* curve : sourceCurves)
     {
         if (!curve)
             continue;
-        curves.push_back(new CFEMCurve(curve, &points, &segments, &regions, &curves));
+        CFEMCurve* copy = new CFEMCurve(nullptr, nullptr, curve->Number);
+        curves.push_back(copy);
         sources.push_back(curve);
+        copy->Region = curve->Region ? lastRegion.Find(curve->Region->GetNumber()) : nullptr;
+        for (CFEMNodeHelper* node : curve->NodeList)
+            if (CFEMNodeHelper* target = node ? firstPoint.Find(node->GetNumber()) : nullptr)
+                copy->NodeList.push_back(target);
+        for (std::size_t i = 0; i < curve->SegmentList.size(); ++i)
+        {
+            CFEMSegment* segment = curve->SegmentList[i];
+            CFEMSegment* match = segment ? lastSegment.Find(segment->GetNumber()) : nullptr;
+            if (!match)
+                continue;
+            copy->SegmentList.push_back(match);
+            copy->DirectionList.push_back(i < curve->DirectionList.size() ? curve->DirectionList[i] : 0);
+        }
     }
+    NumberIndex<CFEMCurve> lastCurve;
+    for (CFEMCurve* curve : curves)
+        lastCurve.Add(curve->Number, curve, true);
     for (std::size_t i = 0; i < curves.size(); ++i)
     {
         CFEMCurve* parent = sources[i]->Parent;
-        curves[i]->Parent = nullptr;
-        if (!parent)
-            continue;
-        int number = parent->GetNumber();
-        if (number >= 1 && static_cast<std::size_t>(number) <= curves.size())
-            curves[i]->Parent = curves[static_cast<std::size_t>(number - 1)];
+        curves[i]->Parent = parent ? lastCurve.Find(parent->GetNumber()) : nullptr;
     }
 }
 
@@ -248,10 +327,19 @@ CFEMProblem::CFEMProblem(CFEMInputData* model)
             m_Regions.push_back(new CFEMRegion(region));
     CopyGeometry(model->NodeList, model->SegmentList, model->CurveList, m_Points, m_Segments,
                  m_Regions, m_Curves);
-    for (CFEMBoundCondition* condition : model->BoundCondList)
-        if (condition)
+    // Null conditions are left out: the pairs are renumbered to the kept ones, and a pair
+    // naming no condition is dropped.
+    std::vector<int> kept(model->BoundCondList.size(), -1);
+    for (std::size_t i = 0; i < model->BoundCondList.size(); ++i)
+        if (CFEMBoundCondition* condition = model->BoundCondList[i])
+        {
+            kept[i] = static_cast<int>(m_BoundConditions.size());
             m_BoundConditions.push_back(condition->Clone());
-    m_SegmentBoundConditions = model->SegmentBoundCondList;
+        }
+    for (const std::pair<int, int>& pair : model->SegmentBoundCondList)
+        if (pair.second >= 0 && static_cast<std::size_t>(pair.second) < kept.size() &&
+            kept[static_cast<std::size_t>(pair.second)] >= 0)
+            m_SegmentBoundConditions.push_back(std::make_pair(pair.first, kept[static_cast<std::size_t>(pair.second)]));
     for (CFEMGridSizeFunction* function : model->RegionGridSizeList)
         if (function)
             m_RegionGridSizeFunctions.push_back(function->Clone());
