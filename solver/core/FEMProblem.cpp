@@ -284,25 +284,37 @@ int CFEMProblem::ValidateModel(CFEMInputData* model)
 {
     if (!model)
         return 1;
-    for (CFEMNodeHelper* point : model->NodeList)
-        if (point && (!Usable(point->GetX(), CFEMNodeHelper::MaxCoordinate) || !Usable(point->GetY(), CFEMNodeHelper::MaxCoordinate)))
-            return InvalidModel;
-    for (CFEMSegment* segment : model->SegmentList)
+    return HasUsableValues(model->NodeList, model->SegmentList, model->RegionList, model->BoundCondList)
+               ? 1
+               : InvalidModel;
+}
+
+bool CFEMProblem::HasUsableValues(const std::vector<CFEMNodeHelper*>& points,
+                                  const std::vector<CFEMSegment*>& segments,
+                                  const std::vector<CFEMRegion*>& regions,
+                                  const std::vector<CFEMBoundCondition*>& conditions)
+{
+    for (CFEMNodeHelper* point : points)
+        if (point && (!CFEMNodeHelper::IsUsableCoordinate(point->GetX()) ||
+                      !CFEMNodeHelper::IsUsableCoordinate(point->GetY())))
+            return false;
+    for (CFEMSegment* segment : segments)
     {
         if (!segment || segment->GetType() != 2)
             continue;
         CFEMSegmentArc* arc = static_cast<CFEMSegmentArc*>(segment);
-        if (!Usable(arc->GetCenterPointX(), CFEMNodeHelper::MaxCoordinate) ||
-            !Usable(arc->GetCenterPointY(), CFEMNodeHelper::MaxCoordinate) || !Usable(arc->GetRadius(), CFEMNodeHelper::MaxCoordinate))
-            return InvalidModel;
+        if (!CFEMNodeHelper::IsUsableCoordinate(arc->GetCenterPointX()) ||
+            !CFEMNodeHelper::IsUsableCoordinate(arc->GetCenterPointY()) ||
+            !CFEMNodeHelper::IsUsableCoordinate(arc->GetRadius()))
+            return false;
     }
-    for (CFEMRegion* region : model->RegionList)
+    for (CFEMRegion* region : regions)
         if (region && !UsableRegion(region, MaxModelValue))
-            return InvalidModel;
-    for (CFEMBoundCondition* condition : model->BoundCondList)
+            return false;
+    for (CFEMBoundCondition* condition : conditions)
         if (condition && !UsableCondition(condition, MaxModelValue))
-            return InvalidModel;
-    return 1;
+            return false;
+    return true;
 }
 
 CFEMProblem::CFEMProblem(CFEMInputData* model)

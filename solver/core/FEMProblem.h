@@ -74,6 +74,12 @@ public:
     static const double MaxModelValue;
     // 1 when every value of the model is finite and within MaxModelValue, else InvalidModel.
     static int ValidateModel(CFEMInputData* model);
+    // Whether the coordinates (points, arc centres and radii) are usable coordinates
+    // (CFEMNodeHelper) and the material and condition values finite within MaxModelValue.
+    static bool HasUsableValues(const std::vector<CFEMNodeHelper*>& points,
+                                const std::vector<CFEMSegment*>& segments,
+                                const std::vector<CFEMRegion*>& regions,
+                                const std::vector<CFEMBoundCondition*>& conditions);
 
     // A deep copy of the model; the problem never refers to the caller's objects.
     explicit CFEMProblem(CFEMInputData* model);
