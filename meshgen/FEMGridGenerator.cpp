@@ -199,7 +199,8 @@ private:
 }  // namespace
 
 CFEMGridGenerator::CFEMGridGenerator()
-    : NodeCounter(0), GrowthRatio(1.5), StepRatio(1.5), IndexedPairs(true), Random(CFEMRandom::DefaultSeed)
+    : NodeCounter(0), GrowthRatio(1.5), StepRatio(1.5), IndexedPairs(true), BoundaryNodeLimit(0),
+      BoundaryNodesExceeded(false), Random(CFEMRandom::DefaultSeed), m_chainNodes(0)
 {
 }
 
@@ -433,8 +434,16 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
         DeriveGeometrySizes(in);
 }
 
+bool CFEMGridGenerator::ChainNodesExhausted()
+{
+    if (BoundaryNodeLimit > 0 && m_chainNodes >= BoundaryNodeLimit)
+        BoundaryNodesExceeded = true;
+    return BoundaryNodesExceeded;
+}
+
 CFEMNode* CFEMGridGenerator::AddChainNode(CGridmoraOutData* out, double x, double y)
 {
+    ++m_chainNodes;
     CFEMNode* node = RequireAllocated(out->AddNode(x, y, ++NodeCounter));
     out->NodeList.push_back(node);
     return node;
@@ -448,6 +457,8 @@ void CFEMGridGenerator::DivideBoundaries(CGridmoraInData* in, CGridmoraOutData* 
     auto& curves = Curves(in);
     const size_t S = segments.size();
     SegmentNodes.assign(S, {});
+    m_chainNodes = 0;
+    BoundaryNodesExceeded = false;
 
     // Curves holding each segment, in curve-list order.
     std::vector<std::vector<CFEMCurve*>> holders(S);
@@ -539,7 +550,7 @@ void CFEMGridGenerator::DivideLine(int index, CFEMSegment* s, CGridmoraOutData* 
         const double uy = (P1->GetY() - P0->GetY()) / L;
         double t = 0.0;
         double cx = P0->GetX(), cy = P0->GetY();
-        while (t <= L)
+        while (t <= L && !ChainNodesExhausted())
         {
             h *= StepRatio;
             const double a = SegmentSize(index, cx, cy, h);
@@ -588,7 +599,7 @@ void CFEMGridGenerator::DivideArc(int index, CFEMSegment* s, CGridmoraOutData* o
         double p = fi >= 0 ? NodeSizes[fi] : 0.0;
         double overshoot = 0.0;
         std::vector<double> steps;
-        while (t <= phi / 2.0)
+        while (t <= phi / 2.0 && !ChainNodesExhausted())
         {
             double h = SegmentSize(index, px, py, -1.0);
             if (h <= Tolerance)
