@@ -199,8 +199,8 @@ private:
 }  // namespace
 
 CFEMGridGenerator::CFEMGridGenerator()
-    : NodeCounter(0), GrowthRatio(1.5), StepRatio(1.5), IndexedPairs(true), BoundaryNodeLimit(0),
-      BoundaryNodesExceeded(false), Random(CFEMRandom::DefaultSeed), m_chainNodes(0)
+    : BoundaryNodeLimit(0), BoundaryNodesExceeded(false), NodeCounter(0), GrowthRatio(1.5), StepRatio(1.5),
+      IndexedPairs(true), Random(CFEMRandom::DefaultSeed), m_chainNodes(0)
 {
 }
 

@@ -898,6 +898,8 @@ int CFEMDataBase::Load()
             result = LoadTask(kind, solved);
         if (result != 0)
             SwapContents(*m_pProblem, *m_pTarget);
+        else
+            m_pProblem->m_IsModelValid = 1;  // the file's model passed its checks
     }
 
     CloseFile();

@@ -1071,98 +1071,113 @@ int CFEMProblem::GetCapacitance(CFEMCapacitanceData* data)
         return m_Boundaries[static_cast<std::size_t>(segment - 1)];
     };
 
-    CFEMSolverProgressData* progress = data->m_pProgressData;
-    int failure = 0;
-    for (int k = 0; k < patterns; ++k)
-    {
-        const std::vector<double>& p = potentials[static_cast<std::size_t>(k)];
-        CStopwatch watch;
-        watch.Start();
-        if (progress)
-        {
-            ProgressLock lock(progress);
-            progress->m_CurrentItem = k + 1;
-            progress->m_ItemCount = patterns;
-            if (data->m_SolverData.AdaptiveSolver == 1)
-            {
-                progress->m_Percent = 0;
-                progress->m_Iteration = 1;
-            }
-        }
-
-        m_BoundConditions.push_back(
-            new CFEMBoundCondition1ord(static_cast<int>(m_BoundConditions.size()) + 1, 0.0));
+    // The problem's own conditions come back after the run, also when memory runs out.
+    auto restore = [&]() {
+        m_ElementOrder = savedOrder;
+        m_BoundConditions.swap(savedConditions);
+        m_SegmentBoundConditions.swap(savedPairs);
         for (int segment : data->m_ZeroBoundaries)
-            m_SegmentBoundConditions.push_back(std::make_pair(segment, 0));
-        for (int i = 0; i < conductors; ++i)
-        {
-            m_BoundConditions.push_back(new CFEMBoundCondition1ord(
-                static_cast<int>(m_BoundConditions.size()) + 1, p[static_cast<std::size_t>(i)]));
-            for (int segment : data->m_Conductors[static_cast<std::size_t>(i)])
-                m_SegmentBoundConditions.push_back(std::make_pair(segment, i + 1));
-        }
+            if (CFEMBoundary* boundary = boundaryAt(segment))
+                boundary->SetNULLValue();
+        for (const std::vector<int>& conductor : data->m_Conductors)
+            for (int segment : conductor)
+                if (CFEMBoundary* boundary = boundaryAt(segment))
+                    boundary->SetNULLValue();
         for (const std::pair<int, int>& pair : m_SegmentBoundConditions)
-            if (CFEMBoundary* boundary = boundaryAt(pair.first))
-                boundary->SetValue(m_BoundConditions[static_cast<std::size_t>(pair.second)]);
-
-        AddNewTask(data->m_TaskKind);
-        m_SolverData = data->m_SolverData;
-        const int solved = SolveTask(progress);
-        if (solved == SolveFailed || solved == OutOfMemory)
-            failure = solved;
-
-        for (int u = 0; u < patterns; ++u)
         {
-            int i = pairs[static_cast<std::size_t>(u)].first;
-            int j = pairs[static_cast<std::size_t>(u)].second;
-            matrix(k, u) = i == j ? p[static_cast<std::size_t>(i)]
-                                  : std::fabs(p[static_cast<std::size_t>(i)] - p[static_cast<std::size_t>(j)]);
+            CFEMBoundary* boundary = boundaryAt(pair.first);
+            if (boundary && pair.second >= 0 &&
+                static_cast<std::size_t>(pair.second) < m_BoundConditions.size())
+                boundary->SetValue(m_BoundConditions[static_cast<std::size_t>(pair.second)]);
         }
-        CFEMTask* task = GetUsableTask();
-        if (task && (task->m_TaskKind == 0 || task->m_TaskKind == 1))
-            energies(k) = 2.0 * task->GetEnergy(0) * m_GlobalUnits.GetLengthUnitsCoef() /
-                          m_GlobalUnits.GetCapacitanceUnitsCoef();
+    };
+    int failure = 0;
+    try
+    {
+        CFEMSolverProgressData* progress = data->m_pProgressData;
+        for (int k = 0; k < patterns; ++k)
+        {
+            const std::vector<double>& p = potentials[static_cast<std::size_t>(k)];
+            CStopwatch watch;
+            watch.Start();
+            if (progress)
+            {
+                ProgressLock lock(progress);
+                progress->m_CurrentItem = k + 1;
+                progress->m_ItemCount = patterns;
+                if (data->m_SolverData.AdaptiveSolver == 1)
+                {
+                    progress->m_Percent = 0;
+                    progress->m_Iteration = 1;
+                }
+            }
 
-        watch.Stop();
-        log << "i = " << k << " time " << watch;
+            m_BoundConditions.push_back(
+                new CFEMBoundCondition1ord(static_cast<int>(m_BoundConditions.size()) + 1, 0.0));
+            for (int segment : data->m_ZeroBoundaries)
+                m_SegmentBoundConditions.push_back(std::make_pair(segment, 0));
+            for (int i = 0; i < conductors; ++i)
+            {
+                m_BoundConditions.push_back(new CFEMBoundCondition1ord(
+                    static_cast<int>(m_BoundConditions.size()) + 1, p[static_cast<std::size_t>(i)]));
+                for (int segment : data->m_Conductors[static_cast<std::size_t>(i)])
+                    m_SegmentBoundConditions.push_back(std::make_pair(segment, i + 1));
+            }
+            for (const std::pair<int, int>& pair : m_SegmentBoundConditions)
+                if (CFEMBoundary* boundary = boundaryAt(pair.first))
+                    boundary->SetValue(m_BoundConditions[static_cast<std::size_t>(pair.second)]);
 
+            AddNewTask(data->m_TaskKind);
+            m_SolverData = data->m_SolverData;
+            const int solved = SolveTask(progress);
+            if (solved == SolveFailed || solved == OutOfMemory)
+                failure = solved;
+
+            for (int u = 0; u < patterns; ++u)
+            {
+                int i = pairs[static_cast<std::size_t>(u)].first;
+                int j = pairs[static_cast<std::size_t>(u)].second;
+                matrix(k, u) = i == j ? p[static_cast<std::size_t>(i)]
+                                      : std::fabs(p[static_cast<std::size_t>(i)] - p[static_cast<std::size_t>(j)]);
+            }
+            CFEMTask* task = GetUsableTask();
+            if (task && (task->m_TaskKind == 0 || task->m_TaskKind == 1))
+                energies(k) = 2.0 * task->GetEnergy(0) * m_GlobalUnits.GetLengthUnitsCoef() /
+                              m_GlobalUnits.GetCapacitanceUnitsCoef();
+
+            watch.Stop();
+            log << "i = " << k << " time " << watch;
+
+            for (CFEMBoundCondition* condition : m_BoundConditions)
+                delete condition;
+            m_BoundConditions.clear();
+            m_SegmentBoundConditions.clear();
+        }
+
+        if (patterns > 0 && !failure)
+        {
+            Eigen::VectorXd partial = matrix.partialPivLu().solve(energies);
+            std::vector<double> result(static_cast<std::size_t>(conductors * conductors), 0.0);
+            for (int u = 0; u < patterns; ++u)
+            {
+                int i = pairs[static_cast<std::size_t>(u)].first;
+                int j = pairs[static_cast<std::size_t>(u)].second;
+                result[static_cast<std::size_t>(i * conductors + j)] = partial(u);
+                result[static_cast<std::size_t>(j * conductors + i)] = partial(u);
+            }
+            data->m_Capacitance.insert(data->m_Capacitance.end(), result.begin(), result.end());
+        }
+    }
+    catch (...)
+    {
         for (CFEMBoundCondition* condition : m_BoundConditions)
             delete condition;
         m_BoundConditions.clear();
         m_SegmentBoundConditions.clear();
+        restore();
+        throw;
     }
-
-    if (patterns > 0 && !failure)
-    {
-        Eigen::VectorXd partial = matrix.partialPivLu().solve(energies);
-        std::vector<double> result(static_cast<std::size_t>(conductors * conductors), 0.0);
-        for (int u = 0; u < patterns; ++u)
-        {
-            int i = pairs[static_cast<std::size_t>(u)].first;
-            int j = pairs[static_cast<std::size_t>(u)].second;
-            result[static_cast<std::size_t>(i * conductors + j)] = partial(u);
-            result[static_cast<std::size_t>(j * conductors + i)] = partial(u);
-        }
-        data->m_Capacitance.insert(data->m_Capacitance.end(), result.begin(), result.end());
-    }
-
-    m_ElementOrder = savedOrder;
-    m_BoundConditions.swap(savedConditions);
-    m_SegmentBoundConditions.swap(savedPairs);
-    for (int segment : data->m_ZeroBoundaries)
-        if (CFEMBoundary* boundary = boundaryAt(segment))
-            boundary->SetNULLValue();
-    for (const std::vector<int>& conductor : data->m_Conductors)
-        for (int segment : conductor)
-            if (CFEMBoundary* boundary = boundaryAt(segment))
-                boundary->SetNULLValue();
-    for (const std::pair<int, int>& pair : m_SegmentBoundConditions)
-    {
-        CFEMBoundary* boundary = boundaryAt(pair.first);
-        if (boundary && pair.second >= 0 &&
-            static_cast<std::size_t>(pair.second) < m_BoundConditions.size())
-            boundary->SetValue(m_BoundConditions[static_cast<std::size_t>(pair.second)]);
-    }
+    restore();
     AddNewTask(savedKind);
 
     total.Stop();
