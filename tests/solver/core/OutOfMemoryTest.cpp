@@ -3,6 +3,7 @@
 
 #include "Soltrane.h"
 
+#include "FEMCapacitanceData.h"
 #include "FEMMeshExportData.h"
 #include "FEMSolverData.h"
 #include "FEMSolverProgressData.h"
@@ -158,4 +159,39 @@ TEST_F(OutOfMemoryTest, AdaptiveRunStopsWithTheRefinedMesh)
     ASSERT_EQ(1, facade.AddNewTask(0));
     EXPECT_EQ(0, facade.SolveTask(&progress));
     EXPECT_EQ(7u, facade.GetProblemState());
+}
+
+// A capacitance run whose solves run out of memory reports it, gives no capacitance
+// and gives the problem its own conditions back.
+TEST_F(OutOfMemoryTest, CapacitanceRunKeepsTheProblemsConditions)
+{
+    ScriptedTasks tasks;
+    tasks.script.onCall = [](const std::string& call) {
+        if (call == "MakeGlobalS")
+            throw std::bad_alloc();
+    };
+    std::unique_ptr<CFEMInputData> model(MakeNestedModel());
+    Facade facade;
+    ASSERT_EQ(1, facade.CreateNewProblem(model.get()));
+    ASSERT_EQ(1, facade.AddNewTask(0));
+    CFEMProblem* problem = facade.GetCurFEMProblem();
+    const std::vector<CFEMBoundCondition*> conditions = problem->m_BoundConditions;
+    const auto pairs = problem->m_SegmentBoundConditions;
+
+    CFEMCapacitanceData request;
+    request.m_TaskKind = 0;
+    request.m_ElementOrder = 2;
+    request.m_ZeroBoundaries = {1, 2, 3, 4};
+    request.m_Conductors = {{5, 6, 7, 8}};
+    EXPECT_EQ(CFEMProblem::OutOfMemory, facade.GetCapacitance(&request));
+    EXPECT_TRUE(request.m_Capacitance.empty());
+    EXPECT_EQ(conditions, problem->m_BoundConditions);
+    EXPECT_EQ(pairs, problem->m_SegmentBoundConditions);
+    for (CFEMBoundary* b : problem->m_Boundaries)
+        if (b->GetNumber() == 1)
+            EXPECT_EQ(conditions[0], b->GetBoundCond());
+        else if (b->GetNumber() == 5)
+            EXPECT_EQ(conditions[1], b->GetBoundCond());
+        else
+            EXPECT_EQ(nullptr, b->GetBoundCond());
 }
