@@ -1,5 +1,5 @@
 // Large models through the public classes: copying a model of n segments into a
-// problem (CSoltrane::CreateNewProblem and the preview mesh's copy), analysing an
+// problem (CSoltrane::CreateNewProblem), its preview mesh (PrecreateMesh), analysing an
 // n-segment polygon and a grid of crossing lines that splits into about n segments
 // (CFEMGeometryAnalyser), and
 // meshing an n-segment circle (CGridmora). Prints the time of each step.
@@ -11,6 +11,7 @@
 #include "FEMNodeHelper.h"
 #include "FEMRegion.h"
 #include "FEMSegmentLine.h"
+#include "FEMMeshExportData.h"
 #include "Gridmora.h"
 #include "GridmoraInData.h"
 #include "GridmoraOutData.h"
@@ -85,13 +86,16 @@ int main(int argc, char** argv)
         sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty())
         sizes = {1000, 10000, 100000};
-    std::printf("%10s %12s %12s %12s %12s %12s\n", "n", "copy s", "analyse s", "lines s", "mesh s", "elements");
+    std::printf("%10s %12s %12s %12s %12s %12s %12s\n", "n", "copy s", "preview s", "analyse s", "lines s", "mesh s",
+                "elements");
     for (int n : sizes)
     {
         CFEMInputData model;
         Polygon(model, n, true);
         CSoltrane facade;
         const double copy = Seconds([&] { facade.CreateNewProblem(&model); });
+        CFEMMeshExportData preview;
+        const double previewTime = Seconds([&] { facade.PrecreateMesh(&model, &preview); });
 
         CFEMInputData drawing;
         Polygon(drawing, n, false);
@@ -118,8 +122,8 @@ int main(int argc, char** argv)
             CGridmora mesher(&in);
             result = mesher.CreateGrid(&out);
         });
-        std::printf("%10d %12.3f %12.3f %12.3f %12.3f %12zu (mesher %d)\n", n, copy, analyse, lines, mesh,
-                    out.ElementList.size(), result);
+        std::printf("%10d %12.3f %12.3f %12.3f %12.3f %12.3f %12zu (mesher %d)\n", n, copy, previewTime, analyse,
+                    lines, mesh, out.ElementList.size(), result);
         std::fflush(stdout);
         out.RegionList.clear();
         out.ClearData();

@@ -221,7 +221,8 @@ double CFEMGridGenerator::ClampGrowthRatio(double q)
 
 double CFEMGridGenerator::ClampDensity(double d)
 {
-    if (d < 1.0)
+    // Below the range, and not a number at all.
+    if (!(d >= 1.0))
         return 1.0;
     if (d > 100.0)
         return 100.0;

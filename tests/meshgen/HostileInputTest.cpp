@@ -54,6 +54,12 @@ TEST(HostileInput, RefusedOrMeshedAsDocumented)
              m.In.MeshData.SetOtnMinMax(kNaN);
          },
          1},
+        {"density not a number",
+         [](TestModel& m) {
+             geometries::Square(m);
+             m.In.MeshData.SetMeshDensity(kNaN);
+         },
+         1},
         {"growth ratio infinite",
          [](TestModel& m) {
              geometries::Square(m);
