@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
@@ -121,6 +123,25 @@ void CFEMCurve::AddSegment(CFEMSegment* segment, int direction)
     DirectionList.push_back(direction);
 }
 
+void CFEMCurve::AddSegments(const std::vector<CFEMSegment*>& segments, const std::vector<int>& directions)
+{
+    std::unordered_set<CFEMNodeHelper*> held(NodeList.begin(), NodeList.end());
+    std::vector<CFEMNodeHelper*> nodes;
+    for (std::size_t i = 0; i < segments.size(); ++i)
+    {
+        CFEMSegment* segment = segments[i];
+        if (!segment)
+            continue;
+        SegmentList.push_back(segment);
+        nodes.clear();
+        segment->GetNodes(&nodes);
+        for (CFEMNodeHelper* node : nodes)
+            if (node && held.insert(node).second)
+                NodeList.push_back(node);
+        DirectionList.push_back(i < directions.size() ? directions[i] : 0);
+    }
+}
+
 void CFEMCurve::CopyCurve(CFEMCurve* other)
 {
     if (!other || other == this)
@@ -189,16 +210,30 @@ int CFEMCurve::SetCCW()
     placed[0] = true;
     std::size_t placedCount = 1;
 
+    // Segments by their end points, in list order: the walk takes the first unplaced
+    // segment of the list that starts or ends at the chain's last point.
+    std::vector<std::vector<CFEMNodeHelper*>> ends(n);
+    std::unordered_map<CFEMNodeHelper*, std::vector<std::size_t>> atPoint;
+    for (std::size_t i = 1; i < n; ++i)
+    {
+        ends[i] = SegmentNodes(SegmentList[i]);
+        if (ends[i].empty())
+            continue;
+        atPoint[ends[i].front()].push_back(i);
+        if (ends[i].back() != ends[i].front())
+            atPoint[ends[i].back()].push_back(i);
+    }
     for (std::size_t pass = 1; pass < n; ++pass)
     {
         CFEMNodeHelper* last = chainNodes.back();
-        for (std::size_t i = 1; i < n; ++i)
+        const auto candidates = atPoint.find(last);
+        if (candidates == atPoint.end())
+            continue;
+        for (std::size_t i : candidates->second)
         {
             if (placed[i])
                 continue;
-            const std::vector<CFEMNodeHelper*> nodes = SegmentNodes(SegmentList[i]);
-            if (nodes.empty())
-                continue;
+            const std::vector<CFEMNodeHelper*>& nodes = ends[i];
             int direction;
             if (nodes.front() == last)
             {
@@ -243,15 +278,13 @@ int CFEMCurve::SetCCW()
     NodeList.clear();
     SegmentList.clear();
     DirectionList.clear();
-    if (result == 1)
+    if (result == 0)
     {
-        for (std::size_t i = 0; i < chain.size(); ++i)
-            AddSegment(chain[i], directions[i]);
+        std::reverse(chain.begin(), chain.end());
+        std::reverse(directions.begin(), directions.end());
+        for (int& direction : directions)
+            direction = direction == 1 ? 0 : 1;
     }
-    else
-    {
-        for (std::size_t i = chain.size(); i-- > 0;)
-            AddSegment(chain[i], directions[i] == 1 ? 0 : 1);
-    }
+    AddSegments(chain, directions);
     return result;
 }

@@ -29,6 +29,8 @@ public:
     // Appends the segment, its nodes not yet in the node list, and its direction
     // (0 walked from start to end, 1 from end to start).
     void AddSegment(CFEMSegment* segment, int direction);
+    // AddSegment for each segment in turn (direction i for segment i), in linear time.
+    void AddSegments(const std::vector<CFEMSegment*>& segments, const std::vector<int>& directions);
     // Takes region, parent and number of the other curve and appends its lists to this one's.
     void CopyCurve(CFEMCurve* other);
     // Puts the segments into chain order and turns the chain counter-clockwise:

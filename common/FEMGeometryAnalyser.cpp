@@ -269,6 +269,11 @@ int CFEMGeometryAnalyser::AnalyseGeometry(CFEMInputData* model)
 {
     if (model == nullptr)
         return 0;
+    // Coordinates beyond the usable range would overflow the geometry: refused up front.
+    for (CFEMNodeHelper* node : model->NodeList)
+        if (node != nullptr &&
+            (!CFEMNodeHelper::IsUsableCoordinate(node->GetX()) || !CFEMNodeHelper::IsUsableCoordinate(node->GetY())))
+            return 3;
     // Curves and regions of an earlier analysis refer to nodes that are about to be replaced.
     for (CFEMCurve* curve : model->CurveList)
         delete curve;
@@ -634,9 +639,11 @@ void CFEMGeometryAnalyser::FindLoops(CFEMInputData* model)
             }
             CFEMCurve* curve = new CFEMCurve(nullptr, nullptr, ++curveNumber);
             std::unordered_set<int> added;
+            std::vector<CFEMSegment*> path;
             for (int index : segmentPath)
                 if (index >= 0 && added.insert(index).second)
-                    curve->AddSegment(segments[index], 0);
+                    path.push_back(segments[index]);
+            curve->AddSegments(path, std::vector<int>(path.size(), 0));
             model->CurveList.push_back(curve);
         }
     }
@@ -836,8 +843,7 @@ int CFEMGeometryAnalyser::PrepareImageObjects(CFEMInputData* model, std::vector<
     }
 
     TmpCurve = new CFEMCurve(nullptr, nullptr, 1);
-    for (CFEMSegment* segment : TmpSegments)
-        TmpCurve->AddSegment(segment, 0);
+    TmpCurve->AddSegments(TmpSegments, std::vector<int>(TmpSegments.size(), 0));
     if (TmpCurve->SetCCW() == -1)
     {
         DeleteTmpData();

@@ -25,7 +25,8 @@ public:
     virtual ~CFEMGeometryAnalyser();
 
     // The whole analysis: 0 done (curves and regions built), 1 segments on no closed path were
-    // reported in the marked list, 2 the check pass found crossing or touching segments.
+    // reported in the marked list, 2 the check pass found crossing or touching segments,
+    // 3 a point's coordinates are not usable (CFEMNodeHelper::IsUsableCoordinate): nothing is changed.
     int AnalyseGeometry(CFEMInputData* model);
     // Open-path test of a segment list over its node list (both numbered 1..n in list order):
     // 0 every segment lies on a closed path, 1 a segment is a bridge (or, with the single-piece

@@ -13,6 +13,14 @@ public:
     CFEMNodeHelper& operator=(CFEMNodeHelper const& other);
     virtual ~CFEMNodeHelper();
 
+    // Coordinates the analyser, the mesher and the solver accept: finite and at most
+    // this in magnitude (their squares and products stay finite).
+    static constexpr double MaxCoordinate = 1e50;
+    static bool IsUsableCoordinate(double value)
+    {
+        return value - value == 0.0 && value <= MaxCoordinate && value >= -MaxCoordinate;
+    }
+
     int GetNumber() const { return Number; }
     void SetNumber(int number) { Number = number; }
     double GetX() const { return X; }

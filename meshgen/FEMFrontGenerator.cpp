@@ -1,4 +1,5 @@
 #include "FEMFrontGenerator.h"
+#include "FEMAllocation.h"
 
 #include "FEMBoundary.h"
 #include "FEMCurve.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 CFEMFrontGenerator::CFEMFrontGenerator() : ElementLimit(0) {}
 
@@ -34,10 +36,12 @@ int CFEMFrontGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
     // 2. and 3. Region groups, boundary set-up and division.
     BuildRegionGroups(in);
     PrepareBoundaries(in, out);
+    // A boundary of more nodes than the limit has elements cannot be meshed within it.
+    BoundaryNodeLimit = ElementLimit;
     DivideBoundaries(in, out);
 
     // 4. Every region with its own front.
-    int result = 1;
+    int result = BoundaryNodesExceeded ? -1 : 1;
     int elementCounter = 0;
     for (size_t i = 0; i < RegionGroups.size() && result == 1; ++i)
         result = MeshRegion(i, in, out, elementCounter);
@@ -91,6 +95,7 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
     {
         CFEMCurve* c = curves[k];
         const bool hole = k > 0;
+        std::unordered_set<CFEMBoundary*> held(c->BoundaryList.begin(), c->BoundaryList.end());
         for (size_t m = 0; m < c->SegmentList.size(); ++m)
         {
             CFEMSegment* s = c->SegmentList[m];
@@ -104,12 +109,19 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
             const auto found = boundaries.find(s->GetNumber());
             if (found != boundaries.end())
                 for (CFEMBoundary* bd : found->second)
-                    if (std::find(c->BoundaryList.begin(), c->BoundaryList.end(), bd) == c->BoundaryList.end())
+                    if (held.insert(bd).second)
                         c->BoundaryList.push_back(bd);
             const int direction = m < c->DirectionList.size() ? c->DirectionList[m] : 0;
             const bool forward = (!hole && direction == 0) || (hole && direction == 1);
             AddChainEdges(front, SegmentNodes[index], forward, initial);
         }
+    }
+
+    // A region without boundary edges cannot be closed.
+    if (initial.empty())
+    {
+        delete front;
+        return 0;
     }
 
     // 4.
@@ -131,7 +143,7 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
         CFEMFrontNode* b = e->SecondNode;
         double x, y, h;
         e->IdealPoint(&SizeTable, row, GrowthRatio, &Random, x, y, h);
-        CFEMNode* n = out->AddNode(x, y, ++NodeCounter);
+        CFEMNode* n = RequireAllocated(out->AddNode(x, y, ++NodeCounter));
         CFEMFrontNode* c = front->FindCandidate(n, h);
         if (!c)
         {

@@ -1,4 +1,5 @@
 #include "FEMGridGenerator.h"
+#include "FEMAllocation.h"
 
 #include "FEMBoundary.h"
 #include "FEMCurve.h"
@@ -198,7 +199,8 @@ private:
 }  // namespace
 
 CFEMGridGenerator::CFEMGridGenerator()
-    : NodeCounter(0), GrowthRatio(1.5), StepRatio(1.5), IndexedPairs(true), Random(CFEMRandom::DefaultSeed)
+    : BoundaryNodeLimit(0), BoundaryNodesExceeded(false), NodeCounter(0), GrowthRatio(1.5), StepRatio(1.5),
+      IndexedPairs(true), Random(CFEMRandom::DefaultSeed), m_chainNodes(0)
 {
 }
 
@@ -209,7 +211,8 @@ CFEMGridGenerator::~CFEMGridGenerator()
 
 double CFEMGridGenerator::ClampGrowthRatio(double q)
 {
-    if (q < 1.1)
+    // Below the range, and not a number at all.
+    if (!(q >= 1.1))
         return 1.3;
     if (q > 10.0)
         return 10.0;
@@ -218,7 +221,8 @@ double CFEMGridGenerator::ClampGrowthRatio(double q)
 
 double CFEMGridGenerator::ClampDensity(double d)
 {
-    if (d < 1.0)
+    // Below the range, and not a number at all.
+    if (!(d >= 1.0))
         return 1.0;
     if (d > 100.0)
         return 100.0;
@@ -328,7 +332,7 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
     {
         if (!BoundaryPoints[i] || !out)
             continue;
-        CFEMNode* node = out->AddNode(points[i]->GetX(), points[i]->GetY(), ++NodeCounter);
+        CFEMNode* node = RequireAllocated(out->AddNode(points[i]->GetX(), points[i]->GetY(), ++NodeCounter));
         out->NodeList.push_back(node);
         PointNodes[i] = node;
     }
@@ -431,9 +435,17 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
         DeriveGeometrySizes(in);
 }
 
+bool CFEMGridGenerator::ChainNodesExhausted()
+{
+    if (BoundaryNodeLimit > 0 && m_chainNodes >= BoundaryNodeLimit)
+        BoundaryNodesExceeded = true;
+    return BoundaryNodesExceeded;
+}
+
 CFEMNode* CFEMGridGenerator::AddChainNode(CGridmoraOutData* out, double x, double y)
 {
-    CFEMNode* node = out->AddNode(x, y, ++NodeCounter);
+    ++m_chainNodes;
+    CFEMNode* node = RequireAllocated(out->AddNode(x, y, ++NodeCounter));
     out->NodeList.push_back(node);
     return node;
 }
@@ -446,6 +458,8 @@ void CFEMGridGenerator::DivideBoundaries(CGridmoraInData* in, CGridmoraOutData* 
     auto& curves = Curves(in);
     const size_t S = segments.size();
     SegmentNodes.assign(S, {});
+    m_chainNodes = 0;
+    BoundaryNodesExceeded = false;
 
     // Curves holding each segment, in curve-list order.
     std::vector<std::vector<CFEMCurve*>> holders(S);
@@ -462,6 +476,14 @@ void CFEMGridGenerator::DivideBoundaries(CGridmoraInData* in, CGridmoraOutData* 
         }
     }
 
+    // The condition of the last pair naming each segment number.
+    std::vector<std::pair<int, int>> lastPairs;
+    lastPairs.reserve(out->SegmentBoundCondList.size());
+    for (size_t k = 0; k < out->SegmentBoundCondList.size(); ++k)
+        lastPairs.emplace_back(out->SegmentBoundCondList[k].first, static_cast<int>(k));
+    std::stable_sort(lastPairs.begin(), lastPairs.end(),
+                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+
     for (size_t i = 0; i < S; ++i)
     {
         CFEMSegment* s = segments[i];
@@ -469,13 +491,14 @@ void CFEMGridGenerator::DivideBoundaries(CGridmoraInData* in, CGridmoraOutData* 
             continue;
         // 1. The mesh boundary with the condition of the last pair naming the segment.
         int condition = -1;
-        for (const auto& pair : out->SegmentBoundCondList)
-            if (pair.first == s->GetNumber())
-                condition = pair.second;
-        CFEMBoundary* boundary =
+        auto last = std::upper_bound(lastPairs.begin(), lastPairs.end(), s->GetNumber(),
+                                     [](int number, const std::pair<int, int>& p) { return number < p.first; });
+        if (last != lastPairs.begin() && (last - 1)->first == s->GetNumber())
+            condition = out->SegmentBoundCondList[static_cast<size_t>((last - 1)->second)].second;
+        CFEMBoundary* boundary = RequireAllocated(
             condition >= 0 && static_cast<size_t>(condition) < out->BoundCondList.size()
                 ? out->AddBoundary(s->GetNumber(), out->BoundCondList[condition])
-                : out->AddBoundary(s->GetNumber());
+                : out->AddBoundary(s->GetNumber()));
         boundary->SetSegment(s);
         out->BoundaryList.push_back(boundary);
         for (CFEMCurve* c : holders[i])
@@ -528,7 +551,7 @@ void CFEMGridGenerator::DivideLine(int index, CFEMSegment* s, CGridmoraOutData* 
         const double uy = (P1->GetY() - P0->GetY()) / L;
         double t = 0.0;
         double cx = P0->GetX(), cy = P0->GetY();
-        while (t <= L)
+        while (t <= L && !ChainNodesExhausted())
         {
             h *= StepRatio;
             const double a = SegmentSize(index, cx, cy, h);
@@ -577,7 +600,7 @@ void CFEMGridGenerator::DivideArc(int index, CFEMSegment* s, CGridmoraOutData* o
         double p = fi >= 0 ? NodeSizes[fi] : 0.0;
         double overshoot = 0.0;
         std::vector<double> steps;
-        while (t <= phi / 2.0)
+        while (t <= phi / 2.0 && !ChainNodesExhausted())
         {
             double h = SegmentSize(index, px, py, -1.0);
             if (h <= Tolerance)
@@ -1148,7 +1171,7 @@ void CFEMGridGenerator::AddChainEdges(CFEMFront* front, const std::vector<CFEMNo
 CFEMElement* CFEMGridGenerator::AddTriangle(CGridmoraOutData* out, CFEMNode* a, CFEMNode* b, CFEMNode* c,
                                             CFEMRegion* region, int number)
 {
-    CFEMElement* element = out->AddElement(a, b, c, region, number);
+    CFEMElement* element = RequireAllocated(out->AddElement(a, b, c, region, number));
     out->ElementList.push_back(element);
     a->ElementList.push_back(element);
     b->ElementList.push_back(element);

@@ -58,6 +58,10 @@ public:
     std::vector<double> ArcRadii;
     std::vector<double> NodeSizes;
     std::vector<double> SegmentCaps;
+    // Boundary division stops once it has made this many nodes (0: no limit) and sets the
+    // flag: a boundary finer than the element limit allows cannot be meshed.
+    int BoundaryNodeLimit;
+    bool BoundaryNodesExceeded;
 
     // Working data of one run.
     std::vector<std::vector<CFEMCurve*>> RegionGroups;
@@ -93,6 +97,8 @@ private:
     void DivideLine(int index, CFEMSegment* segment, CGridmoraOutData* out, std::vector<CFEMNode*>& nodes);
     void DivideArc(int index, CFEMSegment* segment, CGridmoraOutData* out, std::vector<CFEMNode*>& nodes);
     CFEMNode* AddChainNode(CGridmoraOutData* out, double x, double y);
+    // Whether the division has made its limit of nodes (and so sets the flag).
+    bool ChainNodesExhausted();
     int SegmentIndex(CFEMSegment* s, size_t count) const;
     int PointIndex(const CFEMNodeHelper* point) const;
 
@@ -106,4 +112,5 @@ private:
     double NodeSizeAt(CFEMSegment* s, bool start) const;
 
     std::unordered_map<const CFEMNodeHelper*, int> m_pointIndex;  // point object -> list index
+    int m_chainNodes;  // nodes made by the current boundary division
 };

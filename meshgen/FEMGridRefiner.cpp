@@ -1,4 +1,5 @@
 #include "FEMGridRefiner.h"
+#include "FEMAllocation.h"
 
 #include "FEMBoundary.h"
 #include "FEMElement.h"
@@ -238,7 +239,7 @@ CFEMNode* CFEMGridRefiner::CreateMiddleNode(CGridmoraOutData* out, CFEMNode* a, 
     if (!out || !a || !b)
         return nullptr;
     ++counter;
-    CFEMNode* n = out->AddNode((a->GetX() + b->GetX()) / 2.0, (a->GetY() + b->GetY()) / 2.0, counter);
+    CFEMNode* n = RequireAllocated(out->AddNode((a->GetX() + b->GetX()) / 2.0, (a->GetY() + b->GetY()) / 2.0, counter));
     CFEMBoundary* S = EdgeBoundary(a, b);
     if (!S)
         return n;
@@ -285,6 +286,26 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
     if (marks && marks->size() != E)
         return;
 
+    // Out of memory on the way leaves the mesh as it was: the boundaries' node lists are
+    // kept to be put back, the new objects go.
+    std::vector<CFEMBoundary*> touched;
+    for (CFEMBoundary* b : out->BoundaryList)
+        if (b)
+            touched.push_back(b);
+    for (CFEMNode* n : oldNodes)
+        for (CFEMBoundary* b : n->BoundaryList)
+            if (b)
+                touched.push_back(b);
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    std::vector<std::vector<CFEMNode*>> keptLists;
+    keptLists.reserve(touched.size());
+    for (CFEMBoundary* b : touched)
+        keptLists.push_back(b->NodeList);
+    std::vector<CFEMNode*> newNodes;
+    std::vector<CFEMElement*> newElements;
+    try
+    {
     // 2. and 3. Boundary node lists rebuilt from copies of the old nodes.
     for (CFEMBoundary* b : out->BoundaryList)
         if (b)
@@ -293,11 +314,10 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
         for (CFEMBoundary* b : n->BoundaryList)
             if (b)
                 b->NodeList.clear();
-    std::vector<CFEMNode*> newNodes;
     newNodes.reserve(N + (marks ? E : 3 * E / 2 + 16));
     for (CFEMNode* old : oldNodes)
     {
-        CFEMNode* n = out->AddNode(old->GetX(), old->GetY(), old->GetNumber());
+        CFEMNode* n = RequireAllocated(out->AddNode(old->GetX(), old->GetY(), old->GetNumber()));
         for (CFEMBoundary* b : old->BoundaryList)
         {
             if (!b)
@@ -507,7 +527,6 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
 
     // 5. and 6. Children: the elements split into four first, then the others, each by the
     // edges that are actually split, so that no midpoint is left hanging.
-    std::vector<CFEMElement*> newElements;
     newElements.reserve(marks ? E + E / 2 : 4 * E);
     int elementCounter = 0;
     auto makeChildren = [&](size_t e, int splits) {
@@ -528,7 +547,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
             CFEMNode* n1 = corner[children[c].A];
             CFEMNode* n2 = corner[children[c].B];
             CFEMNode* n3 = corner[children[c].C];
-            CFEMElement* child = out->AddElement(n1, n2, n3, el->Region, ++elementCounter);
+            CFEMElement* child = RequireAllocated(out->AddElement(n1, n2, n3, el->Region, ++elementCounter));
             newElements.push_back(child);
             n1->ElementList.push_back(child);
             n2->ElementList.push_back(child);
@@ -553,6 +572,18 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
     for (size_t e = 0; e < E; ++e)
         if (splits[e] != 7)
             makeChildren(e, splits[e]);
+
+    }
+    catch (...)
+    {
+        for (CFEMElement* e : newElements)
+            out->DeleteElement(e);
+        for (CFEMNode* n : newNodes)
+            out->DeleteNode(n);
+        for (size_t i = 0; i < touched.size(); ++i)
+            touched[i]->NodeList.swap(keptLists[i]);
+        throw;
+    }
 
     // 7. The old mesh goes; the new one is numbered in list order.
     for (CFEMNode* n : oldNodes)

@@ -1,4 +1,6 @@
 #include "FEMPreGenerator.h"
+#include "FEMAllocation.h"
+#include <unordered_map>
 
 #include "FEMBoundary.h"
 #include "FEMCurve.h"
@@ -24,15 +26,11 @@ const double Pi = 3.1415926536;
 
 CFEMNode* NewNode(CGridmoraOutData* out, double x, double y, int& counter)
 {
-    CFEMNode* n = out->AddNode(x, y, ++counter);
+    CFEMNode* n = RequireAllocated(out->AddNode(x, y, ++counter));
     out->NodeList.push_back(n);
     return n;
 }
 
-bool HoldsSegment(const CFEMCurve* c, const CFEMSegment* s)
-{
-    return std::find(c->SegmentList.begin(), c->SegmentList.end(), s) != c->SegmentList.end();
-}
 }  // namespace
 
 CFEMPreGenerator::CFEMPreGenerator() {}
@@ -87,6 +85,17 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
         return nodeMap[p->GetNumber() - 1];
     };
 
+    // The curves holding each segment, in curve-list order.
+    std::unordered_map<const CFEMSegment*, std::vector<CFEMCurve*>> holders;
+    for (CFEMCurve* c : curves)
+        if (c)
+            for (CFEMSegment* s : c->SegmentList)
+            {
+                std::vector<CFEMCurve*>& list = holders[s];
+                if (list.empty() || list.back() != c)
+                    list.push_back(c);
+            }
+
     // 3. A boundary and a chain of nodes per segment.
     std::vector<std::vector<CFEMNode*>> pointLists(S);
     std::vector<CFEMBoundary*> boundaries(S, nullptr);
@@ -94,11 +103,12 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
     {
         if (!s)
             continue;
-        CFEMBoundary* b = out->AddBoundary(s->GetNumber());
+        CFEMBoundary* b = RequireAllocated(out->AddBoundary(s->GetNumber()));
         b->SetSegment(s);
         out->BoundaryList.push_back(b);
-        for (CFEMCurve* c : curves)
-            if (c && HoldsSegment(c, s))
+        const auto held = holders.find(s);
+        if (held != holders.end())
+            for (CFEMCurve* c : held->second)
                 c->BoundaryList.push_back(b);
         const int index = s->GetNumber() - 1;
         if (index < 0 || index >= S)
@@ -269,7 +279,7 @@ void CFEMPreGenerator::PlaceArcPoints(CFEMSegmentArc* arc, bool fromStart, doubl
         walked += theta / s;
         if (!(walked < limit))
             break;
-        CFEMNode* n = out->AddNode(xc, yc, ++counter);
+        CFEMNode* n = RequireAllocated(out->AddNode(xc, yc, ++counter));
         out->NodeList.push_back(n);
         points.push_back(n);
         x = xc;

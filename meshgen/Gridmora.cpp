@@ -1,5 +1,7 @@
 #include "Gridmora.h"
 
+#include "FEMNodeHelper.h"
+
 #include "FEMFrontGenerator.h"
 #include "FEMGridRefiner.h"
 #include "FEMGridSmoother.h"
@@ -40,6 +42,12 @@ int CGridmora::CreateGrid(CGridmoraOutData* out)
 
     if (!Input || !out)
         return 0;
+    // Coordinates beyond the usable range would overflow the geometry: refused up front.
+    if (Input->NodeList)
+        for (CFEMNodeHelper* point : *Input->NodeList)
+            if (point && (!CFEMNodeHelper::IsUsableCoordinate(point->GetX()) ||
+                          !CFEMNodeHelper::IsUsableCoordinate(point->GetY())))
+                return 0;
     const int result = Generator->Generate(Input, out);
     if (method != 2 && result == 1)
         Smooth(0);

@@ -22,7 +22,9 @@ public:
     CGridmora(const CGridmora&) = delete;
     CGridmora& operator=(const CGridmora&) = delete;
 
-    // 1 the mesh is complete, 0 a front cannot be closed (or method 1), -1 element limit.
+    // 1 the mesh is complete, 0 a front cannot be closed (or method 1, or a point whose
+    // coordinates are not usable: CFEMNodeHelper::IsUsableCoordinate), -1 element limit
+    // (also a boundary divided into more nodes than the limit allows elements).
     int CreateGrid(CGridmoraOutData* out);
     void RefineGrid(CGridmoraOutData* out);
     void RefineSelectedElements(int mode, std::vector<int>* elements, CGridmoraOutData* out);

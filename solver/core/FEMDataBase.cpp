@@ -30,6 +30,7 @@
 #include "FEMSegmentLine.h"
 #include "FEMTask.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -290,6 +291,40 @@ bool ReplaceFile(const std::string& temporary, const std::string& name)
     }
     std::remove(aside.c_str());
     return true;
+}
+
+// Whether what was read describes a sound problem: usable coordinates and values
+// (CFEMProblem::HasUsableValues), mesh nodes at usable coordinates, every element
+// counter-clockwise with positive area, every directed edge in at most one element
+// (a conforming mesh: an inner edge is met once each way), the mesh flag set exactly
+// when there are elements.
+bool IsConsistent(const CFEMProblem& p)
+{
+    if (!CFEMProblem::HasUsableValues(p.m_Points, p.m_Segments, p.m_Regions, p.m_BoundConditions))
+        return false;
+    for (const CFEMNode* node : p.m_Nodes)
+        if (node && (!CFEMNodeHelper::IsUsableCoordinate(node->X) || !CFEMNodeHelper::IsUsableCoordinate(node->Y)))
+            return false;
+    if ((p.m_IsMesh != 0) != !p.m_Elements.empty())
+        return false;
+    std::vector<std::uint64_t> edges;
+    edges.reserve(3 * p.m_Elements.size());
+    for (const CFEMElement* e : p.m_Elements)
+    {
+        if (!e || !e->Node1 || !e->Node2 || !e->Node3)
+            return false;
+        if (!(e->GetDoubleSquare2() > 0.0))
+            return false;
+        const CFEMNode* corners[3] = {e->Node1, e->Node2, e->Node3};
+        for (int j = 0; j < 3; ++j)
+        {
+            const std::uint64_t a = static_cast<std::uint32_t>(corners[j]->Number);
+            const std::uint64_t b = static_cast<std::uint32_t>(corners[(j + 1) % 3]->Number);
+            edges.push_back((a << 32) | b);
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    return std::adjacent_find(edges.begin(), edges.end()) == edges.end();
 }
 } // namespace
 
@@ -847,6 +882,13 @@ int CFEMDataBase::Load()
             unsigned char kindField[4] = {0, 0, 0, 0};
             kind = ReadBytes(m_pFile, kindField, 4) ? DecodeInt(kindField) : 0;
         }
+        if (!IsConsistent(*m_pTarget))
+        {
+            CloseFile();
+            delete m_pTarget;
+            m_pTarget = nullptr;
+            return 9;
+        }
         const unsigned char solved = m_pTarget->m_IsSolved;
         // The task and solved flags hold only together with a task that has its results.
         m_pTarget->m_IsTask = 0;
@@ -856,6 +898,8 @@ int CFEMDataBase::Load()
             result = LoadTask(kind, solved);
         if (result != 0)
             SwapContents(*m_pProblem, *m_pTarget);
+        else
+            m_pProblem->m_IsModelValid = 1;  // the file's model passed its checks
     }
 
     CloseFile();
@@ -888,6 +932,12 @@ int CFEMDataBase::LoadTask(int kind, unsigned char solved)
     {
         p->DeleteTask();
         return 130 + e;
+    }
+    // A solved flag needs a task that stores its solution.
+    if (solved && p->m_pTask->GetResultsSize() <= 40)
+    {
+        p->DeleteTask();
+        return 9;
     }
     p->m_IsTask = 1;
     p->m_IsSolved = solved;

@@ -19,7 +19,13 @@ class CFEMProblem;
 // 2 too little free space or a file that cannot be written in place (Save),
 // a check value that differs from the problem's (Load); 4 the header, the task
 // framing or the final flush could not be written (Save); 8 the file does not
-// begin with the magic (Load); 10 * k + e section k failed with section code e;
+// begin with the magic (Load); 9 the sections read but do not describe a sound
+// problem (Load): a coordinate that is not finite or beyond
+// CFEMNodeHelper::MaxCoordinate, a material or condition value that is not finite
+// or beyond CFEMProblem::MaxModelValue, an element that is not counter-clockwise
+// with positive area, an edge met twice in one direction (inverted, repeated or
+// overlapping elements), a mesh flag that disagrees with the element count, a
+// solved flag for a task that stores no solution; 10 * k + e section k failed with section code e;
 // 130 + e the task's results block failed with e.
 // Section codes: 3 no memory, 4 a short write or read (also a declared size
 // beyond the end of the file), 5 records that do not fill the declared size

@@ -32,6 +32,8 @@
 #include <cstddef>
 #include <fstream>
 #include <iostream>
+#include <unordered_map>
+#include <new>
 
 namespace
 {
@@ -46,42 +48,120 @@ template <class T> void DeleteObjects(std::vector<T*>& list)
     list.clear();
 }
 
-// Copies of the model's points, segments and curves onto the given lists;
-// each copied curve gets the copied curve of its source parent's number.
+// Objects by number; with repeated numbers the first or the last one wins.
+template <class T> class NumberIndex
+{
+public:
+    void Add(int number, T* object, bool lastWins)
+    {
+        auto inserted = m_Map.emplace(number, object);
+        if (!inserted.second && lastWins)
+            inserted.first->second = object;
+    }
+    T* Find(int number) const
+    {
+        auto found = m_Map.find(number);
+        return found == m_Map.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<int, T*> m_Map;
+};
+
+// A copy of the segment bound by number to the copied points. The points are looked up
+// in the index; a segment with a point that is not there is bound against the whole
+// list, which then grows by that point.
+CFEMSegment* CopySegment(CFEMSegment* segment, std::vector<CFEMNodeHelper*>& points,
+                         NumberIndex<CFEMNodeHelper>& index)
+{
+    std::vector<CFEMNodeHelper*> ends;
+    segment->GetNodes(&ends);
+    std::vector<CFEMNodeHelper*> local;
+    for (CFEMNodeHelper* end : ends)
+        if (CFEMNodeHelper* copy = end ? index.Find(end->GetNumber()) : nullptr)
+            local.push_back(copy);
+    const std::size_t found = local.size();
+    CFEMSegment* copy = segment->GetCopy(&local, 0.0, true);
+    if (local.size() == found)
+        return copy;
+    for (std::size_t i = found; i < local.size(); ++i)
+        delete local[i];
+    delete copy;
+    const std::size_t before = points.size();
+    copy = segment->GetCopy(&points, 0.0, true);
+    for (std::size_t i = before; i < points.size(); ++i)
+        index.Add(points[i]->GetNumber(), points[i], true);
+    return copy;
+}
+
+// Copies of the model's points, segments and curves onto the given lists, bound by
+// number as the copying constructors bind them (a curve's points: the first point of
+// the number; its segments, region and parent: the last of the number). Each copied
+// curve gets the copied curve of its source parent's number.
 void CopyGeometry(const std::vector<CFEMNodeHelper*>& sourcePoints,
                   const std::vector<CFEMSegment*>& sourceSegments,
                   const std::vector<CFEMCurve*>& sourceCurves,
                   std::vector<CFEMNodeHelper*>& points, std::vector<CFEMSegment*>& segments,
                   std::vector<CFEMRegion*>& regions, std::vector<CFEMCurve*>& curves)
 {
+    NumberIndex<CFEMNodeHelper> lastPoint;
     for (CFEMNodeHelper* point : sourcePoints)
         if (point)
+        {
             points.push_back(new CFEMNodeHelper(point->GetNumber(), point->GetX(), point->GetY()));
+            lastPoint.Add(point->GetNumber(), points.back(), true);
+        }
     for (CFEMSegment* segment : sourceSegments)
     {
         if (!segment)
             continue;
-        CFEMSegment* copy = segment->GetCopy(&points, 0.0, true);
+        CFEMSegment* copy = CopySegment(segment, points, lastPoint);
         if (copy)
             segments.push_back(copy);
     }
+
+    NumberIndex<CFEMNodeHelper> firstPoint;
+    for (CFEMNodeHelper* point : points)
+        if (point)
+            firstPoint.Add(point->GetNumber(), point, false);
+    NumberIndex<CFEMSegment> lastSegment;
+    for (CFEMSegment* segment : segments)
+        if (segment)
+            lastSegment.Add(segment->GetNumber(), segment, true);
+    NumberIndex<CFEMRegion> lastRegion;
+    for (CFEMRegion* region : regions)
+        if (region)
+            lastRegion.Add(region->GetNumber(), region, true);
+
     std::vector<CFEMCurve*> sources;
     for (CFEMCurve* curve : sourceCurves)
     {
         if (!curve)
             continue;
-        curves.push_back(new CFEMCurve(curve, &points, &segments, &regions, &curves));
+        CFEMCurve* copy = new CFEMCurve(nullptr, nullptr, curve->Number);
+        curves.push_back(copy);
         sources.push_back(curve);
+        copy->Region = curve->Region ? lastRegion.Find(curve->Region->GetNumber()) : nullptr;
+        for (CFEMNodeHelper* node : curve->NodeList)
+            if (CFEMNodeHelper* target = node ? firstPoint.Find(node->GetNumber()) : nullptr)
+                copy->NodeList.push_back(target);
+        for (std::size_t i = 0; i < curve->SegmentList.size(); ++i)
+        {
+            CFEMSegment* segment = curve->SegmentList[i];
+            CFEMSegment* match = segment ? lastSegment.Find(segment->GetNumber()) : nullptr;
+            if (!match)
+                continue;
+            copy->SegmentList.push_back(match);
+            copy->DirectionList.push_back(i < curve->DirectionList.size() ? curve->DirectionList[i] : 0);
+        }
     }
+    NumberIndex<CFEMCurve> lastCurve;
+    for (CFEMCurve* curve : curves)
+        lastCurve.Add(curve->Number, curve, true);
     for (std::size_t i = 0; i < curves.size(); ++i)
     {
         CFEMCurve* parent = sources[i]->Parent;
-        curves[i]->Parent = nullptr;
-        if (!parent)
-            continue;
-        int number = parent->GetNumber();
-        if (number >= 1 && static_cast<std::size_t>(number) <= curves.size())
-            curves[i]->Parent = curves[static_cast<std::size_t>(number - 1)];
+        curves[i]->Parent = parent ? lastCurve.Find(parent->GetNumber()) : nullptr;
     }
 }
 
@@ -162,6 +242,29 @@ void CopyElements(const std::vector<CFEMElement*>& elements, CFEMMeshExportData*
     }
 }
 
+bool Usable(double value, double limit)
+{
+    return std::isfinite(value) && std::fabs(value) <= limit;
+}
+
+bool UsableCondition(CFEMBoundCondition* condition, double limit)
+{
+    for (double t : {0.0, 0.5, 1.0})
+        if (!Usable(condition->GetValue(0.0, 0.0, t), limit) ||
+            !Usable(condition->GetCoef(0.0, 0.0, t), limit) ||
+            !Usable(condition->GetValue2(0.0, 0.0, t), limit))
+            return false;
+    return true;
+}
+
+bool UsableRegion(CFEMRegion* region, double limit)
+{
+    return Usable(region->GetEps(), limit) && Usable(region->GetMu(), limit) &&
+           Usable(region->GetSigma(), limit) && Usable(region->GetLambda(), limit) &&
+           Usable(region->GetSource(), limit) && Usable(region->GetCoef(), limit) &&
+           Usable(region->GetValue(), limit);
+}
+
 // The mesher's input over the problem's own model.
 void ModelInput(CFEMProblem& p, CGridmoraInData& in)
 {
@@ -175,32 +278,86 @@ void ModelInput(CFEMProblem& p, CGridmoraInData& in)
 }
 } // namespace
 
+const double CFEMProblem::MaxModelValue = 1e100;
+
+int CFEMProblem::ValidateModel(CFEMInputData* model)
+{
+    if (!model)
+        return 1;
+    return HasUsableValues(model->NodeList, model->SegmentList, model->RegionList, model->BoundCondList)
+               ? 1
+               : InvalidModel;
+}
+
+bool CFEMProblem::HasUsableValues(const std::vector<CFEMNodeHelper*>& points,
+                                  const std::vector<CFEMSegment*>& segments,
+                                  const std::vector<CFEMRegion*>& regions,
+                                  const std::vector<CFEMBoundCondition*>& conditions)
+{
+    for (CFEMNodeHelper* point : points)
+        if (point && (!CFEMNodeHelper::IsUsableCoordinate(point->GetX()) ||
+                      !CFEMNodeHelper::IsUsableCoordinate(point->GetY())))
+            return false;
+    for (CFEMSegment* segment : segments)
+    {
+        if (!segment || segment->GetType() != 2)
+            continue;
+        CFEMSegmentArc* arc = static_cast<CFEMSegmentArc*>(segment);
+        if (!CFEMNodeHelper::IsUsableCoordinate(arc->GetCenterPointX()) ||
+            !CFEMNodeHelper::IsUsableCoordinate(arc->GetCenterPointY()) ||
+            !CFEMNodeHelper::IsUsableCoordinate(arc->GetRadius()))
+            return false;
+    }
+    for (CFEMRegion* region : regions)
+        if (region && !UsableRegion(region, MaxModelValue))
+            return false;
+    for (CFEMBoundCondition* condition : conditions)
+        if (condition && !UsableCondition(condition, MaxModelValue))
+            return false;
+    return true;
+}
+
 CFEMProblem::CFEMProblem(CFEMInputData* model)
-    : m_pTask(nullptr), m_ElementOrder(2), m_IsMesh(0), m_IsTask(0), m_IsSolved(0), m_CheckSum(0)
+    : m_pTask(nullptr), m_ElementOrder(2), m_IsMesh(0), m_IsTask(0), m_IsSolved(0), m_CheckSum(0),
+      m_IsModelValid(1), m_SolverStatus(-1), m_SolverIterations(0), m_SolverResidual(0.0)
 {
     if (!model)
         return;
     m_ProjectName = model->ModelName;
+    m_ElementOrder = model->FEMElementOrder;
+    m_GlobalUnits = model->GlobalUnitsData;
+    m_MeshData = model->MeshData;
+    if (ValidateModel(model) != 1)
+    {
+        // Nothing of a refused model is carried into meshing or solving.
+        m_IsModelValid = 0;
+        return;
+    }
 
     for (CFEMRegion* region : model->RegionList)
         if (region)
             m_Regions.push_back(new CFEMRegion(region));
     CopyGeometry(model->NodeList, model->SegmentList, model->CurveList, m_Points, m_Segments,
                  m_Regions, m_Curves);
-    for (CFEMBoundCondition* condition : model->BoundCondList)
-        if (condition)
+    // Null conditions are left out: the pairs are renumbered to the kept ones, and a pair
+    // naming no condition is dropped.
+    std::vector<int> kept(model->BoundCondList.size(), -1);
+    for (std::size_t i = 0; i < model->BoundCondList.size(); ++i)
+        if (CFEMBoundCondition* condition = model->BoundCondList[i])
+        {
+            kept[i] = static_cast<int>(m_BoundConditions.size());
             m_BoundConditions.push_back(condition->Clone());
-    m_SegmentBoundConditions = model->SegmentBoundCondList;
+        }
+    for (const std::pair<int, int>& pair : model->SegmentBoundCondList)
+        if (pair.second >= 0 && static_cast<std::size_t>(pair.second) < kept.size() &&
+            kept[static_cast<std::size_t>(pair.second)] >= 0)
+            m_SegmentBoundConditions.push_back(std::make_pair(pair.first, kept[static_cast<std::size_t>(pair.second)]));
     for (CFEMGridSizeFunction* function : model->RegionGridSizeList)
         if (function)
             m_RegionGridSizeFunctions.push_back(function->Clone());
     for (CFEMGridSizeFunction* function : model->BoundaryGridSizeList)
         if (function)
             m_BoundaryGridSizeFunctions.push_back(function->Clone());
-
-    m_ElementOrder = model->FEMElementOrder;
-    m_GlobalUnits = model->GlobalUnitsData;
-    m_MeshData = model->MeshData;
 }
 
 CFEMProblem::~CFEMProblem() { DeleteAllData(); }
@@ -247,6 +404,8 @@ CFEMTask* CFEMProblem::GetUsableTask()
 
 int CFEMProblem::CreateMesh(int /*kind*/)
 {
+    if (!m_IsModelValid)
+        return InvalidModel;
     CGridmoraInData in;
     ModelInput(*this, in);
 
@@ -256,24 +415,36 @@ int CFEMProblem::CreateMesh(int /*kind*/)
     // The task describes the old mesh.
     DeleteTask();
     DeleteMesh();
+    m_IsMesh = 0;
+    m_IsTask = 0;
+    m_IsSolved = 0;
 
     CGridmoraOutData out;
-    out.BoundCondList = m_BoundConditions;
-    out.SegmentBoundCondList = m_SegmentBoundConditions;
-    out.RegionList = m_Regions;
-
     int result;
+    try
     {
+        out.BoundCondList = m_BoundConditions;
+        out.SegmentBoundCondList = m_SegmentBoundConditions;
+        out.RegionList = m_Regions;
         CGridmora mesher(&in);
         result = mesher.CreateGrid(&out);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // What the mesher made so far goes; the model copy stays.
+        DeleteObjects(out.ElementList);
+        DeleteObjects(out.NodeList);
+        DeleteObjects(out.BoundaryList);
+        for (CFEMCurve* curve : m_Curves)
+            if (curve)
+                curve->BoundaryList.clear();
+        return OutOfMemory;
     }
     m_Boundaries.swap(out.BoundaryList);
     m_Elements.swap(out.ElementList);
     m_Nodes.swap(out.NodeList);
 
     m_IsMesh = result == 1 ? 1 : 0;
-    m_IsTask = 0;
-    m_IsSolved = 0;
     return result;
 }
 
@@ -283,29 +454,39 @@ template <class Refine> int CFEMProblem::RunRefinement(Refine refine)
         return 0;
     // The task describes the old mesh.
     DeleteTask();
+    m_IsTask = 0;
+    m_IsSolved = 0;
 
     CGridmoraInData in;
     ModelInput(*this, in);
 
     CGridmoraOutData out;
-    out.BoundCondList = m_BoundConditions;
-    out.BoundaryList = m_Boundaries;
-    out.ElementList = m_Elements;
-    out.SegmentBoundCondList = m_SegmentBoundConditions;
-    out.NodeList = m_Nodes;
-    out.RegionList = m_Regions;
+    int result = 1;
+    try
     {
+        out.BoundCondList = m_BoundConditions;
+        out.BoundaryList = m_Boundaries;
+        out.ElementList = m_Elements;
+        out.SegmentBoundCondList = m_SegmentBoundConditions;
+        out.NodeList = m_Nodes;
+        out.RegionList = m_Regions;
         CGridmora mesher(&in);
         refine(mesher, out);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Each refinement cycle either completes or leaves its input: the lists hold
+        // the last complete mesh (unless they were never filled).
+        result = OutOfMemory;
+        if (out.NodeList.empty() || out.ElementList.empty())
+            return result;
     }
     m_Boundaries.swap(out.BoundaryList);
     m_Elements.swap(out.ElementList);
     m_Nodes.swap(out.NodeList);
 
     m_IsMesh = 1;
-    m_IsTask = 0;
-    m_IsSolved = 0;
-    return 1;
+    return result;
 }
 
 int CFEMProblem::RefineMesh()
@@ -412,7 +593,19 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
 
     if (!GetUsableTask() || m_Elements.empty())
         return SolveNothing;
+    try
+    {
+        return RunSolveLoop(progress, log);
+    }
+    catch (const std::bad_alloc&)
+    {
+        RecoverFromOutOfMemory(false);
+        return OutOfMemory;
+    }
+}
 
+int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& log)
+{
     const int kind = m_pTask->m_TaskKind;
     const CFEMSolverData& settings = m_SolverData;
     int result = 0;
@@ -428,7 +621,8 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
         if (!marked.empty())
         {
             step.Start();
-            RefineSelectedElements(&levels, &marked);
+            if (RefineSelectedElements(&levels, &marked) == OutOfMemory)
+                return OutOfMemory;
             AddNewTask(kind);
             if (!GetUsableTask())
                 return SolveNothing;
@@ -442,6 +636,13 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
         // An adaptive problem that is already solved goes on from its solution.
         if (!(m_IsSolved && settings.AdaptiveSolver != 0))
         {
+            if (!IsSolvable(kind))
+            {
+                m_SolverStatus = -1;
+                m_SolverIterations = 0;
+                m_SolverResidual = 0.0;
+                return FailSolve(kind, log);
+            }
             step.Start();
             total.Start();
             SetStage(progress, 1);
@@ -456,6 +657,8 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
             SetStage(progress, 3);
             step.Stop();
             log << "Solver " << step << std::endl;
+            if (!TakeSolverOutcome(task))
+                return FailSolve(kind, log);
 
             step.Start();
             task->SPRGradientRecovery();
@@ -484,6 +687,7 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
         levels.clear();
         marked.clear();
         long long predicted = static_cast<long long>(m_Elements.size());
+        long long made = predicted;
         refine = false;
         const double exponent = 1.0 / task->m_Order;
         std::size_t count = std::min(ratios.size(), m_Elements.size());
@@ -495,11 +699,16 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
             refine = true;
             int level = static_cast<int>(std::min(std::floor(c + 0.5), 7.0));
             predicted += 1LL << (2 * (level / 2));
+            // The refiner splits the element (level + 1) / 2 times into four and closes
+            // each split edge of its outline with one more element beside it: the limit
+            // is held against that count.
+            const int splits = (level + 1) / 2;
+            made += ((1LL << (2 * splits)) - 1) + 3 * ((1LL << splits) - 1);
             levels.push_back(level);
             marked.push_back(m_Elements[i] ? m_Elements[i]->Number : static_cast<int>(i) + 1);
         }
 
-        if (predicted > settings.AdaptiveMaxElements)
+        if (predicted > settings.AdaptiveMaxElements || made > settings.AdaptiveMaxElements)
         {
             refine = false;
             result = 1;
@@ -540,6 +749,83 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
     return result;
 }
 
+int CFEMProblem::GetSolverOutcome(int* iterations, double* residual)
+{
+    if (iterations)
+        *iterations = m_SolverIterations;
+    if (residual)
+        *residual = m_SolverResidual;
+    return m_SolverStatus;
+}
+
+int CFEMProblem::FailSolve(int kind, std::ostream& log)
+{
+    // No solution that does not hold is kept: a fresh task for the mesh.
+    log << "Solver failed, status " << m_SolverStatus << std::endl;
+    DeleteTask();
+    m_IsSolved = 0;
+    m_pTask = CreateTask(kind, m_ElementOrder);
+    m_IsTask = m_pTask ? 1 : 0;
+    return SolveFailed;
+}
+
+bool CFEMProblem::IsSolvable(int kind) const
+{
+    if (kind != 1)
+        return true;
+    // Axial symmetry: the mesh lies at r = x >= 0.
+    double extent = 0.0;
+    for (CFEMNode* node : m_Nodes)
+        if (node)
+            extent = std::max(extent, std::max(std::fabs(node->X), std::fabs(node->Y)));
+    for (CFEMNode* node : m_Nodes)
+        if (node && node->X < -1e-9 * extent)
+            return false;
+    return true;
+}
+
+bool CFEMProblem::HasPrescribedValue() const
+{
+    for (CFEMBoundary* boundary : m_Boundaries)
+    {
+        CFEMBoundCondition* condition = boundary ? boundary->GetBoundCond() : nullptr;
+        if (!condition)
+            continue;
+        if (condition->GetType() == 1)
+            return true;
+        if (condition->GetType() == 3 && condition->GetCoef(0.0, 0.0, 0.5) != 0.0)
+            return true;
+    }
+    return false;
+}
+
+bool CFEMProblem::TakeSolverOutcome(CFEMTask* task)
+{
+    m_SolverStatus = task->GetSolverOutcome(&m_SolverIterations, &m_SolverResidual);
+    if (m_SolverStatus == -1)
+        return true;
+    if (m_SolverStatus != 0)
+        return false;
+    // Electrostatics without a prescribed value anywhere has no unique potential.
+    if ((task->m_TaskKind == 0 || task->m_TaskKind == 1) && !HasPrescribedValue())
+        return false;
+    return true;
+}
+
+void CFEMProblem::RecoverFromOutOfMemory(bool meshIncomplete)
+{
+    DeleteTask();
+    m_IsTask = 0;
+    m_IsSolved = 0;
+    if (!meshIncomplete)
+        return;
+    for (CFEMCurve* curve : m_Curves)
+        if (curve)
+            curve->BoundaryList.clear();
+    DeleteMesh();
+    m_IsMesh = 0;
+}
+
 void CFEMProblem::GetMesh(CFEMMeshExportData* data)
 {
     if (!data || m_Nodes.empty() || m_Elements.empty())
@@ -572,6 +858,8 @@ int CFEMProblem::PrecreateMesh(CFEMMeshExportData* data)
 {
     if (!data)
         return 0;
+    if (!m_IsModelValid)
+        return InvalidModel;
     std::vector<CFEMNodeHelper*> points;
     std::vector<CFEMSegment*> segments;
     std::vector<CFEMCurve*> curves;
@@ -783,100 +1071,118 @@ int CFEMProblem::GetCapacitance(CFEMCapacitanceData* data)
         return m_Boundaries[static_cast<std::size_t>(segment - 1)];
     };
 
-    CFEMSolverProgressData* progress = data->m_pProgressData;
-    for (int k = 0; k < patterns; ++k)
-    {
-        const std::vector<double>& p = potentials[static_cast<std::size_t>(k)];
-        CStopwatch watch;
-        watch.Start();
-        if (progress)
-        {
-            ProgressLock lock(progress);
-            progress->m_CurrentItem = k + 1;
-            progress->m_ItemCount = patterns;
-            if (data->m_SolverData.AdaptiveSolver == 1)
-            {
-                progress->m_Percent = 0;
-                progress->m_Iteration = 1;
-            }
-        }
-
-        m_BoundConditions.push_back(
-            new CFEMBoundCondition1ord(static_cast<int>(m_BoundConditions.size()) + 1, 0.0));
+    // The problem's own conditions come back after the run, also when memory runs out.
+    auto restore = [&]() {
+        m_ElementOrder = savedOrder;
+        m_BoundConditions.swap(savedConditions);
+        m_SegmentBoundConditions.swap(savedPairs);
         for (int segment : data->m_ZeroBoundaries)
-            m_SegmentBoundConditions.push_back(std::make_pair(segment, 0));
-        for (int i = 0; i < conductors; ++i)
-        {
-            m_BoundConditions.push_back(new CFEMBoundCondition1ord(
-                static_cast<int>(m_BoundConditions.size()) + 1, p[static_cast<std::size_t>(i)]));
-            for (int segment : data->m_Conductors[static_cast<std::size_t>(i)])
-                m_SegmentBoundConditions.push_back(std::make_pair(segment, i + 1));
-        }
+            if (CFEMBoundary* boundary = boundaryAt(segment))
+                boundary->SetNULLValue();
+        for (const std::vector<int>& conductor : data->m_Conductors)
+            for (int segment : conductor)
+                if (CFEMBoundary* boundary = boundaryAt(segment))
+                    boundary->SetNULLValue();
         for (const std::pair<int, int>& pair : m_SegmentBoundConditions)
-            if (CFEMBoundary* boundary = boundaryAt(pair.first))
-                boundary->SetValue(m_BoundConditions[static_cast<std::size_t>(pair.second)]);
-
-        AddNewTask(data->m_TaskKind);
-        m_SolverData = data->m_SolverData;
-        SolveTask(progress);
-
-        for (int u = 0; u < patterns; ++u)
         {
-            int i = pairs[static_cast<std::size_t>(u)].first;
-            int j = pairs[static_cast<std::size_t>(u)].second;
-            matrix(k, u) = i == j ? p[static_cast<std::size_t>(i)]
-                                  : std::fabs(p[static_cast<std::size_t>(i)] - p[static_cast<std::size_t>(j)]);
+            CFEMBoundary* boundary = boundaryAt(pair.first);
+            if (boundary && pair.second >= 0 &&
+                static_cast<std::size_t>(pair.second) < m_BoundConditions.size())
+                boundary->SetValue(m_BoundConditions[static_cast<std::size_t>(pair.second)]);
         }
-        CFEMTask* task = GetUsableTask();
-        if (task && (task->m_TaskKind == 0 || task->m_TaskKind == 1))
-            energies(k) = 2.0 * task->GetEnergy(0) * m_GlobalUnits.GetLengthUnitsCoef() /
-                          m_GlobalUnits.GetCapacitanceUnitsCoef();
+    };
+    int failure = 0;
+    try
+    {
+        CFEMSolverProgressData* progress = data->m_pProgressData;
+        for (int k = 0; k < patterns; ++k)
+        {
+            const std::vector<double>& p = potentials[static_cast<std::size_t>(k)];
+            CStopwatch watch;
+            watch.Start();
+            if (progress)
+            {
+                ProgressLock lock(progress);
+                progress->m_CurrentItem = k + 1;
+                progress->m_ItemCount = patterns;
+                if (data->m_SolverData.AdaptiveSolver == 1)
+                {
+                    progress->m_Percent = 0;
+                    progress->m_Iteration = 1;
+                }
+            }
 
-        watch.Stop();
-        log << "i = " << k << " time " << watch;
+            m_BoundConditions.push_back(
+                new CFEMBoundCondition1ord(static_cast<int>(m_BoundConditions.size()) + 1, 0.0));
+            for (int segment : data->m_ZeroBoundaries)
+                m_SegmentBoundConditions.push_back(std::make_pair(segment, 0));
+            for (int i = 0; i < conductors; ++i)
+            {
+                m_BoundConditions.push_back(new CFEMBoundCondition1ord(
+                    static_cast<int>(m_BoundConditions.size()) + 1, p[static_cast<std::size_t>(i)]));
+                for (int segment : data->m_Conductors[static_cast<std::size_t>(i)])
+                    m_SegmentBoundConditions.push_back(std::make_pair(segment, i + 1));
+            }
+            for (const std::pair<int, int>& pair : m_SegmentBoundConditions)
+                if (CFEMBoundary* boundary = boundaryAt(pair.first))
+                    boundary->SetValue(m_BoundConditions[static_cast<std::size_t>(pair.second)]);
 
+            AddNewTask(data->m_TaskKind);
+            m_SolverData = data->m_SolverData;
+            const int solved = SolveTask(progress);
+            if (solved == SolveFailed || solved == OutOfMemory)
+                failure = solved;
+
+            for (int u = 0; u < patterns; ++u)
+            {
+                int i = pairs[static_cast<std::size_t>(u)].first;
+                int j = pairs[static_cast<std::size_t>(u)].second;
+                matrix(k, u) = i == j ? p[static_cast<std::size_t>(i)]
+                                      : std::fabs(p[static_cast<std::size_t>(i)] - p[static_cast<std::size_t>(j)]);
+            }
+            CFEMTask* task = GetUsableTask();
+            if (task && (task->m_TaskKind == 0 || task->m_TaskKind == 1))
+                energies(k) = 2.0 * task->GetEnergy(0) * m_GlobalUnits.GetLengthUnitsCoef() /
+                              m_GlobalUnits.GetCapacitanceUnitsCoef();
+
+            watch.Stop();
+            log << "i = " << k << " time " << watch;
+
+            for (CFEMBoundCondition* condition : m_BoundConditions)
+                delete condition;
+            m_BoundConditions.clear();
+            m_SegmentBoundConditions.clear();
+        }
+
+        if (patterns > 0 && !failure)
+        {
+            Eigen::VectorXd partial = matrix.partialPivLu().solve(energies);
+            std::vector<double> result(static_cast<std::size_t>(conductors * conductors), 0.0);
+            for (int u = 0; u < patterns; ++u)
+            {
+                int i = pairs[static_cast<std::size_t>(u)].first;
+                int j = pairs[static_cast<std::size_t>(u)].second;
+                result[static_cast<std::size_t>(i * conductors + j)] = partial(u);
+                result[static_cast<std::size_t>(j * conductors + i)] = partial(u);
+            }
+            data->m_Capacitance.insert(data->m_Capacitance.end(), result.begin(), result.end());
+        }
+    }
+    catch (...)
+    {
         for (CFEMBoundCondition* condition : m_BoundConditions)
             delete condition;
         m_BoundConditions.clear();
         m_SegmentBoundConditions.clear();
+        restore();
+        throw;
     }
-
-    if (patterns > 0)
-    {
-        Eigen::VectorXd partial = matrix.partialPivLu().solve(energies);
-        std::vector<double> result(static_cast<std::size_t>(conductors * conductors), 0.0);
-        for (int u = 0; u < patterns; ++u)
-        {
-            int i = pairs[static_cast<std::size_t>(u)].first;
-            int j = pairs[static_cast<std::size_t>(u)].second;
-            result[static_cast<std::size_t>(i * conductors + j)] = partial(u);
-            result[static_cast<std::size_t>(j * conductors + i)] = partial(u);
-        }
-        data->m_Capacitance.insert(data->m_Capacitance.end(), result.begin(), result.end());
-    }
-
-    m_ElementOrder = savedOrder;
-    m_BoundConditions.swap(savedConditions);
-    m_SegmentBoundConditions.swap(savedPairs);
-    for (int segment : data->m_ZeroBoundaries)
-        if (CFEMBoundary* boundary = boundaryAt(segment))
-            boundary->SetNULLValue();
-    for (const std::vector<int>& conductor : data->m_Conductors)
-        for (int segment : conductor)
-            if (CFEMBoundary* boundary = boundaryAt(segment))
-                boundary->SetNULLValue();
-    for (const std::pair<int, int>& pair : m_SegmentBoundConditions)
-    {
-        CFEMBoundary* boundary = boundaryAt(pair.first);
-        if (boundary && pair.second >= 0 &&
-            static_cast<std::size_t>(pair.second) < m_BoundConditions.size())
-            boundary->SetValue(m_BoundConditions[static_cast<std::size_t>(pair.second)]);
-    }
+    restore();
     AddNewTask(savedKind);
 
     total.Stop();
     log << "total time " << total;
-    return 1;
+    return failure ? failure : 1;
 }
 
 int CFEMProblem::GetStressVolume(CFEMStressVolumeData* data)

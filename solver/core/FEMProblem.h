@@ -6,6 +6,7 @@
 #include "FEMMeshData.h"
 #include "FEMSolverData.h"
 
+#include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,10 +38,22 @@ class CFEMWedgeData;
 // state flags. Every list holds objects numbered 1 to n in list order.
 //
 // Results of SolveTask: 0 done, 1 adaptive element limit, 2 adaptive pass
-// limit, 3 cancelled, -1 nothing solved (no usable task: none was made, the
-// mesh changed since, or the mesh is empty).
+// limit, 3 cancelled, 4 the solve failed, -1 nothing solved (no usable task:
+// none was made, the mesh changed since, or the mesh is empty), -3 out of memory.
+// A solve fails (4) when the linear solver breaks down, stops at its iteration
+// limit without reaching the tolerance, meets non-finite values or finds no system
+// (a task that cannot solve), when an electrostatic problem has no prescribed
+// value anywhere, and when an axisymmetric mesh reaches x < 0. A failed solve keeps no solution: the task is made anew for the
+// mesh (state 3); the solver's outcome stays in GetSolverOutcome.
+// Out of memory (-3) in any operation: meshing leaves no mesh (state 0), a
+// refinement leaves the last complete mesh without a task (state 1), a solve
+// leaves the mesh without a task (state 1).
+// CreateNewProblem returns 1, or -4 (InvalidModel) when the model holds a value
+// that is not finite or out of range (ValidateModel); the problem then keeps no
+// model, and CreateMesh, AddNewTask, ChangeTask and PrecreateMesh return -4.
 // A mesh change (meshing, every refinement) deletes the task at once.
-// GetCapacitance returns 1 (0 for a null request); SaveToDB and LoadFromDB
+// GetCapacitance returns 1 (0 for a null request; SolveFailed or OutOfMemory,
+// and no capacitance, when one of its solves did); SaveToDB and LoadFromDB
 // return the results database's codes (CFEMDataBase). GetStressVolume returns
 // the mesher's result (CFEMStressVolumeAnalysis); CalculateImpedance prints
 // its report to standard output and returns 1 (CFEMImpedanceRun).
@@ -50,8 +63,23 @@ public:
     enum
     {
         SolveNothing = -1,
-        NotDone = -2
+        NotDone = -2,
+        OutOfMemory = -3,
+        InvalidModel = -4,
+        SolveFailed = 4
     };
+
+    // Coordinates, material values, condition values and sources of a model are
+    // finite and at most this in magnitude.
+    static const double MaxModelValue;
+    // 1 when every value of the model is finite and within MaxModelValue, else InvalidModel.
+    static int ValidateModel(CFEMInputData* model);
+    // Whether the coordinates (points, arc centres and radii) are usable coordinates
+    // (CFEMNodeHelper) and the material and condition values finite within MaxModelValue.
+    static bool HasUsableValues(const std::vector<CFEMNodeHelper*>& points,
+                                const std::vector<CFEMSegment*>& segments,
+                                const std::vector<CFEMRegion*>& regions,
+                                const std::vector<CFEMBoundCondition*>& conditions);
 
     // A deep copy of the model; the problem never refers to the caller's objects.
     explicit CFEMProblem(CFEMInputData* model);
@@ -111,6 +139,12 @@ public:
 
     // The task when it belongs to the current mesh, else null.
     CFEMTask* GetUsableTask();
+    // Status of the last linear solve (the task's codes, -1 before any), its
+    // iterations and final relative residual.
+    int GetSolverOutcome(int* iterations, double* residual);
+    // Leaves the problem consistent after an allocation failed in an operation:
+    // the task goes, a mesh that may be incomplete goes with it.
+    void RecoverFromOutOfMemory(bool meshIncomplete);
 
     CFEMTask* m_pTask;
     std::vector<CFEMNodeHelper*> m_Points;
@@ -134,8 +168,22 @@ public:
     unsigned char m_IsTask;
     unsigned char m_IsSolved;
     unsigned int m_CheckSum;
+    // 0 when the model given to the constructor was refused
+    unsigned char m_IsModelValid;
+    int m_SolverStatus;
+    int m_SolverIterations;
+    double m_SolverResidual;
 
 private:
+    // Whether some boundary of the mesh carries a prescribed value (first or third kind).
+    bool HasPrescribedValue() const;
+    // Records the task's solver outcome; true when its solution holds.
+    bool TakeSolverOutcome(CFEMTask* task);
+    int RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& log);
+    // An axisymmetric task needs the mesh on one side of the axis (x >= 0).
+    bool IsSolvable(int kind) const;
+    // Ends a solve that failed: no solution, a fresh task for the mesh; SolveFailed.
+    int FailSolve(int kind, std::ostream& log);
     void DeleteMesh();
     template <class Refine> int RunRefinement(Refine refine);
 };

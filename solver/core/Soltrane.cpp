@@ -5,6 +5,35 @@
 #include "Stopwatch.h"
 
 #include <iostream>
+#include <new>
+
+namespace
+{
+// Runs an operation of the problem; when memory runs out on the way the problem is left
+// consistent (the task goes; a mesh that may be incomplete goes with it) and the
+// operation reports OutOfMemory.
+template <class Run> int Guarded(CFEMProblem* problem, bool meshIncomplete, Run run)
+{
+    try
+    {
+        return run();
+    }
+    catch (const std::bad_alloc&)
+    {
+        if (problem)
+            problem->RecoverFromOutOfMemory(meshIncomplete);
+        return CFEMProblem::OutOfMemory;
+    }
+}
+
+template <class Run> void GuardedVoid(CFEMProblem* problem, Run run)
+{
+    Guarded(problem, false, [&] {
+        run();
+        return 0;
+    });
+}
+} // namespace
 
 CSoltrane::CSoltrane() : m_pProblem(nullptr) {}
 
@@ -13,8 +42,17 @@ CSoltrane::~CSoltrane() { delete m_pProblem; }
 int CSoltrane::CreateNewProblem(CFEMInputData* model)
 {
     delete m_pProblem;
-    m_pProblem = new CFEMProblem(model);
-    return 1;
+    m_pProblem = nullptr;
+    try
+    {
+        m_pProblem = new CFEMProblem(model);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Nothing of a half-made copy is kept; the facade is without a problem.
+        return CFEMProblem::OutOfMemory;
+    }
+    return m_pProblem->m_IsModelValid ? 1 : CFEMProblem::InvalidModel;
 }
 
 void CSoltrane::SetProjectName(const char* name)
@@ -29,9 +67,15 @@ void CSoltrane::SetCheckSum(unsigned int checkSum)
         m_pProblem->SetCheckSum(checkSum);
 }
 
-int CSoltrane::SaveToDB() { return m_pProblem ? m_pProblem->SaveToDB() : -1; }
+int CSoltrane::SaveToDB()
+{
+    return m_pProblem ? Guarded(m_pProblem, false, [&] { return m_pProblem->SaveToDB(); }) : -1;
+}
 
-int CSoltrane::LoadFromDB() { return m_pProblem ? m_pProblem->LoadFromDB() : -1; }
+int CSoltrane::LoadFromDB()
+{
+    return m_pProblem ? Guarded(m_pProblem, false, [&] { return m_pProblem->LoadFromDB(); }) : -1;
+}
 
 unsigned int CSoltrane::GetProblemState() { return m_pProblem ? m_pProblem->GetProblemState() : 0; }
 
@@ -39,34 +83,49 @@ int CSoltrane::PrecreateMesh(CFEMInputData* model, CFEMMeshExportData* data)
 {
     if (!model || !data)
         return 0;
-    CFEMProblem preview(model);
-    return preview.PrecreateMesh(data);
+    return Guarded(nullptr, false, [&] {
+        CFEMProblem preview(model);
+        return preview.PrecreateMesh(data);
+    });
 }
 
 int CSoltrane::PrecreateMesh(CFEMMeshExportData* data)
 {
-    return m_pProblem ? m_pProblem->PrecreateMesh(data) : 0;
+    return m_pProblem ? Guarded(nullptr, false, [&] { return m_pProblem->PrecreateMesh(data); }) : 0;
 }
 
-int CSoltrane::CreateMesh(int kind) { return m_pProblem ? m_pProblem->CreateMesh(kind) : 0; }
+int CSoltrane::CreateMesh(int kind)
+{
+    return m_pProblem ? Guarded(m_pProblem, true, [&] { return m_pProblem->CreateMesh(kind); }) : 0;
+}
 
-int CSoltrane::RefineMesh() { return m_pProblem ? m_pProblem->RefineMesh() : 0; }
+int CSoltrane::RefineMesh()
+{
+    return m_pProblem ? Guarded(m_pProblem, false, [&] { return m_pProblem->RefineMesh(); }) : 0;
+}
 
 int CSoltrane::RefineSelectedElements(std::vector<int>* elements)
 {
-    return m_pProblem ? m_pProblem->RefineSelectedElements(elements) : 0;
+    return m_pProblem ? Guarded(m_pProblem, false, [&] { return m_pProblem->RefineSelectedElements(elements); })
+                      : 0;
 }
 
 int CSoltrane::RefineRegionsElements(std::vector<int>* regions)
 {
-    return m_pProblem ? m_pProblem->RefineRegionsElements(regions) : 0;
+    return m_pProblem ? Guarded(m_pProblem, false, [&] { return m_pProblem->RefineRegionsElements(regions); })
+                      : 0;
 }
 
-int CSoltrane::AddNewTask(int kind) { return m_pProblem ? m_pProblem->AddNewTask(kind) : 0; }
+int CSoltrane::AddNewTask(int kind)
+{
+    return m_pProblem ? Guarded(m_pProblem, !m_pProblem->m_IsMesh, [&] { return m_pProblem->AddNewTask(kind); })
+                      : 0;
+}
 
 int CSoltrane::ChangeTask(int kind, int order)
 {
-    return m_pProblem ? m_pProblem->ChangeTask(kind, order) : 0;
+    return m_pProblem ? Guarded(m_pProblem, !m_pProblem->m_IsMesh, [&] { return m_pProblem->ChangeTask(kind, order); })
+                      : 0;
 }
 
 int CSoltrane::DeleteTask() { return m_pProblem ? m_pProblem->DeleteTask() : 0; }
@@ -79,7 +138,8 @@ void CSoltrane::SetSolverProperty(CFEMSolverData* data)
 
 int CSoltrane::SolveTask(CFEMSolverProgressData* progress)
 {
-    return m_pProblem ? m_pProblem->SolveTask(progress) : CFEMProblem::SolveNothing;
+    return m_pProblem ? Guarded(m_pProblem, false, [&] { return m_pProblem->SolveTask(progress); })
+                      : CFEMProblem::SolveNothing;
 }
 
 void CSoltrane::GetMesh(CFEMMeshExportData* data)
@@ -142,12 +202,25 @@ int CSoltrane::GetValue(int kind, double x, double y, double& value)
 
 int CSoltrane::GetCapacitance(CFEMCapacitanceData* data)
 {
-    return m_pProblem ? m_pProblem->GetCapacitance(data) : 0;
+    return m_pProblem ? Guarded(m_pProblem, false, [&] { return m_pProblem->GetCapacitance(data); }) : 0;
 }
 
 int CSoltrane::GetStressVolume(CFEMStressVolumeData* data)
 {
-    return m_pProblem ? m_pProblem->GetStressVolume(data) : 0;
+    return m_pProblem ? Guarded(m_pProblem, false, [&] { return m_pProblem->GetStressVolume(data); }) : 0;
+}
+
+int CSoltrane::GetSolverOutcome(int* iterations, double* residual)
+{
+    if (!m_pProblem)
+    {
+        if (iterations)
+            *iterations = 0;
+        if (residual)
+            *residual = 0.0;
+        return -1;
+    }
+    return m_pProblem->GetSolverOutcome(iterations, residual);
 }
 
 CFEMProblem* CSoltrane::GetCurFEMProblem() { return m_pProblem; }

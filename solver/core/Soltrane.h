@@ -29,11 +29,24 @@ class CFEMWedgeData;
 // preview and analysis members), -1 (SolveTask, SaveToDB, LoadFromDB) or
 // default units (GetGlobalUnits).
 //
+// CreateNewProblem: 1, -4 the model holds a value that is not finite or out of
+// range (CFEMProblem::ValidateModel; the problem keeps no model and meshing
+// returns -4), -3 out of memory (no problem is left).
 // SolveTask: 0 done, 1 adaptive element limit, 2 adaptive pass limit,
-// 3 cancelled, -1 nothing solved (no usable task or an empty mesh).
+// 3 cancelled, 4 the solve failed (no solution is kept: breakdown, iteration
+// limit without the tolerance, non-finite values, a task that cannot solve,
+// electrostatics without a prescribed value, an axisymmetric mesh reaching
+// x < 0), -1 nothing solved (no usable
+// task or an empty mesh). GetSolverOutcome gives the linear solver's status
+// (0 converged, 1 iteration limit, 2 breakdown, 3 non-finite, 4 no system,
+// 5 no factor; -1 none), iterations and final relative residual of the last solve.
+// Out of memory in meshing, refinement, task creation, solving, the analyses
+// or the results database: the operation returns -3 (CFEMProblem::OutOfMemory)
+// and the problem stays consistent (see CFEMProblem).
 // The refinements return 0 and change nothing when there is no mesh.
 // SaveToDB and LoadFromDB return the results database's codes (CFEMDataBase);
-// GetCapacitance returns 1 (0 for a null request). GetStressVolume runs the
+// GetCapacitance returns 1 (0 for a null request; 4 or -3 and no capacitance
+// when one of its solves failed or ran out of memory). GetStressVolume runs the
 // stressed-volume analysis and returns the mesher's result (1 when the mesh
 // was made).
 class SOLTRANE_API CSoltrane
@@ -80,6 +93,7 @@ public:
     int GetValue(int kind, double x, double y, double& value);
     int GetCapacitance(CFEMCapacitanceData* data);
     int GetStressVolume(CFEMStressVolumeData* data);
+    int GetSolverOutcome(int* iterations, double* residual);
 
 protected:
     CFEMProblem* GetCurFEMProblem();

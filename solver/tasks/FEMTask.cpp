@@ -21,6 +21,15 @@ int CFEMTask::SaveResults(std::ostream&) { return 0; }
 
 int CFEMTask::LoadResults(std::istream&) { return 0; }
 
+int CFEMTask::GetSolverOutcome(int* iterations, double* residual)
+{
+    if (iterations)
+        *iterations = 0;
+    if (residual)
+        *residual = 0.0;
+    return -1;
+}
+
 double CFEMTask::GetShapeValueXY(CFEMElement*, int, double, double) { return 0.0; }
 
 double CFEMTask::GetShapeValue(int, double, double, double) { return 0.0; }

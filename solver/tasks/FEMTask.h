@@ -54,6 +54,11 @@ public:
     virtual void MakeGlobalS() = 0;
     virtual void Solve(int method, double precision, int iterations) = 0;
     virtual void SPRGradientRecovery() = 0;
+    // Outcome of the last Solve: the status (0 converged, 1 iteration limit without the
+    // tolerance, 2 breakdown, 3 non-finite values, 4 no system to solve, 5 no factor), its
+    // iterations and final relative residual. -1 when the task keeps no outcome (the
+    // default here); the solve is then taken as it is.
+    virtual int GetSolverOutcome(int* iterations, double* residual);
     // Empties the list and appends one ratio per element in element-list order
     // (1 or more: the element misses its share of the error goal); sets the
     // global estimate to the largest ratio times the percentage.

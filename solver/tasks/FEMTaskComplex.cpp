@@ -43,6 +43,16 @@ void CFEMTaskComplex::Solve(int method, double precision, int iterations)
     Solver(method, precision, iterations);
 }
 
+int CFEMTaskComplex::GetSolverOutcome(int* iterations, double* residual)
+{
+    if (iterations)
+        *iterations = m_SolverIterations;
+    if (residual)
+        *residual = m_SolverResidual;
+    // No status: the solve found no system.
+    return m_SolverStatus < 0 ? 4 : m_SolverStatus;
+}
+
 void CFEMTaskComplex::Solver(int method, double precision, int iterations)
 {
     if (!m_ComplexMatrix || !m_ComplexRightSide)

@@ -30,6 +30,7 @@ public:
     // method iterates nothing. Without a matrix and a right side of its size
     // the task is left unchanged.
     void Solve(int method, double precision, int iterations) override;
+    int GetSolverOutcome(int* iterations, double* residual) override;
     virtual void Solver(int method, double tolerance, int maxIterations);
     void SPRGradientRecovery() override;
     void GetErrorEstimates(double maxErrorPercent, std::vector<double>* ratios, double* estimate) override;

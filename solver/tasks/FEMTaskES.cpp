@@ -186,6 +186,15 @@ void CFEMTaskES::Solve(int method, double precision, int iterations)
     Solver(method, precision, iterations);
 }
 
+int CFEMTaskES::GetSolverOutcome(int* iterations, double* residual)
+{
+    if (iterations)
+        *iterations = m_SolverIterations;
+    if (residual)
+        *residual = m_SolverResidual;
+    return m_SolverStatus;
+}
+
 void CFEMTaskES::Solver(int /*method*/, double tolerance, int maxIterations)
 {
     const int n = m_UnknownCount;

@@ -35,6 +35,7 @@ public:
     // ignored. Without a system nothing changes. The outcome is kept in the solver
     // status members below.
     void Solve(int method, double precision, int iterations) override;
+    int GetSolverOutcome(int* iterations, double* residual) override;
     virtual void Solver(int method, double tolerance, int maxIterations);
 
     // Element numerics of the task's order.

@@ -493,6 +493,15 @@ void CFEMTaskMS::Solve(int method, double precision, int iterations)
     Solver(method, precision, iterations);
 }
 
+int CFEMTaskMS::GetSolverOutcome(int* iterations, double* residual)
+{
+    if (iterations)
+        *iterations = m_SolverIterations;
+    if (residual)
+        *residual = m_SolverResidual;
+    return m_SolverStatus;
+}
+
 void CFEMTaskMS::Solver(int /*method*/, double tolerance, int maxIterations)
 {
     const int n = m_UnknownCount;

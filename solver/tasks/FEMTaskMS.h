@@ -42,6 +42,7 @@ public:
     // method is ignored. Without an assembled system nothing changes; a
     // non-finite result is not kept. The outcome goes to the solver members.
     void Solve(int method, double precision, int iterations) override;
+    int GetSolverOutcome(int* iterations, double* residual) override;
     virtual void Solver(int method, double tolerance, int maxIterations);
     void SPRGradientRecovery() override = 0;
     void GetErrorEstimates(double maxErrorPercent, std::vector<double>* ratios,

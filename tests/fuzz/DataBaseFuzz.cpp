@@ -1,15 +1,25 @@
 // Feeds arbitrary bytes to the results-database loader as a results file.
 // A load may fail with any code, but it must not crash or hang, a failed load
-// must leave the problem exactly as it was, and a loaded problem must save and
+// must leave the problem exactly as it was, a load that succeeds must give a
+// sound problem (checked here on its own), and a loaded problem must save and
 // load again.
 
+#include "FEMBoundCondition.h"
 #include "FEMDataBase.h"
+#include "FEMElement.h"
+#include "FEMNodeHelper.h"
+#include "FEMRegion.h"
+#include "FEMTask.h"
 #include "FEMInputData.h"
 #include "FEMMeshExportData.h"
 #include "FEMNode.h"
 #include "FEMProblem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <set>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +57,47 @@ std::vector<const void*> Objects(const CFEMProblem& p)
     for (const auto* o : p.m_BoundConditions) objects.push_back(o);
     return objects;
 }
+bool Bounded(double v) { return std::isfinite(v) && std::fabs(v) <= CFEMNodeHelper::MaxCoordinate; }
+bool Finite(double v) { return std::isfinite(v) && std::fabs(v) <= CFEMProblem::MaxModelValue; }
+
+// The content a sound results file gives: bounded coordinates, finite values,
+// counter-clockwise elements of a conforming mesh, flags that agree with the data.
+bool IsSound(CFEMProblem& p)
+{
+    for (const CFEMNodeHelper* q : p.m_Points)
+        if (q && (!Bounded(q->GetX()) || !Bounded(q->GetY())))
+            return false;
+    for (const CFEMNode* n : p.m_Nodes)
+        if (n && (!Bounded(n->X) || !Bounded(n->Y)))
+            return false;
+    for (CFEMRegion* r : p.m_Regions)
+        if (r && (!Finite(r->GetEps()) || !Finite(r->GetMu()) || !Finite(r->GetSigma()) ||
+                  !Finite(r->GetLambda()) || !Finite(r->GetSource()) || !Finite(r->GetCoef()) ||
+                  !Finite(r->GetValue())))
+            return false;
+    for (CFEMBoundCondition* c : p.m_BoundConditions)
+        if (c && (!Finite(c->GetValue(0, 0, 0.5)) || !Finite(c->GetCoef(0, 0, 0.5)) ||
+                  !Finite(c->GetValue2(0, 0, 0.5))))
+            return false;
+    if ((p.m_IsMesh != 0) != !p.m_Elements.empty())
+        return false;
+    if (p.m_IsSolved && !p.m_pTask)
+        return false;
+    std::set<std::pair<int, int>> directed;
+    for (const CFEMElement* e : p.m_Elements)
+    {
+        const CFEMNode* n[3] = {e->Node1, e->Node2, e->Node3};
+        if (!n[0] || !n[1] || !n[2])
+            return false;
+        const double twice = (n[1]->X - n[0]->X) * (n[2]->Y - n[0]->Y) - (n[2]->X - n[0]->X) * (n[1]->Y - n[0]->Y);
+        if (!(twice > 0.0))
+            return false;
+        for (int j = 0; j < 3; ++j)
+            if (!directed.insert(std::make_pair(n[j]->Number, n[(j + 1) % 3]->Number)).second)
+                return false;
+    }
+    return true;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -78,6 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    if (!IsSound(problem))
+        std::abort();
     CFEMMeshExportData mesh;
     problem.GetMesh(&mesh);
     problem.GetProblemState();

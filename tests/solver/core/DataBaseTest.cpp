@@ -526,6 +526,38 @@ TEST_F(DataBaseTest, DamagedFilesGiveTheirCodesAndChangeNothing)
         {"settings size 138", 125, [](OrzFile& f) { f.settingsSize = 138; f.settings.pop_back(); }},
         {"task block cut short", 134, [](OrzFile& f) { f.taskBlock.resize(12); }},
         {"task block empty", 134, [](OrzFile& f) { f.taskBlock.clear(); }},
+        // Sections that read but describe no sound problem.
+        {"element clockwise", 9, [](OrzFile& f) { f.S(5).records = Ints({1, 1, 3, 2}); }},
+        {"element repeated", 9,
+         [](OrzFile& f) {
+             f.S(5).count = 2;
+             f.S(5).records = Ints({1, 1, 2, 3, 1, 2, 3, 1});
+         }},
+        {"elements overlapping", 9,
+         [](OrzFile& f) {
+             f.S(4).count = 4;
+             f.S(4).records = Doubles({0, 0, 1, 0, 0, 1, 1, 1});
+             f.S(5).count = 3;
+             f.S(5).records = Ints({1, 1, 2, 3, 1, 2, 4, 3, 1, 1, 2, 4});
+         }},
+        {"element of zero area", 9,
+         [](OrzFile& f) { f.S(4).records = Doubles({0, 0, 1, 0, 2, 0}); }},
+        {"point at 1e300", 9, [](OrzFile& f) { f.S(1).records = Doubles({0, 0, 1, 0, 0, 1e300}); }},
+        {"mesh node at 1e300", 9, [](OrzFile& f) { f.S(4).records = Doubles({0, 0, 1, 0, 0, 1e300}); }},
+        {"permittivity not a number", 9,
+         [](OrzFile& f) { f.S(3).records = Doubles({std::numeric_limits<double>::quiet_NaN(), 1, 0, 0, 0, 0, 0}); }},
+        {"condition value not a number", 9,
+         [](OrzFile& f) {
+             f.S(6).records = Join({Ints({1, 1, 1}), Doubles({std::numeric_limits<double>::quiet_NaN()}),
+                                    Ints({0, 0}), Ints({4, 0, 0, 0})});
+         }},
+        {"elements with the mesh flag 0", 9,
+         [](OrzFile& f) { f.settings[f.settings.size() - 3] = 0; }},
+        {"mesh flag without elements", 9,
+         [](OrzFile& f) {
+             f.S(5).count = 0;
+             f.S(5).records.clear();
+         }},
     };
     for (const Damage& d : cases)
     {

@@ -43,7 +43,8 @@ TEST(TaskOrderProblemTest, KindAndOrderChooseTheTask)
         ASSERT_NE(problem.m_pTask, nullptr);
         EXPECT_EQ(problem.m_pTask->m_TaskKind, c.kind);
         EXPECT_EQ(problem.m_pTask->m_Order, c.taskOrder);
-        EXPECT_EQ(problem.SolveTask(nullptr), 0);
+        // A task that cannot solve reports the failed solve.
+        EXPECT_EQ(problem.SolveTask(nullptr), c.solves ? 0 : CFEMProblem::SolveFailed);
         EXPECT_EQ(problem.m_ElementOrder, c.order);
 
         CFEMTaskStatistics statistics;

@@ -1,0 +1,134 @@
+// Large models through the public classes: copying a model of n segments into a
+// problem (CSoltrane::CreateNewProblem), its preview mesh (PrecreateMesh), analysing an
+// n-segment polygon and a grid of crossing lines that splits into about n segments
+// (CFEMGeometryAnalyser), and
+// meshing an n-segment circle (CGridmora). Prints the time of each step.
+// Usage: LargeModelBench [n ...] (default 1000 10000 100000).
+
+#include "FEMCurve.h"
+#include "FEMGeometryAnalyser.h"
+#include "FEMInputData.h"
+#include "FEMNodeHelper.h"
+#include "FEMRegion.h"
+#include "FEMSegmentLine.h"
+#include "FEMMeshExportData.h"
+#include "Gridmora.h"
+#include "GridmoraInData.h"
+#include "GridmoraOutData.h"
+#include "Soltrane.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace
+{
+double Seconds(const std::function<void()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A regular n-gon of radius 1 as points and lines; with a curve and region when asked.
+void Polygon(CFEMInputData& model, int n, bool withCurve)
+{
+    const double pi = 3.14159265358979323846;
+    for (int i = 0; i < n; ++i)
+        model.NodeList.push_back(
+            new CFEMNodeHelper(i + 1, std::cos(2 * pi * i / n), std::sin(2 * pi * i / n)));
+    for (int i = 0; i < n; ++i)
+        model.SegmentList.push_back(new CFEMSegmentLine(i + 1, model.NodeList[static_cast<size_t>(i)],
+                                                        model.NodeList[static_cast<size_t>((i + 1) % n)]));
+    if (!withCurve)
+        return;
+    CFEMRegion* region = new CFEMRegion(1, 1.0, 1.0, 0, 0, 0, 0, 0);
+    model.RegionList.push_back(region);
+    CFEMCurve* curve = new CFEMCurve(region, nullptr, 1);
+    curve->AddSegments(model.SegmentList, std::vector<int>(model.SegmentList.size(), 0));
+    model.CurveList.push_back(curve);
+}
+
+// k horizontal and k vertical lines across [0, k + 1]^2, each on points of its own,
+// k chosen so that the split drawing has about n segments (2 k (k + 1)).
+void CrossingLines(CFEMInputData& model, int n)
+{
+    const int k = std::max(1, static_cast<int>(std::sqrt(n / 2.0)));
+    auto line = [&](double x0, double y0, double x1, double y1) {
+        const int a = static_cast<int>(model.NodeList.size()) + 1;
+        model.NodeList.push_back(new CFEMNodeHelper(a, x0, y0));
+        model.NodeList.push_back(new CFEMNodeHelper(a + 1, x1, y1));
+        model.SegmentList.push_back(new CFEMSegmentLine(static_cast<int>(model.SegmentList.size()) + 1,
+                                                        model.NodeList[static_cast<size_t>(a - 1)],
+                                                        model.NodeList[static_cast<size_t>(a)]));
+    };
+    for (int i = 0; i <= k + 1; i += k + 1)
+    {
+        line(0, i, k + 1, i);
+        line(i, 0, i, k + 1);
+    }
+    for (int i = 1; i <= k; ++i)
+    {
+        line(0, i, k + 1, i);
+        line(i, 0, i, k + 1);
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {1000, 10000, 100000};
+    std::printf("%10s %12s %12s %12s %12s %12s %12s\n", "n", "copy s", "preview s", "analyse s", "lines s", "mesh s",
+                "elements");
+    for (int n : sizes)
+    {
+        CFEMInputData model;
+        Polygon(model, n, true);
+        CSoltrane facade;
+        const double copy = Seconds([&] { facade.CreateNewProblem(&model); });
+        CFEMMeshExportData preview;
+        const double previewTime = Seconds([&] { facade.PrecreateMesh(&model, &preview); });
+
+        CFEMInputData drawing;
+        Polygon(drawing, n, false);
+        CFEMGeometryAnalyser analyser;
+        const double analyse = Seconds([&] { analyser.AnalyseGeometry(&drawing); });
+
+        CFEMInputData grid;
+        CrossingLines(grid, n);
+        CFEMGeometryAnalyser gridAnalyser;
+        const double lines = Seconds([&] { gridAnalyser.AnalyseGeometry(&grid); });
+
+        CGridmoraInData in;
+        in.GridmoraMethod = 0;
+        in.NodeList = &model.NodeList;
+        in.SegmentList = &model.SegmentList;
+        in.CurveList = &model.CurveList;
+        in.RegionGridSizeList = &model.RegionGridSizeList;
+        in.BoundaryGridSizeList = &model.BoundaryGridSizeList;
+        in.MeshData = model.MeshData;
+        CGridmoraOutData out;
+        out.RegionList = model.RegionList;
+        int result = 0;
+        const double mesh = Seconds([&] {
+            CGridmora mesher(&in);
+            result = mesher.CreateGrid(&out);
+        });
+        std::printf("%10d %12.3f %12.3f %12.3f %12.3f %12.3f %12zu (mesher %d)\n", n, copy, previewTime, analyse,
+                    lines, mesh, out.ElementList.size(), result);
+        std::fflush(stdout);
+        out.RegionList.clear();
+        out.ClearData();
+        for (CFEMCurve* c : model.CurveList)
+            c->BoundaryList.clear();
+    }
+    return 0;
+}
