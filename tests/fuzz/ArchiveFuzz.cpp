@@ -33,18 +33,25 @@ std::unique_ptr<CObject> LoadOwned(const Bytes& bytes)
 
 // Deletes objects that a lenient read returned: each once, and none that a
 // record among them owns as its child (a back-reference may name a child).
+// A reference's target belongs to nobody in the graph: it goes with the rest.
 void DeleteRead(const std::vector<CObject*>& objects)
 {
     std::vector<CObject*> distinct;
     std::vector<CObject*> children;
-    for (CObject* pOb : objects) {
-        if (!pOb)
-            continue;
+    auto keep = [&](CObject* pOb) {
         bool seen = false;
         for (CObject* p : distinct)
             seen = seen || p == pOb;
         if (!seen)
             distinct.push_back(pOb);
+    };
+    for (CObject* pOb : objects) {
+        if (!pOb)
+            continue;
+        keep(pOb);
+        if (pOb->IsKindOf(RUNTIME_CLASS(CArchiveTestReference)))
+            if (CObject* pTarget = static_cast<CArchiveTestReference*>(pOb)->m_pTarget)
+                keep(pTarget);
         if (pOb->IsKindOf(RUNTIME_CLASS(CArchiveTestRecord)))
             for (CArchiveTestRecord* pChild = static_cast<CArchiveTestRecord*>(pOb)->m_pChild; pChild;
                  pChild = pChild->m_pChild)
