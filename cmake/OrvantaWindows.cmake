@@ -24,6 +24,13 @@ if(NOT pellwick_sources AND NOT linnet_sources)
     "int LinnetLibraryPresent();\nint PellwickLibraryPresent() { return 7; }\nint PellwickCallsLinnet() { return LinnetLibraryPresent(); }\n")
   file(WRITE ${CMAKE_BINARY_DIR}/stubs/LinnetStub.cpp
     "int PellwickLibraryPresent();\nint LinnetLibraryPresent() { return 9; }\nint LinnetCallsPellwick() { return PellwickLibraryPresent(); }\n")
+elseif(NOT linnet_sources)
+  # Only Pellwick has code: Linnet is an empty library until its own sources exist.
+  set(linnet_sources ${CMAKE_BINARY_DIR}/stubs/LinnetStub.cpp)
+  file(WRITE ${linnet_sources} "int LinnetLibraryPresent() { return 9; }\n")
+elseif(NOT pellwick_sources)
+  set(pellwick_sources ${CMAKE_BINARY_DIR}/stubs/PellwickStub.cpp)
+  file(WRITE ${pellwick_sources} "int PellwickLibraryPresent() { return 7; }\n")
 endif()
 
 add_library(PellwickObjects OBJECT ${pellwick_sources})
