@@ -2,7 +2,7 @@
 
 #include "OrvTypes.h"
 
-// The style of one contour level, stored as its 24 raw bytes.
+// The style of one contour level, copied and stored as its 24 raw bytes.
 struct tagCONTOURPLOTDATA
 {
     double dLevel;      // level value
@@ -10,16 +10,6 @@ struct tagCONTOURPLOTDATA
     COLORREF crLine;
     COLORREF crFill;
     int nReserved;      // 0 when created; kept as read
-
-    tagCONTOURPLOTDATA& operator=(const tagCONTOURPLOTDATA& other)
-    {
-        dLevel = other.dLevel;
-        nLineWidth = other.nLineWidth;
-        crLine = other.crLine;
-        crFill = other.crFill;
-        nReserved = other.nReserved;
-        return *this;
-    }
 };
 
 static_assert(sizeof(tagCONTOURPLOTDATA) == 24, "a contour style is stored as 24 bytes");
