@@ -35,7 +35,7 @@ public:
     int m_nShow3;
     int m_nPalette;
     std::vector<double> m_Levels;
-    CList<tagCONTOURPLOTDATA, tagCONTOURPLOTDATA&> m_LevelStyles;
+    CList<tagCONTOURPLOTDATA, const tagCONTOURPLOTDATA&> m_LevelStyles;
 
 private:
     CFEMInterfaceContourPlotData(const CFEMInterfaceContourPlotData&) = delete;
