@@ -10,47 +10,23 @@
 #include "FEMSegmentLine.h"
 #include "FEMCurve.h"
 
+#include "ArchiveBytes.h"
+
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 namespace
 {
-typedef std::vector<unsigned char> Bytes;
-
 Bytes Store(CFEMInterfaceProjectData& project)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        project.Serialize(ar);
-        ar.Close();
-    }
-    Bytes bytes(file.GetLength());
-    file.Seek(0, CFile::begin);
-    if (!bytes.empty())
-        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
+    return StoreBytes([&](CArchive& ar) { project.Serialize(ar); });
 }
 
 // True when the bytes were read; false when an archive exception refused them.
 bool Load(const Bytes& bytes, CFEMInterfaceProjectData& project)
 {
-    Bytes copy(bytes);
-    CMemFile file(copy.empty() ? nullptr : copy.data(), static_cast<UINT>(copy.size()));
     project.m_strVersion = ORX_VERSION_1_4;
-    try
-    {
-        CArchive ar(&file, CArchive::load);
-        project.Serialize(ar);
-        ar.Close();
-    }
-    catch (CArchiveException* e)
-    {
-        e->Delete();
-        return false;
-    }
-    return true;
+    return LoadCause(bytes, [&](CArchive& ar) { project.Serialize(ar); }) == -1;
 }
 
 CTime FixedClock()

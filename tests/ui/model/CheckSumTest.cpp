@@ -5,16 +5,22 @@
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <functional>
 #include <memory>
 
 namespace
 {
+// CRC-32 bit by bit: reflected polynomial 0xEDB88320, register from all ones, complemented.
 DWORD Crc(const Bytes& bytes)
 {
-    return static_cast<DWORD>(crc32(crc32(0L, Z_NULL, 0), bytes.data(), static_cast<uInt>(bytes.size())));
+    DWORD crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes)
+    {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ ((crc & 1u) ? 0xEDB88320u : 0u);
+    }
+    return ~crc;
 }
 
 Bytes Chars(const std::string& text)
@@ -53,6 +59,7 @@ std::unique_ptr<CFEMInterfaceProjectData> SmallProject()
 TEST(CheckSum, DefaultProjectHashesOneHundredBytes)
 {
     std::unique_ptr<CFEMInterfaceProjectData> project = EmptyProject();
+    ASSERT_EQ(0xCBF43926u, Crc(Chars("123456789")));  // the standard check value
     Bytes expected = DefaultSettingsBytes();
     ASSERT_EQ(100u, expected.size());
     EXPECT_EQ(0x079C1A4Eu, Crc(expected));
