@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -174,17 +175,20 @@ TEST(ParseDoubleTest, ValueFormDropsTheVerdict)
 
 TEST(ParseDoubleTest, ReadsTheSameUnderAnyProcessLocale)
 {
-    // A locale with a decimal comma must not change what is read.
+    // A locale with a decimal comma, where the machine has one, must not change what is read.
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = previous ? previous : "C";
-    bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") ||
-                    std::setlocale(LC_NUMERIC, "German");
+    const char* commaLocales[] = {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8", "Russian", "German"};
+    for (const char* name : commaLocales)
+    {
+        if (std::setlocale(LC_NUMERIC, name))
+            break;
+    }
     double value = 0.0;
     EXPECT_EQ(1, ParseDouble("3.25", value));
     EXPECT_EQ(3.25, value);
     EXPECT_EQ(0, ParseDouble("3,25", value));
+    EXPECT_EQ(3.0, value);
     std::setlocale(LC_NUMERIC, saved.c_str());
-    if (!switched)
-        GTEST_SKIP() << "no locale with a decimal comma on this machine";
 }
 }
