@@ -59,7 +59,7 @@ add_dependencies(Linnet PellwickEarlyImport)
 
 add_library(Pellwick SHARED $<TARGET_OBJECTS:PellwickObjects>)
 set_target_properties(Pellwick PROPERTIES PREFIX "" IMPORT_PREFIX "lib")
-target_link_libraries(Pellwick PUBLIC PellwickObjects Linnet)
+target_link_libraries(Pellwick PUBLIC PellwickObjects Linnet PRIVATE /usr/i686-w64-mingw32/lib/libz.a)
 
 # Language resource libraries: resource scripts only, no code. Russian scripts are
 # kept in UTF-8 and turned into CP1251 before windres, so the library holds CP1251 texts.
