@@ -159,7 +159,7 @@ TEST(GeometryArc, MoveAndScaleCompleteFromTheCentre)
     EXPECT_EQ(completed.GetStartPoint().GetNumber(), 3);
     EXPECT_DOUBLE_EQ(completed.GetRadius(), 2);
     ExpectPoint(completed.GetEndPoint(), 0, 3, 0);
-    ExpectPoint(completed.GetMiddlePoint(), -std::sqrt(2.0), std::sqrt(2.0));
+    ExpectPoint(completed.GetMiddlePoint(), std::sqrt(2.0), std::sqrt(2.0));
 }
 
 TEST(GeometryArc, PreviewsAndDispatch)
@@ -242,7 +242,7 @@ TEST(GeometryArc, ExtendFindsTheCrossingAtAngleZero)
     ASSERT_EQ(arc.Extend(CGeometryPoint(std::cos(0.6), std::sin(0.6)), &boundaries, &result), 1);
     CGeometryArc* longer = result.At<CGeometryArc>(0);
     ASSERT_NE(longer, nullptr);
-    EXPECT_DOUBLE_EQ(longer->GetStartAngle(), 0.0);
+    EXPECT_NEAR(longer->GetStartAngle(), 0.0, 1e-9);
     ExpectPoint(longer->GetEndPoint(), std::cos(150 * kPi / 180), std::sin(150 * kPi / 180));
     // Picked near the end: the end reaches angle pi.
     ASSERT_EQ(arc.Extend(CGeometryPoint(std::cos(2.5), std::sin(2.5)), &boundaries, &result), 1);

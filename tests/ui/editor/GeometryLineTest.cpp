@@ -20,15 +20,15 @@ void ExpectPoint(const CGeometryPoint& p, double x, double y, double tolerance =
 
 TEST(GeometryLine, KeepsLengthAndExtentWithItsPoints)
 {
-    CGeometryLine line(CGeometryPoint(3, 4, 1), CGeometryPoint(5, 0, 5));
+    CGeometryLine line(CGeometryPoint(3, 0, 1), CGeometryPoint(5, 4, 4));
     EXPECT_DOUBLE_EQ(line.GetLength(), 5);
     EXPECT_EQ(line.GetStartPoint().GetNumber(), 3);
     const CGeometryRect e = line.GetExtent();
     EXPECT_DOUBLE_EQ(e.GetLeft(), 0);
     EXPECT_DOUBLE_EQ(e.GetRight(), 4);
     EXPECT_DOUBLE_EQ(e.GetBottom(), 1);
-    EXPECT_DOUBLE_EQ(e.GetTop(), 5);
-    double x = 4, y = 4;
+    EXPECT_DOUBLE_EQ(e.GetTop(), 4);
+    double x = 0, y = 4;
     line.SetEndPoint(x, y);
     EXPECT_EQ(line.GetEndPoint().GetNumber(), 5);
     EXPECT_DOUBLE_EQ(line.GetLength(), 3);
@@ -51,7 +51,8 @@ TEST(GeometryLine, HitTest)
         int hit;
     };
     const Case cases[] = {
-        {&slanted, 1.5 - 0.8 * tol, 2.0 + 0.6 * tol, 1},        // exactly tol across from the middle
+        {&slanted, 1.5 - 0.8 * 0.0999, 2.0 + 0.6 * 0.0999, 1},  // just inside tol across from the middle
+        {&horizontal, 5, tol, 1},                               // exactly tol away
         {&slanted, 1.5 - 0.8 * 0.11, 2.0 + 0.6 * 0.11, 0},      // beyond tol
         {&slanted, 3 + 0.6 * 2e-8, 4 + 0.8 * 2e-8, 0},          // beyond the end along the line
         {&slanted, 3 + 0.6 * 0.5e-8, 4 + 0.8 * 0.5e-8, 1},
