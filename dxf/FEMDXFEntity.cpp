@@ -112,8 +112,17 @@ void CFEMDXFEntity::AddGeometryArc(CObList* list, double x1, double y1, double x
 {
     const int kind = ArcKind(x1, y1, x2, y2, x3, y3);
     if (kind == 2)
-        list->AddTail(new CGeometryArc(x1, y1, x2, y2, x3, y3));
-    else if (kind == 1)
+    {
+        CGeometryArc* arc = new CGeometryArc(x1, y1, x2, y2, x3, y3);
+        if (arc->IsNullLength() == 0)
+        {
+            list->AddTail(arc);
+            return;
+        }
+        // A circle too large for the numbers: the chord stays.
+        delete arc;
+    }
+    if (kind != 0)
         AddGeometryLine(list, x1, y1, x3, y3);
 }
 
