@@ -92,6 +92,12 @@ int CFEMDXFReader::ReadDXF(CString path)
         ++count;
         if (endOfFile)
             break;
+        // A broken stream reads nothing more: counting on to the limit would end the same way.
+        if (CFEMDXFTokenizer::IsBroken(in))
+        {
+            limit = true;
+            break;
+        }
     }
     m_ExtMin = header.m_ExtMin;
     m_ExtMax = header.m_ExtMax;

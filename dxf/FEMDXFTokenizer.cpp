@@ -56,6 +56,9 @@ int CFEMDXFTokenizer::SkipSection(std::istream& in)
             return 1;
         if (code == 0 && value == "ENDSEC")
             return 0;
+        // A broken stream would run into the limit.
+        if (in.fail())
+            return 1;
     }
 }
 
