@@ -214,7 +214,9 @@ TEST(DxfEntities, DegenerateArcsNeverGiveNonFiniteGeometry)
     EXPECT_EQ(one.model.SegmentList[0]->Type, 1);
     for (const CFEMSegment* segment : one.model.SegmentList)
         if (segment->Type == 2)
+        {
             EXPECT_TRUE(static_cast<const CFEMSegmentArc*>(segment)->IsValid());
+        }
     ASSERT_GE(one.objects.GetCount(), 1);
     ASSERT_NE(one.objects.Line(0), nullptr);
     POSITION pos = one.objects.GetHeadPosition();
@@ -225,7 +227,9 @@ TEST(DxfEntities, DegenerateArcsNeverGiveNonFiniteGeometry)
         EXPECT_TRUE(std::isfinite(e.GetLeft()) && std::isfinite(e.GetRight()) && std::isfinite(e.GetTop()) &&
                     std::isfinite(e.GetBottom()));
         if (object->IsKindOf(RUNTIME_CLASS(CGeometryArc)))
+        {
             EXPECT_EQ(object->IsNullLength(), 0);
+        }
     }
 }
 

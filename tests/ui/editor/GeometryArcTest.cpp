@@ -199,10 +199,10 @@ TEST(GeometryArc, CrossingsReturnTheTargetsParameter)
     EXPECT_NEAR(values[1], (-std::sqrt(0.75) + 2) / 4, 1e-9);
 
     // Concentric and far-apart circles never cross.
-    CGeometryArc inner(0.5, 0, 0, 0.5, -0.5, 0), far(11, 0, 10, 1, 9, 0);
+    CGeometryArc inner(0.5, 0, 0, 0.5, -0.5, 0), distant(11, 0, 10, 1, 9, 0);
     values.clear();
     upper.GetCrossPoint(&inner, values, 1);
-    upper.GetCrossPoint(&far, values, 1);
+    upper.GetCrossPoint(&distant, values, 1);
     EXPECT_TRUE(values.empty());
 }
 

@@ -250,9 +250,9 @@ TEST(GeometryLine, TrimRemovesThePickedPiece)
         ExpectPoint(line.GetEndPoint(), 10, 0);  // the line itself stays
     }
     {
-        CGeometryLine far(20, -1, 20, 1);
+        CGeometryLine distant(20, -1, 20, 1);
         CObList cutters;
-        Refer(cutters, {&far});
+        Refer(cutters, {&distant});
         OwnedList result;
         EXPECT_EQ(line.Trim(CGeometryPoint(5, 0), &cutters, &result), 0);
         EXPECT_TRUE(result.IsEmpty());
