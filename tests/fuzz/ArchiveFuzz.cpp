@@ -4,6 +4,7 @@
 // number, every object it made must be gone again afterwards, and an object
 // that was read must store and read back to the same bytes.
 
+#include "ArchiveBytes.h"
 #include "ArchiveTestClasses.h"
 
 #include <cstdint>
@@ -15,21 +16,9 @@
 
 namespace
 {
-typedef std::vector<BYTE> Bytes;
-
 Bytes Store(const CObject* pOb)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar << pOb;
-        ar.Close();
-    }
-    Bytes bytes(file.GetLength());
-    file.SeekToBegin();
-    if (!bytes.empty())
-        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
+    return StoreBytes([&](CArchive& ar) { ar << pOb; });
 }
 
 std::unique_ptr<CObject> LoadOwned(const Bytes& bytes)

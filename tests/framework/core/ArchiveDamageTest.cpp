@@ -281,3 +281,21 @@ TEST(ArchiveDamage, WrongDirectionIsRefused)
     store.Close();
     EXPECT_EQ(LoadBytes(Bytes{1}, [](CArchive& ar) { ar << static_cast<BYTE>(1); }), CArchiveException::readOnly);
 }
+
+TEST(ArchiveDamage, NestingDeeperThanTheLimitIsRefused)
+{
+    // A chain of records each owning the next: 256 read, 257 do not.
+    for (int depth : {256, 257}) {
+        SCOPED_TRACE(depth);
+        CArchiveTestRecord top;
+        CArchiveTestRecord* pLast = &top;
+        for (int i = 1; i < depth; ++i) {
+            pLast->m_pChild = new CArchiveTestRecord;
+            pLast = pLast->m_pChild;
+        }
+        Bytes bytes = StoreBytes([&](CArchive& ar) { ar << &top; });
+        int liveRecords = CArchiveTestRecord::s_nLive;
+        EXPECT_EQ(ReadDamaged(bytes, ownedRecord), depth <= 256 ? -1 : CArchiveException::generic);
+        EXPECT_EQ(CArchiveTestRecord::s_nLive, liveRecords);
+    }
+}
