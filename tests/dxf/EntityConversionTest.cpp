@@ -299,3 +299,14 @@ TEST(DxfEntities, InsertThatCollapsesKeepsOnlyFiniteGeometry)
         EXPECT_TRUE(std::isfinite(e.GetLeft()) && std::isfinite(e.GetRight()));
     }
 }
+
+TEST(DxfEntities, ExtrusionAndThicknessAreIgnored)
+{
+    // A circle seen from below (extrusion 0, 0, -1) still converts at its stored centre.
+    Converted one(Pairs({{"  0", "CIRCLE"}, {" 39", "5"}, {" 10", "2"}, {" 20", "0"}, {" 30", "7"}, {" 40", "1"},
+                         {"210", "0"}, {"220", "0"}, {"230", "-1"}}));
+    ASSERT_EQ(one.result, 0);
+    ASSERT_EQ(one.model.NodeList.size(), 4u);
+    ExpectNode(one.model.NodeList[1], 2, 3, 0);
+    ExpectPoint(one.objects.Arc(0)->GetCenterPoint(), 2, 0);
+}

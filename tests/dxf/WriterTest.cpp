@@ -151,7 +151,10 @@ TEST(DxfWriter, EditorObjects)
     ObjectList objects;
     EXPECT_EQ(writer.WriteDXF(folder.File("none.dxf").c_str(), DXFACAD12, &objects), 2);
     EXPECT_EQ(writer.WriteDXF(folder.File("none.dxf").c_str(), DXFACAD12, static_cast<CObList*>(nullptr)), 2);
-    objects.AddTail(new CGeometryLine(0, 0, 10, 5));
+    objects.AddTail(new CGeometryLine(1.0 / 3.0, 0, 10, 5));
+    ASSERT_EQ(writer.WriteDXF(folder.File("third.dxf").c_str(), DXFACAD12, &objects), 0);
+    EXPECT_EQ(TextLines(ReadText(folder.File("third.dxf")))[66], "0.333333");  // every number with "%f"
+    static_cast<CGeometryLine*>(objects.GetHead())->SetStartPoint(0.0, 0.0);
     ASSERT_EQ(writer.WriteDXF(folder.File("line.dxf").c_str(), DXFACAD12, &objects), 0);
     std::vector<std::string> lines = TextLines(ReadText(folder.File("line.dxf")));
     EXPECT_EQ(lines[40], "-0.500000");
