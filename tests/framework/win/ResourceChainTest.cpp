@@ -180,3 +180,44 @@ TEST(ExtensionModule, RefusesAMissingModuleAndInitialisesOnce)
     EXPECT_FALSE(state.bInitialized);
     AfxTermExtensionModule(state); // a second end does nothing
 }
+
+TEST(ExtensionLibraries, AllFourJoinTheChainAndPellwickTellsItsVersion)
+{
+    std::vector<HMODULE> loaded;
+    for (const char* name : {"Pellwick.dll", "Linnet.dll", "Fenwright.dll", "Plumeria.dll"})
+    {
+        HMODULE module = ::LoadLibraryA(name);
+        loaded.push_back(module);
+        ASSERT_NE(module, nullptr) << name;
+        CDynLinkLibrary* link = LinkOf(module);
+        ASSERT_NE(link, nullptr) << name;
+        EXPECT_EQ(link->m_hResource, module);
+        EXPECT_FALSE(link->m_bSystem);
+    }
+    HMODULE pellwick = loaded[0];
+    typedef int (*VersionFunction)();
+    VersionFunction major = reinterpret_cast<VersionFunction>(reinterpret_cast<void*>(::GetProcAddress(pellwick, "GetMajorVersion")));
+    VersionFunction minor = reinterpret_cast<VersionFunction>(reinterpret_cast<void*>(::GetProcAddress(pellwick, "GetMinorVersion")));
+    ASSERT_NE(major, nullptr);
+    ASSERT_NE(minor, nullptr);
+    EXPECT_NE(::GetProcAddress(pellwick, "UpdateProgramState"), nullptr);
+    EXPECT_EQ(major(), 0x00010004);
+    EXPECT_EQ(minor(), 0x00030199);
+
+    char path[MAX_PATH];
+    ::GetModuleFileNameA(pellwick, path, MAX_PATH);
+    DWORD unused = 0;
+    const DWORD size = ::GetFileVersionInfoSizeA(path, &unused);
+    ASSERT_GT(size, 0u);
+    std::vector<char> block(size);
+    ASSERT_TRUE(::GetFileVersionInfoA(path, 0, size, block.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(::VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010004u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0x00030199u);
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010004u);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0x00030199u);
+    for (HMODULE module : loaded)
+        ::FreeLibrary(module);
+}
