@@ -6,6 +6,22 @@
 
 namespace {
 
+void DeleteKeyTree(HKEY parent, const char* name)
+{
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(parent, name, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+        return;
+    char child[256];
+    DWORD length = sizeof child;
+    while (::RegEnumKeyExA(key, 0, child, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS)
+    {
+        DeleteKeyTree(key, child);
+        length = sizeof child;
+    }
+    ::RegCloseKey(key);
+    ::RegDeleteKeyA(parent, name);
+}
+
 class SettingsApp : public ::testing::Test
 {
 protected:
@@ -18,7 +34,7 @@ protected:
     {
         char key[128];
         wsprintfA(key, "Software\\%s", company);
-        ::RegDeleteTreeA(HKEY_CURRENT_USER, key);
+        DeleteKeyTree(HKEY_CURRENT_USER, key);
     }
     TestApp app;
     char company[64];
@@ -37,11 +53,14 @@ TEST_F(SettingsApp, KeepsValuesUnderCompanyApplicationAndSection)
 
     char key[128];
     wsprintfA(key, "Software\\%s\\FrameTest\\Settings", company);
+    HKEY section = nullptr;
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_ALL_ACCESS, &section), ERROR_SUCCESS);
     DWORD value = 0, type = 0, size = sizeof value;
-    ASSERT_EQ(::RegGetValueA(HKEY_CURRENT_USER, key, "SplashScreen", RRF_RT_ANY, &type, &value, &size), ERROR_SUCCESS);
+    ASSERT_EQ(::RegQueryValueExA(section, "SplashScreen", nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size), ERROR_SUCCESS);
     EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
     // A value of another type reads as the default.
-    ::RegSetKeyValueA(HKEY_CURRENT_USER, key, "Text", REG_SZ, "12", 3);
+    ::RegSetValueExA(section, "Text", 0, REG_SZ, reinterpret_cast<const BYTE*>("12"), 3);
+    ::RegCloseKey(section);
     EXPECT_EQ(app.GetProfileInt("Settings", "Text", 5), 5u);
 
     EXPECT_TRUE(app.WriteProfileString("Recent", "Name", "value"));
