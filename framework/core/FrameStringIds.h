@@ -1,0 +1,36 @@
+#pragma once
+
+// String ids of the framework's own messages, looked up through the string
+// provider (CString::SetStringProvider); built-in English texts stand in when
+// the provider has none. "%1" stands for a file name.
+#define AFX_IDP_INVALID_FILENAME 0xF100
+#define AFX_IDP_FAILED_TO_OPEN_DOC 0xF101
+#define AFX_IDP_FAILED_TO_SAVE_DOC 0xF102
+#define AFX_IDP_NO_ERROR_AVAILABLE 0xF1A0
+
+#define AFX_IDP_FAILED_MEMORY_ALLOC 0xF190
+
+#define AFX_IDP_ARCH_NONE 0xF1B0
+#define AFX_IDP_ARCH_GENERIC 0xF1B1
+#define AFX_IDP_ARCH_READONLY 0xF1B2
+#define AFX_IDP_ARCH_ENDOFFILE 0xF1B3
+#define AFX_IDP_ARCH_WRITEONLY 0xF1B4
+#define AFX_IDP_ARCH_BADINDEX 0xF1B5
+#define AFX_IDP_ARCH_BADCLASS 0xF1B6
+#define AFX_IDP_ARCH_BADSCHEMA 0xF1B7
+
+#define AFX_IDP_FILE_NONE 0xF1C0
+#define AFX_IDP_FILE_GENERIC 0xF1C1
+#define AFX_IDP_FILE_NOT_FOUND 0xF1C2
+#define AFX_IDP_FILE_BAD_PATH 0xF1C3
+#define AFX_IDP_FILE_TOO_MANY_OPEN 0xF1C4
+#define AFX_IDP_FILE_ACCESS_DENIED 0xF1C5
+#define AFX_IDP_FILE_INVALID_FILE 0xF1C6
+#define AFX_IDP_FILE_REMOVE_CURRENT 0xF1C7
+#define AFX_IDP_FILE_DIR_FULL 0xF1C8
+#define AFX_IDP_FILE_BAD_SEEK 0xF1C9
+#define AFX_IDP_FILE_HARD_IO 0xF1CA
+#define AFX_IDP_FILE_SHARING 0xF1CB
+#define AFX_IDP_FILE_LOCKING 0xF1CC
+#define AFX_IDP_FILE_DISKFULL 0xF1CD
+#define AFX_IDP_FILE_EOF 0xF1CE
