@@ -115,6 +115,9 @@ public:
     CArchive& operator>>(unsigned& u);
 #endif
 
+    // Raises a CArchiveException with the file's path.
+    [[noreturn]] void ThrowArchiveException(int cause) const;
+
     CDocument* m_pDocument;
 
 protected:

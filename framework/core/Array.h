@@ -85,10 +85,17 @@ public:
             ar.WriteCount(static_cast<DWORD>(m_data.size()));
             SerializeElements<TYPE>(ar, GetData(), GetSize());
         } else {
-            // The count is checked against the bytes left before anything grows.
+            // Grows as the elements are read, so a damaged count allocates
+            // no more than the data that is really there.
             DWORD nCount = ar.ReadCount();
-            SetSize(static_cast<int>(nCount));
-            SerializeElements<TYPE>(ar, GetData(), GetSize());
+            RemoveAll();
+            const DWORD nChunk = 4096;
+            for (DWORD nDone = 0; nDone < nCount;) {
+                DWORD nNow = nCount - nDone < nChunk ? nCount - nDone : nChunk;
+                SetSize(static_cast<int>(nDone + nNow));
+                SerializeElements<TYPE>(ar, GetData() + nDone, static_cast<int>(nNow));
+                nDone += nNow;
+            }
         }
     }
 

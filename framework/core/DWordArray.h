@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Array.h"
 #include "Object.h"
-
-#include <vector>
 
 // A growable array of DWORDs. Serialize writes the count and the values.
 class ORVFRAME_API CDWordArray : public CObject
@@ -40,5 +39,5 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    std::vector<DWORD> m_data;
+    CArray<DWORD, DWORD> m_array;
 };

@@ -23,4 +23,10 @@ public:
     virtual BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr);
 
     BOOL m_bAutoDelete;
+
+protected:
+    // Copies the text of string nID (or lpszFallback when the string provider
+    // has none) into lpszError, with "%1" replaced by lpszFileName.
+    static BOOL CopyMessage(UINT nID, LPCTSTR lpszFallback, LPCTSTR lpszFileName, LPTSTR lpszError,
+                            UINT nMaxError, PUINT pnHelpContext);
 };

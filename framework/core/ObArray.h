@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Array.h"
 #include "Object.h"
-
-#include <vector>
 
 // A growable array of object pointers. It owns nothing. Serialize writes the
 // count and each object through its tag.
@@ -41,5 +40,5 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    std::vector<CObject*> m_data;
+    CArray<CObject*, CObject*> m_array;
 };

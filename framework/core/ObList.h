@@ -1,5 +1,6 @@
 #pragma once
 
+#include "List.h"
 #include "Object.h"
 
 // A doubly linked list of object pointers. It owns nothing: RemoveAll and the
@@ -51,12 +52,5 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    struct CNode;
-    CNode* NewNode(CNode* pPrev, CNode* pNext);
-    void FreeNode(CNode* pNode);
-
-    CNode* m_pNodeHead;
-    CNode* m_pNodeTail;
-    int m_nCount;
-    int m_nBlockSize;
+    CList<CObject*, CObject*> m_list;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "List.h"
 #include "Object.h"
 #include "FrameString.h"
 
@@ -51,11 +52,5 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    struct CNode;
-    CNode* NewNode(CNode* pPrev, CNode* pNext);
-    void FreeNode(CNode* pNode);
-
-    CNode* m_pNodeHead;
-    CNode* m_pNodeTail;
-    int m_nCount;
+    CList<CString, LPCTSTR> m_list;
 };
