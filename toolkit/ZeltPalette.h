@@ -16,7 +16,7 @@ class CDC;
 class FENWRIGHT_API CZeltPalette
 {
 public:
-    explicit CZeltPalette(LPCTSTR lpszName = _T(""));
+    explicit CZeltPalette(LPCTSTR lpszName = "");
     virtual ~CZeltPalette();
     CZeltPalette(const CZeltPalette&) = delete;
     CZeltPalette& operator=(const CZeltPalette&) = delete;

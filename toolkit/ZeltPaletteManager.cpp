@@ -68,7 +68,7 @@ void CZeltPaletteManager::GetPaletteNames(CStringList& names) const
     for (int i = 0; i < m_Palettes.GetSize(); ++i) {
         CString name = m_Palettes[i]->GetName();
         if (name.IsEmpty())
-            name.Format(_T("Palette %d"), i + 1);
+            name.Format("Palette %d", i + 1);
         names.AddTail(name);
     }
 }
