@@ -33,7 +33,8 @@ target_link_options(OrvFrameTestLang PRIVATE -nostdlib -Wl,--entry,0 -s)
 
 orvanta_test(test_framework_win WINDOW DIR framework/win LIBS OrvFrame)
 target_include_directories(test_framework_win PRIVATE ${ext_dir})
-add_dependencies(test_framework_win OrvFrameTestExt OrvFrameTestLang)
+add_dependencies(test_framework_win OrvFrameTestExt OrvFrameTestLang Pellwick Linnet Fenwright Plumeria)
+target_link_libraries(test_framework_win PRIVATE version)
 
 # Fenwright's windows, drawing, settings and language-aware loading, with test
 # resources of its own in English and Russian. The language of the first start is

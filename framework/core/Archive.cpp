@@ -18,13 +18,15 @@ const DWORD dwBigClassTag = 0x80000000;
 const WORD wBigObjectTag = 0x7FFF;
 const DWORD nMaxMapCount = 0x3FFFFFFE;
 const UINT kNoSchema = static_cast<UINT>(-1);
+const UINT kMaxReadDepth = 256;
 
 } // namespace
 
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     : m_pDocument(nullptr), m_pFile(pFile), m_nMode(nMode), m_bUserBuf(lpBuf != nullptr),
       m_nBufSize(nBufSize < 128 ? 128u : static_cast<UINT>(nBufSize)), m_lpBufStart(nullptr),
-      m_lpBufCur(nullptr), m_lpBufMax(nullptr), m_nFileLeft(0), m_nObjectSchema(kNoSchema), m_nMapCount(1)
+      m_lpBufCur(nullptr), m_lpBufMax(nullptr), m_nFileLeft(0), m_nObjectSchema(kNoSchema), m_nReadDepth(0),
+      m_nMapCount(1)
 {
     if (lpBuf)
         m_lpBufStart = static_cast<BYTE*>(lpBuf);
@@ -413,19 +415,28 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
 
 CObject* CArchive::ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema)
 {
+    if (m_nReadDepth >= kMaxReadDepth)
+        ThrowArchiveException(CArchiveException::generic);
     CObject* pOb = pClassRef->CreateObject();
     if (!pOb)
         ThrowArchiveException(CArchiveException::badClass); // not creatable
     size_t nIndex = m_loadArray.size();
+    bool bEntered = false;
     try {
         CheckMapCount();
         m_loadArray.push_back(LoadEntry{pOb, false, kNoSchema});
         ++m_nMapCount;
         UINT nSchemaSave = m_nObjectSchema;
         m_nObjectSchema = nSchema;
+        ++m_nReadDepth;
+        bEntered = true;
         pOb->Serialize(*this);
+        --m_nReadDepth;
+        bEntered = false;
         m_nObjectSchema = nSchemaSave;
     } catch (...) {
+        if (bEntered)
+            --m_nReadDepth;
         // Nobody else holds it yet; later tags must not find it.
         if (nIndex < m_loadArray.size())
             m_loadArray[nIndex].pointer = nullptr;

@@ -21,7 +21,9 @@ struct CRuntimeClass;
 // or over-long class name, every other schema and every tag that refers to
 // nothing it may refer to raises a CArchiveException before anything is
 // allocated from the number read. An object whose Serialize fails while it is
-// read is deleted again before the exception passes on.
+// read is deleted again before the exception passes on. Objects nest at most
+// 256 deep while read (deeper nesting raises generic), so a damaged file
+// cannot exhaust the stack.
 class ORVFRAME_API CArchive
 {
 public:
@@ -65,7 +67,8 @@ public:
     void Abort();
 
     // Any object, new or already read, or null; raises badClass unless it is
-    // of pClassRefRequested (when given) or derived from it.
+    // of pClassRefRequested (when given) or derived from it. An object already
+    // read (a back-reference) belongs to whoever took it first.
     CObject* ReadObject(const CRuntimeClass* pClassRefRequested);
     void WriteObject(const CObject* pOb);
 
@@ -148,6 +151,7 @@ private:
     BYTE* m_lpBufMax;
     ULONGLONG m_nFileLeft;
     UINT m_nObjectSchema;
+    UINT m_nReadDepth;
     DWORD m_nMapCount;
     std::unordered_map<const void*, DWORD> m_storeMap;
     std::vector<LoadEntry> m_loadArray;

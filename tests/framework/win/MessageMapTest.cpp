@@ -95,12 +95,40 @@ public:
 protected:
     void OnButton() { ++parentClicks; }
     void OnDrawItem(int id, LPDRAWITEMSTRUCT item) { ++parentDraws; CWnd::OnDrawItem(id, item); }
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, RGB(0, 255, 0));
+    }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(ParentProbe, CWnd)
     ON_BN_CLICKED(500, OnButton)
     ON_WM_DRAWITEM()
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// An edit that chooses its own colours.
+class ColouredEdit : public CWnd
+{
+public:
+    CBrush brush{RGB(1, 2, 3)};
+
+protected:
+    HBRUSH CtlColor(CDC* dc, UINT type)
+    {
+        EXPECT_EQ(type, static_cast<UINT>(CTLCOLOR_EDIT));
+        dc->SetTextColor(RGB(200, 0, 0));
+        return brush;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ColouredEdit, CWnd)
+    ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
 class PreSubclassProbe : public CWnd
@@ -197,6 +225,21 @@ TEST(MessageMap, ReflectsClicksAndDrawingToTheControl)
     EXPECT_EQ(parent.parentDraws, 0);
     CClientDC dc(&button);
     EXPECT_EQ(dc.GetPixel(10, 10), RGB(0, 0, 0));
+    parent.Invalidate();
+    parent.UpdateWindow();
+    CClientDC parentDC(&parent);
+    EXPECT_EQ(parentDC.GetPixel(150, 80), RGB(0, 255, 0));
+
+    // A control's colour message goes back to the control first.
+    ColouredEdit edit;
+    ASSERT_TRUE(edit.Create("EDIT", "", WS_VISIBLE, CRect(70, 5, 140, 25), &parent, 501));
+    CDC* editDC = edit.GetDC();
+    const LRESULT brush = parent.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(editDC->m_hDC),
+                                             reinterpret_cast<LPARAM>(edit.m_hWnd));
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), static_cast<HBRUSH>(edit.brush));
+    EXPECT_EQ(editDC->GetTextColor(), RGB(200, 0, 0));
+    edit.ReleaseDC(editDC);
+    edit.DestroyWindow();
     button.DestroyWindow();
     parent.DestroyWindow();
 }
