@@ -18,23 +18,12 @@ int Cap(int value) { return std::min(255, value); }
 
 CZeltGlobalData::CZeltGlobalData()
 {
-    m_clrBtnFace = ::GetSysColor(COLOR_BTNFACE);
-    m_clrBtnShadow = ::GetSysColor(COLOR_BTNSHADOW);
-    m_clrBtnDkShadow = ::GetSysColor(COLOR_3DDKSHADOW);
-    m_clrBtnLight = ::GetSysColor(COLOR_3DLIGHT);
-    m_clrBtnHilight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
-    m_clrBtnText = ::GetSysColor(COLOR_BTNTEXT);
+    ReadButtonColours();
     m_clrHilightText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
     m_clrPressedText = CZeltControlDraw::PixelAlpha(::GetSysColor(COLOR_HIGHLIGHTTEXT), 0.941, 0.941, 0.941);
 
     ComputeFaceMid();
-    m_clrHilight = ::GetSysColor(COLOR_HIGHLIGHT);
-    m_clrFixedBlue = RGB(0, 0, 255);
-    m_clrGrayText = ::GetSysColor(COLOR_GRAYTEXT);
-    m_clrSelText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
-    m_clrWindow = ::GetSysColor(COLOR_WINDOW);
-    m_clrWindowText = ::GetSysColor(COLOR_WINDOWTEXT);
-    m_clrWindowFrame = ::GetSysColor(COLOR_WINDOWFRAME);
+    ReadTextColours();
 
     m_clrXPMenuBack = CZeltControlDraw::PixelAlpha(::GetSysColor(COLOR_WINDOW), 0.976, 0.973, 0.969);
     m_clrXPBorder = CZeltControlDraw::PixelAlpha(CZeltControlDraw::PixelAlpha(m_clrBtnFace, 55), 0.879, 0.895, 0.927);
@@ -120,7 +109,7 @@ void CZeltGlobalData::SetCurrentLangID(WORD wLangID) { m_wLangID = wLangID; }
 
 CZeltPaletteManager* CZeltGlobalData::GetPaletteManager() { return &m_PaletteManager; }
 
-void CZeltGlobalData::UpdateSysColors()
+void CZeltGlobalData::ReadButtonColours()
 {
     m_clrBtnFace = ::GetSysColor(COLOR_BTNFACE);
     m_clrBtnShadow = ::GetSysColor(COLOR_BTNSHADOW);
@@ -128,9 +117,10 @@ void CZeltGlobalData::UpdateSysColors()
     m_clrBtnLight = ::GetSysColor(COLOR_3DLIGHT);
     m_clrBtnHilight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
     m_clrBtnText = ::GetSysColor(COLOR_BTNTEXT);
-    m_clrXPHotFill = RGB(182, 189, 210);
-    m_clrXPPressedFill = RGB(133, 146, 181);
-    ComputeFaceMid();
+}
+
+void CZeltGlobalData::ReadTextColours()
+{
     m_clrHilight = ::GetSysColor(COLOR_HIGHLIGHT);
     m_clrFixedBlue = RGB(0, 0, 255);
     m_clrGrayText = ::GetSysColor(COLOR_GRAYTEXT);
@@ -140,6 +130,15 @@ void CZeltGlobalData::UpdateSysColors()
     m_clrWindowFrame = ::GetSysColor(COLOR_WINDOWFRAME);
 }
 
+void CZeltGlobalData::UpdateSysColors()
+{
+    ReadButtonColours();
+    m_clrXPHotFill = RGB(182, 189, 210);
+    m_clrXPPressedFill = RGB(133, 146, 181);
+    ComputeFaceMid();
+    ReadTextColours();
+}
+
 HKEY CZeltGlobalData::GetAppRegistryKey()
 {
     CWinApp* pApp = m_pApp ? m_pApp : AfxGetApp();
@@ -147,22 +146,8 @@ HKEY CZeltGlobalData::GetAppRegistryKey()
     m_strProfileName = pApp && pApp->m_pszProfileName ? pApp->m_pszProfileName : "";
     if (m_strRegistryKey.IsEmpty() || m_strProfileName.IsEmpty())
         return nullptr;
-    HKEY hSoftKey = nullptr;
-    HKEY hCompanyKey = nullptr;
-    HKEY hAppKey = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, "software", 0, KEY_WRITE | KEY_READ, &hSoftKey) == ERROR_SUCCESS) {
-        DWORD dw = 0;
-        if (::RegCreateKeyExA(hSoftKey, m_strRegistryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
-                              nullptr, &hCompanyKey, &dw) == ERROR_SUCCESS) {
-            ::RegCreateKeyExA(hCompanyKey, m_strProfileName, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                              KEY_WRITE | KEY_READ, nullptr, &hAppKey, &dw);
-        }
-    }
-    if (hSoftKey)
-        ::RegCloseKey(hSoftKey);
-    if (hCompanyKey)
-        ::RegCloseKey(hCompanyKey);
-    return hAppKey;
+    // HKEY_CURRENT_USER\software\<registry key>\<profile name>, as the application keeps it.
+    return pApp->GetAppRegistryKey();
 }
 
 HKEY CZeltGlobalData::GetSectionKey(LPCTSTR lpszSection)

@@ -64,4 +64,6 @@ private:
     UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
     BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
     void ComputeFaceMid();
+    void ReadButtonColours();
+    void ReadTextColours();
 };
