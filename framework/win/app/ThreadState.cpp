@@ -16,11 +16,23 @@ AFX_THREAD_STATE::AFX_THREAD_STATE() = default;
 
 AFX_THREAD_STATE::~AFX_THREAD_STATE()
 {
-    delete m_pmapHWND;
-    delete m_pmapHDC;
-    delete m_pmapHGDIOBJ;
-    delete m_pmapHMENU;
-    delete m_pmapHIMAGELIST;
+    DeleteMaps();
+}
+
+void AFX_THREAD_STATE::DeleteMaps()
+{
+    CHandleMap** maps[] = {&m_pmapHWND, &m_pmapHDC, &m_pmapHGDIOBJ, &m_pmapHMENU, &m_pmapHIMAGELIST};
+    for (CHandleMap** map : maps)
+    {
+        // A wrapper's destructor may look into its map: the map stays until it is empty.
+        if (*map)
+            (*map)->DeleteTemp();
+    }
+    for (CHandleMap** map : maps)
+    {
+        delete *map;
+        *map = nullptr;
+    }
 }
 
 AFX_THREAD_STATE* AfxGetThreadState()
@@ -41,6 +53,7 @@ void AfxTermThreadState()
     AFX_THREAD_STATE* state = static_cast<AFX_THREAD_STATE*>(TlsGetValue(slot));
     if (state)
     {
+        state->DeleteMaps();
         TlsSetValue(slot, nullptr);
         delete state;
     }

@@ -22,6 +22,8 @@ struct ORVFRAME_API AFX_THREAD_STATE
 {
     AFX_THREAD_STATE();
     ~AFX_THREAD_STATE();
+    // Frees the handle maps with their temporary wrappers.
+    void DeleteMaps();
 
     CWinThread* m_pCurrentWinThread = nullptr;
     CHandleMap* m_pmapHWND = nullptr;

@@ -28,7 +28,8 @@ void Replace(LPCSTR& member, LPCSTR text)
 CWinApp::CWinApp(LPCSTR lpszAppName)
     : m_pszAppName(Duplicate(lpszAppName)), m_hInstance(nullptr), m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL),
       m_pszExeName(nullptr), m_pszHelpFilePath(nullptr), m_pszProfileName(nullptr), m_pszRegistryKey(nullptr),
-      m_pRecentFileList(nullptr), m_dwPromptContext(0), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(nullptr)
+      m_pRecentFileList(nullptr), m_dwPromptContext(0), m_nWaitCursorCount(0), m_nModelessDisabled(0),
+      m_hcurWaitCursorRestore(nullptr)
 {
     AFX_MODULE_STATE* module = AfxGetModuleState();
     module->m_pCurrentWinApp = this;
@@ -94,12 +95,26 @@ BOOL CWinApp::OnIdle(LONG lCount)
 
 int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt)
 {
-    const DWORD oldContext = m_dwPromptContext;
+    EnableModeless(FALSE);
+    // The help context of the box: the owner's prompt context when it keeps one.
+    HWND owner = CWnd::GetSafeOwner_(nullptr, nullptr);
+    DWORD* context = owner ? reinterpret_cast<DWORD*>(::SendMessageA(owner, WM_HELPPROMPTADDR, 0, 0)) : nullptr;
+    if (!context)
+        context = &m_dwPromptContext;
+    const DWORD oldContext = *context;
     if (nIDPrompt)
-        m_dwPromptContext = HID_BASE_PROMPT + nIDPrompt;
+        *context = HID_BASE_PROMPT + nIDPrompt;
     const int result = AfxDefaultMessageBox(lpszPrompt, nType, m_pszAppName);
-    m_dwPromptContext = oldContext;
+    *context = oldContext;
+    EnableModeless(TRUE);
     return result;
+}
+
+void CWinApp::EnableModeless(BOOL bEnable)
+{
+    m_nModelessDisabled += bEnable ? -1 : 1;
+    if (m_nModelessDisabled < 0)
+        m_nModelessDisabled = 0;
 }
 
 void CWinApp::DoWaitCursor(int nCode)

@@ -24,6 +24,7 @@ public:
     CRecentFileList* m_pRecentFileList;
     DWORD m_dwPromptContext;
     int m_nWaitCursorCount;
+    int m_nModelessDisabled;
     HCURSOR m_hcurWaitCursorRestore;
 
     virtual BOOL InitApplication();
@@ -34,6 +35,8 @@ public:
     // Every message box of the process comes here.
     virtual int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt);
     virtual void DoWaitCursor(int nCode);
+    // Around modal boxes; the application's modeless windows follow it.
+    virtual void EnableModeless(BOOL bEnable);
 
     // Settings: HKEY_CURRENT_USER\Software\<registry key>\<application name>\<section>.
     void SetRegistryKey(LPCSTR lpszRegistryKey);

@@ -2,7 +2,6 @@
 #include "gdi/DC.h"
 
 // Records drawing into an enhanced metafile (a file, or memory with no name).
-// Attributes are answered by the reference device.
 class ORVFRAME_API CMetaFileDC : public CDC
 {
     DECLARE_DYNAMIC(CMetaFileDC)
@@ -15,7 +14,4 @@ public:
     HENHMETAFILE CloseEnhanced();
     void SetAttribDC(HDC hDC) override { m_hAttribDC = hDC; }
 
-private:
-    HDC m_hRefDC;
-    BOOL m_bOwnRef;
 };

@@ -47,7 +47,54 @@ BEGIN_MESSAGE_MAP(ThrowingWnd, CWnd)
     ON_MESSAGE(WM_USER + 4, OnFine)
 END_MESSAGE_MAP()
 
+// A main window that keeps the help context of its prompts.
+class PromptOwner : public CWnd
+{
+public:
+    DWORD context = 7;
+
+protected:
+    LRESULT OnHelpPromptAddr(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(&context); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PromptOwner, CWnd)
+    ON_MESSAGE(WM_HELPPROMPTADDR, OnHelpPromptAddr)
+END_MESSAGE_MAP()
+
+DWORD* g_context = nullptr;
+CWinApp* g_app = nullptr;
+DWORD g_contextSeen = 0;
+int g_modelessSeen = 0;
+
+int RecordContext(HWND, LPCSTR, LPCSTR, UINT)
+{
+    g_contextSeen = *g_context;
+    g_modelessSeen = g_app->m_nModelessDisabled;
+    return IDOK;
+}
+
 } // namespace
+
+TEST(MessageBoxFunnel, SetsTheOwnersHelpContextAndDisablesModelessWindowsMeanwhile)
+{
+    TestApp app;
+    PromptOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, nullptr, nullptr));
+    app.m_pMainWnd = &owner;
+    g_context = &owner.context;
+    g_app = &app;
+    AFX_MESSAGEBOX_SEAM previous = AfxSetMessageBoxSeam(RecordContext);
+    AfxMessageBox("with help", MB_OK, 0x25);
+    AfxSetMessageBoxSeam(previous);
+    EXPECT_EQ(g_contextSeen, HID_BASE_PROMPT + 0x25);
+    EXPECT_EQ(g_modelessSeen, 1);
+    EXPECT_EQ(owner.context, 7u);
+    EXPECT_EQ(app.m_nModelessDisabled, 0);
+    app.m_pMainWnd = nullptr;
+    owner.DestroyWindow();
+    PumpWaiting();
+}
 
 TEST(MessageBoxFunnel, GivesCaptionAndWarningIconToBoxesWithoutOne)
 {
