@@ -11,8 +11,9 @@ class StatusBar : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_frame.CreateEx(0, AfxRegisterWndClass(0), "Frame", WS_POPUP | WS_VISIBLE, 0, 0, 400, 120,
-                                     nullptr, nullptr));
+        // Topmost and away from the corner other test programs use: its pixels are read from the screen.
+        ASSERT_TRUE(m_frame.CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(0), "Frame", WS_POPUP | WS_VISIBLE, 760,
+                                     820, 400, 120, nullptr, nullptr));
         ASSERT_TRUE(m_bar.Create(&m_frame));
     }
     void TearDown() override { m_frame.DestroyWindow(); }
