@@ -3,6 +3,14 @@
 enable_language(RC)
 
 orvanta_library(Fenwright DIRS toolkit DEPS OrvFrame)
+# libpng and zlib are linked in statically, so no further DLL travels with the program.
+find_library(ORVANTA_ZLIB_STATIC NAMES libz.a REQUIRED)
+find_library(ORVANTA_PNG_STATIC NAMES libpng16.a libpng.a REQUIRED)
+find_path(ORVANTA_PNG_INCLUDE png.h REQUIRED)
+target_include_directories(Fenwright PRIVATE ${ORVANTA_PNG_INCLUDE})
+target_include_directories(Fenwright PUBLIC ${CMAKE_SOURCE_DIR}/toolkit/win)
+target_link_libraries(Fenwright PRIVATE ${ORVANTA_PNG_STATIC} ${ORVANTA_ZLIB_STATIC} msimg32)
+include(FenwrightResources)
 orvanta_library(Plumeria DIRS graph DEPS Fenwright OrvFrame)
 
 # Pellwick and Linnet import from each other. Pellwick's objects are compiled once;

@@ -33,3 +33,25 @@ orvanta_test(test_framework_win WINDOW DIR framework/win LIBS OrvFrame)
 target_include_directories(test_framework_win PRIVATE ${ext_dir})
 add_dependencies(test_framework_win OrvFrameTestExt OrvFrameTestLang Pellwick Linnet Fenwright Plumeria)
 target_link_libraries(test_framework_win PRIVATE version)
+
+# Fenwright's windows, drawing, settings and language-aware loading, with test
+# resources of its own in English and Russian. The language of the first start is
+# checked again under a Russian locale when the machine has one.
+set(toolkit_win_dir ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/win)
+orvanta_test(test_toolkit_win WINDOW DIR toolkit/win SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp
+  LIBS Fenwright OrvFrame)
+orvanta_two_language_resources(test_toolkit_win ToolkitTest ${toolkit_win_dir} ToolkitTestENG.rc ToolkitTestRUS.rc
+  ${toolkit_win_dir}/ToolkitTestResource.h ${toolkit_win_dir}/english.bmp ${toolkit_win_dir}/russian.bmp
+  ${toolkit_win_dir}/tones.bmp)
+target_include_directories(test_toolkit_win PRIVATE ${toolkit_win_dir} ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
+target_link_libraries(test_toolkit_win PRIVATE ${ORVANTA_TEST_ZLIB} shlwapi msimg32)
+set_property(TEST test_toolkit_win APPEND PROPERTY ENVIRONMENT "LANG=C.UTF-8;ORVANTA_EXPECT_LANGUAGE=1033")
+execute_process(COMMAND locale -a OUTPUT_VARIABLE installed_locales ERROR_QUIET)
+if(installed_locales MATCHES "ru_RU\\.(utf8|UTF-8)")
+  set(russian_expectation 1049)
+else()
+  set(russian_expectation "no ru_RU.UTF-8 locale on this machine")
+endif()
+add_test(NAME test_toolkit_win_russian COMMAND test_toolkit_win --gtest_brief=1 --gtest_filter=Settings.FirstStart*)
+set_tests_properties(test_toolkit_win_russian PROPERTIES LABELS window TIMEOUT 600
+  ENVIRONMENT "LANG=ru_RU.UTF-8;ORVANTA_EXPECT_LANGUAGE=${russian_expectation}")
