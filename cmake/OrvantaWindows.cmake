@@ -50,7 +50,13 @@ target_link_libraries(Linnet PUBLIC Basalto OrvFrame PRIVATE ${pellwick_import})
 target_include_directories(Linnet PRIVATE $<TARGET_PROPERTY:PellwickObjects,INTERFACE_INCLUDE_DIRECTORIES>)
 add_dependencies(Linnet PellwickEarlyImport)
 
-add_library(Pellwick SHARED $<TARGET_OBJECTS:PellwickObjects>)
+# Pellwick's version block.
+set(pellwick_version ${CMAKE_BINARY_DIR}/resources/Pellwick.res.o)
+add_custom_command(OUTPUT ${pellwick_version}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
+  COMMAND i686-w64-mingw32-windres -i ${CMAKE_SOURCE_DIR}/ui/model/win/Pellwick.rc -o ${pellwick_version}
+  DEPENDS ${CMAKE_SOURCE_DIR}/ui/model/win/Pellwick.rc VERBATIM)
+add_library(Pellwick SHARED $<TARGET_OBJECTS:PellwickObjects> ${pellwick_version})
 set_target_properties(Pellwick PROPERTIES PREFIX "" IMPORT_PREFIX "lib")
 target_link_libraries(Pellwick PUBLIC PellwickObjects Linnet)
 
