@@ -35,3 +35,9 @@ orvanta_test(test_framework_win WINDOW DIR framework/win LIBS OrvFrame)
 target_include_directories(test_framework_win PRIVATE ${ext_dir})
 add_dependencies(test_framework_win OrvFrameTestExt OrvFrameTestLang Pellwick Linnet Fenwright Plumeria)
 target_link_libraries(test_framework_win PRIVATE version)
+
+# The harness that drives dialogs, sheets and wizards; any Windows test program may link it.
+add_library(OrvantaDialogHarness STATIC support/win/DialogHarness.cpp support/win/DialogTemplate.cpp)
+target_include_directories(OrvantaDialogHarness PUBLIC support/win)
+target_link_libraries(OrvantaDialogHarness PUBLIC OrvFrame GTest::gtest)
+target_link_libraries(test_framework_win PRIVATE OrvantaDialogHarness)
