@@ -232,6 +232,12 @@ BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     default:
         return CDialog::OnNotify(wParam, lParam, pResult);
     }
+    if (CPropertySheet* sheet = GetSheet())
+    {
+        const BOOL accepted = header->code == (UINT)PSN_RESET || (header->code == (UINT)PSN_APPLY && result == PSNRET_NOERROR) ||
+                              (header->code == (UINT)PSN_WIZFINISH && result == 0);
+        sheet->OnPageNotified(header->code, accepted);
+    }
     // The sheet reads the answer from the dialog's result slot.
     ::SetWindowLongPtr(m_hWnd, DWLP_MSGRESULT, result);
     *pResult = result;

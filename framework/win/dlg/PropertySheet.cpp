@@ -323,12 +323,17 @@ BOOL CPropertySheet::ContinueModal()
     return !m_hWnd || ::SendMessageA(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0) != 0;
 }
 
-BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam)
+void CPropertySheet::OnPageNotified(UINT nCode, BOOL bAccepted)
 {
-    const UINT nID = LOWORD(wParam);
-    if (HIWORD(wParam) == BN_CLICKED && (nID == IDOK || nID == IDCANCEL || nID == ID_WIZFINISH))
-        m_nModalResult = static_cast<int>(nID);
-    return CWnd::OnCommand(wParam, lParam);
+    // The pages hear how the sheet was closed, by button or by key alike.
+    if (!bAccepted)
+        return;
+    if (nCode == (UINT)PSN_RESET)
+        m_nModalResult = IDCANCEL;
+    else if (nCode == (UINT)PSN_WIZFINISH)
+        m_nModalResult = ID_WIZFINISH;
+    else if (nCode == (UINT)PSN_APPLY && !(m_psh.dwFlags & PSH_WIZARD))
+        m_nModalResult = IDOK;
 }
 
 BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)

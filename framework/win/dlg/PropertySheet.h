@@ -50,9 +50,10 @@ public:
     void SetFinishText(LPCSTR lpszText);
     void PressButton(int nButton);
     void EndDialog(int nEndID);
+    // A page's answer to the sheet's notification nCode (PSN_APPLY, PSN_RESET, PSN_WIZFINISH).
+    void OnPageNotified(UINT nCode, BOOL bAccepted);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL ContinueModal() override;
 
