@@ -194,13 +194,12 @@ INT_PTR CDialog::DoModal()
                 flags |= MLF_NOIDLEMSG;
             RunModalLoop(flags);
         }
-        if (m_hWnd)
-            ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                           SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     }
     m_nFlags &= ~WF_CONTINUEMODAL;
     if (enableParent)
         ::EnableWindow(hWndParent, TRUE);
+    // The owner is active again before the window goes (hiding it first would
+    // only wait for the display).
     if (hWndParent && ::GetActiveWindow() == m_hWnd)
         ::SetActiveWindow(hWndParent);
     if (m_hWnd)

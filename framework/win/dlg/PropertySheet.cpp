@@ -192,7 +192,14 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT message, LPARAM lPara
     CPropertySheet* sheet = t_sheetInCreation;
     if (!sheet)
         return 0;
-    if (message == PSCB_PRECREATE && lParam && sheet->m_dwCreateStyle != (DWORD)-1)
+    if (message == PSCB_PRECREATE && lParam && !sheet->m_bModeless)
+    {
+        // A modal sheet shows once its loop first idles, like a modal dialog.
+        WORD* words = reinterpret_cast<WORD*>(lParam);
+        DWORD* style = reinterpret_cast<DWORD*>(words[1] == 0xFFFF ? words + 6 : words);
+        *style &= ~WS_VISIBLE;
+    }
+    else if (message == PSCB_PRECREATE && lParam && sheet->m_dwCreateStyle != (DWORD)-1)
     {
         // The template's own window styles give way to the caller's; its font stays.
         WORD* words = reinterpret_cast<WORD*>(lParam);
@@ -292,9 +299,6 @@ INT_PTR CPropertySheet::DoModal()
             AfxCallModalSeam(this);
         if (ContinueModal())
             RunModalLoop(MLF_SHOWONIDLE);
-        if (m_hWnd)
-            ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                           SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     }
     else
     {
@@ -303,6 +307,8 @@ INT_PTR CPropertySheet::DoModal()
     m_nFlags &= ~WF_CONTINUEMODAL;
     if (enableParent)
         ::EnableWindow(hWndParent, TRUE);
+    // The owner is active again before the window goes (hiding it first would
+    // only wait for the display).
     if (hWndParent && ::GetActiveWindow() == m_hWnd)
         ::SetActiveWindow(hWndParent);
     if (m_hWnd)
