@@ -7,6 +7,7 @@
 #include "dlg/DDX.h"
 #include "dlg/PropertyPage.h"
 #include "dlg/PropertySheet.h"
+#include "dlg/FileDialog.h"
 #include "ctrl/Button.h"
 #include "ctrl/Edit.h"
 #include "ctrl/Static.h"

@@ -173,7 +173,7 @@ INT_PTR CDialog::DoModal()
     if (!lpTemplate)
         return -1;
 
-    HWND hWndParent = CWnd::GetSafeOwner_(m_pParentWnd->GetSafeHwnd(), &m_hWndTop);
+    HWND hWndParent = PreModal();
     BOOL enableParent = FALSE;
     if (hWndParent && hWndParent != ::GetDesktopWindow() && ::IsWindowEnabled(hWndParent))
     {
@@ -204,14 +204,24 @@ INT_PTR CDialog::DoModal()
         ::SetActiveWindow(hWndParent);
     if (m_hWnd)
         DestroyWindow();
+    PostModal();
+    if (m_hDialogTemplate)
+        ::GlobalUnlock(m_hDialogTemplate);
+    return m_nModalResult;
+}
+
+HWND CDialog::PreModal()
+{
+    return CWnd::GetSafeOwner_(m_pParentWnd->GetSafeHwnd(), &m_hWndTop);
+}
+
+void CDialog::PostModal()
+{
     if (m_hWndTop)
     {
         ::EnableWindow(m_hWndTop, TRUE);
         m_hWndTop = nullptr;
     }
-    if (m_hDialogTemplate)
-        ::GlobalUnlock(m_hDialogTemplate);
-    return m_nModalResult;
 }
 
 void CDialog::EndDialog(int nResult)

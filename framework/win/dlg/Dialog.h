@@ -3,6 +3,10 @@
 
 class CDataExchange;
 
+#ifndef ID_HELP
+#define ID_HELP 0xE146
+#endif
+
 // Called once a modal dialog or sheet exists, before its modal loop runs
 // (tests drive the window from here); null: nothing is called.
 typedef void (*AFX_MODAL_SEAM)(CWnd* pWnd, void* pContext);
@@ -69,6 +73,10 @@ public:
     void* m_lpDialogInit;
     CWnd* m_pParentWnd;
     HWND m_hWndTop;
+
+    // Around a modal run: the owner (its top level disabled), and the undoing of that.
+    HWND PreModal();
+    void PostModal();
 
 protected:
     // Creates the window from a template held in memory; the modal path keeps the

@@ -3,9 +3,6 @@
 
 class CPropertySheet;
 
-#ifndef ID_HELP
-#define ID_HELP 0xE146
-#endif
 
 // One page of a property sheet or wizard; m_psp is handed to the sheet as it is.
 class ORVFRAME_API CPropertyPage : public CDialog

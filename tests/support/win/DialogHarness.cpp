@@ -234,6 +234,12 @@ void ModalScript::Seam(CWnd* pWnd, void* context)
         Pump();
         script(pWnd);
     }
+    if (dynamic_cast<CFileDialog*>(pWnd))
+    {
+        // The system runs that loop: a cancel waits behind whatever the script posted.
+        ::PostMessageA(pWnd->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+        return;
+    }
     if (::IsWindow(pWnd->GetSafeHwnd()) && pWnd->ContinueModal())
     {
         ++self->m_leftOpen;

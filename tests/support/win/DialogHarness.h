@@ -83,7 +83,8 @@ public:
 
 // Runs the given scripts, one per modal dialog or sheet in the order they open,
 // at the start of each modal loop. A script that leaves its window open gets it
-// ended with IDABORT, so a test never hangs.
+// ended with IDABORT, so a test never hangs; a file dialog (whose loop is the
+// system's) gets a cancel posted after its script.
 class ModalScript
 {
 public:
