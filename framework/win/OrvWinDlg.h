@@ -21,3 +21,8 @@
 #include "ctrl/ProgressCtrl.h"
 #include "ctrl/SliderCtrl.h"
 #include "ctrl/ScrollBar.h"
+#include "bars/ControlBar.h"
+#include "bars/ToolCmdUI.h"
+#include "bars/ToolBar.h"
+#include "bars/StatusCmdUI.h"
+#include "bars/StatusBar.h"
