@@ -55,3 +55,12 @@ endif()
 add_test(NAME test_toolkit_win_russian COMMAND test_toolkit_win --gtest_brief=1 --gtest_filter=Settings.FirstStart*)
 set_tests_properties(test_toolkit_win_russian PROPERTIES LABELS window TIMEOUT 600
   ENVIRONMENT "LANG=ru_RU.UTF-8;ORVANTA_EXPECT_LANGUAGE=${russian_expectation}")
+# The harness that drives dialogs, sheets and wizards; any Windows test program may link it.
+add_library(OrvantaDialogHarness STATIC support/win/DialogHarness.cpp support/win/DialogTemplate.cpp)
+target_include_directories(OrvantaDialogHarness PUBLIC support/win)
+target_link_libraries(OrvantaDialogHarness PUBLIC OrvFrame GTest::gtest)
+target_link_libraries(test_framework_win PRIVATE OrvantaDialogHarness)
+# Toolbar and dialog initialisation resources of the bar tests, in CP1251 like the Russian libraries.
+include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
+orvanta_resource_data(test_framework_win ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/BarsTest.resdata CODEPAGE 1251
+  RC ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/BarsTest.rc INCLUDES ${ext_dir})

@@ -8,7 +8,8 @@ CToolTipCtrl::CToolTipCtrl() = default;
 
 CToolTipCtrl::~CToolTipCtrl()
 {
-    DestroyWindow();
+    if (m_hWnd)
+        DestroyWindow();
 }
 
 BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle)

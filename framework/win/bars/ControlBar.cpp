@@ -1,0 +1,128 @@
+#include "bars/ControlBar.h"
+
+#include "app/ResourceChain.h"
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)
+
+CControlBar::CControlBar()
+    : m_dwStyle(0), m_dwDockStyle(0), m_cxLeftBorder(6), m_cxRightBorder(6), m_cyTopBorder(2), m_cyBottomBorder(2),
+      m_nCount(0), m_nStateFlags(0), m_nFlyById(0)
+{
+}
+
+CControlBar::~CControlBar()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+void CControlBar::SetBarStyle(DWORD dwStyle)
+{
+    m_dwStyle = dwStyle;
+}
+
+void CControlBar::SetBorders(int cxLeft, int cyTop, int cxRight, int cyBottom)
+{
+    m_cxLeftBorder = cxLeft;
+    m_cyTopBorder = cyTop;
+    m_cxRightBorder = cxRight;
+    m_cyBottomBorder = cyBottom;
+}
+
+CSize CControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
+{
+    CSize size(0, 0);
+    if (bStretch)
+    {
+        if (bHorz)
+            size.cx = 32767;
+        else
+            size.cy = 32767;
+    }
+    return size;
+}
+
+CWnd* CControlBar::GetCommandTarget() const
+{
+    CWnd* owner = GetOwner();
+    return owner ? owner : GetParent();
+}
+
+BOOL PASCAL CControlBar::GetToolTipText(UINT nID, CString& rText)
+{
+    CString full;
+    if (!nID || !AfxLoadString(nID, full))
+        return FALSE;
+    const int feed = full.Find('\n');
+    rText = feed >= 0 ? full.Mid(feed + 1) : full;
+    return TRUE;
+}
+
+void CControlBar::SetFlyByPrompt(UINT nID)
+{
+    if (!(m_dwStyle & CBRS_FLYBY) || nID == m_nFlyById)
+        return;
+    m_nFlyById = nID;
+    CWnd* target = GetCommandTarget();
+    if (target)
+        target->SendMessage(WM_SETMESSAGESTRING, nID ? nID : AFX_IDS_IDLEMESSAGE, 0);
+}
+
+LRESULT CControlBar::OnNeedText(NMHDR* pNMHDR)
+{
+    NMTTDISPINFOA* info = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+    UINT nID = static_cast<UINT>(pNMHDR->idFrom);
+    if (info->uFlags & TTF_IDISHWND)
+        nID = static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(pNMHDR->idFrom)));
+    CString tip;
+    if (!GetToolTipText(nID, tip))
+        return FALSE;
+    lstrcpynA(info->szText, tip, sizeof info->szText);
+    info->lpszText = info->szText;
+    info->hinst = nullptr;
+    SetFlyByPrompt(nID);
+    return TRUE;
+}
+
+LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_IDLEUPDATECMDUI:
+        if (IsWindowVisible())
+        {
+            CWnd* target = GetCommandTarget();
+            if (target)
+                OnUpdateCmdUI(target, static_cast<BOOL>(wParam));
+        }
+        return 0;
+    case WM_NOTIFY:
+    {
+        NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
+        if ((header->code == TTN_NEEDTEXTA) && (m_dwStyle & CBRS_TOOLTIPS))
+            return OnNeedText(header);
+        break;
+    }
+    case WM_MOUSELEAVE:
+        SetFlyByPrompt(0);
+        break;
+    default:
+        break;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CControlBar::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_MOUSEMOVE && (m_dwStyle & CBRS_FLYBY) && pMsg->hwnd == m_hWnd)
+    {
+        POINT pt = {static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam))};
+        TOOLINFOA info = {};
+        info.cbSize = sizeof info;
+        const INT_PTR hit = OnToolHitTest(pt, &info);
+        SetFlyByPrompt(hit > 0 ? static_cast<UINT>(hit) : 0);
+        TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, 0};
+        ::TrackMouseEvent(&track);
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
