@@ -7,6 +7,20 @@
 namespace {
 
 AFX_MESSAGEBOX_SEAM g_seam = nullptr;
+UINT g_promptId = 0;
+
+// Sets the prompt id for the boxes shown while it lives, and puts the outer one back.
+class PromptIdScope
+{
+public:
+    explicit PromptIdScope(UINT nID) : m_outer(g_promptId) { g_promptId = nID; }
+    ~PromptIdScope() { g_promptId = m_outer; }
+    PromptIdScope(const PromptIdScope&) = delete;
+    PromptIdScope& operator=(const PromptIdScope&) = delete;
+
+private:
+    UINT m_outer;
+};
 
 } // namespace
 
@@ -15,6 +29,11 @@ AFX_MESSAGEBOX_SEAM AfxSetMessageBoxSeam(AFX_MESSAGEBOX_SEAM pfnSeam)
     AFX_MESSAGEBOX_SEAM previous = g_seam;
     g_seam = pfnSeam;
     return previous;
+}
+
+UINT AfxGetMessageBoxPromptId()
+{
+    return g_promptId;
 }
 
 int AfxShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
@@ -56,6 +75,7 @@ int AfxDefaultMessageBox(LPCSTR lpszText, UINT nType, LPCSTR lpszCaption)
 
 int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT nIDHelp)
 {
+    PromptIdScope scope(nIDHelp);
     if (CWinApp* app = AfxGetApp())
         return app->DoMessageBox(lpszText, nType, nIDHelp);
     return AfxDefaultMessageBox(lpszText, nType, nullptr);
@@ -68,7 +88,10 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
         text = "";
     if (nIDHelp == static_cast<UINT>(-1))
         nIDHelp = nIDPrompt;
-    return AfxMessageBox(text, nType, nIDHelp);
+    PromptIdScope scope(nIDPrompt);
+    if (CWinApp* app = AfxGetApp())
+        return app->DoMessageBox(text, nType, nIDHelp);
+    return AfxDefaultMessageBox(text, nType, nullptr);
 }
 
 int AfxReportException(CException* e, UINT nType, UINT nMessageID)

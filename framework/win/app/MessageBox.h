@@ -7,6 +7,8 @@ typedef int (*AFX_MESSAGEBOX_SEAM)(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCapt
 // Installs a seam (null: real boxes again); returns the previous one.
 ORVFRAME_API AFX_MESSAGEBOX_SEAM AfxSetMessageBoxSeam(AFX_MESSAGEBOX_SEAM pfnSeam);
 ORVFRAME_API int AfxShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType);
+// The id of the box being shown: its string id when asked for by id, else its help id (0 for none).
+ORVFRAME_API UINT AfxGetMessageBoxPromptId();
 
 // The process's message boxes: the application's DoMessageBox, or the default below.
 ORVFRAME_API int AfxMessageBox(LPCSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);

@@ -83,6 +83,11 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
     return LoadMenu(MAKEINTRESOURCEA(nIDResource));
 }
 
+BOOL CMenu::LoadMenuIndirect(const void* lpMenuTemplate)
+{
+    return lpMenuTemplate ? Attach(::LoadMenuIndirectA(lpMenuTemplate)) : FALSE;
+}
+
 BOOL CMenu::DestroyMenu()
 {
     if (!m_hMenu)

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 using harness::DialogTemplate;
 
@@ -235,6 +237,30 @@ TEST(Menu, PopupItemsAndDefaultItem)
     menu.GetMenuString(10, text, MF_BYCOMMAND);
     EXPECT_STREQ(text, "First");
     menu.DestroyMenu();
+}
+
+TEST(Menu, LoadedFromATemplateInMemory)
+{
+    // MENUITEMTEMPLATEHEADER, then one popup "File" holding "Open" (id 100) as its last item.
+    std::vector<WORD> words = {0, 0, MF_POPUP | MF_END};
+    for (char c : std::string("File"))
+        words.push_back(static_cast<WORD>(c));
+    words.push_back(0);
+    words.push_back(MF_END);
+    words.push_back(100);
+    for (char c : std::string("Open"))
+        words.push_back(static_cast<WORD>(c));
+    words.push_back(0);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenuIndirect(words.data()));
+    ASSERT_EQ(menu.GetMenuItemCount(), 1u);
+    CMenu* popup = menu.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    CString text;
+    popup->GetMenuString(100, text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "Open");
+    menu.DestroyMenu();
+    EXPECT_FALSE(menu.LoadMenuIndirect(nullptr));
 }
 
 } // namespace

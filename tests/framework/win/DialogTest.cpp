@@ -207,6 +207,7 @@ TEST_F(ExchangeFixture, TextThatIsNoNumberKeepsTheDialogOpenWithFocusOnTheField)
             d.Click(IDOK);
             ASSERT_EQ(boxes.Count(), 1u);
             EXPECT_EQ(boxes.Boxes()[0].text, BoxCapture::Prompt(c.prompt));
+            EXPECT_EQ(boxes.Boxes()[0].promptId, static_cast<UINT>(c.prompt));
             EXPECT_TRUE(wnd->ContinueModal()) << "the dialog stays open";
             EXPECT_EQ(d.FocusedId(), c.id);
             d.SetText(c.id, "1");

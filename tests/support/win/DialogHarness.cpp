@@ -274,7 +274,7 @@ int BoxCapture::Seam(HWND, LPCSTR text, LPCSTR caption, UINT type)
         answer = self->m_answers.front();
         self->m_answers.pop_front();
     }
-    self->m_boxes.push_back({text ? text : "", caption ? caption : "", type, answer});
+    self->m_boxes.push_back({text ? text : "", caption ? caption : "", type, answer, AfxGetMessageBoxPromptId()});
     return answer;
 }
 

@@ -113,6 +113,7 @@ struct Box
     std::string caption;
     UINT type;
     int answer;
+    UINT promptId; // the string id when the box was asked for by id, else its help id
 };
 
 // Answers every message box of the process (the funnel's seam) while it lives:
