@@ -38,3 +38,12 @@ set_target_properties(Linnet PROPERTIES PREFIX "")
 target_compile_definitions(Linnet PRIVATE LINNET_EXPORTS)
 target_include_directories(Linnet PUBLIC ${CMAKE_SOURCE_DIR}/dxf)
 target_link_libraries(Linnet PUBLIC Pellwick Basalto OrvFrame)
+
+# Fenwright: its windowless share (colour maths, ramps, observer pair, image encoders).
+find_package(PNG REQUIRED)
+orvanta_portable_sources(fenwright_sources toolkit)
+add_library(Fenwright SHARED ${fenwright_sources})
+set_target_properties(Fenwright PROPERTIES PREFIX "")
+target_compile_definitions(Fenwright PRIVATE FENWRIGHT_EXPORTS)
+target_include_directories(Fenwright PUBLIC ${CMAKE_SOURCE_DIR}/toolkit)
+target_link_libraries(Fenwright PUBLIC OrvFrame PRIVATE PNG::PNG)

@@ -3,6 +3,14 @@
 enable_language(RC)
 
 orvanta_library(Fenwright DIRS toolkit DEPS OrvFrame)
+# libpng and zlib are linked in statically, so no further DLL travels with the program.
+find_library(ORVANTA_ZLIB_STATIC NAMES libz.a REQUIRED)
+find_library(ORVANTA_PNG_STATIC NAMES libpng16.a libpng.a REQUIRED)
+find_path(ORVANTA_PNG_INCLUDE png.h REQUIRED)
+target_include_directories(Fenwright PRIVATE ${ORVANTA_PNG_INCLUDE})
+target_include_directories(Fenwright PUBLIC ${CMAKE_SOURCE_DIR}/toolkit/win)
+target_link_libraries(Fenwright PRIVATE ${ORVANTA_PNG_STATIC} ${ORVANTA_ZLIB_STATIC} msimg32)
+include(FenwrightResources)
 orvanta_library(Plumeria DIRS graph DEPS Fenwright OrvFrame)
 
 # Pellwick and Linnet import from each other. Pellwick's objects are compiled once;
@@ -50,7 +58,13 @@ target_link_libraries(Linnet PUBLIC Basalto OrvFrame PRIVATE ${pellwick_import})
 target_include_directories(Linnet PRIVATE $<TARGET_PROPERTY:PellwickObjects,INTERFACE_INCLUDE_DIRECTORIES>)
 add_dependencies(Linnet PellwickEarlyImport)
 
-add_library(Pellwick SHARED $<TARGET_OBJECTS:PellwickObjects>)
+# Pellwick's version block.
+set(pellwick_version ${CMAKE_BINARY_DIR}/resources/Pellwick.res.o)
+add_custom_command(OUTPUT ${pellwick_version}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
+  COMMAND i686-w64-mingw32-windres -i ${CMAKE_SOURCE_DIR}/ui/model/win/Pellwick.rc -o ${pellwick_version}
+  DEPENDS ${CMAKE_SOURCE_DIR}/ui/model/win/Pellwick.rc VERBATIM)
+add_library(Pellwick SHARED $<TARGET_OBJECTS:PellwickObjects> ${pellwick_version})
 set_target_properties(Pellwick PROPERTIES PREFIX "" IMPORT_PREFIX "lib")
 target_link_libraries(Pellwick PUBLIC PellwickObjects Linnet)
 

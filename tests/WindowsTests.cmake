@@ -8,3 +8,52 @@ add_dependencies(test_windows Orvanta OrvantaResENG OrvantaResRUS PellwickResENG
 if(ORVANTA_LINK_STUBS)
   orvanta_test(test_link SOURCES windows/MutualImportTest.cpp LIBS Pellwick Linnet)
 endif()
+
+# The window layer of the framework, with a small extension library carrying
+# resources and a resource-only language library that replaces its module.
+set(ext_dir ${CMAKE_CURRENT_SOURCE_DIR}/framework/win_ext)
+set(ext_res ${CMAKE_BINARY_DIR}/resources/TestExtension.res.o)
+add_custom_command(OUTPUT ${ext_res}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
+  COMMAND i686-w64-mingw32-windres -c 1252 -I ${ext_dir} -i ${ext_dir}/TestExtension.rc -o ${ext_res}
+  DEPENDS ${ext_dir}/TestExtension.rc ${ext_dir}/TestExtensionResource.h ${ext_dir}/probe.bmp VERBATIM)
+add_library(OrvFrameTestExt SHARED ${ext_dir}/TestExtension.cpp ${ext_res})
+set_target_properties(OrvFrameTestExt PROPERTIES PREFIX "")
+target_link_libraries(OrvFrameTestExt PRIVATE OrvFrame)
+set(lang_rc ${CMAKE_BINARY_DIR}/resources/TestLanguage.cp1251.rc)
+set(lang_res ${CMAKE_BINARY_DIR}/resources/TestLanguage.res.o)
+add_custom_command(OUTPUT ${lang_res}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
+  COMMAND sh -c "iconv -f UTF-8 -t CP1251 '${ext_dir}/TestLanguage.rc' > '${lang_rc}'"
+  COMMAND i686-w64-mingw32-windres -c 1251 -I ${ext_dir} -i ${lang_rc} -o ${lang_res}
+  DEPENDS ${ext_dir}/TestLanguage.rc ${ext_dir}/TestExtensionResource.h VERBATIM)
+add_library(OrvFrameTestLang SHARED ${lang_res})
+set_target_properties(OrvFrameTestLang PROPERTIES PREFIX "" LINKER_LANGUAGE C)
+target_link_options(OrvFrameTestLang PRIVATE -nostdlib -Wl,--entry,0 -s)
+
+orvanta_test(test_framework_win WINDOW DIR framework/win LIBS OrvFrame)
+target_include_directories(test_framework_win PRIVATE ${ext_dir})
+add_dependencies(test_framework_win OrvFrameTestExt OrvFrameTestLang Pellwick Linnet Fenwright Plumeria)
+target_link_libraries(test_framework_win PRIVATE version)
+
+# Fenwright's windows, drawing, settings and language-aware loading, with test
+# resources of its own in English and Russian. The language of the first start is
+# checked again under a Russian locale when the machine has one.
+set(toolkit_win_dir ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/win)
+orvanta_test(test_toolkit_win WINDOW DIR toolkit/win SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp
+  LIBS Fenwright OrvFrame)
+orvanta_two_language_resources(test_toolkit_win ToolkitTest ${toolkit_win_dir} ToolkitTestENG.rc ToolkitTestRUS.rc
+  ${toolkit_win_dir}/ToolkitTestResource.h ${toolkit_win_dir}/english.bmp ${toolkit_win_dir}/russian.bmp
+  ${toolkit_win_dir}/tones.bmp)
+target_include_directories(test_toolkit_win PRIVATE ${toolkit_win_dir} ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
+target_link_libraries(test_toolkit_win PRIVATE ${ORVANTA_TEST_ZLIB} shlwapi msimg32)
+set_property(TEST test_toolkit_win APPEND PROPERTY ENVIRONMENT "LANG=C.UTF-8;ORVANTA_EXPECT_LANGUAGE=1033")
+execute_process(COMMAND locale -a OUTPUT_VARIABLE installed_locales ERROR_QUIET)
+if(installed_locales MATCHES "ru_RU\\.(utf8|UTF-8)")
+  set(russian_expectation 1049)
+else()
+  set(russian_expectation "no ru_RU.UTF-8 locale on this machine")
+endif()
+add_test(NAME test_toolkit_win_russian COMMAND test_toolkit_win --gtest_brief=1 --gtest_filter=Settings.FirstStart*)
+set_tests_properties(test_toolkit_win_russian PROPERTIES LABELS window TIMEOUT 600
+  ENVIRONMENT "LANG=ru_RU.UTF-8;ORVANTA_EXPECT_LANGUAGE=${russian_expectation}")

@@ -1,0 +1,3 @@
+#pragma once
+// The portable core as the window layer uses it.
+#include "OrvCore.h"

@@ -1,0 +1,3 @@
+#include "gdi/Palette.h"
+
+IMPLEMENT_DYNAMIC(CPalette, CGdiObject)

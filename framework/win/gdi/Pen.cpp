@@ -1,0 +1,3 @@
+#include "gdi/Pen.h"
+
+IMPLEMENT_DYNAMIC(CPen, CGdiObject)

@@ -1,0 +1,3 @@
+#include "gdi/Rgn.h"
+
+IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
