@@ -1,5 +1,7 @@
 #include "TracelyAxis.h"
 
+#include "TracelySubplot.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,7 +55,10 @@ void CTracelyAxis::SetScaleType(UINT nType)
 {
     if (nType != SCALE_NORMAL && nType != SCALE_LOG)
         return;
+    const UINT oldType = m_nKindScale & 0xF0;
     m_nKindScale = (m_nKindScale & 0x0F) | nType;
+    if (m_pSubplot)
+        m_pSubplot->OnAxisScaleChanged(this, oldType, nType);
 }
 
 void CTracelyAxis::SetRange(double a, double b)
