@@ -57,3 +57,6 @@ endif()
 add_test(NAME test_toolkit_win_russian COMMAND test_toolkit_win --gtest_brief=1 --gtest_filter=Settings.FirstStart*)
 set_tests_properties(test_toolkit_win_russian PROPERTIES LABELS window TIMEOUT 600
   ENVIRONMENT "LANG=ru_RU.UTF-8;ORVANTA_EXPECT_LANGUAGE=${russian_expectation}")
+
+# Plumeria's drawing, checked by pixels in memory DCs.
+orvanta_test(test_graph_win WINDOW DIR graph/win LIBS Plumeria OrvFrame)
