@@ -60,3 +60,4 @@ set_tests_properties(test_toolkit_win_russian PROPERTIES LABELS window TIMEOUT 6
 
 # Plumeria's drawing, checked by pixels in memory DCs.
 orvanta_test(test_graph_win WINDOW DIR graph/win LIBS Plumeria OrvFrame)
+target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win)
