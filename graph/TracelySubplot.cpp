@@ -1,6 +1,7 @@
 #include "TracelySubplot.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_SERIAL(CTracelySubplot, CTracelyObject, 1)
 
@@ -238,8 +239,12 @@ void CTracelySubplot::Serialize(CArchive& ar)
     m_xAxis.Serialize(ar);
     m_yAxis.Serialize(ar);
     m_caption.Serialize(ar);
-    m_legend.Serialize(ar);
-    m_dataSeries.Serialize(ar);
+    if (ar.IsStoring()) {
+        m_legend.Serialize(ar);
+        m_dataSeries.Serialize(ar);
+    } else {
+        ReadCurves(ar);
+    }
     if (ar.IsStoring()) {
         const LONG margins[4] = {m_nLeftMargin, m_nTopMargin, m_nRightMargin, m_nBottomMargin};
         ar.Write(margins, sizeof(margins));
@@ -258,4 +263,28 @@ void CTracelySubplot::Serialize(CArchive& ar)
         m_legend.RemoveAllCurves();
         m_dataSeries.RecalcExtents();
     }
+}
+
+void CTracelySubplot::ReadCurves(CArchive& ar)
+{
+    // The legend's list holds the curves in full, the plot area's list refers to them. Curves that
+    // only the legend names are nobody's: they go when the plot area has been read, or when reading fails.
+    std::vector<CObject*> named;
+    auto dropUnowned = [&]() {
+        for (CObject* pCurve : named)
+            if (!m_dataSeries.HoldsCurve(pCurve) && !static_cast<CTracelyPlotData*>(pCurve)->GetOwner())
+                delete pCurve;
+        m_legend.RemoveAllCurves();
+    };
+    try {
+        m_legend.Serialize(ar);
+        for (int i = 0; i < m_legend.GetCurveCount(); ++i)
+            named.push_back(m_legend.GetCurve(i));
+        m_dataSeries.SetOwner(this);
+        m_dataSeries.Serialize(ar);
+    } catch (...) {
+        dropUnowned();
+        throw;
+    }
+    dropUnowned();
 }

@@ -73,6 +73,7 @@ public:
 
 private:
     void SetRangeWithoutMargin(CTracelyAxis& axis, double a, double b);
+    void ReadCurves(CArchive& ar);
 
     CTracely* m_pGraph;
     CTracelyBorder* m_pBorder;

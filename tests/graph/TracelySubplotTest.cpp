@@ -221,3 +221,37 @@ TEST(TracelyPlotData, DamagedPointCountIsRefused)
         EXPECT_THROW(LoadBytes(read, damaged), CArchiveException*) << n;
     }
 }
+
+TEST(TracelySubplot, DamagedArchivesGiveAnArchiveErrorAndLeaveNoStrayCurves)
+{
+    CTracelySubplot subplot;
+    subplot.SetRect(0, 0, 400, 300);
+    subplot.AddDataSeries("first", {CTracelyPoint(1, 10), CTracelyPoint(2, 1000)}, FALSE, TRUE, FALSE);
+    subplot.AddDataSeries("second", {CTracelyPoint(1, 5), CTracelyPoint(4, 50)}, FALSE, FALSE, FALSE);
+    const std::vector<BYTE> bytes = StoreBytes(subplot);
+    // Every truncation fails with an archive or file error.
+    for (size_t n = 0; n < bytes.size(); n += 3) {
+        std::vector<BYTE> cut(bytes.begin(), bytes.begin() + n);
+        CTracelySubplot read;
+        try {
+            LoadBytes(read, cut);
+            ADD_FAILURE() << "read " << n << " of " << bytes.size() << " bytes";
+        } catch (CException* e) {
+            e->Delete();
+        }
+        EXPECT_LE(read.GetLegend()->GetCurveCount(), read.GetDataSeries()->GetCurveCount()) << n;
+    }
+    // Single damaged bytes: either an error or a subplot whose legend lists only its own curves.
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        std::vector<BYTE> damaged = bytes;
+        damaged[at] ^= 0xA5;
+        CTracelySubplot read;
+        try {
+            LoadBytes(read, damaged);
+        } catch (CException* e) {
+            e->Delete();
+        }
+        for (int i = 0; i < read.GetLegend()->GetCurveCount(); ++i)
+            EXPECT_TRUE(read.GetDataSeries()->HoldsCurve(read.GetLegend()->GetCurve(i))) << at;
+    }
+}
