@@ -59,5 +59,7 @@ set_tests_properties(test_toolkit_win_russian PROPERTIES LABELS window TIMEOUT 6
   ENVIRONMENT "LANG=ru_RU.UTF-8;ORVANTA_EXPECT_LANGUAGE=${russian_expectation}")
 
 # Plumeria's drawing, checked by pixels in memory DCs.
-orvanta_test(test_graph_win WINDOW DIR graph/win LIBS Plumeria OrvFrame)
+# The pen selector is internal to the library; its test compiles it in.
+orvanta_test(test_graph_win WINDOW DIR graph/win SOURCES ${CMAKE_SOURCE_DIR}/graph/win/ZeltPenSelector.cpp
+  LIBS Plumeria OrvFrame)
 target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win)
