@@ -283,6 +283,10 @@ void CTracelySubplot::ReadCurves(CArchive& ar)
         m_dataSeries.SetOwner(this);
         m_dataSeries.Serialize(ar);
     } catch (...) {
+        // A failure inside the legend's list leaves what it had read so far in the legend.
+        if (named.empty())
+            for (int i = 0; i < m_legend.GetCurveCount(); ++i)
+                named.push_back(m_legend.GetCurve(i));
         dropUnowned();
         throw;
     }

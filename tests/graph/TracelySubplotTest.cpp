@@ -218,7 +218,12 @@ TEST(TracelyPlotData, DamagedPointCountIsRefused)
         std::vector<BYTE> damaged = bytes;
         std::memcpy(&damaged[countAt], &n, 4);
         CTracelyPlotData read;
-        EXPECT_THROW(LoadBytes(read, damaged), CArchiveException*) << n;
+        try {
+            LoadBytes(read, damaged);
+            ADD_FAILURE() << n;
+        } catch (CArchiveException* e) {
+            e->Delete();
+        }
     }
 }
 
