@@ -134,3 +134,23 @@ TEST(TracelyDrawing, DataLabelBoxAndSnapLine)
     label.RecalcLayout(TRUE);
     EXPECT_FALSE(label.IsPlaced());
 }
+
+TEST(TracelyDrawing, GridLinesStayOffThePlotAreaEdges)
+{
+    MemoryCanvas canvas(130, 130);
+    CTracelyTransform tr;
+    tr.Set(10, 10, 110, 110, 0.0, 0.0, 100.0, 100.0);
+    HGDIOBJ old = ::SelectObject(canvas.DC()->GetSafeHdc(), ::GetStockObject(BLACK_PEN));
+    for (double v : {0.0, 99.0, 98.0})
+        tr.DrawVerticalLine(canvas.DC(), v, 11, 0, 98);
+    for (double v : {0.0, 1.0, 100.0, 99.0})
+        tr.DrawHorizontalLine(canvas.DC(), 11, v, 98, 0);
+    ::SelectObject(canvas.DC()->GetSafeHdc(), old);
+    EXPECT_EQ(0xFFFFFFu, canvas.Pixel(10, 30));  // left edge
+    EXPECT_EQ(0xFFFFFFu, canvas.Pixel(109, 30)); // one pixel inside the right edge
+    EXPECT_EQ(0x000000u, canvas.Pixel(108, 30));
+    EXPECT_EQ(0xFFFFFFu, canvas.Pixel(30, 110)); // bottom edge
+    EXPECT_EQ(0xFFFFFFu, canvas.Pixel(30, 109)); // one pixel inside it
+    EXPECT_EQ(0xFFFFFFu, canvas.Pixel(30, 10));  // top edge
+    EXPECT_EQ(0x000000u, canvas.Pixel(30, 11));
+}
