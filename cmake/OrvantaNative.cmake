@@ -47,3 +47,11 @@ set_target_properties(Fenwright PROPERTIES PREFIX "")
 target_compile_definitions(Fenwright PRIVATE FENWRIGHT_EXPORTS)
 target_include_directories(Fenwright PUBLIC ${CMAKE_SOURCE_DIR}/toolkit)
 target_link_libraries(Fenwright PUBLIC OrvFrame PRIVATE PNG::PNG)
+
+# Plumeria: its windowless share (transform, axes and ticks, curves, interpolators, archive forms).
+orvanta_portable_sources(plumeria_sources graph)
+add_library(Plumeria SHARED ${plumeria_sources})
+set_target_properties(Plumeria PROPERTIES PREFIX "")
+target_compile_definitions(Plumeria PRIVATE PLUMERIA_EXPORTS)
+target_include_directories(Plumeria PUBLIC ${CMAKE_SOURCE_DIR}/graph)
+target_link_libraries(Plumeria PUBLIC OrvFrame)

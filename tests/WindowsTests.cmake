@@ -64,3 +64,9 @@ target_link_libraries(test_framework_win PRIVATE OrvantaDialogHarness)
 include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
 orvanta_resource_data(test_framework_win ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/BarsTest.resdata CODEPAGE 1251
   RC ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/BarsTest.rc INCLUDES ${ext_dir})
+
+# Plumeria's drawing, checked by pixels in memory DCs.
+# The pen selector is internal to the library; its test compiles it in.
+orvanta_test(test_graph_win WINDOW DIR graph/win SOURCES ${CMAKE_SOURCE_DIR}/graph/win/ZeltPenSelector.cpp
+  LIBS Plumeria OrvFrame)
+target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win)

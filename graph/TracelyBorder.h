@@ -1,0 +1,27 @@
+#pragma once
+
+#include "TracelyObject.h"
+
+// Background and frame of the whole graph control.
+class PLUMERIA_API CTracelyBorder : public CTracelyObject
+{
+    DECLARE_SERIAL(CTracelyBorder)
+
+public:
+    CTracelyBorder();
+    ~CTracelyBorder() override;
+    void Serialize(CArchive& ar) override;
+    BOOL HitTest(CPoint point) override;
+    BOOL Select(CPoint point) override;
+#if defined(_WIN32)
+    void Draw(CDC* pDC) override;
+#endif
+
+    BOOL GetUseFrameColor() const { return m_bUseFrameColor; }
+    COLORREF GetFrameColor() const { return m_frameColor; }
+    void SetFrameColor(COLORREF color) { m_frameColor = color; }
+
+private:
+    BOOL m_bUseFrameColor;
+    COLORREF m_frameColor;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TracelyObject.h"
+
+// Title text of a subplot.
+class PLUMERIA_API CTracelyCaption : public CTracelyObject
+{
+    DECLARE_SERIAL(CTracelyCaption)
+
+public:
+    CTracelyCaption();
+    ~CTracelyCaption() override;
+    BOOL HitTest(CPoint point) override;
+    BOOL Select(CPoint point) override;
+#if defined(_WIN32)
+    CSize GetNeededSize(CDC* pDC) override;
+    void Draw(CDC* pDC) override;
+#endif
+};

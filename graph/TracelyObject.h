@@ -1,0 +1,71 @@
+#pragma once
+
+#include "OrvCore.h"
+#include "PlumeriaExport.h"
+#include "TracelyLogFont.h"
+
+#if defined(_WIN32)
+#include "OrvWin.h"
+#endif
+
+class CDC;
+class CWnd;
+
+// Base of everything the graph draws and lets the user select.
+class PLUMERIA_API CTracelyObject : public CObject
+{
+    DECLARE_SERIAL(CTracelyObject)
+
+public:
+    CTracelyObject();
+    ~CTracelyObject() override;
+    void Serialize(CArchive& ar) override;
+
+    virtual BOOL SetFont(int nHeight, CString strFace);
+    virtual BOOL SetFont(const LOGFONT* pFont);
+    virtual int GetLogFont(LOGFONT* pFont);
+    virtual int GetFontHeight();
+    virtual CRect GetRect();
+    virtual CString GetText();
+    virtual BOOL IsVisible();
+    virtual BOOL IsSelected();
+    virtual COLORREF GetColor();
+    virtual COLORREF GetBackColor();
+    virtual void SetRect(CRect rect);
+    virtual void SetRect(int left, int top, int right, int bottom);
+    virtual void SetText(CString strText);
+    virtual void SetVisible(BOOL bVisible);
+    virtual void SetSelected(BOOL bSelected);
+    virtual void SetColor(COLORREF color);
+    virtual void SetBackColor(COLORREF color);
+    virtual BOOL PtInRect(CPoint point);
+    virtual BOOL HitTest(CPoint point);
+    virtual BOOL Select(CPoint point);
+    virtual CSize GetNeededSize(CDC* pDC);
+    virtual void Draw(CDC* pDC);
+    virtual BOOL ShowProperty(CWnd* pParent);
+    virtual CString GetPropertyLabel();
+
+    BOOL HasFont() const { return m_bHasFont; }
+    int GetLastPage() const { return m_nLastPage; }
+    void SetLastPage(int nPage) { m_nLastPage = nPage; }
+
+    // The LOGFONT of SetFont (height, face): Times-like roman face, normal weight.
+    static void MakeLogFont(LOGFONT* pFont, int nHeight, const char* pszFace);
+
+protected:
+    void DeleteFont();
+
+    CRect m_rect;
+    CString m_strText;
+    BOOL m_bVisible;
+    BOOL m_bSelected;
+    COLORREF m_color;
+    COLORREF m_backColor;
+    BOOL m_bHasFont;
+    LOGFONT m_logFont;
+#if defined(_WIN32)
+    CFont m_font;
+#endif
+    int m_nLastPage;
+};

@@ -1,0 +1,40 @@
+// Measuring and drawing of a subplot's caption.
+#include "TracelyCaption.h"
+
+#include "TracelyFontSelector.h"
+#include "ZeltPenSelector.h"
+
+CSize CTracelyCaption::GetNeededSize(CDC* pDC)
+{
+    HDC hDC = pDC->GetSafeHdc();
+    CTracelyFontSelector font(hDC, (HFONT)m_font.GetSafeHandle());
+    SIZE size = {0, 0};
+    ::GetTextExtentPoint32A(hDC, (LPCTSTR)m_strText, m_strText.GetLength(), &size);
+    return CSize(size.cx + 5, size.cy + 5);
+}
+
+void CTracelyCaption::Draw(CDC* pDC)
+{
+    if (!m_bVisible)
+        return;
+    HDC hDC = pDC->GetSafeHdc();
+    const int oldMode = ::SetBkMode(hDC, TRANSPARENT);
+    const COLORREF oldColor = ::SetTextColor(hDC, m_color);
+    {
+        CTracelyFontSelector font(hDC, (HFONT)m_font.GetSafeHandle());
+        RECT r = {m_rect.left, m_rect.top, m_rect.right, m_rect.bottom};
+        ::DrawTextA(hDC, (LPCTSTR)m_strText, m_strText.GetLength(), &r,
+                    DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+        if (m_bSelected) {
+            SIZE size = {0, 0};
+            ::GetTextExtentPoint32A(hDC, (LPCTSTR)m_strText, m_strText.GetLength(), &size);
+            const int cx = (m_rect.left + m_rect.right) / 2, cy = (m_rect.top + m_rect.bottom) / 2;
+            CZeltPenSelector pen(hDC, PS_DOT, 1, 0x000000);
+            HGDIOBJ oldBrush = ::SelectObject(hDC, ::GetStockObject(HOLLOW_BRUSH));
+            ::Rectangle(hDC, cx - size.cx / 2 - 1, cy - size.cy / 2 - 1, cx + size.cx / 2 + 1, cy + size.cy / 2 + 1);
+            ::SelectObject(hDC, oldBrush);
+        }
+    }
+    ::SetTextColor(hDC, oldColor);
+    ::SetBkMode(hDC, oldMode);
+}

@@ -1,0 +1,97 @@
+// Measuring and drawing of a data label.
+#include "TracelyDataLabel.h"
+
+#include "TracelyFontSelector.h"
+#include "TracelyTransform.h"
+#include "ZeltBrushSelector.h"
+#include "ZeltPenSelector.h"
+
+BOOL CTracelyDataLabel::MeasureLines(int* pW, int* pH, int* pWc)
+{
+    HDC hDC = ::GetDC(nullptr);
+    if (!hDC)
+        return FALSE;
+    {
+        CTracelyFontSelector font(hDC, (HFONT)m_font.GetSafeHandle());
+        const CString line1 = GetLine1(), line2 = GetLine2();
+        const CString& longer = line1.GetLength() > line2.GetLength() ? line1 : line2;
+        SIZE size = {0, 0}, comment = {0, 0};
+        ::GetTextExtentPoint32A(hDC, (LPCTSTR)longer, longer.GetLength(), &size);
+        ::GetTextExtentPoint32A(hDC, (LPCTSTR)m_strComment, m_strComment.GetLength(), &comment);
+        *pW = size.cx;
+        *pH = size.cy;
+        *pWc = comment.cx;
+    }
+    ::ReleaseDC(nullptr, hDC);
+    return TRUE;
+}
+
+namespace {
+
+struct LabelColours {
+    COLORREF text, snap, shadow, border, back;
+};
+
+} // namespace
+
+static void DrawLabel(CDC* pDC, const CRect& box, CPoint anchor, CPoint snap, BOOL shadow, BOOL selected,
+                      HFONT hFont, const CString& comment, const CString& line1, const CString& line2,
+                      const LabelColours& c)
+{
+    HDC hDC = pDC->GetSafeHdc();
+    const int oldMode = ::SetBkMode(hDC, TRANSPARENT);
+    const COLORREF oldColor = ::SetTextColor(hDC, c.text);
+    {
+        CTracelyFontSelector font(hDC, hFont);
+        SIZE space = {0, 0};
+        ::GetTextExtentPoint32A(hDC, " ", 1, &space);
+        const int r = space.cy;
+        {
+            CZeltPenSelector pen(hDC, c.snap);
+            CZeltBrushSelector brush(hDC, c.snap);
+            ::Ellipse(hDC, anchor.x - 5, anchor.y - 5, anchor.x + 5, anchor.y + 5);
+            ::MoveToEx(hDC, anchor.x, anchor.y, nullptr);
+            ::LineTo(hDC, snap.x, snap.y);
+        }
+        if (shadow) {
+            CZeltPenSelector pen(hDC, c.shadow);
+            CZeltBrushSelector brush(hDC, c.shadow);
+            ::Rectangle(hDC, box.left + 4, box.top + 4, box.right + 4, box.bottom + 4);
+        }
+        {
+            CZeltPenSelector pen(hDC, c.border);
+            CZeltBrushSelector brush(hDC, c.back);
+            if (selected)
+                CTracelyTransform::DrawSelectionFrame(pDC, box.left, box.top, box.right, box.bottom, 0, 0);
+            else
+                ::Rectangle(hDC, box.left, box.top, box.right, box.bottom);
+        }
+        int y = box.top + 5;
+        if (!comment.IsEmpty()) {
+            ::TextOutA(hDC, box.left + 5, y, (LPCTSTR)comment, comment.GetLength());
+            y += r;
+        }
+        ::TextOutA(hDC, box.left + 5, y, (LPCTSTR)line1, line1.GetLength());
+        ::TextOutA(hDC, box.left + 5, y + r, (LPCTSTR)line2, line2.GetLength());
+    }
+    ::SetTextColor(hDC, oldColor);
+    ::SetBkMode(hDC, oldMode);
+}
+
+void CTracelyDataLabel::Draw(CDC* pDC)
+{
+    if (!m_bVisible || !m_bPlaced || !m_pSubplot || !m_pCurve || m_strXValue.IsEmpty() || m_strYValue.IsEmpty())
+        return;
+    const CString line1 = m_strXName.IsEmpty() ? m_strXValue : GetLine1();
+    const CString line2 = m_strYName.IsEmpty() ? m_strYValue : GetLine2();
+    DrawLabel(pDC, m_rect, GetAnchor(), GetSnapPoint(), m_bShadow, m_bSelected, (HFONT)m_font.GetSafeHandle(),
+              m_strComment, line1, line2, {m_color, m_snapLineColor, 0x808080, m_borderColor, m_backColor});
+}
+
+void CTracelyDataLabel::DrawGhost(CDC* pDC)
+{
+    if (!m_bVisible || !m_bPlaced || !m_pSubplot || !m_pCurve || m_strXValue.IsEmpty() || m_strYValue.IsEmpty())
+        return;
+    DrawLabel(pDC, m_rect, GetAnchor(), GetSnapPoint(), m_bShadow, m_bSelected, (HFONT)m_font.GetSafeHandle(),
+              m_strComment, GetLine1(), GetLine2(), {0x808080, 0x808080, 0x808080, 0x808080, 0xFFFFFF});
+}

@@ -1,0 +1,34 @@
+// Drawing of the plot area and its curves.
+#include "TracelyDataSeries.h"
+
+#include "ZeltBrushSelector.h"
+#include "ZeltPenSelector.h"
+
+void CTracelyDataSeries::Draw(CDC* pDC)
+{
+    if (!m_pOwner || !m_bVisible)
+        return;
+    HDC hDC = pDC->GetSafeHdc();
+    CZeltPenSelector pen(hDC, PS_SOLID, m_bSelected ? 2 : 1, m_color);
+    CZeltBrushSelector brush(hDC, m_backColor);
+    ::Rectangle(hDC, m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);
+}
+
+void CTracelyDataSeries::DrawCurves(CDC* pDC)
+{
+    HDC hDC = pDC->GetSafeHdc();
+    RECT clip = {0, 0, 0, 0};
+    ::GetClipBox(hDC, &clip);
+    HRGN hPlot = ::CreateRectRgn(m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);
+    ::SelectClipRgn(hDC, hPlot);
+    ::DeleteObject(hPlot);
+    const int oldMode = ::SetBkMode(hDC, TRANSPARENT);
+    if (m_pOwner && !m_curves.IsEmpty()) {
+        for (POSITION pos = m_curves.GetHeadPosition(); pos;)
+            static_cast<CTracelyPlotData*>(m_curves.GetNext(pos))->Draw(pDC, &m_transform);
+    }
+    ::SetBkMode(hDC, oldMode);
+    HRGN hOld = ::CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
+    ::SelectClipRgn(hDC, hOld);
+    ::DeleteObject(hOld);
+}
