@@ -306,7 +306,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
     std::vector<CFEMElement*> newElements;
     try
     {
-    // 2. and 3. Boundary node lists rebuilt from copies of the old nodes.
+    // Boundary node lists rebuilt from copies of the old nodes.
     for (CFEMBoundary* b : out->BoundaryList)
         if (b)
             b->NodeList.clear();
@@ -328,7 +328,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
         newNodes.push_back(n);
     }
 
-    // 4. Edge index over all old edges, in key order.
+    // Edge index over all old edges, in key order.
     std::vector<uint64_t> keys;
     keys.reserve(3 * E);
     auto key = [](const CFEMNode* a, const CFEMNode* b) {
@@ -351,7 +351,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
     std::vector<int> midpoint(K, 0);
     int counter = static_cast<int>(N);
 
-    // 5. Splitting an edge of an element; true when it was not split before.
+    // Splitting an edge of an element; true when it was not split before.
     auto splitEdge = [&](size_t e, int j) {
         const int k = edgeOf[3 * e + j];
         if (split[k])
@@ -391,7 +391,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
             }
         };
 
-        // 2. Neighbours of the elements to split get one mark per split edge.
+        // Neighbours of the elements to split get one mark per split edge.
         for (size_t e = 0; e < E; ++e)
         {
             if (mark[e] != 3)
@@ -407,7 +407,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
                 }
             }
         }
-        // 3. Their edges are split.
+        // Their edges are split.
         for (size_t e = 0; e < E; ++e)
             if (mark[e] == 3)
                 for (int j = 0; j < 3; ++j)
@@ -423,7 +423,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
                 addWork(e);
         }
 
-        // 4. Closure: an element whose bisection would be too flat gets a further split.
+        // Closure: an element whose bisection would be too flat gets a further split.
         // A visit depends only on the element's mark and its neighbours' marks: one whose
         // marks did not change since its last visit would do nothing again and is passed over.
         std::vector<char> dirty(E, 1);
@@ -525,7 +525,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
                 splitEdge(e, j);
     }
 
-    // 5. and 6. Children: the elements split into four first, then the others, each by the
+    // Children: the elements split into four first, then the others, each by the
     // edges that are actually split, so that no midpoint is left hanging.
     newElements.reserve(marks ? E + E / 2 : 4 * E);
     int elementCounter = 0;
@@ -585,7 +585,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
         throw;
     }
 
-    // 7. The old mesh goes; the new one is numbered in list order.
+    // The old mesh goes; the new one is numbered in list order.
     for (CFEMNode* n : oldNodes)
         out->DeleteNode(n);
     oldNodes.clear();

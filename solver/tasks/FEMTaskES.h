@@ -27,9 +27,9 @@ public:
     // Results block (0 success, 4 failure). A damaged block leaves no results.
     int GetResultsSize() override;
     int SaveResults(std::FILE* file) override;
-    virtual int SaveResults(std::ostream& stream);
+    int SaveResults(std::ostream& stream) override;
     int LoadResults(std::FILE* file) override;
-    virtual int LoadResults(std::istream& stream);
+    int LoadResults(std::istream& stream) override;
 
     // Preconditioned conjugate gradients on the assembled system; the method is
     // ignored. Without a system nothing changes. The outcome is kept in the solver
@@ -39,9 +39,9 @@ public:
     virtual void Solver(int method, double tolerance, int maxIterations);
 
     // Element numerics of the task's order.
-    virtual double GetShapeValueXY(CFEMElement* element, int k, double x, double y) = 0;
-    virtual double GetShapeValue(int k, double L1, double L2, double L3) = 0;
-    virtual void GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y) = 0;
+    double GetShapeValueXY(CFEMElement* element, int k, double x, double y) override = 0;
+    double GetShapeValue(int k, double L1, double L2, double L3) override = 0;
+    void GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y) override = 0;
 
     // Contour, line plot, colour map, field lines, wedge and stressed volume;
     // nothing without a solution and its smoothed field.
