@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+class CFEMBinaryReader;
+class CFEMBinaryWriter;
 class CFEMSystemAssembler;
 
 // Vacuum permittivity of the electrostatic tasks.
@@ -158,6 +160,6 @@ private:
     int LocatedValue(int kind, double x, double y, int regionNumber, double& value);
     void FieldAtPoints(double** field, int element, int region, int count, double** points,
                        double* values);
-    template <class Sink> int WriteBlock(Sink& sink);
-    template <class Source> int ReadBlock(Source& source);
+    int WriteBlock(CFEMBinaryWriter& out);
+    int ReadBlock(CFEMBinaryReader& in);
 };

@@ -10,6 +10,9 @@
 #include <iosfwd>
 #include <vector>
 
+class CFEMBinaryReader;
+class CFEMBinaryWriter;
+
 // Permeability of free space of the magnetostatic tasks, with pi as 3.1415926536.
 constexpr double MU0 = 4e-7 * 3.1415926536;
 
@@ -177,6 +180,6 @@ protected:
     void FreeAll();
 
 private:
-    template <class Sink> int WriteBlock(Sink& sink);
-    template <class Source> int ReadBlock(Source& source);
+    int WriteBlock(CFEMBinaryWriter& out);
+    int ReadBlock(CFEMBinaryReader& in);
 };
