@@ -1,5 +1,7 @@
 #include "FEMGridRefiner.h"
+
 #include "FEMAllocation.h"
+#include "FEMAssert.h"
 
 #include "FEMBoundary.h"
 #include "FEMElement.h"
@@ -261,6 +263,25 @@ CFEMNode* CFEMGridRefiner::CreateMiddleNode(CGridmoraOutData* out, CFEMNode* a, 
     return n;
 }
 
+bool CFEMGridRefiner::IsNumbered(const std::vector<CFEMNode*>& nodes,
+                                 const std::vector<CFEMElement*>& elements)
+{
+    const size_t N = nodes.size();
+    for (size_t i = 0; i < N; ++i)
+        if (!nodes[i] || nodes[i]->GetNumber() != static_cast<int>(i) + 1)
+            return false;
+    for (size_t i = 0; i < elements.size(); ++i)
+    {
+        const CFEMElement* e = elements[i];
+        if (!e || e->GetNumber() != static_cast<int>(i) + 1)
+            return false;
+        for (CFEMNode* n : {e->Node1, e->Node2, e->Node3})
+            if (!n || n->GetNumber() < 1 || static_cast<size_t>(n->GetNumber()) > N || nodes[n->GetNumber() - 1] != n)
+                return false;
+    }
+    return true;
+}
+
 void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, const std::vector<int>* passes,
                              std::vector<std::pair<int, int>>* nextPairs)
 {
@@ -270,19 +291,8 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
     std::vector<CFEMElement*>& oldElements = out->ElementList;
     const size_t N = oldNodes.size();
     const size_t E = oldElements.size();
-    // The numbering the lists are indexed by must hold.
-    for (size_t i = 0; i < N; ++i)
-        if (!oldNodes[i] || oldNodes[i]->GetNumber() != static_cast<int>(i) + 1)
-            return;
-    for (size_t i = 0; i < E; ++i)
-    {
-        CFEMElement* e = oldElements[i];
-        if (!e || e->GetNumber() != static_cast<int>(i) + 1)
-            return;
-        for (CFEMNode* n : {e->Node1, e->Node2, e->Node3})
-            if (!n || n->GetNumber() < 1 || static_cast<size_t>(n->GetNumber()) > N || oldNodes[n->GetNumber() - 1] != n)
-                return;
-    }
+    if (!IsNumbered(oldNodes, oldElements))
+        return;
     if (marks && marks->size() != E)
         return;
 
@@ -362,6 +372,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
         CFEMNode* a = newNodes[EdgeStart(el, j)->GetNumber() - 1];
         CFEMNode* b = newNodes[EdgeEnd(el, j)->GetNumber() - 1];
         newNodes.push_back(CreateMiddleNode(out, a, b, counter));
+        FEM_ASSERT(newNodes.size() == static_cast<size_t>(counter));
         return true;
     };
     auto isSplit = [&](size_t e, int j) { return split[edgeOf[3 * e + j]] != 0; };
@@ -378,6 +389,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
                 CFEMElement* el = oldElements[e];
                 CFEMElement* other = EdgeStart(el, j)->GetCommonElement(EdgeEnd(el, j), el);
                 n = other ? other->GetNumber() - 1 : -1;
+                FEM_ASSERT(n >= -1 && n < static_cast<int>(E));
             }
             return n;
         };
