@@ -8,6 +8,8 @@ if(WIN32)
   # Up to 4 GB of address space on 64-bit Windows instead of 2 GB.
   add_link_options(-Wl,--large-address-aware)
 else()
+  # Internal invariants (FEM_ASSERT) are checked in every native build.
+  add_compile_definitions(ORVANTA_CHECKED)
   set(ORVANTA_SANITIZE "" CACHE STRING "Sanitizers for the native build, e.g. address,undefined")
   if(ORVANTA_SANITIZE)
     add_compile_options(-fsanitize=${ORVANTA_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)

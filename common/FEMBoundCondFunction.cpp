@@ -2,13 +2,8 @@
 
 CFEMBoundCondFunction::CFEMBoundCondFunction() = default;
 
-CFEMBoundCondFunction::CFEMBoundCondFunction(const CFEMBoundCondFunction&)
-{
-}
+CFEMBoundCondFunction::CFEMBoundCondFunction(const CFEMBoundCondFunction& other) = default;
 
-CFEMBoundCondFunction& CFEMBoundCondFunction::operator=(const CFEMBoundCondFunction&)
-{
-    return *this;
-}
+CFEMBoundCondFunction& CFEMBoundCondFunction::operator=(const CFEMBoundCondFunction& other) = default;
 
 CFEMBoundCondFunction::~CFEMBoundCondFunction() = default;

@@ -10,21 +10,9 @@ CFEMBoundary::CFEMBoundary(int number, CFEMBoundCondition* boundCond)
 {
 }
 
-CFEMBoundary::CFEMBoundary(const CFEMBoundary& other)
-    : NodeList(other.NodeList), Number(other.Number), BoundCond(other.BoundCond), Segment(other.Segment)
-{
-}
+CFEMBoundary::CFEMBoundary(const CFEMBoundary& other) = default;
 
-CFEMBoundary& CFEMBoundary::operator=(const CFEMBoundary& other)
-{
-    if (this != &other) {
-        NodeList = other.NodeList;
-        Number = other.Number;
-        BoundCond = other.BoundCond;
-        Segment = other.Segment;
-    }
-    return *this;
-}
+CFEMBoundary& CFEMBoundary::operator=(const CFEMBoundary& other) = default;
 
 CFEMBoundary::~CFEMBoundary()
 {

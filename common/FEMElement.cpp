@@ -25,21 +25,9 @@ CFEMElement::CFEMElement(CFEMNode* node1, CFEMNode* node2, CFEMNode* node3, CFEM
 {
 }
 
-CFEMElement::CFEMElement(const CFEMElement& other)
-    : Region(other.Region), Node1(other.Node1), Node2(other.Node2), Node3(other.Node3),
-      Number(other.Number)
-{
-}
+CFEMElement::CFEMElement(const CFEMElement& other) = default;
 
-CFEMElement& CFEMElement::operator=(const CFEMElement& other)
-{
-    Region = other.Region;
-    Node1 = other.Node1;
-    Node2 = other.Node2;
-    Node3 = other.Node3;
-    Number = other.Number;
-    return *this;
-}
+CFEMElement& CFEMElement::operator=(const CFEMElement& other) = default;
 
 CFEMElement::~CFEMElement()
 {

@@ -29,19 +29,9 @@ CFEMElementHelper::CFEMElementHelper(CFEMElementHelper* other)
         *this = *other;
 }
 
-CFEMElementHelper::CFEMElementHelper(const CFEMElementHelper& other)
-    : Point1(other.Point1), Point2(other.Point2), Point3(other.Point3), Number(other.Number)
-{
-}
+CFEMElementHelper::CFEMElementHelper(const CFEMElementHelper& other) = default;
 
-CFEMElementHelper& CFEMElementHelper::operator=(const CFEMElementHelper& other)
-{
-    Point1 = other.Point1;
-    Point2 = other.Point2;
-    Point3 = other.Point3;
-    Number = other.Number;
-    return *this;
-}
+CFEMElementHelper& CFEMElementHelper::operator=(const CFEMElementHelper& other) = default;
 
 CFEMElementHelper::~CFEMElementHelper()
 {

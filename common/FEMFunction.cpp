@@ -2,13 +2,8 @@
 
 CFEMFunction::CFEMFunction() = default;
 
-CFEMFunction::CFEMFunction(const CFEMFunction&)
-{
-}
+CFEMFunction::CFEMFunction(const CFEMFunction& other) = default;
 
-CFEMFunction& CFEMFunction::operator=(const CFEMFunction&)
-{
-    return *this;
-}
+CFEMFunction& CFEMFunction::operator=(const CFEMFunction& other) = default;
 
 CFEMFunction::~CFEMFunction() = default;

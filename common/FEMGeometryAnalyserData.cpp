@@ -5,18 +5,9 @@ CFEMGeometryAnalyserData::CFEMGeometryAnalyserData()
 {
 }
 
-CFEMGeometryAnalyserData::CFEMGeometryAnalyserData(const CFEMGeometryAnalyserData& other)
-    : Tolerance(other.Tolerance), SplitCrossings(other.SplitCrossings), RemoveOpenSegments(other.RemoveOpenSegments)
-{
-}
+CFEMGeometryAnalyserData::CFEMGeometryAnalyserData(const CFEMGeometryAnalyserData& other) = default;
 
-CFEMGeometryAnalyserData& CFEMGeometryAnalyserData::operator=(const CFEMGeometryAnalyserData& other)
-{
-    Tolerance = other.Tolerance;
-    SplitCrossings = other.SplitCrossings;
-    RemoveOpenSegments = other.RemoveOpenSegments;
-    return *this;
-}
+CFEMGeometryAnalyserData& CFEMGeometryAnalyserData::operator=(const CFEMGeometryAnalyserData& other) = default;
 
 CFEMGeometryAnalyserData::~CFEMGeometryAnalyserData()
 {

@@ -5,10 +5,7 @@ CFEMGlobalUnitsData::CFEMGlobalUnitsData()
     SetDefault();
 }
 
-CFEMGlobalUnitsData::CFEMGlobalUnitsData(const CFEMGlobalUnitsData& other)
-{
-    *this = other;
-}
+CFEMGlobalUnitsData::CFEMGlobalUnitsData(const CFEMGlobalUnitsData& other) = default;
 
 CFEMGlobalUnitsData::CFEMGlobalUnitsData(const CFEMGlobalUnitsData* other)
 {
@@ -22,19 +19,7 @@ CFEMGlobalUnitsData::~CFEMGlobalUnitsData()
 {
 }
 
-CFEMGlobalUnitsData& CFEMGlobalUnitsData::operator=(const CFEMGlobalUnitsData& other)
-{
-    AngleUnitsCoef = other.AngleUnitsCoef;
-    CapacitanceUnitsCoef = other.CapacitanceUnitsCoef;
-    ChargeUnitsCoef = other.ChargeUnitsCoef;
-    CurrentUnitsCoef = other.CurrentUnitsCoef;
-    InductanceUnitsCoef = other.InductanceUnitsCoef;
-    LengthUnitsCoef = other.LengthUnitsCoef;
-    ResistanceUnitsCoef = other.ResistanceUnitsCoef;
-    TemperatureUnitsCoef = other.TemperatureUnitsCoef;
-    VoltageUnitsCoef = other.VoltageUnitsCoef;
-    return *this;
-}
+CFEMGlobalUnitsData& CFEMGlobalUnitsData::operator=(const CFEMGlobalUnitsData& other) = default;
 
 void CFEMGlobalUnitsData::SetDefault()
 {

@@ -7,17 +7,9 @@ CFEMGridSizeFunction::CFEMGridSizeFunction(int type, int number)
 {
 }
 
-CFEMGridSizeFunction::CFEMGridSizeFunction(const CFEMGridSizeFunction& other)
-    : GridSizeFunctionType(other.GridSizeFunctionType), RegionNumber(other.RegionNumber)
-{
-}
+CFEMGridSizeFunction::CFEMGridSizeFunction(const CFEMGridSizeFunction& other) = default;
 
-CFEMGridSizeFunction& CFEMGridSizeFunction::operator=(const CFEMGridSizeFunction& other)
-{
-    GridSizeFunctionType = other.GridSizeFunctionType;
-    RegionNumber = other.RegionNumber;
-    return *this;
-}
+CFEMGridSizeFunction& CFEMGridSizeFunction::operator=(const CFEMGridSizeFunction& other) = default;
 
 CFEMGridSizeFunction::~CFEMGridSizeFunction() = default;
 

@@ -5,10 +5,7 @@ CFEMMeshData::CFEMMeshData()
     SetDefault();
 }
 
-CFEMMeshData::CFEMMeshData(const CFEMMeshData& other)
-{
-    *this = other;
-}
+CFEMMeshData::CFEMMeshData(const CFEMMeshData& other) = default;
 
 CFEMMeshData::CFEMMeshData(const CFEMMeshData* other)
 {
@@ -22,14 +19,7 @@ CFEMMeshData::~CFEMMeshData()
 {
 }
 
-CFEMMeshData& CFEMMeshData::operator=(const CFEMMeshData& other)
-{
-    GridSizeMode = other.GridSizeMode;
-    MaxElements = other.MaxElements;
-    OtnMinMax = other.OtnMinMax;
-    MeshDensity = other.MeshDensity;
-    return *this;
-}
+CFEMMeshData& CFEMMeshData::operator=(const CFEMMeshData& other) = default;
 
 void CFEMMeshData::SetDefault()
 {

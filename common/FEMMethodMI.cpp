@@ -4,14 +4,9 @@ CFEMMethodMI::CFEMMethodMI()
 {
 }
 
-CFEMMethodMI::CFEMMethodMI(const CFEMMethodMI&)
-{
-}
+CFEMMethodMI::CFEMMethodMI(const CFEMMethodMI& other) = default;
 
-CFEMMethodMI& CFEMMethodMI::operator=(const CFEMMethodMI&)
-{
-    return *this;
-}
+CFEMMethodMI& CFEMMethodMI::operator=(const CFEMMethodMI& other) = default;
 
 CFEMMethodMI::~CFEMMethodMI()
 {

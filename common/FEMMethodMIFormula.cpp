@@ -7,19 +7,9 @@ CFEMMethodMIFormula::CFEMMethodMIFormula()
 {
 }
 
-CFEMMethodMIFormula::CFEMMethodMIFormula(const CFEMMethodMIFormula& other)
-    : CFEMMethodMI(other), A(other.A), M(other.M), B(other.B)
-{
-}
+CFEMMethodMIFormula::CFEMMethodMIFormula(const CFEMMethodMIFormula& other) = default;
 
-CFEMMethodMIFormula& CFEMMethodMIFormula::operator=(const CFEMMethodMIFormula& other)
-{
-    CFEMMethodMI::operator=(other);
-    A = other.A;
-    M = other.M;
-    B = other.B;
-    return *this;
-}
+CFEMMethodMIFormula& CFEMMethodMIFormula::operator=(const CFEMMethodMIFormula& other) = default;
 
 CFEMMethodMIFormula::~CFEMMethodMIFormula()
 {

@@ -11,26 +11,9 @@ CFEMMethodMIVIT::CFEMMethodMIVIT()
 {
 }
 
-CFEMMethodMIVIT::CFEMMethodMIVIT(const CFEMMethodMIVIT& other)
-    : CFEMMethodMI(other), A01(other.A01), A2(other.A2), A3(other.A3), A4(other.A4),
-      InclinationBound56(other.InclinationBound56), InclinationBound013(other.InclinationBound013),
-      Divisor(other.Divisor), RaiseFactor(other.RaiseFactor)
-{
-}
+CFEMMethodMIVIT::CFEMMethodMIVIT(const CFEMMethodMIVIT& other) = default;
 
-CFEMMethodMIVIT& CFEMMethodMIVIT::operator=(const CFEMMethodMIVIT& other)
-{
-    CFEMMethodMI::operator=(other);
-    A01 = other.A01;
-    A2 = other.A2;
-    A3 = other.A3;
-    A4 = other.A4;
-    InclinationBound56 = other.InclinationBound56;
-    InclinationBound013 = other.InclinationBound013;
-    Divisor = other.Divisor;
-    RaiseFactor = other.RaiseFactor;
-    return *this;
-}
+CFEMMethodMIVIT& CFEMMethodMIVIT::operator=(const CFEMMethodMIVIT& other) = default;
 
 CFEMMethodMIVIT::~CFEMMethodMIVIT()
 {

@@ -7,24 +7,9 @@ CFEMMethodMIWeidmann::CFEMMethodMIWeidmann()
 {
 }
 
-CFEMMethodMIWeidmann::CFEMMethodMIWeidmann(const CFEMMethodMIWeidmann& other)
-    : CFEMMethodMI(other), C1(other.C1), C2(other.C2), M(other.M), RaisedBound13(other.RaisedBound13),
-      K01(other.K01), K3(other.K3), K4(other.K4)
-{
-}
+CFEMMethodMIWeidmann::CFEMMethodMIWeidmann(const CFEMMethodMIWeidmann& other) = default;
 
-CFEMMethodMIWeidmann& CFEMMethodMIWeidmann::operator=(const CFEMMethodMIWeidmann& other)
-{
-    CFEMMethodMI::operator=(other);
-    C1 = other.C1;
-    C2 = other.C2;
-    M = other.M;
-    RaisedBound13 = other.RaisedBound13;
-    K01 = other.K01;
-    K3 = other.K3;
-    K4 = other.K4;
-    return *this;
-}
+CFEMMethodMIWeidmann& CFEMMethodMIWeidmann::operator=(const CFEMMethodMIWeidmann& other) = default;
 
 CFEMMethodMIWeidmann::~CFEMMethodMIWeidmann()
 {

@@ -13,23 +13,9 @@ CFEMNode::CFEMNode(double x, double y, int number)
 {
 }
 
-CFEMNode::CFEMNode(const CFEMNode& other)
-    : BoundaryList(other.BoundaryList), ElementList(other.ElementList),
-      X(other.X), Y(other.Y), Number(other.Number)
-{
-}
+CFEMNode::CFEMNode(const CFEMNode& other) = default;
 
-CFEMNode& CFEMNode::operator=(const CFEMNode& other)
-{
-    if (this != &other) {
-        BoundaryList = other.BoundaryList;
-        ElementList = other.ElementList;
-        X = other.X;
-        Y = other.Y;
-        Number = other.Number;
-    }
-    return *this;
-}
+CFEMNode& CFEMNode::operator=(const CFEMNode& other) = default;
 
 CFEMNode::~CFEMNode()
 {

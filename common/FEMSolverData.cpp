@@ -5,10 +5,7 @@ CFEMSolverData::CFEMSolverData()
     SetDefault();
 }
 
-CFEMSolverData::CFEMSolverData(const CFEMSolverData& other)
-{
-    *this = other;
-}
+CFEMSolverData::CFEMSolverData(const CFEMSolverData& other) = default;
 
 CFEMSolverData::CFEMSolverData(const CFEMSolverData* other)
 {
@@ -22,17 +19,7 @@ CFEMSolverData::~CFEMSolverData()
 {
 }
 
-CFEMSolverData& CFEMSolverData::operator=(const CFEMSolverData& other)
-{
-    IterativeSolver = other.IterativeSolver;
-    SolverPrecision = other.SolverPrecision;
-    SolverIterations = other.SolverIterations;
-    AdaptiveSolver = other.AdaptiveSolver;
-    AdaptiveMaxElements = other.AdaptiveMaxElements;
-    AdaptiveMaxIterations = other.AdaptiveMaxIterations;
-    AdaptiveMaxErrorPercent = other.AdaptiveMaxErrorPercent;
-    return *this;
-}
+CFEMSolverData& CFEMSolverData::operator=(const CFEMSolverData& other) = default;
 
 void CFEMSolverData::SetDefault()
 {

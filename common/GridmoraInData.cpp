@@ -8,24 +8,9 @@ CGridmoraInData::CGridmoraInData()
 {
 }
 
-CGridmoraInData::CGridmoraInData(const CGridmoraInData& other)
-    : GridmoraMethod(other.GridmoraMethod), MeshData(other.MeshData), NodeList(other.NodeList),
-      SegmentList(other.SegmentList), CurveList(other.CurveList),
-      RegionGridSizeList(other.RegionGridSizeList), BoundaryGridSizeList(other.BoundaryGridSizeList)
-{
-}
+CGridmoraInData::CGridmoraInData(const CGridmoraInData& other) = default;
 
-CGridmoraInData& CGridmoraInData::operator=(const CGridmoraInData& other)
-{
-    GridmoraMethod = other.GridmoraMethod;
-    MeshData = other.MeshData;
-    NodeList = other.NodeList;
-    SegmentList = other.SegmentList;
-    CurveList = other.CurveList;
-    RegionGridSizeList = other.RegionGridSizeList;
-    BoundaryGridSizeList = other.BoundaryGridSizeList;
-    return *this;
-}
+CGridmoraInData& CGridmoraInData::operator=(const CGridmoraInData& other) = default;
 
 CGridmoraInData::~CGridmoraInData()
 {

@@ -27,26 +27,26 @@ int CFEMFrontGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
     if (!in || !out)
         return 0;
 
-    // 1. Element limit between 50000 and 51500.
+    // Element limit between 50000 and 51500.
     const double r1 = Random.Next();
     const double b = 1000.0 * (50.0 + r1 / CFEMRandom::RandMax);
     const double r2 = Random.Next();
     ElementLimit = static_cast<int>(b + 500.0 * r2 / CFEMRandom::RandMax);
 
-    // 2. and 3. Region groups, boundary set-up and division.
+    // Region groups, boundary set-up and division.
     BuildRegionGroups(in);
     PrepareBoundaries(in, out);
     // A boundary of more nodes than the limit has elements cannot be meshed within it.
     BoundaryNodeLimit = ElementLimit;
     DivideBoundaries(in, out);
 
-    // 4. Every region with its own front.
+    // Every region with its own front.
     int result = BoundaryNodesExceeded ? -1 : 1;
     int elementCounter = 0;
     for (size_t i = 0; i < RegionGroups.size() && result == 1; ++i)
         result = MeshRegion(i, in, out, elementCounter);
 
-    // 6. A failed run leaves no mesh behind.
+    // A failed run leaves no mesh behind.
     if (result != 1)
     {
         DumpMesh(out);
@@ -68,7 +68,7 @@ int CFEMFrontGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
         SegmentNodes.assign(SegmentNodes.size(), {});
     }
 
-    // 7.
+    // The size table holds this run's model only.
     SizeTable.Clear();
     return result;
 }
@@ -79,11 +79,11 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
     CFEMCurve* outer = curves.front();
     const size_t S = SegmentNodes.size();
 
-    // 1. Box of the outer curve.
+    // Box of the outer curve.
     double minX, minY, maxX, maxY;
     CurveBox(outer, minX, minY, maxX, maxY);
 
-    // 2. and 3. The front from the boundary chains, the region on the left.
+    // The front from the boundary chains, the region on the left.
     CFEMFront* front = new CFEMFront(minX, minY, maxX, maxY);
     std::vector<CFEMFrontEdge*> initial;
     // The output's boundaries by number, in list order.
@@ -124,10 +124,9 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
         return 0;
     }
 
-    // 4.
     front->Initialise(&initial);
 
-    // 5. Close the shortest edge until the front is empty.
+    // Close the shortest edge until the front is empty.
     CFEMRegion* region = group < out->RegionList.size() ? out->RegionList[group] : nullptr;
     const unsigned row = static_cast<unsigned>(std::max(0, outer->GetNumber()));
     int result = 1;

@@ -282,7 +282,7 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
         if (points[i])
             m_pointIndex.emplace(points[i], static_cast<int>(i));
 
-    // 1. Curve counts, used segments and boundary points.
+    // Curve counts, used segments and boundary points.
     CurveCounts.assign(S, 0);
     UsedSegments.assign(S, 0);
     SegmentCurves.assign(S, 0);
@@ -326,7 +326,7 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
         }
     }
 
-    // 2. Boundary nodes in point-list order.
+    // Boundary nodes in point-list order.
     NodeCounter = 0;
     for (size_t i = 0; i < P; ++i)
     {
@@ -337,7 +337,7 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
         PointNodes[i] = node;
     }
 
-    // 3. Segment arrays.
+    // Segment arrays.
     SegmentExtents.assign(S, 0.0);
     ArcCentersX.assign(S, 0.0);
     ArcCentersY.assign(S, 0.0);
@@ -359,12 +359,12 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
         }
     }
 
-    // 4. Empty table, node sizes and caps.
+    // Empty table, node sizes and caps.
     SizeTable.Clear();
     NodeSizes.assign(P, 0.0);
     SegmentCaps.assign(S, 0.0);
 
-    // 5. A constant size inside every closed curve.
+    // A constant size inside every closed curve.
     for (CFEMCurve* c : curves)
     {
         if (!IsMeshed(c) || c->SegmentList.size() < 2)
@@ -383,7 +383,7 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
         SizeTable.AddRegionFunction(new CFEMGridSizeFunctionPolynomial1ord(c->GetNumber(), 0.0, 0.0, a, 0.0, 0.0));
     }
 
-    // 6. A constant step along every arc.
+    // A constant step along every arc.
     for (size_t i = 0; i < S; ++i)
     {
         CFEMSegment* s = segments[i];
@@ -394,7 +394,7 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
             s->GetNumber(), ArcCentersX[i], ArcCentersY[i], SegmentCaps[i], 0.0, 0.0));
     }
 
-    // 7. The model's own functions.
+    // The model's own functions.
     const int mode = in ? in->MeshData.GetGridSizeMode() : 0;
     if (mode == 2)
         SizeTable.Clear();
@@ -410,7 +410,7 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
                     SizeTable.AddBoundaryFunction(f->Clone());
     }
 
-    // 8. Region functions onto the boundaries of their group, or the geometric analysis.
+    // Region functions onto the boundaries of their group, or the geometric analysis.
     if (mode >= 2 && in && in->RegionGridSizeList && !in->RegionGridSizeList->empty())
     {
         for (CFEMGridSizeFunction* f : *in->RegionGridSizeList)
@@ -489,7 +489,7 @@ void CFEMGridGenerator::DivideBoundaries(CGridmoraInData* in, CGridmoraOutData* 
         CFEMSegment* s = segments[i];
         if (!s)
             continue;
-        // 1. The mesh boundary with the condition of the last pair naming the segment.
+        // The mesh boundary with the condition of the last pair naming the segment.
         int condition = -1;
         auto last = std::upper_bound(lastPairs.begin(), lastPairs.end(), s->GetNumber(),
                                      [](int number, const std::pair<int, int>& p) { return number < p.first; });
@@ -504,7 +504,7 @@ void CFEMGridGenerator::DivideBoundaries(CGridmoraInData* in, CGridmoraOutData* 
         for (CFEMCurve* c : holders[i])
             c->BoundaryList.push_back(boundary);
 
-        // 2. Only used lines and arcs get nodes.
+        // Only used lines and arcs get nodes.
         if (!UsedSegments[i] || (s->GetType() != 1 && s->GetType() != 2))
             continue;
         const int si = PointIndex(s->GetStartPoint());
@@ -512,14 +512,14 @@ void CFEMGridGenerator::DivideBoundaries(CGridmoraInData* in, CGridmoraOutData* 
         if (si < 0 || ei < 0 || !PointNodes[si] || !PointNodes[ei])
             continue;
 
-        // 3. The chain of nodes from start to end.
+        // The chain of nodes from start to end.
         std::vector<CFEMNode*> nodes;
         if (s->GetType() == 1)
             DivideLine(static_cast<int>(i), s, out, nodes);
         else
             DivideArc(static_cast<int>(i), s, out, nodes);
 
-        // 4. Nodes and boundary know each other.
+        // Nodes and boundary know each other.
         for (CFEMNode* n : nodes)
         {
             n->BoundaryList.push_back(boundary);
@@ -664,7 +664,7 @@ void CFEMGridGenerator::DeriveGeometrySizes(CGridmoraInData* in)
     if (UsedSegments.size() != S || SegmentCaps.size() != S)
         return;
 
-    // 1. End points take the caps of their segments.
+    // End points take the caps of their segments.
     for (size_t i = 0; i < S; ++i)
     {
         CFEMSegment* s = segments[i];
@@ -1015,7 +1015,7 @@ void CFEMGridGenerator::GradeStraightSegments(CGridmoraInData* in, double densit
     auto& segments = Segments(in);
     const size_t S = segments.size();
 
-    // 5. Graded end sizes.
+    // Graded end sizes.
     for (size_t i = 0; i < S; ++i)
     {
         CFEMSegment* s = segments[i];
@@ -1079,7 +1079,7 @@ void CFEMGridGenerator::GradeStraightSegments(CGridmoraInData* in, double densit
             NodeSizes[ti] = O;
     }
 
-    // 6. Graded ramps from each end to the middle.
+    // Graded ramps from each end to the middle.
     for (size_t i = 0; i < S; ++i)
     {
         CFEMSegment* s = segments[i];

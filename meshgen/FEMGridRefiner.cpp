@@ -1,5 +1,7 @@
 #include "FEMGridRefiner.h"
+
 #include "FEMAllocation.h"
+#include "FEMAssert.h"
 
 #include "FEMBoundary.h"
 #include "FEMElement.h"
@@ -261,6 +263,25 @@ CFEMNode* CFEMGridRefiner::CreateMiddleNode(CGridmoraOutData* out, CFEMNode* a, 
     return n;
 }
 
+bool CFEMGridRefiner::IsNumbered(const std::vector<CFEMNode*>& nodes,
+                                 const std::vector<CFEMElement*>& elements)
+{
+    const size_t N = nodes.size();
+    for (size_t i = 0; i < N; ++i)
+        if (!nodes[i] || nodes[i]->GetNumber() != static_cast<int>(i) + 1)
+            return false;
+    for (size_t i = 0; i < elements.size(); ++i)
+    {
+        const CFEMElement* e = elements[i];
+        if (!e || e->GetNumber() != static_cast<int>(i) + 1)
+            return false;
+        for (CFEMNode* n : {e->Node1, e->Node2, e->Node3})
+            if (!n || n->GetNumber() < 1 || static_cast<size_t>(n->GetNumber()) > N || nodes[n->GetNumber() - 1] != n)
+                return false;
+    }
+    return true;
+}
+
 void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, const std::vector<int>* passes,
                              std::vector<std::pair<int, int>>* nextPairs)
 {
@@ -270,19 +291,8 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
     std::vector<CFEMElement*>& oldElements = out->ElementList;
     const size_t N = oldNodes.size();
     const size_t E = oldElements.size();
-    // The numbering the lists are indexed by must hold.
-    for (size_t i = 0; i < N; ++i)
-        if (!oldNodes[i] || oldNodes[i]->GetNumber() != static_cast<int>(i) + 1)
-            return;
-    for (size_t i = 0; i < E; ++i)
-    {
-        CFEMElement* e = oldElements[i];
-        if (!e || e->GetNumber() != static_cast<int>(i) + 1)
-            return;
-        for (CFEMNode* n : {e->Node1, e->Node2, e->Node3})
-            if (!n || n->GetNumber() < 1 || static_cast<size_t>(n->GetNumber()) > N || oldNodes[n->GetNumber() - 1] != n)
-                return;
-    }
+    if (!IsNumbered(oldNodes, oldElements))
+        return;
     if (marks && marks->size() != E)
         return;
 
@@ -306,7 +316,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
     std::vector<CFEMElement*> newElements;
     try
     {
-    // 2. and 3. Boundary node lists rebuilt from copies of the old nodes.
+    // Boundary node lists rebuilt from copies of the old nodes.
     for (CFEMBoundary* b : out->BoundaryList)
         if (b)
             b->NodeList.clear();
@@ -328,7 +338,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
         newNodes.push_back(n);
     }
 
-    // 4. Edge index over all old edges, in key order.
+    // Edge index over all old edges, in key order.
     std::vector<uint64_t> keys;
     keys.reserve(3 * E);
     auto key = [](const CFEMNode* a, const CFEMNode* b) {
@@ -351,7 +361,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
     std::vector<int> midpoint(K, 0);
     int counter = static_cast<int>(N);
 
-    // 5. Splitting an edge of an element; true when it was not split before.
+    // Splitting an edge of an element; true when it was not split before.
     auto splitEdge = [&](size_t e, int j) {
         const int k = edgeOf[3 * e + j];
         if (split[k])
@@ -362,6 +372,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
         CFEMNode* a = newNodes[EdgeStart(el, j)->GetNumber() - 1];
         CFEMNode* b = newNodes[EdgeEnd(el, j)->GetNumber() - 1];
         newNodes.push_back(CreateMiddleNode(out, a, b, counter));
+        FEM_ASSERT(newNodes.size() == static_cast<size_t>(counter));
         return true;
     };
     auto isSplit = [&](size_t e, int j) { return split[edgeOf[3 * e + j]] != 0; };
@@ -378,6 +389,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
                 CFEMElement* el = oldElements[e];
                 CFEMElement* other = EdgeStart(el, j)->GetCommonElement(EdgeEnd(el, j), el);
                 n = other ? other->GetNumber() - 1 : -1;
+                FEM_ASSERT(n >= -1 && n < static_cast<int>(E));
             }
             return n;
         };
@@ -391,7 +403,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
             }
         };
 
-        // 2. Neighbours of the elements to split get one mark per split edge.
+        // Neighbours of the elements to split get one mark per split edge.
         for (size_t e = 0; e < E; ++e)
         {
             if (mark[e] != 3)
@@ -407,7 +419,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
                 }
             }
         }
-        // 3. Their edges are split.
+        // Their edges are split.
         for (size_t e = 0; e < E; ++e)
             if (mark[e] == 3)
                 for (int j = 0; j < 3; ++j)
@@ -423,7 +435,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
                 addWork(e);
         }
 
-        // 4. Closure: an element whose bisection would be too flat gets a further split.
+        // Closure: an element whose bisection would be too flat gets a further split.
         // A visit depends only on the element's mark and its neighbours' marks: one whose
         // marks did not change since its last visit would do nothing again and is passed over.
         std::vector<char> dirty(E, 1);
@@ -525,7 +537,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
                 splitEdge(e, j);
     }
 
-    // 5. and 6. Children: the elements split into four first, then the others, each by the
+    // Children: the elements split into four first, then the others, each by the
     // edges that are actually split, so that no midpoint is left hanging.
     newElements.reserve(marks ? E + E / 2 : 4 * E);
     int elementCounter = 0;
@@ -585,7 +597,7 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
         throw;
     }
 
-    // 7. The old mesh goes; the new one is numbered in list order.
+    // The old mesh goes; the new one is numbered in list order.
     for (CFEMNode* n : oldNodes)
         out->DeleteNode(n);
     oldNodes.clear();

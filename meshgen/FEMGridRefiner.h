@@ -36,6 +36,11 @@ public:
     // Appends the element unless one with the same number is in the list already.
     void AddUniqueElement(CFEMElement* element, std::vector<CFEMElement*>& list);
 
+    // Whether nodes and elements are numbered 1, 2, ... in list order and every corner is
+    // a node of the list: the refinement indexes the lists by number and touches nothing
+    // otherwise.
+    static bool IsNumbered(const std::vector<CFEMNode*>& nodes, const std::vector<CFEMElement*>& elements);
+
 private:
     // One rebuild of the mesh. marks: null for every element into four, else one mark per
     // element (3 into four, 0 the rest, closed here). passes/nextPairs: the adaptive pass

@@ -108,14 +108,14 @@ void CFEMGridSmoother::Run(CGridmoraOutData* out)
 {
     if (!out)
         return;
-    // 1. Snapshots and deletion flags.
+    // Snapshots and deletion flags.
     const std::vector<CFEMNode*> nodes(out->NodeList);
     const std::vector<CFEMElement*> elements(out->ElementList);
     std::vector<char> nodeGone(nodes.size(), 0);
     std::vector<char> elementGone(elements.size(), 0);
     std::unordered_map<const CFEMElement*, size_t> elementIndex;
 
-    // 2. Interior nodes of three triangles are merged into one triangle.
+    // Interior nodes of three triangles are merged into one triangle.
     if (RemoveThreeElementNodes)
     {
         elementIndex.reserve(elements.size());
@@ -165,7 +165,7 @@ void CFEMGridSmoother::Run(CGridmoraOutData* out)
         }
     }
 
-    // 3. Rebuild and renumber.
+    // Rebuild and renumber.
     out->NodeList.clear();
     int number = 0;
     for (size_t i = 0; i < nodes.size(); ++i)
@@ -193,7 +193,7 @@ void CFEMGridSmoother::Run(CGridmoraOutData* out)
         out->ElementList.push_back(elements[i]);
     }
 
-    // 4. Laplacian passes over the interior nodes; a move that turns a triangle over is undone.
+    // Laplacian passes over the interior nodes; a move that turns a triangle over is undone.
     if (!SmoothNodes || SmoothingPasses <= 0)
         return;
     std::vector<CFEMNode*> movable;

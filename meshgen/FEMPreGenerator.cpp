@@ -48,7 +48,7 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
     std::vector<CFEMSegment*>& segments = in->SegmentList ? *in->SegmentList : noSegments;
     std::vector<CFEMCurve*>& curves = in->CurveList ? *in->CurveList : noCurves;
 
-    // 1. Curve groups and the number of curves holding each segment.
+    // Curve groups and the number of curves holding each segment.
     std::vector<std::vector<CFEMCurve*>> groups;
     for (CFEMCurve* c : curves)
     {
@@ -68,7 +68,7 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
                 if (s && s->GetNumber() >= 1 && s->GetNumber() <= S)
                     ++curveCounts[s->GetNumber() - 1];
 
-    // 2. One output node per input point.
+    // One output node per input point.
     int nodeCounter = 0;
     std::vector<CFEMNode*> nodeMap(points.size(), nullptr);
     for (CFEMNodeHelper* p : points)
@@ -96,7 +96,7 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
                     list.push_back(c);
             }
 
-    // 3. A boundary and a chain of nodes per segment.
+    // A boundary and a chain of nodes per segment.
     std::vector<std::vector<CFEMNode*>> pointLists(S);
     std::vector<CFEMBoundary*> boundaries(S, nullptr);
     for (CFEMSegment* s : segments)
@@ -152,7 +152,7 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
         }
     }
 
-    // 4. Every group closed with a front over its boundary nodes.
+    // Every group closed with a front over its boundary nodes.
     int result = 1;
     int elementCounter = 0;
     for (size_t g = 0; g < groups.size(); ++g)
@@ -219,7 +219,7 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
         delete front;
     }
 
-    // 5. A failed run leaves its mesh in place and a dump of it.
+    // A failed run leaves its mesh in place and a dump of it.
     if (result != 1)
         DumpMesh(out);
     return result;

@@ -1,5 +1,8 @@
 #include "FEMDataBase.h"
 
+#include "FEMBinaryReader.h"
+#include "FEMBinaryWriter.h"
+
 #include "FEMProblem.h"
 
 #include "DiskSpace.h"
@@ -329,7 +332,7 @@ bool IsConsistent(const CFEMProblem& p)
 } // namespace
 
 CFEMDataBase::CFEMDataBase(CFEMProblem* problem)
-    : m_pProblem(problem), m_pFile(nullptr), m_pTarget(nullptr), m_Remaining(0)
+    : m_pProblem(problem), m_pFile(nullptr), m_pTarget(nullptr), m_pReader(nullptr)
 {
 }
 
@@ -341,6 +344,8 @@ CFEMDataBase::~CFEMDataBase()
 
 void CFEMDataBase::CloseFile()
 {
+    delete m_pReader;
+    m_pReader = nullptr;
     if (m_pFile)
         std::fclose(m_pFile);
     m_pFile = nullptr;
@@ -451,7 +456,7 @@ int CFEMDataBase::Save()
     int result = 0;
     std::vector<unsigned char> header(kMagic, kMagic + 8);
     PutUnsigned(header, m_pProblem->m_CheckSum);
-    if (std::fwrite(header.data(), 1, header.size(), m_pFile) != header.size())
+    if (!CFEMBinaryWriter(m_pFile).Bytes(header.data(), header.size()))
         result = 4;
 
     for (int k = 1; result == 0 && k <= 12; ++k)
@@ -489,7 +494,7 @@ int CFEMDataBase::Save()
         PutInt(framing, task ? 1 : 0);
         if (task)
             PutInt(framing, task->m_TaskKind);
-        if (std::fwrite(framing.data(), 1, framing.size(), m_pFile) != framing.size())
+        if (!CFEMBinaryWriter(m_pFile).Bytes(framing.data(), framing.size()))
             result = 4;
     }
     if (result == 0 && task)
@@ -516,9 +521,7 @@ int CFEMDataBase::Save()
 
 int CFEMDataBase::WriteBuffer(std::FILE* file, const std::vector<unsigned char>& buffer, int bytes)
 {
-    if (!file)
-        return 4;
-    if (!buffer.empty() && std::fwrite(buffer.data(), 1, buffer.size(), file) != buffer.size())
+    if (!CFEMBinaryWriter(file).Bytes(buffer.data(), buffer.size()))
         return 4;
     return static_cast<long long>(buffer.size()) == bytes ? 0 : 5;
 }
@@ -758,16 +761,7 @@ int CFEMDataBase::WriteSettings(std::FILE* file, int bytes)
 
 bool CFEMDataBase::ReadBytes(std::FILE* file, void* bytes, long long count)
 {
-    if (!file || count < 0 || count > m_Remaining)
-        return false;
-    std::size_t n = static_cast<std::size_t>(count);
-    if (n != 0 && std::fread(bytes, 1, n, file) != n)
-    {
-        m_Remaining = 0;
-        return false;
-    }
-    m_Remaining -= count;
-    return true;
+    return file && m_pReader && m_pReader->Bytes(bytes, count);
 }
 
 int CFEMDataBase::ReadSection(std::FILE* file, std::vector<unsigned char>& data)
@@ -779,7 +773,7 @@ int CFEMDataBase::ReadSection(std::FILE* file, std::vector<unsigned char>& data)
     if (size < 1)
         return 6;
     // The declared size never leads to more memory than the file can fill.
-    if (size > m_Remaining)
+    if (!m_pReader || !m_pReader->Fits(size))
         return 4;
     try
     {
@@ -826,7 +820,8 @@ int CFEMDataBase::Load()
         CloseFile();
         return 1;
     }
-    m_Remaining = length;
+    m_pReader = new CFEMBinaryReader(m_pFile);
+    m_pReader->SetLimit(length);
 
     unsigned char magic[8];
     if (!ReadBytes(m_pFile, magic, 8) || std::memcmp(magic, kMagic, 8) != 0)

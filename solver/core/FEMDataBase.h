@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class CFEMBinaryReader;
 class CFEMBoundCondFunction;
 class CFEMGridSizeFunction;
 class CFEMProblem;
@@ -115,6 +116,6 @@ private:
     std::FILE* m_pFile;
     // the problem the readers fill during Load
     CFEMProblem* m_pTarget;
-    // bytes of the open file not yet read
-    long long m_Remaining;
+    // reader of the open file during Load
+    CFEMBinaryReader* m_pReader;
 };

@@ -7,6 +7,7 @@
 #include "FEMCurve.h"
 #include "FEMDataBase.h"
 #include "FEMElement.h"
+#include "FEMGridRefiner.h"
 #include "FEMGridSizeFunction.h"
 #include "FEMImpedanceRun.h"
 #include "FEMInputData.h"
@@ -451,6 +452,9 @@ int CFEMProblem::CreateMesh(int /*kind*/)
 template <class Refine> int CFEMProblem::RunRefinement(Refine refine)
 {
     if (!m_IsMesh || m_Elements.empty())
+        return 0;
+    // A mesh the refiner cannot index is left as it is, task and all.
+    if (!CFEMGridRefiner::IsNumbered(m_Nodes, m_Elements))
         return 0;
     // The task describes the old mesh.
     DeleteTask();

@@ -101,7 +101,8 @@ public:
     int PrecreateMesh(CFEMMeshExportData* data);
     // Meshes the model copy (the integer is not used): 1, 0 or -1 from the mesher.
     int CreateMesh(int kind);
-    // The refinements return 1, or 0 and change nothing when there is no mesh.
+    // The refinements return 1, or 0 and change nothing when there is no mesh or its
+    // nodes and elements are not numbered 1, 2, ... in list order.
     int RefineMesh();
     int RefineSelectedElements(std::vector<int>* elements);
     int RefineSelectedElements(std::vector<int>* levels, std::vector<int>* elements);

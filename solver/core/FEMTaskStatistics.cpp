@@ -5,19 +5,8 @@ CFEMTaskStatistics::CFEMTaskStatistics()
 {
 }
 
-CFEMTaskStatistics::CFEMTaskStatistics(const CFEMTaskStatistics& other)
-    : m_ElementCount(other.m_ElementCount), m_SubElementCount(other.m_SubElementCount),
-      m_NodeCount(other.m_NodeCount), m_UnknownCount(other.m_UnknownCount)
-{
-}
+CFEMTaskStatistics::CFEMTaskStatistics(const CFEMTaskStatistics& other) = default;
 
 CFEMTaskStatistics::~CFEMTaskStatistics() {}
 
-CFEMTaskStatistics& CFEMTaskStatistics::operator=(const CFEMTaskStatistics& other)
-{
-    m_ElementCount = other.m_ElementCount;
-    m_SubElementCount = other.m_SubElementCount;
-    m_NodeCount = other.m_NodeCount;
-    m_UnknownCount = other.m_UnknownCount;
-    return *this;
-}
+CFEMTaskStatistics& CFEMTaskStatistics::operator=(const CFEMTaskStatistics& other) = default;

@@ -52,10 +52,10 @@ public:
     virtual std::complex<double> GetRegionVoltage(int region);
 
     // Shape function k of the task's order at barycentric or at plane coordinates.
-    virtual double GetShapeValue(int k, double L1, double L2, double L3);
-    virtual double GetShapeValueXY(CFEMElement* element, int k, double x, double y);
+    double GetShapeValue(int k, double L1, double L2, double L3) override;
+    double GetShapeValueXY(CFEMElement* element, int k, double x, double y) override;
     // Coordinates of local node k of the element.
-    virtual void GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y);
+    void GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y) override;
 
     // The complex solution at (x, y): 1 in the first element whose area
     // coordinates sum to 1 within 1e-6, else 0 with value 0.

@@ -1,5 +1,8 @@
 #include "FEMTaskES.h"
 
+#include "FEMBinaryReader.h"
+#include "FEMBinaryWriter.h"
+
 #include "FEMBoundary.h"
 #include "FEMContourBuilder.h"
 #include "FEMCurve.h"
@@ -573,149 +576,14 @@ void CFEMTaskES::CloseSystem()
 
 namespace
 {
-const int kChunk = 8192;
-
-struct FileSink
+// Doubles of a results block are finite numbers.
+bool ReadFinite(CFEMBinaryReader& in, double* values, long long count)
 {
-    std::FILE* file;
-    bool Write(const unsigned char* data, size_t size)
-    {
-        return size == 0 || std::fwrite(data, 1, size, file) == size;
-    }
-};
-
-struct StreamSink
-{
-    std::ostream& stream;
-    bool Write(const unsigned char* data, size_t size)
-    {
-        stream.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        return !stream.fail() && !stream.bad();
-    }
-};
-
-struct FileSource
-{
-    std::FILE* file;
-    bool Read(unsigned char* data, size_t size)
-    {
-        return size == 0 || std::fread(data, 1, size, file) == size;
-    }
-    // Bytes left after the position; -1 when the handle cannot tell.
-    long long Remaining()
-    {
-        long here = std::ftell(file);
-        if (here < 0 || std::fseek(file, 0, SEEK_END) != 0)
-            return -1;
-        long end = std::ftell(file);
-        if (std::fseek(file, here, SEEK_SET) != 0 || end < here)
-            return -1;
-        return static_cast<long long>(end) - here;
-    }
-};
-
-struct StreamSource
-{
-    std::istream& stream;
-    bool Read(unsigned char* data, size_t size)
-    {
-        if (size == 0)
-            return !stream.fail();
-        stream.read(reinterpret_cast<char*>(data), static_cast<std::streamsize>(size));
-        return !stream.fail() && static_cast<size_t>(stream.gcount()) == size;
-    }
-    long long Remaining()
-    {
-        if (stream.fail())
-            return -1;
-        std::streampos here = stream.tellg();
-        if (here < 0)
-        {
-            stream.clear();
-            return -1;
-        }
-        stream.seekg(0, std::ios::end);
-        std::streampos end = stream.tellg();
-        stream.seekg(here);
-        if (end < 0 || stream.fail())
-        {
-            stream.clear();
-            stream.seekg(here);
-            return -1;
-        }
-        return static_cast<long long>(end - here);
-    }
-};
-
-template <class Sink> bool WriteInts(Sink& sink, const int* values, long long count)
-{
-    unsigned char buffer[kChunk * 4];
-    for (long long done = 0; done < count;)
-    {
-        int part = static_cast<int>(std::min<long long>(kChunk, count - done));
-        for (int i = 0; i < part; ++i)
-            PutInt32LE(buffer + 4 * i, values[done + i]);
-        if (!sink.Write(buffer, static_cast<size_t>(part) * 4))
+    if (!in.Doubles(values, count))
+        return false;
+    for (long long i = 0; i < count; ++i)
+        if (!std::isfinite(values[i]))
             return false;
-        done += part;
-    }
-    return true;
-}
-
-template <class Sink> bool WriteInt(Sink& sink, int value) { return WriteInts(sink, &value, 1); }
-
-template <class Sink> bool WriteDoubles(Sink& sink, const double* values, long long count)
-{
-    unsigned char buffer[kChunk * 8];
-    for (long long done = 0; done < count;)
-    {
-        int part = static_cast<int>(std::min<long long>(kChunk, count - done));
-        for (int i = 0; i < part; ++i)
-            PutDoubleLE(buffer + 8 * i, values[done + i]);
-        if (!sink.Write(buffer, static_cast<size_t>(part) * 8))
-            return false;
-        done += part;
-    }
-    return true;
-}
-
-template <class Source> bool ReadInts(Source& source, int* values, long long count)
-{
-    unsigned char buffer[kChunk * 4];
-    for (long long done = 0; done < count;)
-    {
-        int part = static_cast<int>(std::min<long long>(kChunk, count - done));
-        if (!source.Read(buffer, static_cast<size_t>(part) * 4))
-            return false;
-        for (int i = 0; i < part; ++i)
-            values[done + i] = GetInt32LE(buffer + 4 * i);
-        done += part;
-    }
-    return true;
-}
-
-template <class Source> bool ReadInt(Source& source, int& value)
-{
-    return ReadInts(source, &value, 1);
-}
-
-template <class Source> bool ReadDoubles(Source& source, double* values, long long count)
-{
-    unsigned char buffer[kChunk * 8];
-    for (long long done = 0; done < count;)
-    {
-        int part = static_cast<int>(std::min<long long>(kChunk, count - done));
-        if (!source.Read(buffer, static_cast<size_t>(part) * 8))
-            return false;
-        for (int i = 0; i < part; ++i)
-        {
-            double d = GetDoubleLE(buffer + 8 * i);
-            if (!std::isfinite(d))
-                return false;
-            values[done + i] = d;
-        }
-        done += part;
-    }
     return true;
 }
 
@@ -747,37 +615,37 @@ int CFEMTaskES::GetResultsSize()
     return static_cast<int>(std::min<long long>(size, 0x7fffffff));
 }
 
-template <class Sink> int CFEMTaskES::WriteBlock(Sink& sink)
+int CFEMTaskES::WriteBlock(CFEMBinaryWriter& sink)
 {
     const int n = m_UnknownCount;
     const bool table = m_ElementUnknowns != nullptr;
     const bool map = m_UnknownMap != nullptr;
     const bool solution = m_Solution != nullptr && m_SolutionCount == n;
     const bool field = HasField() && m_FieldRegionCount == m_RegionCount && m_FieldUnknownCount == n;
-    if (!WriteInt(sink, n) || !WriteInt(sink, m_RegionCount) || !WriteInt(sink, m_ElementCount))
+    if (!sink.Int(n) || !sink.Int(m_RegionCount) || !sink.Int(m_ElementCount))
         return 4;
-    if (!WriteInt(sink, table ? 1 : 0))
+    if (!sink.Int(table ? 1 : 0))
         return 4;
     if (table)
         for (int e = 0; e < m_ElementCount; ++e)
-            if (!WriteInts(sink, m_ElementUnknowns[e], m_NodesPerElement))
+            if (!sink.Ints(m_ElementUnknowns[e], m_NodesPerElement))
                 return 4;
-    if (!WriteInt(sink, map ? 1 : 0) || (map && !WriteInts(sink, m_UnknownMap, n)))
+    if (!sink.Int(map ? 1 : 0) || (map && !sink.Ints(m_UnknownMap, n)))
         return 4;
-    if (!WriteInt(sink, solution ? 1 : 0) || (solution && !WriteDoubles(sink, m_Solution, n)))
+    if (!sink.Int(solution ? 1 : 0) || (solution && !sink.Doubles(m_Solution, n)))
         return 4;
-    if (!WriteInt(sink, field ? 1 : 0))
+    if (!sink.Int(field ? 1 : 0))
         return 4;
     if (!field)
         return 0;
-    if (!WriteInts(sink, m_RegionCounts, m_RegionCount))
+    if (!sink.Ints(m_RegionCounts, m_RegionCount))
         return 4;
     for (int r = 0; r < m_RegionCount; ++r)
     {
         const int m = m_RegionCounts[r];
-        if (!WriteInts(sink, m_RegionLocal[r], n) || !WriteInts(sink, m_RegionOrder[r], m) ||
-            !WriteDoubles(sink, m_FieldX[r], m + 1) || !WriteDoubles(sink, m_FieldY[r], m + 1) ||
-            !WriteDoubles(sink, m_FieldAbs[r], m + 1))
+        if (!sink.Ints(m_RegionLocal[r], n) || !sink.Ints(m_RegionOrder[r], m) ||
+            !sink.Doubles(m_FieldX[r], m + 1) || !sink.Doubles(m_FieldY[r], m + 1) ||
+            !sink.Doubles(m_FieldAbs[r], m + 1))
             return 4;
     }
     return 0;
@@ -787,7 +655,7 @@ int CFEMTaskES::SaveResults(std::FILE* file)
 {
     if (!file)
         return 4;
-    FileSink sink{file};
+    CFEMBinaryWriter sink(file);
     return WriteBlock(sink);
 }
 
@@ -795,15 +663,15 @@ int CFEMTaskES::SaveResults(std::ostream& stream)
 {
     if (stream.fail())
         return 4;
-    StreamSink sink{stream};
+    CFEMBinaryWriter sink(stream);
     return WriteBlock(sink);
 }
 
-template <class Source> int CFEMTaskES::ReadBlock(Source& source)
+int CFEMTaskES::ReadBlock(CFEMBinaryReader& source)
 {
     ClearResults();
     int n = 0, R = 0, E = 0;
-    if (!ReadInt(source, n) || !ReadInt(source, R) || !ReadInt(source, E))
+    if (!source.Int(n) || !source.Int(R) || !source.Int(E))
         return 4;
     const int V = static_cast<int>(m_Nodes.size());
     const int meshElements = static_cast<int>(m_Elements.size());
@@ -816,16 +684,13 @@ template <class Source> int CFEMTaskES::ReadBlock(Source& source)
                n <= maxUnknowns && p > 0;
     };
     // A part longer than what is left of the block is damage.
-    auto fits = [&](long long bytes) {
-        long long left = source.Remaining();
-        return left < 0 || bytes <= left;
-    };
+    auto fits = [&](long long bytes) { return source.Fits(bytes); };
     m_UnknownCount = n;
     m_RegionCount = R;
     m_ElementCount = 0;
 
     int flag = 0;
-    if (!ReadInt(source, flag) || (flag != 0 && flag != 1))
+    if (!source.Int(flag) || (flag != 0 && flag != 1))
         return 4;
     if (flag == 1)
     {
@@ -836,34 +701,34 @@ template <class Source> int CFEMTaskES::ReadBlock(Source& source)
             m_ElementUnknowns[e] = new int[p];
         m_ElementCount = E;
         for (int e = 0; e < E; ++e)
-            if (!ReadInts(source, m_ElementUnknowns[e], p) || !InRange(m_ElementUnknowns[e], p, 1, n))
+            if (!source.Ints(m_ElementUnknowns[e], p) || !InRange(m_ElementUnknowns[e], p, 1, n))
                 return 4;
     }
     else
     {
         m_ElementCount = E;
     }
-    if (!ReadInt(source, flag) || (flag != 0 && flag != 1))
+    if (!source.Int(flag) || (flag != 0 && flag != 1))
         return 4;
     if (flag == 1)
     {
         if (!countsFit() || !fits(4LL * n))
             return 4;
         m_UnknownMap = new int[n];
-        if (!ReadInts(source, m_UnknownMap, n) || !InRange(m_UnknownMap, n, 0, n - 1))
+        if (!source.Ints(m_UnknownMap, n) || !InRange(m_UnknownMap, n, 0, n - 1))
             return 4;
     }
-    if (!ReadInt(source, flag) || (flag != 0 && flag != 1))
+    if (!source.Int(flag) || (flag != 0 && flag != 1))
         return 4;
     if (flag == 1)
     {
         if (!countsFit() || !fits(8LL * n))
             return 4;
         AllocSolution();
-        if (!ReadDoubles(source, m_Solution, n))
+        if (!ReadFinite(source, m_Solution, n))
             return 4;
     }
-    if (!ReadInt(source, flag) || (flag != 0 && flag != 1))
+    if (!source.Int(flag) || (flag != 0 && flag != 1))
         return 4;
     if (flag == 0)
         return 0;
@@ -877,7 +742,7 @@ template <class Source> int CFEMTaskES::ReadBlock(Source& source)
     m_FieldX = new double*[R]();
     m_FieldY = new double*[R]();
     m_FieldAbs = new double*[R]();
-    if (!ReadInts(source, m_RegionCounts, R) || !InRange(m_RegionCounts, R, 0, n))
+    if (!source.Ints(m_RegionCounts, R) || !InRange(m_RegionCounts, R, 0, n))
         return 4;
     for (int r = 0; r < R; ++r)
     {
@@ -889,10 +754,10 @@ template <class Source> int CFEMTaskES::ReadBlock(Source& source)
         m_FieldX[r] = new double[m + 1]();
         m_FieldY[r] = new double[m + 1]();
         m_FieldAbs[r] = new double[m + 1]();
-        if (!ReadInts(source, m_RegionLocal[r], n) || !InRange(m_RegionLocal[r], n, 0, m) ||
-            !ReadInts(source, m_RegionOrder[r], m) || !InRange(m_RegionOrder[r], m, 1, m) ||
-            !ReadDoubles(source, m_FieldX[r], m + 1) || !ReadDoubles(source, m_FieldY[r], m + 1) ||
-            !ReadDoubles(source, m_FieldAbs[r], m + 1))
+        if (!source.Ints(m_RegionLocal[r], n) || !InRange(m_RegionLocal[r], n, 0, m) ||
+            !source.Ints(m_RegionOrder[r], m) || !InRange(m_RegionOrder[r], m, 1, m) ||
+            !ReadFinite(source, m_FieldX[r], m + 1) || !ReadFinite(source, m_FieldY[r], m + 1) ||
+            !ReadFinite(source, m_FieldAbs[r], m + 1))
             return 4;
     }
     return 0;
@@ -902,7 +767,7 @@ int CFEMTaskES::LoadResults(std::FILE* file)
 {
     if (!file)
         return 4;
-    FileSource source{file};
+    CFEMBinaryReader source(file);
     int result = ReadBlock(source);
     if (result != 0)
         ClearResults();
@@ -913,7 +778,7 @@ int CFEMTaskES::LoadResults(std::istream& stream)
 {
     if (stream.fail())
         return 4;
-    StreamSource source{stream};
+    CFEMBinaryReader source(stream);
     int result = ReadBlock(source);
     if (result != 0)
         ClearResults();

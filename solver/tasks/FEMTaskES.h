@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+class CFEMBinaryReader;
+class CFEMBinaryWriter;
 class CFEMSystemAssembler;
 
 // Vacuum permittivity of the electrostatic tasks.
@@ -27,9 +29,9 @@ public:
     // Results block (0 success, 4 failure). A damaged block leaves no results.
     int GetResultsSize() override;
     int SaveResults(std::FILE* file) override;
-    virtual int SaveResults(std::ostream& stream);
+    int SaveResults(std::ostream& stream) override;
     int LoadResults(std::FILE* file) override;
-    virtual int LoadResults(std::istream& stream);
+    int LoadResults(std::istream& stream) override;
 
     // Preconditioned conjugate gradients on the assembled system; the method is
     // ignored. Without a system nothing changes. The outcome is kept in the solver
@@ -39,9 +41,9 @@ public:
     virtual void Solver(int method, double tolerance, int maxIterations);
 
     // Element numerics of the task's order.
-    virtual double GetShapeValueXY(CFEMElement* element, int k, double x, double y) = 0;
-    virtual double GetShapeValue(int k, double L1, double L2, double L3) = 0;
-    virtual void GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y) = 0;
+    double GetShapeValueXY(CFEMElement* element, int k, double x, double y) override = 0;
+    double GetShapeValue(int k, double L1, double L2, double L3) override = 0;
+    void GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y) override = 0;
 
     // Contour, line plot, colour map, field lines, wedge and stressed volume;
     // nothing without a solution and its smoothed field.
@@ -158,6 +160,6 @@ private:
     int LocatedValue(int kind, double x, double y, int regionNumber, double& value);
     void FieldAtPoints(double** field, int element, int region, int count, double** points,
                        double* values);
-    template <class Sink> int WriteBlock(Sink& sink);
-    template <class Source> int ReadBlock(Source& source);
+    int WriteBlock(CFEMBinaryWriter& out);
+    int ReadBlock(CFEMBinaryReader& in);
 };

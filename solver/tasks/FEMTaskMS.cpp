@@ -1,5 +1,8 @@
 #include "FEMTaskMS.h"
 
+#include "FEMBinaryReader.h"
+#include "FEMBinaryWriter.h"
+
 #include "FEMBoundary.h"
 #include "FEMContourBuilder.h"
 #include "FEMFieldLineTracer.h"
@@ -24,175 +27,6 @@
 
 namespace
 {
-struct FileSink
-{
-    std::FILE* file;
-    bool Write(const unsigned char* data, size_t size)
-    {
-        return std::fwrite(data, 1, size, file) == size;
-    }
-};
-
-struct StreamSink
-{
-    std::ostream& stream;
-    bool Write(const unsigned char* data, size_t size)
-    {
-        stream.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        return !stream.fail();
-    }
-};
-
-struct FileSource
-{
-    std::FILE* file;
-    size_t Read(unsigned char* data, size_t size) { return std::fread(data, 1, size, file); }
-    // Bytes from the position to the end, -1 when the handle cannot tell.
-    long long Remaining()
-    {
-        long position = std::ftell(file);
-        if (position < 0 || std::fseek(file, 0, SEEK_END) != 0)
-            return -1;
-        long end = std::ftell(file);
-        if (std::fseek(file, position, SEEK_SET) != 0 || end < position)
-            return -1;
-        return static_cast<long long>(end) - position;
-    }
-};
-
-struct StreamSource
-{
-    std::istream& stream;
-    size_t Read(unsigned char* data, size_t size)
-    {
-        stream.read(reinterpret_cast<char*>(data), static_cast<std::streamsize>(size));
-        return static_cast<size_t>(stream.gcount());
-    }
-    long long Remaining()
-    {
-        if (!stream.good())
-            return -1;
-        std::streampos position = stream.tellg();
-        if (position == std::streampos(-1))
-            return -1;
-        stream.seekg(0, std::ios::end);
-        std::streampos end = stream.tellg();
-        stream.seekg(position);
-        if (end == std::streampos(-1) || !stream.good() || end < position)
-        {
-            stream.clear();
-            stream.seekg(position);
-            return -1;
-        }
-        return static_cast<long long>(end - position);
-    }
-};
-
-// Writes fields in chunks; after the first failure nothing more is written.
-template <class Sink> class BlockWriter
-{
-public:
-    explicit BlockWriter(Sink& sink) : m_Sink(sink) {}
-    bool Ok() const { return m_Ok; }
-    void Int(int32_t value)
-    {
-        unsigned char b[4];
-        PutInt32LE(b, value);
-        Put(b, 4);
-    }
-    void Ints(const int* values, int count)
-    {
-        for (int done = 0; done < count && m_Ok;)
-        {
-            int chunk = std::min(count - done, kChunk);
-            for (int i = 0; i < chunk; ++i)
-                PutInt32LE(m_Buffer + 4 * i, values[done + i]);
-            Put(m_Buffer, 4 * static_cast<size_t>(chunk));
-            done += chunk;
-        }
-    }
-    void Doubles(const double* values, int count)
-    {
-        for (int done = 0; done < count && m_Ok;)
-        {
-            int chunk = std::min(count - done, kChunk / 2);
-            for (int i = 0; i < chunk; ++i)
-                PutDoubleLE(m_Buffer + 8 * i, values[done + i]);
-            Put(m_Buffer, 8 * static_cast<size_t>(chunk));
-            done += chunk;
-        }
-    }
-
-private:
-    static constexpr int kChunk = 2048;
-    void Put(const unsigned char* data, size_t size)
-    {
-        if (m_Ok && !m_Sink.Write(data, size))
-            m_Ok = false;
-    }
-    Sink& m_Sink;
-    bool m_Ok = true;
-    unsigned char m_Buffer[4 * kChunk];
-};
-
-// Reads fields in chunks and knows, where the source can tell, how much is left.
-template <class Source> class BlockReader
-{
-public:
-    explicit BlockReader(Source& source) : m_Source(source), m_Remaining(source.Remaining()) {}
-    // Whether that many more bytes can be in the block.
-    bool Fits(long long bytes) const { return bytes >= 0 && (m_Remaining < 0 || bytes <= m_Remaining); }
-    bool Int(int32_t& value)
-    {
-        unsigned char b[4];
-        if (!Get(b, 4))
-            return false;
-        value = GetInt32LE(b);
-        return true;
-    }
-    bool Ints(std::vector<int>& values, int count)
-    {
-        values.clear();
-        for (int done = 0; done < count;)
-        {
-            int chunk = std::min(count - done, kChunk);
-            if (!Get(m_Buffer, 4 * static_cast<size_t>(chunk)))
-                return false;
-            for (int i = 0; i < chunk; ++i)
-                values.push_back(GetInt32LE(m_Buffer + 4 * i));
-            done += chunk;
-        }
-        return true;
-    }
-    bool Doubles(std::vector<double>& values, int count)
-    {
-        values.clear();
-        for (int done = 0; done < count;)
-        {
-            int chunk = std::min(count - done, kChunk / 2);
-            if (!Get(m_Buffer, 8 * static_cast<size_t>(chunk)))
-                return false;
-            for (int i = 0; i < chunk; ++i)
-                values.push_back(GetDoubleLE(m_Buffer + 8 * i));
-            done += chunk;
-        }
-        return true;
-    }
-
-private:
-    static constexpr int kChunk = 2048;
-    bool Get(unsigned char* data, size_t size)
-    {
-        size_t got = m_Source.Read(data, size);
-        if (m_Remaining >= 0)
-            m_Remaining -= static_cast<long long>(got);
-        return got == size;
-    }
-    Source& m_Source;
-    long long m_Remaining;
-    unsigned char m_Buffer[4 * kChunk];
-};
-
 bool AllWithin(const std::vector<int>& values, int low, int high)
 {
     for (int v : values)
@@ -798,9 +632,8 @@ int CFEMTaskMS::GetResultsSize()
     return size > INT_MAX ? INT_MAX : static_cast<int>(size);
 }
 
-template <class Sink> int CFEMTaskMS::WriteBlock(Sink& sink)
+int CFEMTaskMS::WriteBlock(CFEMBinaryWriter& out)
 {
-    BlockWriter<Sink> out(sink);
     const int n = m_UnknownCount;
     out.Int(n);
     out.Int(m_RegionCount);
@@ -835,10 +668,9 @@ template <class Sink> int CFEMTaskMS::WriteBlock(Sink& sink)
     return out.Ok() ? 0 : 4;
 }
 
-template <class Source> int CFEMTaskMS::ReadBlock(Source& source)
+int CFEMTaskMS::ReadBlock(CFEMBinaryReader& in)
 {
     FreeAll();
-    BlockReader<Source> in(source);
     const int p = m_NodesPerElement;
     const int V = static_cast<int>(m_Nodes.size());
     const int regions = static_cast<int>(m_Regions.size());
@@ -955,30 +787,30 @@ int CFEMTaskMS::SaveResults(std::FILE* file)
 {
     if (!file)
         return 4;
-    FileSink sink{file};
-    return WriteBlock(sink);
+    CFEMBinaryWriter out(file);
+    return WriteBlock(out);
 }
 
 int CFEMTaskMS::SaveResults(std::ostream& stream)
 {
     if (stream.fail())
         return 4;
-    StreamSink sink{stream};
-    return WriteBlock(sink);
+    CFEMBinaryWriter out(stream);
+    return WriteBlock(out);
 }
 
 int CFEMTaskMS::LoadResults(std::FILE* file)
 {
     if (!file)
         return 4;
-    FileSource source{file};
-    return ReadBlock(source);
+    CFEMBinaryReader in(file);
+    return ReadBlock(in);
 }
 
 int CFEMTaskMS::LoadResults(std::istream& stream)
 {
     if (stream.fail())
         return 4;
-    StreamSource source{stream};
-    return ReadBlock(source);
+    CFEMBinaryReader in(stream);
+    return ReadBlock(in);
 }

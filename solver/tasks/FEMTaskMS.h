@@ -10,6 +10,9 @@
 #include <iosfwd>
 #include <vector>
 
+class CFEMBinaryReader;
+class CFEMBinaryWriter;
+
 // Permeability of free space of the magnetostatic tasks, with pi as 3.1415926536.
 constexpr double MU0 = 4e-7 * 3.1415926536;
 
@@ -33,9 +36,9 @@ public:
     // a damaged block leaves the task without results).
     int GetResultsSize() override;
     int SaveResults(std::FILE* file) override;
-    virtual int SaveResults(std::ostream& stream);
+    int SaveResults(std::ostream& stream) override;
     int LoadResults(std::FILE* file) override;
-    virtual int LoadResults(std::istream& stream);
+    int LoadResults(std::istream& stream) override;
 
     void MakeGlobalS() override = 0;
     // Conjugate gradients with an incomplete Cholesky preconditioner; the
@@ -48,9 +51,9 @@ public:
     void GetErrorEstimates(double maxErrorPercent, std::vector<double>* ratios,
                            double* estimate) override = 0;
 
-    virtual double GetShapeValueXY(CFEMElement* element, int k, double x, double y) = 0;
-    virtual double GetShapeValue(int k, double L1, double L2, double L3) = 0;
-    virtual void GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y) = 0;
+    double GetShapeValueXY(CFEMElement* element, int k, double x, double y) override = 0;
+    double GetShapeValue(int k, double L1, double L2, double L3) override = 0;
+    void GetLatticeNodeXY(CFEMElement* element, int k, double& x, double& y) override = 0;
 
     // Contour, colour map and line plot of the kinds above (the line plot:
     // 0 A, 1 to 5 B, 6 to 10 H); nothing without a solution and smoothed field.
@@ -177,6 +180,6 @@ protected:
     void FreeAll();
 
 private:
-    template <class Sink> int WriteBlock(Sink& sink);
-    template <class Source> int ReadBlock(Source& source);
+    int WriteBlock(CFEMBinaryWriter& out);
+    int ReadBlock(CFEMBinaryReader& in);
 };

@@ -76,14 +76,14 @@ std::unique_ptr<CFEMProblem> MakeMesh(int nx, int ny, bool periodic, double eps,
     return p;
 }
 
-bool RealTaskAvailable()
+bool PlaneTaskCreated()
 {
     CFEMInputData empty;
     CFEMProblem p(&empty);
     CFEMTask* task = p.CreateTask(0, 2);
-    bool available = task != nullptr;
+    bool created = task != nullptr;
     delete task;
-    return available;
+    return created;
 }
 
 CFEMCapacitanceData Request(std::vector<std::vector<int>> conductors, std::vector<int> zero)
@@ -104,8 +104,7 @@ class CapacitanceFieldTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!RealTaskAvailable())
-            GTEST_SKIP() << "no plane electrostatic task in this build";
+        ASSERT_TRUE(PlaneTaskCreated()) << "the factory made no plane electrostatic task";
     }
     TempFolder folder;
 };

@@ -652,8 +652,7 @@ std::unique_ptr<CFEMProblem> SolvedSquare(const std::string& path)
 TEST_F(DataBaseFieldTest, SolvedFieldComesBackWithTheSameValues)
 {
     std::unique_ptr<CFEMProblem> p = SolvedSquare(folder.File("sq.prj"));
-    if (!p->m_pTask)
-        GTEST_SKIP() << "no plane electrostatic task in this build";
+    ASSERT_NE(nullptr, p->m_pTask) << "the factory made no plane electrostatic task";
     ASSERT_EQ(7u, p->GetProblemState());
     ASSERT_EQ(0, p->SaveToDB());
     Bytes first = ReadAll(folder.File("sq.orz"));

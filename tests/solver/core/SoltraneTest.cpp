@@ -236,3 +236,28 @@ TEST_F(SoltraneTest, GlobalUnitsAreACopyOfTheModels)
     CFEMGlobalUnitsData units = facade.GetGlobalUnits();
     EXPECT_EQ(0.001, units.GetLengthUnitsCoef());
 }
+
+// A mesh whose lists are out of their numbering cannot be refined: every refinement
+// says so and the mesh and the task stay.
+TEST_F(SoltraneTest, RefiningAMeshOutOfItsNumberingChangesNothing)
+{
+    std::unique_ptr<CFEMInputData> model(MakeNestedModel());
+    Facade facade;
+    ASSERT_EQ(1, facade.CreateNewProblem(model.get()));
+    ASSERT_EQ(1, facade.AddNewTask(0));
+    CFEMProblem* p = facade.GetCurFEMProblem();
+    ASSERT_GT(p->m_Nodes.size(), 2u);
+    std::swap(p->m_Nodes[0], p->m_Nodes[1]);
+    const size_t elements = p->m_Elements.size();
+    std::vector<int> selected = {1, 2};
+    std::vector<int> levels = {1, 1};
+    EXPECT_EQ(0, facade.RefineMesh());
+    EXPECT_EQ(0, facade.RefineSelectedElements(&selected));
+    EXPECT_EQ(0, p->RefineSelectedElements(&levels, &selected));
+    EXPECT_EQ(elements, p->m_Elements.size());
+    EXPECT_EQ(3u, facade.GetProblemState());
+    EXPECT_NE(nullptr, p->m_pTask);
+    std::swap(p->m_Nodes[0], p->m_Nodes[1]);
+    EXPECT_EQ(1, facade.RefineMesh());
+    EXPECT_GT(p->m_Elements.size(), elements);
+}
