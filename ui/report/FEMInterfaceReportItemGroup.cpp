@@ -21,7 +21,6 @@ CFEMInterfaceReportItemGroup::CFEMInterfaceReportItemGroup(unsigned nType, CFEMI
 CFEMInterfaceReportItemGroup::CFEMInterfaceReportItemGroup(const CFEMInterfaceReportItemGroup* pSource, CFEMInterfaceReportItem* pParent)
     : CFEMInterfaceReportItem(pSource, pParent), m_pParentWnd(pSource->m_pParentWnd)
 {
-    AppendClones(pSource);
 }
 
 CFEMInterfaceReportItemGroup::~CFEMInterfaceReportItemGroup()
@@ -59,7 +58,9 @@ void CFEMInterfaceReportItemGroup::Serialize(CArchive& ar)
 
 CFEMInterfaceReportItem* CFEMInterfaceReportItemGroup::Clone(CFEMInterfaceReportItem* pParent)
 {
-    return new CFEMInterfaceReportItemGroup(this, pParent);
+    auto* pGroup = new CFEMInterfaceReportItemGroup(this, pParent);
+    pGroup->AppendClones(this);
+    return pGroup;
 }
 
 void CFEMInterfaceReportItemGroup::Enable(int nEnable)

@@ -12,6 +12,7 @@ class PELLWICK_API CFEMInterfaceReportItemGroup : public CFEMInterfaceReportItem
 public:
     CFEMInterfaceReportItemGroup();
     CFEMInterfaceReportItemGroup(unsigned nType, CFEMInterfaceReportItem* pParent);
+    // Copies type, enabled flag and window binding; Clone adds the children.
     CFEMInterfaceReportItemGroup(const CFEMInterfaceReportItemGroup* pSource, CFEMInterfaceReportItem* pParent);
     ~CFEMInterfaceReportItemGroup() override;
 
@@ -42,6 +43,8 @@ public:
     BOOL CanHoldType(unsigned nType) const;
 
 protected:
+    // Children are cloned once the new group is complete, so that they see its class.
+    void AppendClones(const CFEMInterfaceReportItemGroup* pSource);
     // The project data of the window showing the group; null without one.
     CFEMInterfaceProjectData* GetWndProjectData() const;
 
@@ -50,5 +53,4 @@ protected:
 
 private:
     int MoveItem(CFEMInterfaceReportItem* pItem, bool bUp);
-    void AppendClones(const CFEMInterfaceReportItemGroup* pSource);
 };

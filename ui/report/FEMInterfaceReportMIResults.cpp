@@ -43,7 +43,9 @@ void CFEMInterfaceReportMIResults::Serialize(CArchive& ar)
 
 CFEMInterfaceReportItem* CFEMInterfaceReportMIResults::Clone(CFEMInterfaceReportItem* pParent)
 {
-    return new CFEMInterfaceReportMIResults(this, pParent);
+    auto* pGroup = new CFEMInterfaceReportMIResults(this, pParent);
+    pGroup->AppendClones(this);
+    return pGroup;
 }
 
 CPropertyPage* CFEMInterfaceReportMIResults::GetPropertyPage(CFEMInterfaceProjectData*)

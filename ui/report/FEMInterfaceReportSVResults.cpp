@@ -43,7 +43,9 @@ void CFEMInterfaceReportSVResults::Serialize(CArchive& ar)
 
 CFEMInterfaceReportItem* CFEMInterfaceReportSVResults::Clone(CFEMInterfaceReportItem* pParent)
 {
-    return new CFEMInterfaceReportSVResults(this, pParent);
+    auto* pGroup = new CFEMInterfaceReportSVResults(this, pParent);
+    pGroup->AppendClones(this);
+    return pGroup;
 }
 
 CPropertyPage* CFEMInterfaceReportSVResults::GetPropertyPage(CFEMInterfaceProjectData*)

@@ -43,7 +43,9 @@ void CFEMInterfaceReportWIResults::Serialize(CArchive& ar)
 
 CFEMInterfaceReportItem* CFEMInterfaceReportWIResults::Clone(CFEMInterfaceReportItem* pParent)
 {
-    return new CFEMInterfaceReportWIResults(this, pParent);
+    auto* pGroup = new CFEMInterfaceReportWIResults(this, pParent);
+    pGroup->AppendClones(this);
+    return pGroup;
 }
 
 CPropertyPage* CFEMInterfaceReportWIResults::GetPropertyPage(CFEMInterfaceProjectData*)
