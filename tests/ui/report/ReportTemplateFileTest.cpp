@@ -2,6 +2,7 @@
 
 #include "FEMInterfaceReportTemplateFile.h"
 
+#include "Fixtures.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,23 @@ TEST_F(ReportTemplateFileTest, EveryClassRoundTripsByteForByte)
             }
         }
         EXPECT_EQ(resultChildren, 7);
+    }
+}
+
+TEST_F(ReportTemplateFileTest, StoredFixturesOpenAndSaveUnchanged)
+{
+    TempFolder folder;
+    for (const char* name : {"empty.orq", "every-class.orq", "line-plot.orq"})
+    {
+        SCOPED_TRACE(name);
+        const Bytes fixture = ReadFile(FixturePath(std::string("orq-corpus/") + name));
+        ASSERT_FALSE(fixture.empty());
+        const std::string path = folder.File(name);
+        WriteFile(path, fixture);
+        CFEMInterfaceReportItemList list;
+        CFEMInterfaceReportTemplateFile::Load(path.c_str(), &list);
+        CFEMInterfaceReportTemplateFile::Save(path.c_str(), &list);
+        EXPECT_EQ(ReadFile(path), fixture);
     }
 }
 
