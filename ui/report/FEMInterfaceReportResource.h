@@ -1,0 +1,43 @@
+#pragma once
+
+// Texts of the report template editor in Pellwick's language libraries.
+#define IDS_REPORT_ITEM                 62359
+#define IDS_REPORT_PICTURE_FIELD        62360
+#define IDS_REPORT_PICTURE_MATERIALS    62361
+#define IDS_REPORT_PICTURE_POTENTIALS   62362
+#define IDS_REPORT_PICTURE_MESH         62363
+#define IDS_REPORT_TEXT                 62364
+#define IDS_REPORT_OPTION_1             62365
+#define IDS_REPORT_OPTION_2             62366
+#define IDS_REPORT_OPTION_3             62367
+#define IDS_REPORT_OPTION_MESH          62368
+#define IDS_REPORT_TABLE_MATERIALS      62369
+#define IDS_REPORT_TABLE_SUBDOMAINS     62370
+#define IDS_REPORT_TABLE_BOUNDARIES     62371
+#define IDS_REPORT_COLUMN_1             62372
+#define IDS_REPORT_COLUMN_2             62373
+#define IDS_REPORT_COLUMN_3             62374
+#define IDS_REPORT_COLUMN_4             62375
+#define IDS_REPORT_COLUMN_5             62377
+#define IDS_REPORT_COLUMN_6             62378
+#define IDS_REPORT_PLOT                 62380
+#define IDS_REPORT_PLOT_CONTOUR         62381
+#define IDS_REPORT_PLOT_SURFACE         62382
+#define IDS_REPORT_PLOT_FIELD_LINES     62383
+#define IDS_REPORT_MI_RESULTS           62384
+#define IDS_REPORT_MI_PICTURE           62385
+#define IDS_REPORT_AREA_VIEW            62386
+#define IDS_REPORT_AREA_WINDOW          62387
+#define IDS_REPORT_AREA_MI_LINES        62388
+#define IDS_REPORT_MI_TABLE             62391
+#define IDS_REPORT_MI_CAPTION           62392
+#define IDS_REPORT_AREA_BOUNDARIES      62418
+#define IDS_REPORT_WI_RESULTS           62419
+#define IDS_REPORT_WI_PICTURE           62420
+#define IDS_REPORT_WI_TABLE             62421
+#define IDS_REPORT_SV_RESULTS           62428
+#define IDS_REPORT_SV_PICTURE           62429
+#define IDS_REPORT_SV_TABLE             62430
+#define IDS_REPORT_MI_PICTURE_CAPTION   62436
+#define IDS_REPORT_WI_PICTURE_CAPTION   62438
+#define IDS_REPORT_SV_PICTURE_CAPTION   62439
