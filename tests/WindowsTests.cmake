@@ -5,6 +5,4 @@ orvanta_test(test_windows WINDOW
 target_link_libraries(test_windows PRIVATE opengl32 gdi32 user32)
 add_dependencies(test_windows Orvanta OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
 
-if(ORVANTA_LINK_STUBS)
-  orvanta_test(test_link SOURCES windows/MutualImportTest.cpp LIBS Pellwick Linnet)
-endif()
+orvanta_test(test_link SOURCES windows/MutualImportTest.cpp LIBS Pellwick Linnet)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "LinnetExport.h"
+
+#include <istream>
+#include <map>
+#include <string>
+
+class CFEMDXFBlock;
+class CFEMDXFEntity;
+
+// The block definitions of one read, by case-sensitive name, and the limits that keep a damaged
+// or hostile drawing within bounds: objects held and objects an insert expands into, and nesting.
+class LINNET_API CFEMDXFBlockTable
+{
+public:
+    // Objects one read may hold, and objects the drawing or one block may expand into.
+    static const int kObjectLimit = 1000000;
+    // Block references inside block references.
+    static const int kDepthLimit = 32;
+
+    explicit CFEMDXFBlockTable(std::istream* stream);
+    virtual ~CFEMDXFBlockTable();
+    CFEMDXFBlockTable(const CFEMDXFBlockTable&) = delete;
+    CFEMDXFBlockTable& operator=(const CFEMDXFBlockTable&) = delete;
+
+    // The BLOCKS section: 0 at its end, 1 failed.
+    int Read();
+    // The block stored under the name, or none.
+    CFEMDXFBlock* Lookup(const std::string& name) const;
+
+    // A new entity for a recognised entity name (LINE, ARC, CIRCLE, LWPOLYLINE, POLYLINE, INSERT), else none.
+    CFEMDXFEntity* CreateEntity(const std::string& name);
+    // Reads a new entity, accounts for what it holds and adds the objects it becomes to objectCount:
+    // 0 read, 1 failed or over a limit.
+    int ReadEntity(CFEMDXFEntity* entity, int& objectCount);
+    // Saturating sum of object counts, kept just above the limit.
+    static int AddCounts(int a, int b);
+
+protected:
+    std::istream* m_pStream;
+    std::map<std::string, CFEMDXFBlock*> m_Blocks;
+    int m_nStoredCount;
+};

@@ -1,0 +1,3 @@
+#include "FEMDXFPoint.h"
+
+CFEMDXFPoint::~CFEMDXFPoint() {}

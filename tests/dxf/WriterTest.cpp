@@ -1,0 +1,198 @@
+#include "DxfTestSupport.h"
+#include "FEMDXFReader.h"
+#include "FEMDXFWriter.h"
+#include "FEMSegmentArc.h"
+#include "FEMSegmentLine.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace
+{
+// Two lines and the half circle through (12, 0), (10, 2), (8, 0).
+void FillModel(CFEMInputData& model)
+{
+    const double points[][2] = {{0, 0}, {10, 5}, {0.1, 1.0 / 3.0}, {12, 0}, {10, 2}, {8, 0}};
+    for (int i = 0; i < 6; ++i)
+        model.NodeList.push_back(new CFEMNodeHelper(i + 1, points[i][0], points[i][1]));
+    model.SegmentList.push_back(new CFEMSegmentLine(1, model.NodeList[0], model.NodeList[1]));
+    model.SegmentList.push_back(new CFEMSegmentLine(2, model.NodeList[1], model.NodeList[2]));
+    model.SegmentList.push_back(new CFEMSegmentArc(3, model.NodeList[3], model.NodeList[4], model.NodeList[5]));
+}
+
+// The value lines of the writer's text, by line number (1-based).
+std::vector<std::string> TextLines(const std::string& text)
+{
+    std::vector<std::string> lines{""};
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+#if !defined(_WIN32)
+// What ezdxf, an independent reader, makes of a file.
+std::string ReadBack(const std::string& path)
+{
+    const std::string command = "/usr/bin/python3 '" + DxfFixture("read_back.py") + "' '" + path + "' 2>&1";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr)
+            out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+#endif
+} // namespace
+
+TEST(DxfWriter, ModelAsReleaseTwelveBytes)
+{
+    TempFolder folder;
+    CFEMInputData model;
+    FillModel(model);
+    CFEMDXFWriter writer;
+    const std::string expected = ReadText(DxfFixture("writer_model.expected.dxf"));
+    ASSERT_FALSE(expected.empty());
+    for (DXFACADVersion version : {DXFACAD12, DXFACAD14, DXFACAD2000})
+    {
+        const std::string path = folder.File("model" + std::to_string(int(version)) + ".dxf");
+        ASSERT_EQ(writer.WriteDXF(path.c_str(), version, &model), 0);
+        EXPECT_EQ(ReadText(path), expected) << "version " << int(version);
+    }
+    EXPECT_EQ(writer.WriteDXF(folder.File("other.dxf").c_str(), static_cast<DXFACADVersion>(7), &model), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("other.dxf")));
+
+    const std::vector<std::string> lines = TextLines(expected);
+    EXPECT_EQ(lines[88], "0.10000000000000000555");  // line coordinates with 20 significant digits
+    EXPECT_EQ(lines[90], "0.33333333333333331483");
+    EXPECT_EQ(lines[24], "0.000000");
+    EXPECT_EQ(lines[32], "12.000000");
+
+    // Our own reader takes it back.
+    CFEMDXFReader reader;
+    ASSERT_EQ(reader.ReadDXF(folder.File("model0.dxf").c_str()), 0);
+    EXPECT_DOUBLE_EQ(reader.GetExtMax().x, 12.0);
+    ObjectList objects;
+    reader.ConvertToGeometryData(&objects);
+    ASSERT_EQ(objects.GetCount(), 3);
+    EXPECT_DOUBLE_EQ(objects.Line(1)->GetEndPoint().GetX(), 0.1);
+    EXPECT_DOUBLE_EQ(objects.Line(1)->GetEndPoint().GetY(), 1.0 / 3.0);
+    EXPECT_NEAR(objects.Arc(2)->GetRadius(), 2.0, 1e-9);
+    EXPECT_NEAR(objects.Arc(2)->GetMiddlePoint().GetY(), 2.0, 1e-6);
+}
+
+TEST(DxfWriter, SingleLineValues)
+{
+    TempFolder folder;
+    CFEMInputData model;
+    model.NodeList = {new CFEMNodeHelper(1, 0, 0), new CFEMNodeHelper(2, 10, 5)};
+    model.SegmentList = {new CFEMSegmentLine(1, model.NodeList[0], model.NodeList[1])};
+    CFEMDXFWriter writer;
+    ASSERT_EQ(writer.WriteDXF(folder.File("line.dxf").c_str(), DXFACAD12, &model), 0);
+    const std::vector<std::string> lines = TextLines(ReadText(folder.File("line.dxf")));
+    const std::pair<int, const char*> values[] = {
+        {24, "0.000000"}, {26, "0.000000"}, {32, "10.000000"}, {34, "5.000000"}, {40, "-0.500000"}, {42, "-0.250000"},
+        {46, "10.500000"}, {48, "5.250000"}, {52, "5.000000"}, {54, "2.500000"},
+        {66, "0"}, {68, "0"}, {72, "10"}, {74, "5"}, {80, "EOF"}};
+    for (const auto& v : values)
+        EXPECT_EQ(lines[size_t(v.first)], v.second) << "line " << v.first;
+    EXPECT_EQ(lines.size(), 81u);
+}
+
+TEST(DxfWriter, NothingToWriteLeavesTheFileAlone)
+{
+    TempFolder folder;
+    const std::string path = folder.File("old.dxf");
+    WriteText(path, "previous drawing");
+    CFEMDXFWriter writer;
+    CFEMInputData empty;
+    EXPECT_EQ(writer.WriteDXF(path.c_str(), DXFACAD12, &empty), 2);
+    CFEMInputData nodeOnly;
+    nodeOnly.NodeList.push_back(new CFEMNodeHelper(1, 1, 1));
+    EXPECT_EQ(writer.WriteDXF(path.c_str(), DXFACAD12, &nodeOnly), 2);
+    EXPECT_EQ(writer.WriteDXF(path.c_str(), DXFACAD12, static_cast<CFEMInputData*>(nullptr)), 2);
+    EXPECT_EQ(ReadText(path), "previous drawing");
+    EXPECT_EQ(writer.WriteDXF(folder.File("new.dxf").c_str(), DXFACAD12, &empty), 2);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("new.dxf")));
+}
+
+TEST(DxfWriter, FailedWriteKeepsTheOldFile)
+{
+    TempFolder folder;
+    CFEMInputData model;
+    FillModel(model);
+    CFEMDXFWriter writer;
+    EXPECT_EQ(writer.WriteDXF(folder.File("no/such/folder/x.dxf").c_str(), DXFACAD12, &model), 1);
+    // The new text cannot be put beside the old file: the old one stays as it was.
+    const std::string path = folder.File("kept.dxf");
+    WriteText(path, "previous drawing");
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_EQ(writer.WriteDXF(path.c_str(), DXFACAD12, &model), 1);
+    EXPECT_EQ(ReadText(path), "previous drawing");
+    std::filesystem::remove(path + ".tmp");
+    // A successful write replaces it and leaves nothing else behind.
+    EXPECT_EQ(writer.WriteDXF(path.c_str(), DXFACAD12, &model), 0);
+    EXPECT_EQ(ReadText(path), ReadText(DxfFixture("writer_model.expected.dxf")));
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
+}
+
+TEST(DxfWriter, EditorObjects)
+{
+    TempFolder folder;
+    CFEMDXFWriter writer;
+    ObjectList objects;
+    EXPECT_EQ(writer.WriteDXF(folder.File("none.dxf").c_str(), DXFACAD12, &objects), 2);
+    EXPECT_EQ(writer.WriteDXF(folder.File("none.dxf").c_str(), DXFACAD12, static_cast<CObList*>(nullptr)), 2);
+    objects.AddTail(new CGeometryLine(1.0 / 3.0, 0, 10, 5));
+    ASSERT_EQ(writer.WriteDXF(folder.File("third.dxf").c_str(), DXFACAD12, &objects), 0);
+    EXPECT_EQ(TextLines(ReadText(folder.File("third.dxf")))[66], "0.333333");  // every number with "%f"
+    static_cast<CGeometryLine*>(objects.GetHead())->SetStartPoint(0.0, 0.0);
+    ASSERT_EQ(writer.WriteDXF(folder.File("line.dxf").c_str(), DXFACAD12, &objects), 0);
+    std::vector<std::string> lines = TextLines(ReadText(folder.File("line.dxf")));
+    EXPECT_EQ(lines[40], "-0.500000");
+    EXPECT_EQ(lines[66], "0.000000");
+    EXPECT_EQ(lines[72], "10.000000");
+    EXPECT_EQ(lines[74], "5.000000");
+    EXPECT_EQ(writer.WriteDXF(folder.File("r14.dxf").c_str(), DXFACAD14, &objects), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("r14.dxf")));
+
+    // An arc bulging beyond its end points widens the extents.
+    objects.AddTail(new CGeometryArc(10, 5, 11, 6, 12, 5));
+    ASSERT_EQ(writer.WriteDXF(folder.File("arc.dxf").c_str(), DXFACAD12, &objects), 0);
+    lines = TextLines(ReadText(folder.File("arc.dxf")));
+    EXPECT_EQ(lines[32], "12.000000");
+    EXPECT_EQ(lines[34], "6.000000");
+    EXPECT_EQ(lines[78], "ARC");
+    EXPECT_EQ(lines[90], "0.000000");
+    EXPECT_EQ(lines[92], "180.000000");
+}
+
+TEST(DxfWriter, IndependentReaderReadsWhatWeWrite)
+{
+#if defined(_WIN32)
+    GTEST_SKIP() << "the independent reader runs in the native build";
+#else
+    TempFolder folder;
+    CFEMInputData model;
+    FillModel(model);
+    CFEMDXFWriter writer;
+    ASSERT_EQ(writer.WriteDXF(folder.File("model.dxf").c_str(), DXFACAD12, &model), 0);
+    EXPECT_EQ(ReadBack(folder.File("model.dxf")),
+              "VERSION AC1009\nLAYERS 0 Defpoints\nLINE 0 0 0 10 5\nLINE 0 10 5 0.10000000000000001 0.33333333333333331\n"
+              "ARC 0 10 0 2 0 180\n");
+    ObjectList objects;
+    objects.AddTail(new CGeometryLine(0, 0, 10, 5));
+    objects.AddTail(new CGeometryArc(10, 5, 11, 6, 12, 5));
+    ASSERT_EQ(writer.WriteDXF(folder.File("objects.dxf").c_str(), DXFACAD12, &objects), 0);
+    EXPECT_EQ(ReadBack(folder.File("objects.dxf")),
+              "VERSION AC1009\nLAYERS 0 Defpoints\nLINE 0 0 0 10 5\nARC 0 11 5 1 0 180\n");
+#endif
+}

@@ -1,0 +1,76 @@
+// Feeds arbitrary bytes to the DXF reader as a drawing file. A read may fail with any of its
+// codes, but it must not crash or hang, and a drawing that reads converts into finite geometry
+// both ways and is written again.
+
+#include "FEMDXFEntity.h"
+#include "FEMDXFReader.h"
+#include "FEMDXFWriter.h"
+#include "FEMInputData.h"
+#include "FEMNodeHelper.h"
+#include "GeometryObject.h"
+#include "ObList.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+std::string Base()
+{
+    static const std::string base =
+        (std::filesystem::temp_directory_path() / ("dxf-fuzz-" + std::to_string(getpid()))).string();
+    return base;
+}
+
+bool Finite(double v)
+{
+    return std::isfinite(v);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string drawing = Base() + ".dxf";
+    std::FILE* file = std::fopen(drawing.c_str(), "wb");
+    if (file == nullptr || (size != 0 && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0)
+        std::abort();
+
+    CFEMDXFReader reader;
+    const int result = reader.ReadDXF(drawing.c_str());
+    if (result < 0 || result > 7)
+        std::abort();
+    if (result != 0)
+        return 0;
+
+    CFEMInputData model;
+    for (CFEMDXFEntity* entity : reader.GetEntities())
+        entity->ConvertToFEM(&model, CFEMDXFPoint());
+    for (size_t i = 0; i < model.NodeList.size(); ++i)
+        if (model.NodeList[i]->Number != int(i) + 1 || !Finite(model.NodeList[i]->X) || !Finite(model.NodeList[i]->Y))
+            std::abort();
+
+    CObList objects;
+    reader.ConvertToGeometryData(&objects);
+    POSITION pos = objects.GetHeadPosition();
+    while (pos != nullptr)
+    {
+        CGeometryObject* object = static_cast<CGeometryObject*>(objects.GetNext(pos));
+        const CGeometryRect e = object->GetExtent();
+        if (!Finite(e.GetLeft()) || !Finite(e.GetRight()) || !Finite(e.GetBottom()) || !Finite(e.GetTop()))
+            std::abort();
+    }
+    CFEMDXFWriter writer;
+    const std::string written = Base() + "-out.dxf";
+    if (writer.WriteDXF(written.c_str(), DXFACAD12, &model) == 1 ||
+        writer.WriteDXF(written.c_str(), DXFACAD12, &objects) == 1)
+        std::abort();
+    pos = objects.GetHeadPosition();
+    while (pos != nullptr)
+        delete objects.GetNext(pos);
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "GeometryPoint.h"
+
+CGeometryPoint::~CGeometryPoint() {}
