@@ -18,7 +18,7 @@ public:
     ~CGeometryAxes() override;
 
     // Upper bound of the ticks in one direction, so a tiny spacing cannot flood a paint.
-    static const int MaxTicks = 1000;
+    enum { MaxTicks = 1000 };
 
     void Draw(CGeometryRenderer* renderer);
     void Update(CGeometryRenderer* renderer);

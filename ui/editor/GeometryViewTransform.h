@@ -14,7 +14,7 @@ public:
     CGeometryViewTransform();
     virtual ~CGeometryViewTransform();
 
-    static const int ZoomScaleCount = 42;
+    enum { ZoomScaleCount = 42 };
     static const double ZoomScales[ZoomScaleCount];
     static const double MaxScale;
 
