@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <string>
 
 // String ids come back as "#<id>".
 inline BOOL IdStrings(UINT id, CString& text)
@@ -75,6 +76,9 @@ private:
 // An editor in a 500 x 500 client showing -6.25 .. 6.25 both ways (pick size 0.125).
 class EditorFixture : public ::testing::Test
 {
+public:
+    static std::string Describe(CGeometryObject* object);
+
 protected:
     void SetUp() override
     {
@@ -95,20 +99,6 @@ protected:
             out += Describe(static_cast<CGeometryObject*>(objects->GetNext(pos))) + "\n";
         return out;
     }
-    static std::string Describe(CGeometryObject* object)
-    {
-        char text[256];
-        if (CGeometryLine* line = dynamic_cast<CGeometryLine*>(object))
-            std::snprintf(text, sizeof(text), "L %.6f %.6f %.6f %.6f", line->GetStartPoint().GetX(),
-                          line->GetStartPoint().GetY(), line->GetEndPoint().GetX(), line->GetEndPoint().GetY());
-        else if (CGeometryArc* arc = dynamic_cast<CGeometryArc*>(object))
-            std::snprintf(text, sizeof(text), "A %.6f %.6f %.6f %.6f %.6f %.6f", arc->GetStartPoint().GetX(),
-                          arc->GetStartPoint().GetY(), arc->GetMiddlePoint().GetX(), arc->GetMiddlePoint().GetY(),
-                          arc->GetEndPoint().GetX(), arc->GetEndPoint().GetY());
-        else
-            std::snprintf(text, sizeof(text), "?");
-        return text;
-    }
     // Moves the cursor to a world point and clicks.
     void ClickAt(double x, double y)
     {
@@ -124,3 +114,18 @@ protected:
     ScriptedDialogs dialogs;
     CGeometryEditor editor;
 };
+
+inline std::string EditorFixture::Describe(CGeometryObject* object)
+{
+    char text[256];
+    if (CGeometryLine* line = dynamic_cast<CGeometryLine*>(object))
+        std::snprintf(text, sizeof(text), "L %.6f %.6f %.6f %.6f", line->GetStartPoint().GetX(),
+                      line->GetStartPoint().GetY(), line->GetEndPoint().GetX(), line->GetEndPoint().GetY());
+    else if (CGeometryArc* arc = dynamic_cast<CGeometryArc*>(object))
+        std::snprintf(text, sizeof(text), "A %.6f %.6f %.6f %.6f %.6f %.6f", arc->GetStartPoint().GetX(),
+                      arc->GetStartPoint().GetY(), arc->GetMiddlePoint().GetX(), arc->GetMiddlePoint().GetY(),
+                      arc->GetEndPoint().GetX(), arc->GetEndPoint().GetY());
+    else
+        std::snprintf(text, sizeof(text), "?");
+    return text;
+}
