@@ -188,10 +188,10 @@ TEST(GeometryViewTransform, ZoomToRectFillsTheAxesFrame)
     EXPECT_EQ(point.ZoomToRect(CGeometryRect(0.0, 0.0, 0.0, 0.0)), 1);
     EXPECT_EQ(point.GetScale(), 1e9);
     // Away from the origin the same zoom would lose precision and is refused.
-    CGeometryViewTransform far = Square();
-    far.SetAxesFrame(CGeometryRect(-5.0, -5.0, 5.0, 5.0));
-    EXPECT_EQ(far.ZoomToRect(CGeometryRect(1.0, 1.0, 1.0, 1.0)), 0);
-    EXPECT_EQ(far.GetScale(), 1.0);
+    CGeometryViewTransform distant = Square();
+    distant.SetAxesFrame(CGeometryRect(-5.0, -5.0, 5.0, 5.0));
+    EXPECT_EQ(distant.ZoomToRect(CGeometryRect(1.0, 1.0, 1.0, 1.0)), 0);
+    EXPECT_EQ(distant.GetScale(), 1.0);
 }
 
 TEST(GeometryViewTransform, ZoomToScreenRectUsesOnlyThePartInsideTheClient)
