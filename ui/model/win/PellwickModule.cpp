@@ -1,6 +1,7 @@
 // Pellwick's library entry: it joins the framework's class and resource chain on
 // load and leaves it on unload; three plain exported functions tell its version.
 #include "OrvWin.h"
+#include "ZeltGlobalData.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID)
     }
     else if (dwReason == DLL_PROCESS_DETACH)
     {
+        // The toolkit's settings go first; after the program's own Destroy this does nothing.
+        CZeltGlobalData::Destroy();
         AfxTermExtensionModule(pellwickModule);
     }
     return TRUE;
