@@ -4,6 +4,7 @@
 #include "FEMInterfaceReportMIPicture.h"
 #include "FEMInterfaceReportMITable.h"
 #include "FEMInterfaceReportResource.h"
+#include "FEMInterfaceReportResultItems.h"
 #include "FEMInterfaceReportText.h"
 
 IMPLEMENT_SERIAL(CFEMInterfaceReportMIResults, CFEMInterfaceReportItemGroup, 1)
@@ -26,17 +27,8 @@ CFEMInterfaceReportMIResults::~CFEMInterfaceReportMIResults() = default;
 void CFEMInterfaceReportMIResults::Serialize(CArchive& ar)
 {
     CFEMInterfaceReportItemGroup::Serialize(ar);
-    if (ar.IsStoring())
-    {
-        ar << m_strCaption << static_cast<LONG>(m_nOptions);
-    }
-    else
-    {
-        LONG nOptions = 0;
-        ar >> m_strCaption >> nOptions;
-        m_nOptions = nOptions;
+    if (SerializeResultCaption(ar, m_strCaption, m_nOptions))
         m_FieldLinesCompData.SetDefault();
-    }
     m_FieldLinesCompData.Serialize(ar);
     m_GlobalUnitsData.Serialize(ar);
 }
@@ -55,9 +47,7 @@ CPropertyPage* CFEMInterfaceReportMIResults::GetPropertyPage(CFEMInterfaceProjec
 
 CString CFEMInterfaceReportMIResults::GetItemLabel()
 {
-    CString label;
-    label.LoadString(IDS_REPORT_MI_RESULTS);
-    return label;
+    return LoadReportLabel(IDS_REPORT_MI_RESULTS);
 }
 
 void CFEMInterfaceReportMIResults::Initialize(CFEMInterfaceProjectData* pProjectData)
@@ -72,23 +62,12 @@ void CFEMInterfaceReportMIResults::Initialize(CFEMInterfaceProjectData* pProject
 
 CFEMInterfaceReportItem* CFEMInterfaceReportMIResults::CreateReportItem(unsigned nType)
 {
-    if (nType == REPORT_ITEM_TEXT)
-        return new CFEMInterfaceReportText(this);
-    if (nType == (REPORT_ITEM_MI_RESULTS | REPORT_ITEM_PICTURE))
-        return new CFEMInterfaceReportMIPicture(this);
-    if (nType == (REPORT_ITEM_MI_RESULTS | REPORT_ITEM_TABLE))
-        return new CFEMInterfaceReportMITable(this);
-    return nullptr;
+    return CreateResultItem<CFEMInterfaceReportText, CFEMInterfaceReportMIPicture, CFEMInterfaceReportMITable>(this, REPORT_ITEM_MI_RESULTS, nType);
 }
 
 void CFEMInterfaceReportMIResults::AddPictures()
 {
-    for (const auto& entry : m_FieldLinesCompData.m_MainData.m_FieldLines)
-    {
-        CFEMInterfaceReportMIPicture* pPicture = new CFEMInterfaceReportMIPicture(this);
-        pPicture->m_BoundNames.AddTail(entry.GetBoundLabel());
-        m_Items.AddTail(pPicture);
-    }
+    AddResultPictures<CFEMInterfaceReportMIPicture>(this, m_FieldLinesCompData.m_MainData.m_FieldLines, m_Items);
 }
 
 int CFEMInterfaceReportMIResults::ApplyCurrentProjectSettings()

@@ -4,6 +4,7 @@
 #include "FEMInterfaceReportSVPicture.h"
 #include "FEMInterfaceReportSVTable.h"
 #include "FEMInterfaceReportResource.h"
+#include "FEMInterfaceReportResultItems.h"
 #include "FEMInterfaceReportText.h"
 
 IMPLEMENT_SERIAL(CFEMInterfaceReportSVResults, CFEMInterfaceReportItemGroup, 1)
@@ -26,17 +27,8 @@ CFEMInterfaceReportSVResults::~CFEMInterfaceReportSVResults() = default;
 void CFEMInterfaceReportSVResults::Serialize(CArchive& ar)
 {
     CFEMInterfaceReportItemGroup::Serialize(ar);
-    if (ar.IsStoring())
-    {
-        ar << m_strCaption << static_cast<LONG>(m_nOptions);
-    }
-    else
-    {
-        LONG nOptions = 0;
-        ar >> m_strCaption >> nOptions;
-        m_nOptions = nOptions;
+    if (SerializeResultCaption(ar, m_strCaption, m_nOptions))
         m_StressedVolumeCompData.SetDefault();
-    }
     m_StressedVolumeCompData.Serialize(ar);
     m_GlobalUnitsData.Serialize(ar);
 }
@@ -55,9 +47,7 @@ CPropertyPage* CFEMInterfaceReportSVResults::GetPropertyPage(CFEMInterfaceProjec
 
 CString CFEMInterfaceReportSVResults::GetItemLabel()
 {
-    CString label;
-    label.LoadString(IDS_REPORT_SV_RESULTS);
-    return label;
+    return LoadReportLabel(IDS_REPORT_SV_RESULTS);
 }
 
 void CFEMInterfaceReportSVResults::Initialize(CFEMInterfaceProjectData* pProjectData)
@@ -71,23 +61,12 @@ void CFEMInterfaceReportSVResults::Initialize(CFEMInterfaceProjectData* pProject
 
 CFEMInterfaceReportItem* CFEMInterfaceReportSVResults::CreateReportItem(unsigned nType)
 {
-    if (nType == REPORT_ITEM_TEXT)
-        return new CFEMInterfaceReportText(this);
-    if (nType == (REPORT_ITEM_SV_RESULTS | REPORT_ITEM_PICTURE))
-        return new CFEMInterfaceReportSVPicture(this);
-    if (nType == (REPORT_ITEM_SV_RESULTS | REPORT_ITEM_TABLE))
-        return new CFEMInterfaceReportSVTable(this);
-    return nullptr;
+    return CreateResultItem<CFEMInterfaceReportText, CFEMInterfaceReportSVPicture, CFEMInterfaceReportSVTable>(this, REPORT_ITEM_SV_RESULTS, nType);
 }
 
 void CFEMInterfaceReportSVResults::AddPictures()
 {
-    for (const auto& entry : m_StressedVolumeCompData.m_MainData.m_StressedVolumes)
-    {
-        CFEMInterfaceReportSVPicture* pPicture = new CFEMInterfaceReportSVPicture(this);
-        pPicture->m_BoundNames.AddTail(entry.GetBoundLabel());
-        m_Items.AddTail(pPicture);
-    }
+    AddResultPictures<CFEMInterfaceReportSVPicture>(this, m_StressedVolumeCompData.m_MainData.m_StressedVolumes, m_Items);
 }
 
 int CFEMInterfaceReportSVResults::ApplyCurrentProjectSettings()

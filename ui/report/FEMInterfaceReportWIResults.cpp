@@ -4,6 +4,7 @@
 #include "FEMInterfaceReportWIPicture.h"
 #include "FEMInterfaceReportWITable.h"
 #include "FEMInterfaceReportResource.h"
+#include "FEMInterfaceReportResultItems.h"
 #include "FEMInterfaceReportText.h"
 
 IMPLEMENT_SERIAL(CFEMInterfaceReportWIResults, CFEMInterfaceReportItemGroup, 1)
@@ -26,17 +27,8 @@ CFEMInterfaceReportWIResults::~CFEMInterfaceReportWIResults() = default;
 void CFEMInterfaceReportWIResults::Serialize(CArchive& ar)
 {
     CFEMInterfaceReportItemGroup::Serialize(ar);
-    if (ar.IsStoring())
-    {
-        ar << m_strCaption << static_cast<LONG>(m_nOptions);
-    }
-    else
-    {
-        LONG nOptions = 0;
-        ar >> m_strCaption >> nOptions;
-        m_nOptions = nOptions;
+    if (SerializeResultCaption(ar, m_strCaption, m_nOptions))
         m_WedgeCompData.SetDefault();
-    }
     m_WedgeCompData.Serialize(ar);
     m_GlobalUnitsData.Serialize(ar);
 }
@@ -55,9 +47,7 @@ CPropertyPage* CFEMInterfaceReportWIResults::GetPropertyPage(CFEMInterfaceProjec
 
 CString CFEMInterfaceReportWIResults::GetItemLabel()
 {
-    CString label;
-    label.LoadString(IDS_REPORT_WI_RESULTS);
-    return label;
+    return LoadReportLabel(IDS_REPORT_WI_RESULTS);
 }
 
 void CFEMInterfaceReportWIResults::Initialize(CFEMInterfaceProjectData* pProjectData)
@@ -71,23 +61,12 @@ void CFEMInterfaceReportWIResults::Initialize(CFEMInterfaceProjectData* pProject
 
 CFEMInterfaceReportItem* CFEMInterfaceReportWIResults::CreateReportItem(unsigned nType)
 {
-    if (nType == REPORT_ITEM_TEXT)
-        return new CFEMInterfaceReportText(this);
-    if (nType == (REPORT_ITEM_WI_RESULTS | REPORT_ITEM_PICTURE))
-        return new CFEMInterfaceReportWIPicture(this);
-    if (nType == (REPORT_ITEM_WI_RESULTS | REPORT_ITEM_TABLE))
-        return new CFEMInterfaceReportWITable(this);
-    return nullptr;
+    return CreateResultItem<CFEMInterfaceReportText, CFEMInterfaceReportWIPicture, CFEMInterfaceReportWITable>(this, REPORT_ITEM_WI_RESULTS, nType);
 }
 
 void CFEMInterfaceReportWIResults::AddPictures()
 {
-    for (const auto& entry : m_WedgeCompData.m_MainData.m_Wedges)
-    {
-        CFEMInterfaceReportWIPicture* pPicture = new CFEMInterfaceReportWIPicture(this);
-        pPicture->m_BoundNames.AddTail(entry.GetBoundLabel());
-        m_Items.AddTail(pPicture);
-    }
+    AddResultPictures<CFEMInterfaceReportWIPicture>(this, m_WedgeCompData.m_MainData.m_Wedges, m_Items);
 }
 
 int CFEMInterfaceReportWIResults::ApplyCurrentProjectSettings()
