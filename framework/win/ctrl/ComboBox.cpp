@@ -1,4 +1,5 @@
 #include "ctrl/ComboBox.h"
+#include "ctrl/OwnerDrawItems.h"
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
@@ -19,14 +20,7 @@ BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 
 void CComboBox::GetLBText(int nIndex, CString& rString) const
 {
-    const int length = GetLBTextLen(nIndex);
-    if (length < 0)
-    {
-        rString.Empty();
-        return;
-    }
-    GetLBText(nIndex, rString.GetBuffer(length + 1));
-    rString.ReleaseBuffer();
+    ReadItemText(GetLBTextLen(nIndex), rString, [&](LPSTR lpszBuffer) { GetLBText(nIndex, lpszBuffer); });
 }
 
 void CComboBox::DrawItem(LPDRAWITEMSTRUCT)
@@ -49,25 +43,7 @@ void CComboBox::DeleteItem(LPDELETEITEMSTRUCT)
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     // Owner-drawn items are drawn by the control object itself.
-    switch (message)
-    {
-    case WM_DRAWITEM:
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        break;
-    case WM_MEASUREITEM:
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-        break;
-    case WM_COMPAREITEM:
-        if (pResult)
-            *pResult = CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
+    if (ReflectOwnerDrawItem(*this, message, lParam, pResult))
         return TRUE;
-    case WM_DELETEITEM:
-        DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
-        break;
-    default:
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    }
-    if (pResult)
-        *pResult = TRUE;
-    return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }

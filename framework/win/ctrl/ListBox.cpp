@@ -1,4 +1,5 @@
 #include "ctrl/ListBox.h"
+#include "ctrl/OwnerDrawItems.h"
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
@@ -19,14 +20,7 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
 
 void CListBox::GetText(int nIndex, CString& rString) const
 {
-    const int length = GetTextLen(nIndex);
-    if (length < 0)
-    {
-        rString.Empty();
-        return;
-    }
-    GetText(nIndex, rString.GetBuffer(length + 1));
-    rString.ReleaseBuffer();
+    ReadItemText(GetTextLen(nIndex), rString, [&](LPSTR lpszBuffer) { GetText(nIndex, lpszBuffer); });
 }
 
 void CListBox::DrawItem(LPDRAWITEMSTRUCT)
@@ -49,25 +43,7 @@ void CListBox::DeleteItem(LPDELETEITEMSTRUCT)
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     // Owner-drawn items are drawn by the control object itself.
-    switch (message)
-    {
-    case WM_DRAWITEM:
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        break;
-    case WM_MEASUREITEM:
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-        break;
-    case WM_COMPAREITEM:
-        if (pResult)
-            *pResult = CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
+    if (ReflectOwnerDrawItem(*this, message, lParam, pResult))
         return TRUE;
-    case WM_DELETEITEM:
-        DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
-        break;
-    default:
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    }
-    if (pResult)
-        *pResult = TRUE;
-    return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
