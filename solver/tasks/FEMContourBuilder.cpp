@@ -1,6 +1,7 @@
 #include "FEMContourBuilder.h"
 
 #include "FEMContourPlotData.h"
+#include "FEMContourPlotFill.h"
 #include "FEMElement.h"
 #include "FEMNode.h"
 #include "FEMPlotField.h"
@@ -24,6 +25,7 @@ void CFEMContourBuilder::Build(CFEMContourPlotData* data)
     if (!data || !m_Field || !m_Field->IsReady())
         return;
     CFEMTask* task = m_Field->GetTask();
+    CFEMContourPlotFill fill(data);
     std::vector<CFEMElement*>& elements = task->m_Elements;
     const int kind = data->m_Quantity;
     auto rowOf = [task](CFEMElement* e) {
@@ -71,9 +73,9 @@ void CFEMContourBuilder::Build(CFEMContourPlotData* data)
         }
         UpdateElementMinMaxXY(e, data->m_MinX, data->m_MinY, data->m_MaxX, data->m_MaxY);
     }
-    data->UpdateLevelValues();
+    fill.UpdateLevelValues();
     const int E = static_cast<int>(elements.size());
-    data->ReserveMemory(E, E);
+    fill.ReserveMemory(E, E);
     if (minElement)
         m_Field->GetLatticeNodeXY(minElement, minK, data->m_MinPointX, data->m_MinPointY);
     if (maxElement)
@@ -105,8 +107,8 @@ void CFEMContourBuilder::Build(CFEMContourPlotData* data)
             bool wantFills = data->m_IsFills;
             if (wantFills && low <= emin && emax <= high)
             {
-                data->AddContourFillSegment(i, e->Node1->X, e->Node1->Y, e->Node2->X, e->Node2->Y,
-                                            e->Node3->X, e->Node3->Y);
+                fill.AddContourFillSegment(i, e->Node1->X, e->Node1->Y, e->Node2->X, e->Node2->Y,
+                                           e->Node3->X, e->Node3->Y);
                 wantFills = false;
             }
             for (int s = 0; s < lattice.GetSubTriangleCount(); ++s)
@@ -118,18 +120,18 @@ void CFEMContourBuilder::Build(CFEMContourPlotData* data)
                 double vmax = fa > fb ? (fa > fc ? fa : fc) : (fb > fc ? fb : fc);
                 double x1, y1, x2, y2;
                 if (vmin < low && low < vmax && lattice.CrossLevel(abc, low, x1, y1, x2, y2))
-                    data->AddContourSegment(i, x1, y1, x2, y2);
+                    fill.AddContourSegment(i, x1, y1, x2, y2);
                 if (!wantFills || !(vmin < high && vmax > low))
                     continue;
                 if (low <= vmin && vmax <= high)
                 {
-                    data->AddContourFillSegment(i, lattice.X[abc[0]], lattice.Y[abc[0]],
-                                                lattice.X[abc[1]], lattice.Y[abc[1]],
-                                                lattice.X[abc[2]], lattice.Y[abc[2]]);
+                    fill.AddContourFillSegment(i, lattice.X[abc[0]], lattice.Y[abc[0]],
+                                               lattice.X[abc[1]], lattice.Y[abc[1]],
+                                               lattice.X[abc[2]], lattice.Y[abc[2]]);
                     continue;
                 }
                 lattice.ClipToBand(abc, low, high, xs, ys);
-                data->AddContourFillSegment(i, xs, ys);
+                fill.AddContourFillSegment(i, xs, ys);
             }
         }
     }

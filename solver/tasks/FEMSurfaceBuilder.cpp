@@ -7,6 +7,7 @@
 #include "FEMPlotLattice.h"
 #include "FEMRegion.h"
 #include "FEMSurfacePlotData.h"
+#include "FEMSurfacePlotFill.h"
 #include "FEMTask.h"
 #include "FEMTaskTools.h"
 
@@ -20,7 +21,8 @@ void CFEMSurfaceBuilder::Build(CFEMSurfacePlotData* data)
         return;
     CFEMTask* task = m_Field->GetTask();
     const int n = task->m_Order;
-    data->Initialize(n, static_cast<int>(task->m_Elements.size()));
+    CFEMSurfacePlotFill fill(data);
+    fill.Initialize(n, static_cast<int>(task->m_Elements.size()));
     CFEMPlotLattice lattice(task, n);
     const int K = lattice.GetPointCount();
     bool first = true;
@@ -59,7 +61,7 @@ void CFEMSurfaceBuilder::Build(CFEMSurfacePlotData* data)
         first = false;
         double m = std::fabs(vmin) > std::fabs(vmax) ? std::fabs(vmin) : std::fabs(vmax);
         int N = m > 0.0 && std::fabs(vmax - vmin) / m > 0.01 ? n : 1;
-        data->AddSubElements(e->GetNumber() - 1, N, lattice.X.data(), lattice.Y.data(),
-                             lattice.Values.data());
+        fill.AddSubElements(e->GetNumber() - 1, N, lattice.X.data(), lattice.Y.data(),
+                            lattice.Values.data());
     }
 }

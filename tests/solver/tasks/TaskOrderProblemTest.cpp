@@ -1,7 +1,7 @@
 // The problem object creates and drives the cubic, quartic, axisymmetric and
 // complex-valued tasks for the task kind and its element order.
 
-#include "../core/SolverTestModels.h"
+#include "../problem/SolverTestModels.h"
 
 #include "FEMSolverData.h"
 #include "FEMTask.h"

@@ -240,31 +240,6 @@ bool StartSection(std::vector<unsigned char>& buffer, int bytes, std::size_t cou
     return true;
 }
 
-// Everything of a problem that the file holds, swapped between two problems;
-// the path and the check value stay with each problem.
-void SwapContents(CFEMProblem& a, CFEMProblem& b)
-{
-    std::swap(a.m_pTask, b.m_pTask);
-    a.m_Points.swap(b.m_Points);
-    a.m_Segments.swap(b.m_Segments);
-    a.m_Nodes.swap(b.m_Nodes);
-    a.m_Elements.swap(b.m_Elements);
-    a.m_Regions.swap(b.m_Regions);
-    a.m_Boundaries.swap(b.m_Boundaries);
-    a.m_Curves.swap(b.m_Curves);
-    a.m_BoundConditions.swap(b.m_BoundConditions);
-    a.m_SegmentBoundConditions.swap(b.m_SegmentBoundConditions);
-    a.m_RegionGridSizeFunctions.swap(b.m_RegionGridSizeFunctions);
-    a.m_BoundaryGridSizeFunctions.swap(b.m_BoundaryGridSizeFunctions);
-    std::swap(a.m_ElementOrder, b.m_ElementOrder);
-    std::swap(a.m_GlobalUnits, b.m_GlobalUnits);
-    std::swap(a.m_SolverData, b.m_SolverData);
-    std::swap(a.m_MeshData, b.m_MeshData);
-    std::swap(a.m_IsMesh, b.m_IsMesh);
-    std::swap(a.m_IsTask, b.m_IsTask);
-    std::swap(a.m_IsSolved, b.m_IsSolved);
-}
-
 bool FileExists(const std::string& name)
 {
     std::FILE* file = std::fopen(name.c_str(), "rb");
@@ -296,39 +271,6 @@ bool ReplaceFile(const std::string& temporary, const std::string& name)
     return true;
 }
 
-// Whether what was read describes a sound problem: usable coordinates and values
-// (CFEMProblem::HasUsableValues), mesh nodes at usable coordinates, every element
-// counter-clockwise with positive area, every directed edge in at most one element
-// (a conforming mesh: an inner edge is met once each way), the mesh flag set exactly
-// when there are elements.
-bool IsConsistent(const CFEMProblem& p)
-{
-    if (!CFEMProblem::HasUsableValues(p.m_Points, p.m_Segments, p.m_Regions, p.m_BoundConditions))
-        return false;
-    for (const CFEMNode* node : p.m_Nodes)
-        if (node && (!CFEMNodeHelper::IsUsableCoordinate(node->X) || !CFEMNodeHelper::IsUsableCoordinate(node->Y)))
-            return false;
-    if ((p.m_IsMesh != 0) != !p.m_Elements.empty())
-        return false;
-    std::vector<std::uint64_t> edges;
-    edges.reserve(3 * p.m_Elements.size());
-    for (const CFEMElement* e : p.m_Elements)
-    {
-        if (!e || !e->Node1 || !e->Node2 || !e->Node3)
-            return false;
-        if (!(e->GetDoubleSquare2() > 0.0))
-            return false;
-        const CFEMNode* corners[3] = {e->Node1, e->Node2, e->Node3};
-        for (int j = 0; j < 3; ++j)
-        {
-            const std::uint64_t a = static_cast<std::uint32_t>(corners[j]->Number);
-            const std::uint64_t b = static_cast<std::uint32_t>(corners[(j + 1) % 3]->Number);
-            edges.push_back((a << 32) | b);
-        }
-    }
-    std::sort(edges.begin(), edges.end());
-    return std::adjacent_find(edges.begin(), edges.end()) == edges.end();
-}
 } // namespace
 
 CFEMDataBase::CFEMDataBase(CFEMProblem* problem)
@@ -877,7 +819,7 @@ int CFEMDataBase::Load()
             unsigned char kindField[4] = {0, 0, 0, 0};
             kind = ReadBytes(m_pFile, kindField, 4) ? DecodeInt(kindField) : 0;
         }
-        if (!IsConsistent(*m_pTarget))
+        if (!m_pTarget->IsConsistent())
         {
             CloseFile();
             delete m_pTarget;
@@ -888,11 +830,11 @@ int CFEMDataBase::Load()
         // The task and solved flags hold only together with a task that has its results.
         m_pTarget->m_IsTask = 0;
         m_pTarget->m_IsSolved = 0;
-        SwapContents(*m_pProblem, *m_pTarget);
+        m_pProblem->SwapContents(*m_pTarget);
         if (taskFlag != 0)
             result = LoadTask(kind, solved);
         if (result != 0)
-            SwapContents(*m_pProblem, *m_pTarget);
+            m_pProblem->SwapContents(*m_pTarget);
         else
             m_pProblem->m_IsModelValid = 1;  // the file's model passed its checks
     }

@@ -1,9 +1,8 @@
 #include "FEMProblem.h"
 
 #include "FEMBoundCondition.h"
-#include "FEMBoundCondition1ord.h"
 #include "FEMBoundary.h"
-#include "FEMCapacitanceData.h"
+#include "FEMCapacitanceAnalysis.h"
 #include "FEMCurve.h"
 #include "FEMDataBase.h"
 #include "FEMElement.h"
@@ -14,6 +13,7 @@
 #include "FEMMeshExportData.h"
 #include "FEMNode.h"
 #include "FEMNodeHelper.h"
+#include "FEMProgressLock.h"
 #include "FEMRegion.h"
 #include "FEMSegment.h"
 #include "FEMSegmentArc.h"
@@ -26,11 +26,10 @@
 #include "GridmoraOutData.h"
 #include "Stopwatch.h"
 
-#include <Eigen/Dense>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <unordered_map>
@@ -167,31 +166,11 @@ void CopyGeometry(const std::vector<CFEMNodeHelper*>& sourcePoints,
 }
 
 // Writes a member of the progress record under its lock; nothing without a record.
-class ProgressLock
-{
-public:
-    explicit ProgressLock(CFEMSolverProgressData* progress) : m_Progress(progress)
-    {
-        if (m_Progress)
-            m_Progress->m_Lock.Lock();
-    }
-    ~ProgressLock()
-    {
-        if (m_Progress)
-            m_Progress->m_Lock.Unlock();
-    }
-    ProgressLock(const ProgressLock&) = delete;
-    ProgressLock& operator=(const ProgressLock&) = delete;
-
-private:
-    CFEMSolverProgressData* m_Progress;
-};
-
 void SetStage(CFEMSolverProgressData* progress, int stage)
 {
     if (!progress)
         return;
-    ProgressLock lock(progress);
+    CFEMProgressLock lock(progress);
     progress->m_Stage = stage;
 }
 
@@ -728,7 +707,7 @@ int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& lo
         {
             CFEMTaskStatistics statistics;
             task->GetTaskStatistics(&statistics);
-            ProgressLock lock(progress);
+            CFEMProgressLock lock(progress);
             progress->m_ElementCounts.push_back(statistics.m_ElementCount);
             progress->m_NodeCounts.push_back(statistics.m_NodeCount);
             progress->m_UnknownCounts.push_back(statistics.m_UnknownCount);
@@ -1036,157 +1015,7 @@ CFEMGlobalUnitsData CFEMProblem::GetGlobalUnits() { return m_GlobalUnits; }
 
 int CFEMProblem::GetCapacitance(CFEMCapacitanceData* data)
 {
-    if (!data)
-        return 0;
-    const int conductors = static_cast<int>(data->m_Conductors.size());
-    const int patterns = conductors * (conductors + 1) / 2;
-
-    std::ofstream log("Results_GetCapacitance.txt", std::ios::out | std::ios::trunc);
-    log << "Start" << std::endl;
-    CStopwatch total;
-    total.Start();
-
-    // Pattern k belongs to the k-th pair (a, b), a <= b: unit potential on a and b.
-    std::vector<std::pair<int, int>> pairs;
-    for (int a = 0; a < conductors; ++a)
-        for (int b = a; b < conductors; ++b)
-            pairs.push_back(std::make_pair(a, b));
-    std::vector<std::vector<double>> potentials(static_cast<std::size_t>(patterns),
-                                                std::vector<double>(static_cast<std::size_t>(conductors), 0.0));
-    for (int k = 0; k < patterns; ++k)
-    {
-        potentials[static_cast<std::size_t>(k)][static_cast<std::size_t>(pairs[static_cast<std::size_t>(k)].first)] = 1.0;
-        potentials[static_cast<std::size_t>(k)][static_cast<std::size_t>(pairs[static_cast<std::size_t>(k)].second)] = 1.0;
-    }
-    Eigen::MatrixXd matrix = Eigen::MatrixXd::Zero(patterns, patterns);
-    Eigen::VectorXd energies = Eigen::VectorXd::Zero(patterns);
-
-    const int savedOrder = m_ElementOrder;
-    const int savedKind = m_pTask ? m_pTask->m_TaskKind : 0;
-    std::vector<CFEMBoundCondition*> savedConditions;
-    savedConditions.swap(m_BoundConditions);
-    std::vector<std::pair<int, int>> savedPairs;
-    savedPairs.swap(m_SegmentBoundConditions);
-    m_ElementOrder = data->m_ElementOrder;
-
-    auto boundaryAt = [this](int segment) -> CFEMBoundary* {
-        if (segment < 1 || static_cast<std::size_t>(segment) > m_Boundaries.size())
-            return nullptr;
-        return m_Boundaries[static_cast<std::size_t>(segment - 1)];
-    };
-
-    // The problem's own conditions come back after the run, also when memory runs out.
-    auto restore = [&]() {
-        m_ElementOrder = savedOrder;
-        m_BoundConditions.swap(savedConditions);
-        m_SegmentBoundConditions.swap(savedPairs);
-        for (int segment : data->m_ZeroBoundaries)
-            if (CFEMBoundary* boundary = boundaryAt(segment))
-                boundary->SetNULLValue();
-        for (const std::vector<int>& conductor : data->m_Conductors)
-            for (int segment : conductor)
-                if (CFEMBoundary* boundary = boundaryAt(segment))
-                    boundary->SetNULLValue();
-        for (const std::pair<int, int>& pair : m_SegmentBoundConditions)
-        {
-            CFEMBoundary* boundary = boundaryAt(pair.first);
-            if (boundary && pair.second >= 0 &&
-                static_cast<std::size_t>(pair.second) < m_BoundConditions.size())
-                boundary->SetValue(m_BoundConditions[static_cast<std::size_t>(pair.second)]);
-        }
-    };
-    int failure = 0;
-    try
-    {
-        CFEMSolverProgressData* progress = data->m_pProgressData;
-        for (int k = 0; k < patterns; ++k)
-        {
-            const std::vector<double>& p = potentials[static_cast<std::size_t>(k)];
-            CStopwatch watch;
-            watch.Start();
-            if (progress)
-            {
-                ProgressLock lock(progress);
-                progress->m_CurrentItem = k + 1;
-                progress->m_ItemCount = patterns;
-                if (data->m_SolverData.AdaptiveSolver == 1)
-                {
-                    progress->m_Percent = 0;
-                    progress->m_Iteration = 1;
-                }
-            }
-
-            m_BoundConditions.push_back(
-                new CFEMBoundCondition1ord(static_cast<int>(m_BoundConditions.size()) + 1, 0.0));
-            for (int segment : data->m_ZeroBoundaries)
-                m_SegmentBoundConditions.push_back(std::make_pair(segment, 0));
-            for (int i = 0; i < conductors; ++i)
-            {
-                m_BoundConditions.push_back(new CFEMBoundCondition1ord(
-                    static_cast<int>(m_BoundConditions.size()) + 1, p[static_cast<std::size_t>(i)]));
-                for (int segment : data->m_Conductors[static_cast<std::size_t>(i)])
-                    m_SegmentBoundConditions.push_back(std::make_pair(segment, i + 1));
-            }
-            for (const std::pair<int, int>& pair : m_SegmentBoundConditions)
-                if (CFEMBoundary* boundary = boundaryAt(pair.first))
-                    boundary->SetValue(m_BoundConditions[static_cast<std::size_t>(pair.second)]);
-
-            AddNewTask(data->m_TaskKind);
-            m_SolverData = data->m_SolverData;
-            const int solved = SolveTask(progress);
-            if (solved == SolveFailed || solved == OutOfMemory)
-                failure = solved;
-
-            for (int u = 0; u < patterns; ++u)
-            {
-                int i = pairs[static_cast<std::size_t>(u)].first;
-                int j = pairs[static_cast<std::size_t>(u)].second;
-                matrix(k, u) = i == j ? p[static_cast<std::size_t>(i)]
-                                      : std::fabs(p[static_cast<std::size_t>(i)] - p[static_cast<std::size_t>(j)]);
-            }
-            CFEMTask* task = GetUsableTask();
-            if (task && (task->m_TaskKind == 0 || task->m_TaskKind == 1))
-                energies(k) = 2.0 * task->GetEnergy(0) * m_GlobalUnits.GetLengthUnitsCoef() /
-                              m_GlobalUnits.GetCapacitanceUnitsCoef();
-
-            watch.Stop();
-            log << "i = " << k << " time " << watch;
-
-            for (CFEMBoundCondition* condition : m_BoundConditions)
-                delete condition;
-            m_BoundConditions.clear();
-            m_SegmentBoundConditions.clear();
-        }
-
-        if (patterns > 0 && !failure)
-        {
-            Eigen::VectorXd partial = matrix.partialPivLu().solve(energies);
-            std::vector<double> result(static_cast<std::size_t>(conductors * conductors), 0.0);
-            for (int u = 0; u < patterns; ++u)
-            {
-                int i = pairs[static_cast<std::size_t>(u)].first;
-                int j = pairs[static_cast<std::size_t>(u)].second;
-                result[static_cast<std::size_t>(i * conductors + j)] = partial(u);
-                result[static_cast<std::size_t>(j * conductors + i)] = partial(u);
-            }
-            data->m_Capacitance.insert(data->m_Capacitance.end(), result.begin(), result.end());
-        }
-    }
-    catch (...)
-    {
-        for (CFEMBoundCondition* condition : m_BoundConditions)
-            delete condition;
-        m_BoundConditions.clear();
-        m_SegmentBoundConditions.clear();
-        restore();
-        throw;
-    }
-    restore();
-    AddNewTask(savedKind);
-
-    total.Stop();
-    log << "total time " << total;
-    return failure ? failure : 1;
+    return CFEMCapacitanceAnalysis::Run(*this, data);
 }
 
 int CFEMProblem::GetStressVolume(CFEMStressVolumeData* data)
@@ -1197,6 +1026,61 @@ int CFEMProblem::GetStressVolume(CFEMStressVolumeData* data)
 int CFEMProblem::CalculateImpedance()
 {
     return CFEMImpedanceRun::Run(*this, std::cout);
+}
+
+void CFEMProblem::SwapContents(CFEMProblem& other)
+{
+    CFEMProblem& a = *this;
+    CFEMProblem& b = other;
+    std::swap(a.m_pTask, b.m_pTask);
+    a.m_Points.swap(b.m_Points);
+    a.m_Segments.swap(b.m_Segments);
+    a.m_Nodes.swap(b.m_Nodes);
+    a.m_Elements.swap(b.m_Elements);
+    a.m_Regions.swap(b.m_Regions);
+    a.m_Boundaries.swap(b.m_Boundaries);
+    a.m_Curves.swap(b.m_Curves);
+    a.m_BoundConditions.swap(b.m_BoundConditions);
+    a.m_SegmentBoundConditions.swap(b.m_SegmentBoundConditions);
+    a.m_RegionGridSizeFunctions.swap(b.m_RegionGridSizeFunctions);
+    a.m_BoundaryGridSizeFunctions.swap(b.m_BoundaryGridSizeFunctions);
+    std::swap(a.m_ElementOrder, b.m_ElementOrder);
+    std::swap(a.m_GlobalUnits, b.m_GlobalUnits);
+    std::swap(a.m_SolverData, b.m_SolverData);
+    std::swap(a.m_MeshData, b.m_MeshData);
+    std::swap(a.m_IsMesh, b.m_IsMesh);
+    std::swap(a.m_IsTask, b.m_IsTask);
+    std::swap(a.m_IsSolved, b.m_IsSolved);
+}
+
+bool CFEMProblem::IsConsistent() const
+{
+    const CFEMProblem& p = *this;
+    if (!CFEMProblem::HasUsableValues(p.m_Points, p.m_Segments, p.m_Regions, p.m_BoundConditions))
+        return false;
+    for (const CFEMNode* node : p.m_Nodes)
+        if (node && (!CFEMNodeHelper::IsUsableCoordinate(node->X) || !CFEMNodeHelper::IsUsableCoordinate(node->Y)))
+            return false;
+    if ((p.m_IsMesh != 0) != !p.m_Elements.empty())
+        return false;
+    std::vector<std::uint64_t> edges;
+    edges.reserve(3 * p.m_Elements.size());
+    for (const CFEMElement* e : p.m_Elements)
+    {
+        if (!e || !e->Node1 || !e->Node2 || !e->Node3)
+            return false;
+        if (!(e->GetDoubleSquare2() > 0.0))
+            return false;
+        const CFEMNode* corners[3] = {e->Node1, e->Node2, e->Node3};
+        for (int j = 0; j < 3; ++j)
+        {
+            const std::uint64_t a = static_cast<std::uint32_t>(corners[j]->Number);
+            const std::uint64_t b = static_cast<std::uint32_t>(corners[(j + 1) % 3]->Number);
+            edges.push_back((a << 32) | b);
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    return std::adjacent_find(edges.begin(), edges.end()) == edges.end();
 }
 
 int CFEMProblem::SaveToDB()

@@ -2,15 +2,14 @@
 
 #include "SoltraneExport.h"
 
-#include "FEMTaskFriends.h"
-
 #include <vector>
 
 // A colour map of one quantity: per element slot the x, y and value of every
 // lattice point, drawn as n x n sub-triangles.
 class SOLTRANE_API CFEMSurfacePlotData
 {
-    FEM_TASK_FRIENDS
+    // the field tasks fill a map through this
+    friend class CFEMSurfacePlotFill;
 
 public:
     CFEMSurfacePlotData();

@@ -146,6 +146,15 @@ public:
     // Leaves the problem consistent after an allocation failed in an operation:
     // the task goes, a mesh that may be incomplete goes with it.
     void RecoverFromOutOfMemory(bool meshIncomplete);
+    // Everything the results database holds, swapped with another problem; the
+    // path and the check value stay with each problem.
+    void SwapContents(CFEMProblem& other);
+    // Whether the contents describe a sound problem: usable coordinates and values
+    // (HasUsableValues), mesh nodes at usable coordinates, every element
+    // counter-clockwise with positive area, every directed edge in at most one
+    // element (a conforming mesh: an inner edge is met once each way), the mesh
+    // flag set exactly when there are elements.
+    bool IsConsistent() const;
 
     CFEMTask* m_pTask;
     std::vector<CFEMNodeHelper*> m_Points;

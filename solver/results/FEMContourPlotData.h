@@ -3,7 +3,6 @@
 #include "SoltraneExport.h"
 
 #include "FEMContourLevel.h"
-#include "FEMTaskFriends.h"
 
 #include <vector>
 
@@ -11,7 +10,8 @@
 // fills the levels. Coordinates of the result are floats.
 class SOLTRANE_API CFEMContourPlotData
 {
-    FEM_TASK_FRIENDS
+    // the field tasks fill a plot through this
+    friend class CFEMContourPlotFill;
 
 public:
     CFEMContourPlotData();
