@@ -10,7 +10,7 @@ CFEMTask::CFEMTask(std::vector<CFEMNode*>* nodes, std::vector<CFEMElement*>* ele
     : m_Nodes(*nodes), m_Elements(*elements), m_Curves(*curves), m_Regions(*regions),
       m_Boundaries(*boundaries), m_UnknownCount(0),
       m_RegionCount(static_cast<int>(regions->size())), m_ElementCount(0),
-      m_ElementUnknowns(nullptr), m_UnknownMap(nullptr), m_TaskKind(0), m_Order(0),
+      m_ElementUnknowns(&m_ElementCount), m_UnknownMap(nullptr), m_TaskKind(0), m_Order(0),
       m_NodesPerElement(0), m_Tolerance(1e-6), m_Units(units)
 {
 }
@@ -38,13 +38,7 @@ void CFEMTask::GetLatticeNodeXY(CFEMElement*, int, double&, double&) {}
 
 void CFEMTask::ClearTables()
 {
-    if (m_ElementUnknowns)
-    {
-        for (int i = 0; i < m_ElementCount; ++i)
-            delete[] m_ElementUnknowns[i];
-        delete[] m_ElementUnknowns;
-        m_ElementUnknowns = nullptr;
-    }
+    m_ElementUnknowns.Clear();
     delete[] m_UnknownMap;
     m_UnknownMap = nullptr;
     m_UnknownCount = 0;

@@ -2,6 +2,8 @@
 
 #include "SoltraneExport.h"
 
+#include "FEMRaggedArray.h"
+
 #include "FEMTaskStatistics.h"
 
 #include <complex>
@@ -134,7 +136,7 @@ public:
     int m_RegionCount;
     int m_ElementCount;
     // per element row: the 1-based unknown of each local node
-    int** m_ElementUnknowns;
+    CFEMRaggedArray<int> m_ElementUnknowns;
     // per unknown: the 0-based unknown that carries its value
     int* m_UnknownMap;
     // 0 electrostatic plane, 1 electrostatic axisymmetric, 2 magnetostatic plane, 4 complex

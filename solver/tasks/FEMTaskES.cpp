@@ -29,9 +29,7 @@ CFEMTaskES::CFEMTaskES(std::vector<CFEMNode*>* nodes, std::vector<CFEMElement*>*
                        std::vector<CFEMCurve*>* curves, std::vector<CFEMRegion*>* regions,
                        std::vector<CFEMBoundary*>* boundaries, CFEMGlobalUnitsData* units)
     : CFEMTask(nodes, elements, curves, regions, boundaries, units), m_Matrix(nullptr),
-      m_RightSide(nullptr), m_Solution(nullptr), m_FieldX(nullptr), m_FieldY(nullptr),
-      m_FieldAbs(nullptr), m_RegionLocal(nullptr), m_RegionCounts(nullptr),
-      m_RegionOrder(nullptr), m_SolutionCount(0), m_FieldRegionCount(0), m_FieldUnknownCount(0),
+      m_RightSide(nullptr), m_Solution(nullptr), m_RegionCounts(nullptr), m_SolutionCount(0), m_FieldRegionCount(0), m_FieldUnknownCount(0),
       m_SolverStatus(-1), m_SolverIterations(0), m_SolverResidual(0.0), m_SolverShift(0.0)
 {
     m_TaskKind = 0;
@@ -58,27 +56,12 @@ void CFEMTaskES::ClearSystem()
 
 void CFEMTaskES::ClearRecoveredField()
 {
-    for (int r = 0; r < m_FieldRegionCount; ++r)
-    {
-        if (m_FieldX)
-            delete[] m_FieldX[r];
-        if (m_FieldY)
-            delete[] m_FieldY[r];
-        if (m_FieldAbs)
-            delete[] m_FieldAbs[r];
-        if (m_RegionLocal)
-            delete[] m_RegionLocal[r];
-        if (m_RegionOrder)
-            delete[] m_RegionOrder[r];
-    }
-    delete[] m_FieldX;
-    delete[] m_FieldY;
-    delete[] m_FieldAbs;
-    delete[] m_RegionLocal;
-    delete[] m_RegionOrder;
+    m_FieldX.Clear();
+    m_FieldY.Clear();
+    m_FieldAbs.Clear();
+    m_RegionLocal.Clear();
+    m_RegionOrder.Clear();
     delete[] m_RegionCounts;
-    m_FieldX = m_FieldY = m_FieldAbs = nullptr;
-    m_RegionLocal = m_RegionOrder = nullptr;
     m_RegionCounts = nullptr;
     m_FieldRegionCount = 0;
     m_FieldUnknownCount = 0;
@@ -115,14 +98,14 @@ void CFEMTaskES::BuildRegionNumbering()
         return;
     m_FieldRegionCount = R;
     m_FieldUnknownCount = n;
-    m_RegionLocal = new int*[R];
-    m_RegionOrder = new int*[R];
+    m_RegionLocal.Allocate(R);
+    m_RegionOrder.Allocate(R);
     m_RegionCounts = new int[R]();
-    m_FieldX = new double*[R];
-    m_FieldY = new double*[R];
-    m_FieldAbs = new double*[R];
+    m_FieldX.Allocate(R);
+    m_FieldY.Allocate(R);
+    m_FieldAbs.Allocate(R);
     for (int r = 0; r < R; ++r)
-        m_RegionLocal[r] = new int[n]();
+        m_RegionLocal.AllocateRow(r, n);
     const int rows = std::min<int>(m_ElementCount, static_cast<int>(m_Elements.size()));
     for (int e = 0; e < rows; ++e)
     {
@@ -142,14 +125,14 @@ void CFEMTaskES::BuildRegionNumbering()
     for (int r = 0; r < R; ++r)
     {
         const int count = m_RegionCounts[r];
-        m_RegionOrder[r] = new int[count > 0 ? count : 1];
+        m_RegionOrder.AllocateRow(r, count, false);
         int k = 0;
         for (int i = 0; i < n; ++i)
             if (m_RegionLocal[r][i] != 0)
                 m_RegionOrder[r][k++] = m_RegionLocal[r][i];
-        m_FieldX[r] = new double[count + 1]();
-        m_FieldY[r] = new double[count + 1]();
-        m_FieldAbs[r] = new double[count + 1]();
+        m_FieldX.AllocateRow(r, count + 1);
+        m_FieldY.AllocateRow(r, count + 1);
+        m_FieldAbs.AllocateRow(r, count + 1);
     }
 }
 
@@ -696,9 +679,9 @@ int CFEMTaskES::ReadBlock(CFEMBinaryReader& source)
     {
         if (!countsFit() || !fits(4LL * E * p))
             return 4;
-        m_ElementUnknowns = new int*[E];
+        m_ElementUnknowns.Allocate(E);
         for (int e = 0; e < E; ++e)
-            m_ElementUnknowns[e] = new int[p];
+            m_ElementUnknowns.AllocateRow(e, p, false);
         m_ElementCount = E;
         for (int e = 0; e < E; ++e)
             if (!source.Ints(m_ElementUnknowns[e], p) || !InRange(m_ElementUnknowns[e], p, 1, n))
@@ -737,11 +720,11 @@ int CFEMTaskES::ReadBlock(CFEMBinaryReader& source)
     m_FieldRegionCount = R;
     m_FieldUnknownCount = n;
     m_RegionCounts = new int[R]();
-    m_RegionLocal = new int*[R]();
-    m_RegionOrder = new int*[R]();
-    m_FieldX = new double*[R]();
-    m_FieldY = new double*[R]();
-    m_FieldAbs = new double*[R]();
+    m_RegionLocal.Allocate(R);
+    m_RegionOrder.Allocate(R);
+    m_FieldX.Allocate(R);
+    m_FieldY.Allocate(R);
+    m_FieldAbs.Allocate(R);
     if (!source.Ints(m_RegionCounts, R) || !InRange(m_RegionCounts, R, 0, n))
         return 4;
     for (int r = 0; r < R; ++r)
@@ -749,11 +732,11 @@ int CFEMTaskES::ReadBlock(CFEMBinaryReader& source)
         const int m = m_RegionCounts[r];
         if (!fits(4LL * n + 4LL * m + 24LL * (m + 1)))
             return 4;
-        m_RegionLocal[r] = new int[n]();
-        m_RegionOrder[r] = new int[m > 0 ? m : 1];
-        m_FieldX[r] = new double[m + 1]();
-        m_FieldY[r] = new double[m + 1]();
-        m_FieldAbs[r] = new double[m + 1]();
+        m_RegionLocal.AllocateRow(r, n);
+        m_RegionOrder.AllocateRow(r, m, false);
+        m_FieldX.AllocateRow(r, m + 1);
+        m_FieldY.AllocateRow(r, m + 1);
+        m_FieldAbs.AllocateRow(r, m + 1);
         if (!source.Ints(m_RegionLocal[r], n) || !InRange(m_RegionLocal[r], n, 0, m) ||
             !source.Ints(m_RegionOrder[r], m) || !InRange(m_RegionOrder[r], m, 1, m) ||
             !ReadFinite(source, m_FieldX[r], m + 1) || !ReadFinite(source, m_FieldY[r], m + 1) ||

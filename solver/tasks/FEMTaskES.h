@@ -125,12 +125,12 @@ public:
     Eigen::SparseMatrix<double>* m_Matrix;
     Eigen::VectorXd* m_RightSide;
     double* m_Solution;
-    double** m_FieldX;
-    double** m_FieldY;
-    double** m_FieldAbs;
-    int** m_RegionLocal;
+    CFEMRaggedArray<double> m_FieldX;
+    CFEMRaggedArray<double> m_FieldY;
+    CFEMRaggedArray<double> m_FieldAbs;
+    CFEMRaggedArray<int> m_RegionLocal;
     int* m_RegionCounts;
-    int** m_RegionOrder;
+    CFEMRaggedArray<int> m_RegionOrder;
 
     // Sizes the solution and the field arrays were made with.
     int m_SolutionCount;

@@ -119,9 +119,9 @@ void CFEMTaskESPlane2::MakeGlobalS()
         return;
 
     m_ElementCount = E;
-    m_ElementUnknowns = new int*[E > 0 ? E : 1];
+    m_ElementUnknowns.Allocate(E);
     for (int e = 0; e < E; ++e)
-        m_ElementUnknowns[e] = new int[6];
+        m_ElementUnknowns.AllocateRow(e, 6, false);
     CFEMSystemAssembler assembler;
     const int n = assembler.NumberQuadratic(m_Nodes, m_Elements, m_ElementUnknowns);
     if (!BeginSystem(assembler, n, 6, 4))

@@ -301,9 +301,9 @@ void CFEMTaskESPlane3::MakeGlobalS()
         return;
 
     m_ElementCount = T;
-    m_ElementUnknowns = new int*[T > 0 ? T : 1];
+    m_ElementUnknowns.Allocate(T);
     for (int e = 0; e < T; ++e)
-        m_ElementUnknowns[e] = new int[10];
+        m_ElementUnknowns.AllocateRow(e, 10, false);
     CFEMSystemAssembler assembler;
     const int n = NumberCubic(m_Nodes, m_Elements, m_ElementUnknowns, assembler);
 

@@ -42,24 +42,20 @@ template <class T> T* CopyArray(const std::vector<T>& values)
     return array;
 }
 
-void FreeRegionArrays(double**& arrays, int regions)
+// Row r of the table as a copy of the values (one slot at least).
+template <class T> void CopyRow(CFEMRaggedArray<T>& table, int r, const std::vector<T>& values)
 {
-    if (!arrays)
-        return;
-    for (int r = 0; r < regions; ++r)
-        delete[] arrays[r];
-    delete[] arrays;
-    arrays = nullptr;
+    T* row = table.AllocateRow(r, static_cast<int>(values.size()), false);
+    std::copy(values.begin(), values.end(), row);
 }
+
 } // namespace
 
 CFEMTaskMS::CFEMTaskMS(std::vector<CFEMNode*>* nodes, std::vector<CFEMElement*>* elements,
                        std::vector<CFEMCurve*>* curves, std::vector<CFEMRegion*>* regions,
                        std::vector<CFEMBoundary*>* boundaries, CFEMGlobalUnitsData* units)
     : CFEMTask(nodes, elements, curves, regions, boundaries, units), m_Matrix(nullptr),
-      m_RightSide(nullptr), m_Solution(nullptr), m_BX(nullptr), m_BY(nullptr), m_BAbs(nullptr),
-      m_HX(nullptr), m_HY(nullptr), m_HAbs(nullptr), m_RegionLocal(nullptr),
-      m_RegionCounts(nullptr), m_RegionOrder(nullptr), m_SolutionCount(0), m_FieldRegionCount(0),
+      m_RightSide(nullptr), m_Solution(nullptr), m_RegionCounts(nullptr), m_SolutionCount(0), m_FieldRegionCount(0),
       m_FieldUnknownCount(0), m_SolverStatus(-1), m_SolverIterations(0), m_SolverResidual(0.0),
       m_SolverShift(0.0)
 {
@@ -122,29 +118,12 @@ void CFEMTaskMS::AllocSolution()
 
 void CFEMTaskMS::ClearRecoveredField()
 {
-    const int R = m_FieldRegionCount;
-    if (m_RegionLocal)
-    {
-        for (int r = 0; r < R; ++r)
-            delete[] m_RegionLocal[r];
-        delete[] m_RegionLocal;
-        m_RegionLocal = nullptr;
-    }
-    if (m_RegionOrder)
-    {
-        for (int r = 0; r < R; ++r)
-            delete[] m_RegionOrder[r];
-        delete[] m_RegionOrder;
-        m_RegionOrder = nullptr;
-    }
+    m_RegionLocal.Clear();
+    m_RegionOrder.Clear();
     delete[] m_RegionCounts;
     m_RegionCounts = nullptr;
-    FreeRegionArrays(m_BX, R);
-    FreeRegionArrays(m_BY, R);
-    FreeRegionArrays(m_BAbs, R);
-    FreeRegionArrays(m_HX, R);
-    FreeRegionArrays(m_HY, R);
-    FreeRegionArrays(m_HAbs, R);
+    for (CFEMRaggedArray<double>* set : {&m_BX, &m_BY, &m_BAbs, &m_HX, &m_HY, &m_HAbs})
+        set->Clear();
     m_FieldRegionCount = 0;
     m_FieldUnknownCount = 0;
 }
@@ -158,14 +137,11 @@ void CFEMTaskMS::BuildRegionNumbering()
         return;
     m_FieldRegionCount = R;
     m_FieldUnknownCount = n;
-    m_RegionLocal = new int*[R];
-    m_RegionOrder = new int*[R];
+    m_RegionLocal.Allocate(R);
+    m_RegionOrder.Allocate(R);
     m_RegionCounts = new int[R]();
     for (int r = 0; r < R; ++r)
-    {
-        m_RegionLocal[r] = new int[n]();
-        m_RegionOrder[r] = nullptr;
-    }
+        m_RegionLocal.AllocateRow(r, n);
     for (CFEMElement* element : m_Elements)
     {
         int row = ElementRow(element);
@@ -180,19 +156,19 @@ void CFEMTaskMS::BuildRegionNumbering()
                 m_RegionLocal[r][u] = ++m_RegionCounts[r];
         }
     }
-    double*** sets[6] = {&m_BX, &m_BY, &m_BAbs, &m_HX, &m_HY, &m_HAbs};
-    for (double*** set : sets)
-        *set = new double*[R];
+    CFEMRaggedArray<double>* sets[6] = {&m_BX, &m_BY, &m_BAbs, &m_HX, &m_HY, &m_HAbs};
+    for (CFEMRaggedArray<double>* set : sets)
+        set->Allocate(R);
     for (int r = 0; r < R; ++r)
     {
         const int m = m_RegionCounts[r];
-        m_RegionOrder[r] = new int[m > 0 ? m : 1]();
+        m_RegionOrder.AllocateRow(r, m);
         int next = 0;
         for (int u = 0; u < n; ++u)
             if (m_RegionLocal[r][u] > 0)
                 m_RegionOrder[r][next++] = m_RegionLocal[r][u];
-        for (double*** set : sets)
-            (*set)[r] = new double[m + 1]();
+        for (CFEMRaggedArray<double>* set : sets)
+            set->AllocateRow(r, m + 1);
     }
 }
 
@@ -745,10 +721,10 @@ int CFEMTaskMS::ReadBlock(CFEMBinaryReader& in)
     m_ElementCount = E;
     if (hasTable)
     {
-        m_ElementUnknowns = new int*[E];
+        m_ElementUnknowns.Allocate(E);
         for (int e = 0; e < E; ++e)
         {
-            m_ElementUnknowns[e] = new int[p];
+            m_ElementUnknowns.AllocateRow(e, p, false);
             std::copy(table.begin() + static_cast<size_t>(e) * p,
                       table.begin() + static_cast<size_t>(e + 1) * p, m_ElementUnknowns[e]);
         }
@@ -765,19 +741,19 @@ int CFEMTaskMS::ReadBlock(CFEMBinaryReader& in)
         m_FieldRegionCount = R;
         m_FieldUnknownCount = n;
         m_RegionCounts = CopyArray(counts);
-        m_RegionLocal = new int*[R];
-        m_RegionOrder = new int*[R];
+        m_RegionLocal.Allocate(R);
+        m_RegionOrder.Allocate(R);
         for (int r = 0; r < R; ++r)
         {
-            m_RegionLocal[r] = CopyArray(local[r]);
-            m_RegionOrder[r] = CopyArray(order[r]);
+            CopyRow(m_RegionLocal, r, local[r]);
+            CopyRow(m_RegionOrder, r, order[r]);
         }
-        double*** sets[6] = {&m_BX, &m_BY, &m_BAbs, &m_HX, &m_HY, &m_HAbs};
+        CFEMRaggedArray<double>* sets[6] = {&m_BX, &m_BY, &m_BAbs, &m_HX, &m_HY, &m_HAbs};
         for (int s = 0; s < 6; ++s)
         {
-            *sets[s] = new double*[R];
+            sets[s]->Allocate(R);
             for (int r = 0; r < R; ++r)
-                (*sets[s])[r] = CopyArray(values[s][r]);
+                CopyRow(*sets[s], r, values[s][r]);
         }
     }
     return 0;

@@ -139,15 +139,15 @@ public:
     Eigen::SparseMatrix<double>* m_Matrix;
     Eigen::VectorXd* m_RightSide;
     double* m_Solution;
-    double** m_BX;
-    double** m_BY;
-    double** m_BAbs;
-    double** m_HX;
-    double** m_HY;
-    double** m_HAbs;
-    int** m_RegionLocal;
+    CFEMRaggedArray<double> m_BX;
+    CFEMRaggedArray<double> m_BY;
+    CFEMRaggedArray<double> m_BAbs;
+    CFEMRaggedArray<double> m_HX;
+    CFEMRaggedArray<double> m_HY;
+    CFEMRaggedArray<double> m_HAbs;
+    CFEMRaggedArray<int> m_RegionLocal;
     int* m_RegionCounts;
-    int** m_RegionOrder;
+    CFEMRaggedArray<int> m_RegionOrder;
 
     // Sizes the solution and the smoothed arrays were made with.
     int m_SolutionCount;

@@ -236,9 +236,9 @@ void CFEMTaskMSPlane::MakeGlobalS()
     // Numbering and element table.
     CFEMSystemAssembler assembler;
     m_ElementCount = E;
-    m_ElementUnknowns = new int*[E];
+    m_ElementUnknowns.Allocate(E);
     for (int e = 0; e < E; ++e)
-        m_ElementUnknowns[e] = new int[6];
+        m_ElementUnknowns.AllocateRow(e, 6, false);
     const int n = assembler.NumberQuadratic(m_Nodes, m_Elements, m_ElementUnknowns);
     m_UnknownCount = n;
     m_RegionCount = static_cast<int>(m_Regions.size());
