@@ -6,6 +6,7 @@
 #include "FEMBoundary.h"
 #include "FEMElement.h"
 #include "FEMNode.h"
+#include "FEMRefinementEdges.h"
 #include "FEMSegment.h"
 #include "FEMSegmentArc.h"
 #include "GridmoraOutData.h"
@@ -18,22 +19,6 @@ namespace
 {
 const double TwoPi = 6.2831853072;
 const double Tolerance = 1e-8;
-
-// Edge j of an element: 0 AB, 1 AC, 2 BC.
-CFEMNode* EdgeStart(const CFEMElement* e, int j)
-{
-    return j == 2 ? e->Node2 : e->Node1;
-}
-
-CFEMNode* EdgeEnd(const CFEMElement* e, int j)
-{
-    return j == 0 ? e->Node2 : e->Node3;
-}
-
-CFEMNode* Opposite(const CFEMElement* e, int j)
-{
-    return j == 0 ? e->Node3 : (j == 1 ? e->Node2 : e->Node1);
-}
 
 double Distance(double x0, double y0, double x1, double y1)
 {
@@ -287,27 +272,16 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
 {
     if (!out || out->NodeList.empty() || out->ElementList.empty())
         return;
-    std::vector<CFEMNode*>& oldNodes = out->NodeList;
-    std::vector<CFEMElement*>& oldElements = out->ElementList;
-    const size_t N = oldNodes.size();
-    const size_t E = oldElements.size();
-    if (!IsNumbered(oldNodes, oldElements))
+    const size_t N = out->NodeList.size();
+    const size_t E = out->ElementList.size();
+    if (!IsNumbered(out->NodeList, out->ElementList))
         return;
     if (marks && marks->size() != E)
         return;
 
     // Out of memory on the way leaves the mesh as it was: the boundaries' node lists are
     // kept to be put back, the new objects go.
-    std::vector<CFEMBoundary*> touched;
-    for (CFEMBoundary* b : out->BoundaryList)
-        if (b)
-            touched.push_back(b);
-    for (CFEMNode* n : oldNodes)
-        for (CFEMBoundary* b : n->BoundaryList)
-            if (b)
-                touched.push_back(b);
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    const std::vector<CFEMBoundary*> touched = GetMeshBoundaries(out);
     std::vector<std::vector<CFEMNode*>> keptLists;
     keptLists.reserve(touched.size());
     for (CFEMBoundary* b : touched)
@@ -316,16 +290,61 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
     std::vector<CFEMElement*> newElements;
     try
     {
+        CopyNodes(out, newNodes, N + (marks ? E : 3 * E / 2 + 16));
+        CFEMRefinementEdges edges(out->ElementList);
+        int counter = static_cast<int>(N);
+        if (marks)
+        {
+            SpreadMarks(out, *marks, edges, newNodes, counter);
+        }
+        else
+        {
+            for (size_t e = 0; e < E; ++e)
+                for (int j = 0; j < 3; ++j)
+                    SplitEdge(out, edges, e, j, newNodes, counter);
+        }
+        MakeChildren(out, edges, newNodes, newElements, marks ? E + E / 2 : 4 * E, passes, nextPairs);
+    }
+    catch (...)
+    {
+        for (CFEMElement* e : newElements)
+            out->DeleteElement(e);
+        for (CFEMNode* n : newNodes)
+            out->DeleteNode(n);
+        for (size_t i = 0; i < touched.size(); ++i)
+            touched[i]->NodeList.swap(keptLists[i]);
+        throw;
+    }
+    ReplaceMesh(out, newNodes, newElements);
+}
+
+std::vector<CFEMBoundary*> CFEMGridRefiner::GetMeshBoundaries(CGridmoraOutData* out)
+{
+    std::vector<CFEMBoundary*> boundaries;
+    for (CFEMBoundary* b : out->BoundaryList)
+        if (b)
+            boundaries.push_back(b);
+    for (CFEMNode* n : out->NodeList)
+        for (CFEMBoundary* b : n->BoundaryList)
+            if (b)
+                boundaries.push_back(b);
+    std::sort(boundaries.begin(), boundaries.end());
+    boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
+    return boundaries;
+}
+
+void CFEMGridRefiner::CopyNodes(CGridmoraOutData* out, std::vector<CFEMNode*>& newNodes, size_t reserve)
+{
     // Boundary node lists rebuilt from copies of the old nodes.
     for (CFEMBoundary* b : out->BoundaryList)
         if (b)
             b->NodeList.clear();
-    for (CFEMNode* n : oldNodes)
+    for (CFEMNode* n : out->NodeList)
         for (CFEMBoundary* b : n->BoundaryList)
             if (b)
                 b->NodeList.clear();
-    newNodes.reserve(N + (marks ? E : 3 * E / 2 + 16));
-    for (CFEMNode* old : oldNodes)
+    newNodes.reserve(reserve);
+    for (CFEMNode* old : out->NodeList)
     {
         CFEMNode* n = RequireAllocated(out->AddNode(old->GetX(), old->GetY(), old->GetNumber()));
         for (CFEMBoundary* b : old->BoundaryList)
@@ -337,219 +356,193 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
         }
         newNodes.push_back(n);
     }
+}
 
-    // Edge index over all old edges, in key order.
-    std::vector<uint64_t> keys;
-    keys.reserve(3 * E);
-    auto key = [](const CFEMNode* a, const CFEMNode* b) {
-        const uint64_t p = static_cast<uint32_t>(a->GetNumber()), q = static_cast<uint32_t>(b->GetNumber());
-        return p < q ? (p << 32) | q : (q << 32) | p;
+bool CFEMGridRefiner::SplitEdge(CGridmoraOutData* out, CFEMRefinementEdges& edges, size_t e, int j,
+                                std::vector<CFEMNode*>& newNodes, int& counter)
+{
+    if (!edges.MarkSplit(e, j, counter + 1))
+        return false;
+    CFEMElement* el = out->ElementList[e];
+    CFEMNode* a = newNodes[CFEMRefinementEdges::EdgeStart(el, j)->GetNumber() - 1];
+    CFEMNode* b = newNodes[CFEMRefinementEdges::EdgeEnd(el, j)->GetNumber() - 1];
+    newNodes.push_back(CreateMiddleNode(out, a, b, counter));
+    FEM_ASSERT(newNodes.size() == static_cast<size_t>(counter));
+    return true;
+}
+
+void CFEMGridRefiner::SpreadMarks(CGridmoraOutData* out, std::vector<int>& mark, CFEMRefinementEdges& edges,
+                                  std::vector<CFEMNode*>& newNodes, int& counter)
+{
+    const size_t E = mark.size();
+    std::vector<size_t> work;
+    std::vector<char> inWork(E, 0);
+    auto addWork = [&](size_t e) {
+        if (!inWork[e])
+        {
+            inWork[e] = 1;
+            work.push_back(e);
+        }
     };
-    for (CFEMElement* e : oldElements)
+
+    // Neighbours of the elements to split get one mark per split edge.
+    for (size_t e = 0; e < E; ++e)
+    {
+        if (mark[e] != 3)
+            continue;
+        addWork(e);
+        for (int j : {0, 2, 1})
+        {
+            const int n = edges.GetNeighbour(e, j);
+            if (n >= 0 && mark[n] != 3)
+            {
+                ++mark[n];
+                addWork(static_cast<size_t>(n));
+            }
+        }
+    }
+    // Their edges are split.
+    for (size_t e = 0; e < E; ++e)
+        if (mark[e] == 3)
+            for (int j = 0; j < 3; ++j)
+                SplitEdge(out, edges, e, j, newNodes, counter);
+    // A mark is the number of split edges from here on.
+    for (size_t e = 0; e < E; ++e)
+    {
+        int m = 0;
         for (int j = 0; j < 3; ++j)
-            keys.push_back(key(EdgeStart(e, j), EdgeEnd(e, j)));
-    std::vector<uint64_t> index(keys);
-    std::sort(index.begin(), index.end());
-    index.erase(std::unique(index.begin(), index.end()), index.end());
-    std::vector<int> edgeOf(3 * E);
-    for (size_t i = 0; i < keys.size(); ++i)
-        edgeOf[i] = static_cast<int>(std::lower_bound(index.begin(), index.end(), keys[i]) - index.begin());
-    keys.clear();
-    keys.shrink_to_fit();
-    const size_t K = index.size();
-    std::vector<char> split(K, 0);
-    std::vector<int> midpoint(K, 0);
-    int counter = static_cast<int>(N);
-
-    // Splitting an edge of an element; true when it was not split before.
-    auto splitEdge = [&](size_t e, int j) {
-        const int k = edgeOf[3 * e + j];
-        if (split[k])
-            return false;
-        split[k] = 1;
-        midpoint[k] = counter + 1;
-        CFEMElement* el = oldElements[e];
-        CFEMNode* a = newNodes[EdgeStart(el, j)->GetNumber() - 1];
-        CFEMNode* b = newNodes[EdgeEnd(el, j)->GetNumber() - 1];
-        newNodes.push_back(CreateMiddleNode(out, a, b, counter));
-        FEM_ASSERT(newNodes.size() == static_cast<size_t>(counter));
-        return true;
-    };
-    auto isSplit = [&](size_t e, int j) { return split[edgeOf[3 * e + j]] != 0; };
-
-    if (marks)
-    {
-        std::vector<int>& mark = *marks;
-        // Neighbours across the edges, found through the old nodes' element lists.
-        std::vector<int> neighbours(3 * E, -2);
-        auto neighbour = [&](size_t e, int j) {
-            int& n = neighbours[3 * e + j];
-            if (n == -2)
-            {
-                CFEMElement* el = oldElements[e];
-                CFEMElement* other = EdgeStart(el, j)->GetCommonElement(EdgeEnd(el, j), el);
-                n = other ? other->GetNumber() - 1 : -1;
-                FEM_ASSERT(n >= -1 && n < static_cast<int>(E));
-            }
-            return n;
-        };
-        std::vector<size_t> work;
-        std::vector<char> inWork(E, 0);
-        auto addWork = [&](size_t e) {
-            if (!inWork[e])
-            {
-                inWork[e] = 1;
-                work.push_back(e);
-            }
-        };
-
-        // Neighbours of the elements to split get one mark per split edge.
-        for (size_t e = 0; e < E; ++e)
-        {
-            if (mark[e] != 3)
-                continue;
+            m += edges.IsSplit(e, j) ? 1 : 0;
+        mark[e] = m;
+        if (m > 0)
             addWork(e);
-            for (int j : {0, 2, 1})
-            {
-                const int n = neighbour(e, j);
-                if (n >= 0 && mark[n] != 3)
-                {
-                    ++mark[n];
-                    addWork(static_cast<size_t>(n));
-                }
-            }
-        }
-        // Their edges are split.
-        for (size_t e = 0; e < E; ++e)
-            if (mark[e] == 3)
-                for (int j = 0; j < 3; ++j)
-                    splitEdge(e, j);
-        // A mark is the number of split edges from here on.
-        for (size_t e = 0; e < E; ++e)
-        {
-            int m = 0;
-            for (int j = 0; j < 3; ++j)
-                m += isSplit(e, j) ? 1 : 0;
-            mark[e] = m;
-            if (m > 0)
-                addWork(e);
-        }
-
-        // Closure: an element whose bisection would be too flat gets a further split.
-        // A visit depends only on the element's mark and its neighbours' marks: one whose
-        // marks did not change since its last visit would do nothing again and is passed over.
-        std::vector<char> dirty(E, 1);
-        auto touch = [&](size_t e) {
-            dirty[e] = 1;
-            for (int j = 0; j < 3; ++j)
-            {
-                const int n = neighbour(e, j);
-                if (n >= 0)
-                    dirty[n] = 1;
-            }
-        };
-        std::vector<size_t> additions;
-        bool changed = true;
-        while (changed)
-        {
-            changed = false;
-            additions.clear();
-            auto addSplit = [&](size_t e, int j) {
-                if (!splitEdge(e, j))
-                    return;
-                ++mark[e];
-                touch(e);
-                const int n = neighbour(e, j);
-                if (n >= 0)
-                {
-                    ++mark[n];
-                    touch(static_cast<size_t>(n));
-                    if (!inWork[n])
-                    {
-                        inWork[n] = 1;
-                        additions.push_back(static_cast<size_t>(n));
-                    }
-                }
-                changed = true;
-            };
-            const size_t count = work.size();
-            for (size_t i = 0; i < count; ++i)
-            {
-                const size_t e = work[i];
-                if (!dirty[e])
-                    continue;
-                dirty[e] = 0;
-                CFEMElement* el = oldElements[e];
-                if (mark[e] == 1)
-                {
-                    for (int j = 0; j < 3 && mark[e] == 1; ++j)
-                    {
-                        const int n = neighbour(e, j);
-                        if (n < 0 || mark[n] != 3 || !isSplit(e, j))
-                            continue;
-                        CFEMNode* a = EdgeStart(el, j);
-                        CFEMNode* b = EdgeEnd(el, j);
-                        CFEMNode* o = Opposite(el, j);
-                        const double mx = (a->GetX() + b->GetX()) / 2.0, my = (a->GetY() + b->GetY()) / 2.0;
-                        const double h = Length(a, b) / 2.0;
-                        const double d = Distance(mx, my, o->GetX(), o->GetY());
-                        if (!(1.8 * h < d))
-                            continue;
-                        const double ab = Length(el->Node1, el->Node2);
-                        const double ac = Length(el->Node1, el->Node3);
-                        const double bc = Length(el->Node2, el->Node3);
-                        int choice;
-                        if (j == 0)
-                            choice = ac > bc ? 1 : 2;
-                        else if (j == 1)
-                            choice = bc > ab ? 2 : 0;
-                        else
-                            choice = ab > ac ? 0 : 1;
-                        addSplit(e, choice);
-                    }
-                }
-                if (mark[e] == 2)
-                {
-                    CFEMNode* A = el->Node1;
-                    CFEMNode* B = el->Node2;
-                    CFEMNode* C = el->Node3;
-                    const double acx = (A->GetX() + C->GetX()) / 2.0, acy = (A->GetY() + C->GetY()) / 2.0;
-                    const double abx = (A->GetX() + B->GetX()) / 2.0, aby = (A->GetY() + B->GetY()) / 2.0;
-                    const bool acFlat = 1.8 * Distance(acx, acy, C->GetX(), C->GetY()) <
-                                        Distance(acx, acy, B->GetX(), B->GetY());
-                    const bool abFlat = 1.8 * Distance(abx, aby, B->GetX(), B->GetY()) <
-                                        Distance(abx, aby, C->GetX(), C->GetY());
-                    if (isSplit(e, 0) && isSplit(e, 1) && acFlat && !isSplit(e, 2))
-                        addSplit(e, 2);
-                    if (isSplit(e, 1) && isSplit(e, 2) && acFlat && !isSplit(e, 0))
-                        addSplit(e, 0);
-                    if (isSplit(e, 0) && isSplit(e, 2) && abFlat && !isSplit(e, 1))
-                        addSplit(e, 1);
-                }
-            }
-            work.insert(work.end(), additions.begin(), additions.end());
-        }
     }
-    else
+    CloseMarks(out, mark, edges, work, inWork, newNodes, counter);
+}
+
+void CFEMGridRefiner::CloseMarks(CGridmoraOutData* out, std::vector<int>& mark, CFEMRefinementEdges& edges,
+                                 std::vector<size_t>& work, std::vector<char>& inWork,
+                                 std::vector<CFEMNode*>& newNodes, int& counter)
+{
+    // An element whose bisection would be too flat gets a further split. A visit depends
+    // only on the element's mark and its neighbours' marks: one whose marks did not change
+    // since its last visit would do nothing again and is passed over.
+    std::vector<CFEMElement*>& elements = out->ElementList;
+    std::vector<char> dirty(mark.size(), 1);
+    auto touch = [&](size_t e) {
+        dirty[e] = 1;
+        for (int j = 0; j < 3; ++j)
+        {
+            const int n = edges.GetNeighbour(e, j);
+            if (n >= 0)
+                dirty[n] = 1;
+        }
+    };
+    std::vector<size_t> additions;
+    bool changed = true;
+    while (changed)
     {
-        for (size_t e = 0; e < E; ++e)
-            for (int j = 0; j < 3; ++j)
-                splitEdge(e, j);
+        changed = false;
+        additions.clear();
+        auto addSplit = [&](size_t e, int j) {
+            if (!SplitEdge(out, edges, e, j, newNodes, counter))
+                return;
+            ++mark[e];
+            touch(e);
+            const int n = edges.GetNeighbour(e, j);
+            if (n >= 0)
+            {
+                ++mark[n];
+                touch(static_cast<size_t>(n));
+                if (!inWork[n])
+                {
+                    inWork[n] = 1;
+                    additions.push_back(static_cast<size_t>(n));
+                }
+            }
+            changed = true;
+        };
+        const size_t count = work.size();
+        for (size_t i = 0; i < count; ++i)
+        {
+            const size_t e = work[i];
+            if (!dirty[e])
+                continue;
+            dirty[e] = 0;
+            CFEMElement* el = elements[e];
+            if (mark[e] == 1)
+            {
+                // One split edge shared with an element split into four: a bisection
+                // from a far opposite corner is too flat, the longer other edge is split too.
+                for (int j = 0; j < 3 && mark[e] == 1; ++j)
+                {
+                    const int n = edges.GetNeighbour(e, j);
+                    if (n < 0 || mark[n] != 3 || !edges.IsSplit(e, j))
+                        continue;
+                    CFEMNode* a = CFEMRefinementEdges::EdgeStart(el, j);
+                    CFEMNode* b = CFEMRefinementEdges::EdgeEnd(el, j);
+                    CFEMNode* o = CFEMRefinementEdges::Opposite(el, j);
+                    const double mx = (a->GetX() + b->GetX()) / 2.0, my = (a->GetY() + b->GetY()) / 2.0;
+                    const double h = Length(a, b) / 2.0;
+                    const double d = Distance(mx, my, o->GetX(), o->GetY());
+                    if (!(1.8 * h < d))
+                        continue;
+                    const double ab = Length(el->Node1, el->Node2);
+                    const double ac = Length(el->Node1, el->Node3);
+                    const double bc = Length(el->Node2, el->Node3);
+                    int choice;
+                    if (j == 0)
+                        choice = ac > bc ? 1 : 2;
+                    else if (j == 1)
+                        choice = bc > ab ? 2 : 0;
+                    else
+                        choice = ab > ac ? 0 : 1;
+                    addSplit(e, choice);
+                }
+            }
+            if (mark[e] == 2)
+            {
+                // Two split edges: the third is split too when the pair would leave a flat child.
+                CFEMNode* A = el->Node1;
+                CFEMNode* B = el->Node2;
+                CFEMNode* C = el->Node3;
+                const double acx = (A->GetX() + C->GetX()) / 2.0, acy = (A->GetY() + C->GetY()) / 2.0;
+                const double abx = (A->GetX() + B->GetX()) / 2.0, aby = (A->GetY() + B->GetY()) / 2.0;
+                const bool acFlat = 1.8 * Distance(acx, acy, C->GetX(), C->GetY()) <
+                                    Distance(acx, acy, B->GetX(), B->GetY());
+                const bool abFlat = 1.8 * Distance(abx, aby, B->GetX(), B->GetY()) <
+                                    Distance(abx, aby, C->GetX(), C->GetY());
+                if (edges.IsSplit(e, 0) && edges.IsSplit(e, 1) && acFlat && !edges.IsSplit(e, 2))
+                    addSplit(e, 2);
+                if (edges.IsSplit(e, 1) && edges.IsSplit(e, 2) && acFlat && !edges.IsSplit(e, 0))
+                    addSplit(e, 0);
+                if (edges.IsSplit(e, 0) && edges.IsSplit(e, 2) && abFlat && !edges.IsSplit(e, 1))
+                    addSplit(e, 1);
+            }
+        }
+        work.insert(work.end(), additions.begin(), additions.end());
     }
+}
 
-    // Children: the elements split into four first, then the others, each by the
-    // edges that are actually split, so that no midpoint is left hanging.
-    newElements.reserve(marks ? E + E / 2 : 4 * E);
+void CFEMGridRefiner::MakeChildren(CGridmoraOutData* out, const CFEMRefinementEdges& edges,
+                                   const std::vector<CFEMNode*>& newNodes, std::vector<CFEMElement*>& newElements,
+                                   size_t reserve, const std::vector<int>* passes,
+                                   std::vector<std::pair<int, int>>* nextPairs)
+{
+    // The elements split into four first, then the others, each by the edges that are
+    // actually split, so that no midpoint is left hanging.
+    const std::vector<CFEMElement*>& elements = out->ElementList;
+    const size_t E = elements.size();
+    newElements.reserve(reserve);
     int elementCounter = 0;
     auto makeChildren = [&](size_t e, int splits) {
-        CFEMElement* el = oldElements[e];
+        CFEMElement* el = elements[e];
         CFEMNode* corner[6] = {newNodes[el->Node1->GetNumber() - 1], newNodes[el->Node2->GetNumber() - 1],
                                newNodes[el->Node3->GetNumber() - 1], nullptr, nullptr, nullptr};
         for (int j = 0; j < 3; ++j)
         {
-            const int k = edgeOf[3 * e + j];
-            if (split[k])
-                corner[3 + j] = newNodes[midpoint[k] - 1];
+            const int midpoint = edges.GetMidpoint(e, j);
+            if (midpoint > 0)
+                corner[3 + j] = newNodes[midpoint - 1];
         }
         Child children[4];
         const int count = Children(splits, children);
@@ -575,35 +568,25 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
     };
     std::vector<int> splits(E, 0);
     for (size_t e = 0; e < E; ++e)
-        for (int j = 0; j < 3; ++j)
-            if (isSplit(e, j))
-                splits[e] |= 1 << j;
+        splits[e] = edges.GetSplits(e);
     for (size_t e = 0; e < E; ++e)
         if (splits[e] == 7)
             makeChildren(e, 7);
     for (size_t e = 0; e < E; ++e)
         if (splits[e] != 7)
             makeChildren(e, splits[e]);
+}
 
-    }
-    catch (...)
-    {
-        for (CFEMElement* e : newElements)
-            out->DeleteElement(e);
-        for (CFEMNode* n : newNodes)
-            out->DeleteNode(n);
-        for (size_t i = 0; i < touched.size(); ++i)
-            touched[i]->NodeList.swap(keptLists[i]);
-        throw;
-    }
-
+void CFEMGridRefiner::ReplaceMesh(CGridmoraOutData* out, std::vector<CFEMNode*>& newNodes,
+                                  std::vector<CFEMElement*>& newElements)
+{
     // The old mesh goes; the new one is numbered in list order.
-    for (CFEMNode* n : oldNodes)
+    for (CFEMNode* n : out->NodeList)
         out->DeleteNode(n);
-    oldNodes.clear();
-    for (CFEMElement* e : oldElements)
+    out->NodeList.clear();
+    for (CFEMElement* e : out->ElementList)
         out->DeleteElement(e);
-    oldElements.clear();
+    out->ElementList.clear();
     out->NodeList.swap(newNodes);
     for (size_t i = 0; i < out->NodeList.size(); ++i)
         out->NodeList[i]->SetNumber(static_cast<int>(i) + 1);

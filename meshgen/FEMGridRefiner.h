@@ -2,12 +2,14 @@
 
 #include "GridmoraExport.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 class CFEMBoundary;
 class CFEMElement;
 class CFEMNode;
+class CFEMRefinementEdges;
 class CGridmoraOutData;
 
 // Subdivides the triangles of a mesh in place: all of them into four, the listed ones into
@@ -47,6 +49,31 @@ private:
     // counts of the elements and the pairs (element number, passes) for the next cycle.
     void Refine(CGridmoraOutData* out, std::vector<int>* marks, const std::vector<int>* passes,
                 std::vector<std::pair<int, int>>* nextPairs);
+    // The steps of a rebuild.
+    // Every boundary of the mesh, each once.
+    static std::vector<CFEMBoundary*> GetMeshBoundaries(CGridmoraOutData* out);
+    // New copies of the nodes, the boundaries' node lists rebuilt from them.
+    void CopyNodes(CGridmoraOutData* out, std::vector<CFEMNode*>& newNodes, size_t reserve);
+    // Splits edge j of old element e at a new midpoint node; false when it was split.
+    bool SplitEdge(CGridmoraOutData* out, CFEMRefinementEdges& edges, size_t e, int j,
+                   std::vector<CFEMNode*>& newNodes, int& counter);
+    // Splits the edges of the elements marked 3 and passes a mark to their neighbours;
+    // the marks then count the split edges and are closed (CloseMarks).
+    void SpreadMarks(CGridmoraOutData* out, std::vector<int>& mark, CFEMRefinementEdges& edges,
+                     std::vector<CFEMNode*>& newNodes, int& counter);
+    // Further splits until no bisection would leave a too flat child; work holds the
+    // elements to visit (inWork flags them).
+    void CloseMarks(CGridmoraOutData* out, std::vector<int>& mark, CFEMRefinementEdges& edges,
+                    std::vector<size_t>& work, std::vector<char>& inWork, std::vector<CFEMNode*>& newNodes,
+                    int& counter);
+    // The children of every old element by its split edges, with the next cycle's pass counts.
+    void MakeChildren(CGridmoraOutData* out, const CFEMRefinementEdges& edges,
+                      const std::vector<CFEMNode*>& newNodes, std::vector<CFEMElement*>& newElements,
+                      size_t reserve, const std::vector<int>* passes,
+                      std::vector<std::pair<int, int>>* nextPairs);
+    // The old nodes and elements deleted, the new ones in their place and numbered.
+    void ReplaceMesh(CGridmoraOutData* out, std::vector<CFEMNode*>& newNodes,
+                     std::vector<CFEMElement*>& newElements);
     // The boundary along which a and b are neighbouring nodes, or null.
     CFEMBoundary* EdgeBoundary(CFEMNode* a, CFEMNode* b);
 };

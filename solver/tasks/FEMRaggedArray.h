@@ -46,7 +46,8 @@ public:
     {
         const int n = std::max(width, 1);
         T* row = zero ? new T[n]() : new T[n];
-        delete[] m_pRows[r];
+        if (m_pRows[r])
+            delete[] m_pRows[r];
         m_pRows[r] = row;
         return row;
     }

@@ -157,11 +157,14 @@ void CFEMTaskES::AverageFieldValue(int unknown, int r, double ex, double ey)
     int local = m_RegionLocal[r][unknown];
     if (local <= 0)
         return;
-    double x = 0.5 * (m_FieldX[r][local] + ex);
-    double y = 0.5 * (m_FieldY[r][local] + ey);
-    m_FieldX[r][local] = x;
-    m_FieldY[r][local] = y;
-    m_FieldAbs[r][local] = std::sqrt(x * x + y * y);
+    double* fieldX = m_FieldX[r];
+    double* fieldY = m_FieldY[r];
+    double* fieldAbs = m_FieldAbs[r];
+    double x = 0.5 * (fieldX[local] + ex);
+    double y = 0.5 * (fieldY[local] + ey);
+    fieldX[local] = x;
+    fieldY[local] = y;
+    fieldAbs[local] = std::sqrt(x * x + y * y);
 }
 
 // ---------------------------------------------------------------------------
