@@ -2,6 +2,7 @@
 
 #include "FEMElement.h"
 #include "FEMNode.h"
+#include "FEMPatchFit.h"
 #include "FEMRegion.h"
 #include "FEMShapeFunctions.h"
 #include "FEMSystemAssembler.h"
@@ -260,20 +261,7 @@ void CFEMTaskESPlane2::SPRGradientRecovery()
         {
             if (counts[r] < 1)
                 continue;
-            // Local coordinates scaled by the patch size keep the normal matrix balanced.
-            double h = 0.0;
-            for (CFEMElement* element : patches[r])
-            {
-                const CFEMNode* corners[3] = {element->Node1, element->Node2, element->Node3};
-                for (const CFEMNode* corner : corners)
-                    h = std::max(h, std::max(std::fabs(corner->X - xN), std::fabs(corner->Y - yN)));
-            }
-            if (!(h > 0.0))
-                h = 1.0;
-            double normal[36] = {0.0};
-            double cx[6] = {0.0}, cy[6] = {0.0};
-            double sumX = 0.0, sumY = 0.0;
-            int samples = 0;
+            CFEMPatchFit fit(2, xN, yN, CFEMPatchFit::GetPatchSize(node, patches[r]));
             for (CFEMElement* element : patches[r])
             {
                 int row = element->GetNumber() - 1;
@@ -291,31 +279,15 @@ void CFEMTaskESPlane2::SPRGradientRecovery()
                     double ex = 0.0, ey = 0.0;
                     if (!constant)
                         GetElementField(L[0], L[1], L[2], x1, y1, x2, y2, x3, y3, D, row, ex, ey);
-                    double P[6];
-                    GetPolynomialBasis(2, (x - xN) / h, (y - yN) / h, P);
-                    for (int i = 0; i < 6; ++i)
-                    {
-                        for (int j = 0; j < 6; ++j)
-                            normal[i * 6 + j] += P[i] * P[j];
-                        cx[i] += ex * P[i];
-                        cy[i] += ey * P[i];
-                    }
-                    sumX += ex;
-                    sumY += ey;
-                    ++samples;
+                    fit.AddSample(x, y, ex, ey);
                 }
             }
-            if (samples == 0)
+            // A patch without samples keeps no value here; too few samples for a
+            // quadratic give the mean field of the patch.
+            if (fit.GetSampleCount() == 0)
                 continue;
-            if (!SolveDenseLU(6, normal, cx, cy))
-            {
-                // Too few samples for a quadratic: the mean field of the patch.
-                std::fill(cx, cx + 6, 0.0);
-                std::fill(cy, cy + 6, 0.0);
-                cx[0] = sumX / samples;
-                cy[0] = sumY / samples;
-            }
-            SetFieldValue(nodeUnknown, r, cx[0], cy[0]);
+            fit.Solve();
+            SetFieldValue(nodeUnknown, r, fit.GetNodeX(), fit.GetNodeY());
             if (nodeUnknown >= 0 && nodeUnknown < n && m_RegionLocal[r][nodeUnknown] > 0)
                 marked[r][m_RegionLocal[r][nodeUnknown]] = 1;
             for (CFEMElement* element : node->ElementList)
@@ -348,14 +320,8 @@ void CFEMTaskESPlane2::SPRGradientRecovery()
                 {
                     double xm = 0.0, ym = 0.0;
                     GetLatticeNodeXY(element, edge[0], xm, ym);
-                    double P[6];
-                    GetPolynomialBasis(2, (xm - xN) / h, (ym - yN) / h, P);
                     double ex = 0.0, ey = 0.0;
-                    for (int i = 0; i < 6; ++i)
-                    {
-                        ex += cx[i] * P[i];
-                        ey += cy[i] * P[i];
-                    }
+                    fit.Evaluate(xm, ym, ex, ey);
                     int u = m_ElementUnknowns[row][edge[0]] - 1;
                     int local = u >= 0 && u < n ? m_RegionLocal[r][u] : 0;
                     if (local <= 0)

@@ -2,6 +2,7 @@
 
 #include "FEMElement.h"
 #include "FEMNode.h"
+#include "FEMPatchFit.h"
 #include "FEMRegion.h"
 #include "FEMShapeFunctions.h"
 #include "FEMSystemAssembler.h"
@@ -458,9 +459,6 @@ void CFEMTaskESPlane3::SPRGradientRecovery()
     };
 
     std::vector<std::vector<CFEMElement*>> patches(static_cast<size_t>(R));
-    double normal[100];
-    double cx[10], cy[10];
-    double basis[10];
     for (CFEMNode* node : m_Nodes)
     {
         if (!node)
@@ -485,11 +483,8 @@ void CFEMTaskESPlane3::SPRGradientRecovery()
         {
             if (counts[r] < 1)
                 continue;
-            std::fill(normal, normal + 100, 0.0);
-            std::fill(cx, cx + 10, 0.0);
-            std::fill(cy, cy + 10, 0.0);
-            double meanX = 0.0, meanY = 0.0;
-            int samples = 0;
+            // The cubic fit works on the raw offsets from the node.
+            CFEMPatchFit fit(3, xN, yN, 1.0);
             for (CFEMElement* element : patches[r])
             {
                 auto found = position.find(element);
@@ -508,41 +503,13 @@ void CFEMTaskESPlane3::SPRGradientRecovery()
                     double ex = 0.0, ey = 0.0;
                     if (!constant)
                         GetElementField(L[0], L[1], L[2], x1, y1, x2, y2, x3, y3, D, row, ex, ey);
-                    GetPolynomialBasis(3, x - xN, y - yN, basis);
-                    for (int i = 0; i < 10; ++i)
-                    {
-                        for (int j = 0; j < 10; ++j)
-                            normal[i * 10 + j] += basis[i] * basis[j];
-                        cx[i] += ex * basis[i];
-                        cy[i] += ey * basis[i];
-                    }
-                    meanX += ex;
-                    meanY += ey;
-                    ++samples;
+                    fit.AddSample(x, y, ex, ey);
                 }
             }
-            if (!SolveDenseLU(10, normal, cx, cy))
-            {
-                // Too few samples in general position: the patch's mean field.
-                std::fill(cx, cx + 10, 0.0);
-                std::fill(cy, cy + 10, 0.0);
-                if (samples > 0)
-                {
-                    cx[0] = meanX / samples;
-                    cy[0] = meanY / samples;
-                }
-            }
-            auto fitAt = [&](double x, double y, double& ex, double& ey) {
-                GetPolynomialBasis(3, x - xN, y - yN, basis);
-                ex = 0.0;
-                ey = 0.0;
-                for (int i = 0; i < 10; ++i)
-                {
-                    ex += cx[i] * basis[i];
-                    ey += cy[i] * basis[i];
-                }
-            };
-            store(N, r, cx[0], cy[0]);
+            // Too few samples in general position give the patch's mean field; a
+            // patch without samples stores zero.
+            fit.Solve();
+            store(N, r, fit.GetNodeX(), fit.GetNodeY());
             for (CFEMElement* element : node->ElementList)
             {
                 if (regionIndex(element) != r)
@@ -574,7 +541,7 @@ void CFEMTaskESPlane3::SPRGradientRecovery()
                 for (int k : order)
                 {
                     GetLatticeNodeXY(element, k, x, y);
-                    fitAt(x, y, ex, ey);
+                    fit.Evaluate(x, y, ex, ey);
                     store(t[k] - 1, r, ex, ey);
                 }
             }

@@ -3,6 +3,7 @@
 #include "FEMBoundary.h"
 #include "FEMElement.h"
 #include "FEMNode.h"
+#include "FEMPatchFit.h"
 #include "FEMRegion.h"
 #include "FEMShapeFunctions.h"
 #include "FEMSystemAssembler.h"
@@ -34,24 +35,6 @@ double RegionMu(const CFEMElement* e)
 
 // A least-squares fit of both flux components over one patch, in coordinates
 // relative to the patch node and scaled by the patch size.
-struct PatchFit
-{
-    double cx[6] = {0, 0, 0, 0, 0, 0};
-    double cy[6] = {0, 0, 0, 0, 0, 0};
-    double x0 = 0.0, y0 = 0.0, h = 1.0;
-
-    void Evaluate(double x, double y, double& bx, double& by) const
-    {
-        double P[6];
-        GetPolynomialBasis(2, (x - x0) / h, (y - y0) / h, P);
-        bx = by = 0.0;
-        for (int i = 0; i < 6; ++i)
-        {
-            bx += cx[i] * P[i];
-            by += cy[i] * P[i];
-        }
-    }
-};
 } // namespace
 
 CFEMTaskMSPlane::CFEMTaskMSPlane(std::vector<CFEMNode*>* nodes,
@@ -363,21 +346,7 @@ void CFEMTaskMSPlane::SPRGradientRecovery()
         {
             if (counts[r] < 1)
                 continue;
-            PatchFit fit;
-            fit.x0 = N->X;
-            fit.y0 = N->Y;
-            double h = 0.0;
-            for (CFEMElement* element : patches[r])
-            {
-                const CFEMNode* corners[3] = {element->Node1, element->Node2, element->Node3};
-                for (const CFEMNode* corner : corners)
-                    h = std::max(h, std::max(std::fabs(corner->X - N->X), std::fabs(corner->Y - N->Y)));
-            }
-            fit.h = h > 0.0 ? h : 1.0;
-
-            double normal[36] = {0};
-            double meanX = 0.0, meanY = 0.0;
-            int samples = 0;
+            CFEMPatchFit fit(2, N->X, N->Y, CFEMPatchFit::GetPatchSize(N, patches[r]));
             for (CFEMElement* element : patches[r])
             {
                 const int row = ElementRow(element);
@@ -406,33 +375,13 @@ void CFEMTaskMSPlane::SPRGradientRecovery()
                         bx = gy;
                         by = -gx;
                     }
-                    double P[6];
-                    GetPolynomialBasis(2, (x - fit.x0) / fit.h, (y - fit.y0) / fit.h, P);
-                    for (int a = 0; a < 6; ++a)
-                    {
-                        for (int b = 0; b < 6; ++b)
-                            normal[a * 6 + b] += P[a] * P[b];
-                        fit.cx[a] += bx * P[a];
-                        fit.cy[a] += by * P[a];
-                    }
-                    meanX += bx;
-                    meanY += by;
-                    ++samples;
+                    fit.AddSample(x, y, bx, by);
                 }
             }
-            if (!SolveDenseLU(6, normal, fit.cx, fit.cy))
-            {
-                // Too few samples in general position: the patch's mean flux.
-                std::fill(fit.cx, fit.cx + 6, 0.0);
-                std::fill(fit.cy, fit.cy + 6, 0.0);
-                if (samples > 0)
-                {
-                    fit.cx[0] = meanX / samples;
-                    fit.cy[0] = meanY / samples;
-                }
-            }
+            // Too few samples in general position give the patch's mean flux.
+            fit.Solve();
 
-            SetFieldValue(k, r, fit.cx[0], fit.cy[0]);
+            SetFieldValue(k, r, fit.GetNodeX(), fit.GetNodeY());
             marked[r][m_RegionLocal[r][k]] = 1;
             for (CFEMElement* element : N->ElementList)
             {
