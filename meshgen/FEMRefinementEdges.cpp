@@ -34,47 +34,7 @@ CFEMRefinementEdges::CFEMRefinementEdges(const std::vector<CFEMElement*>& elemen
     m_Midpoint.assign(index.size(), 0);
 }
 
-CFEMNode* CFEMRefinementEdges::EdgeStart(const CFEMElement* element, int j)
-{
-    return j == 2 ? element->Node2 : element->Node1;
-}
-
-CFEMNode* CFEMRefinementEdges::EdgeEnd(const CFEMElement* element, int j)
-{
-    return j == 0 ? element->Node2 : element->Node3;
-}
-
-CFEMNode* CFEMRefinementEdges::Opposite(const CFEMElement* element, int j)
-{
-    return j == 0 ? element->Node3 : (j == 1 ? element->Node2 : element->Node1);
-}
-
-bool CFEMRefinementEdges::MarkSplit(std::size_t e, int j, int midpoint)
-{
-    const int k = m_EdgeOf[3 * e + j];
-    if (m_Split[k])
-        return false;
-    m_Split[k] = 1;
-    m_Midpoint[k] = midpoint;
-    return true;
-}
-
-int CFEMRefinementEdges::GetMidpoint(std::size_t e, int j) const
-{
-    const int k = m_EdgeOf[3 * e + j];
-    return m_Split[k] ? m_Midpoint[k] : 0;
-}
-
-int CFEMRefinementEdges::GetSplits(std::size_t e) const
-{
-    int splits = 0;
-    for (int j = 0; j < 3; ++j)
-        if (IsSplit(e, j))
-            splits |= 1 << j;
-    return splits;
-}
-
-int CFEMRefinementEdges::GetNeighbour(std::size_t e, int j)
+int CFEMRefinementEdges::FindNeighbour(std::size_t e, int j)
 {
     if (m_Neighbours.empty())
         m_Neighbours.assign(3 * m_Elements.size(), -2);
