@@ -408,20 +408,5 @@ void CFEMTaskESPlane2::GetErrorEstimates(double maxErrorPercent, std::vector<dou
         e += eK;
         Z += ZK;
     }
-    const double admissible =
-        Z > 0.0 ? std::sqrt(e + Y) * maxErrorPercent * 0.01 / std::sqrt(Z) : 0.0;
-    // Without field energy (or without an error goal) the ratios are not defined: 0.
-    const bool defined = admissible > 0.0 && std::isfinite(admissible);
-    double largest = 0.0;
-    ratios->reserve(E);
-    for (int k = 0; k < E; ++k)
-    {
-        double ratio = defined ? density[k] / admissible : 0.0;
-        if (!std::isfinite(ratio))
-            ratio = 0.0;
-        ratios->push_back(ratio);
-        largest = std::max(largest, maxErrorPercent * ratio);
-    }
-    if (estimate)
-        *estimate = largest;
+    GetErrorRatios(density, e, Y, Z, maxErrorPercent, true, ratios, estimate);
 }

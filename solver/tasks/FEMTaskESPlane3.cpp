@@ -598,17 +598,8 @@ void CFEMTaskESPlane3::GetErrorEstimates(double maxErrorPercent, std::vector<dou
         totalE += err;
         totalZ += Z;
     }
-    const double total = totalE + totalY;
-    const double admissible =
-        total > 0.0 && totalZ > 0.0 ? std::sqrt(total) * maxErrorPercent * 0.01 / std::sqrt(totalZ)
-                                    : 0.0;
-    double largest = 0.0;
-    for (size_t e = 0; e < m_Elements.size(); ++e)
-    {
-        // A field that is zero everywhere has no admissible density: indicators 0.
-        const double ratio = admissible > 0.0 && std::isfinite(admissible) ? density[e] / admissible : 0.0;
-        ratios->push_back(ratio);
-        largest = std::max(largest, maxErrorPercent * ratio);
-    }
-    *estimate = largest;
+    // A field that is zero everywhere (or an error and energy that do not add up to
+    // a positive total) has no admissible density: indicators 0. The cubic keeps a
+    // ratio that is not finite.
+    GetErrorRatios(density, totalE, totalY, totalZ, maxErrorPercent, false, ratios, estimate);
 }

@@ -475,18 +475,5 @@ void CFEMTaskMSPlane::GetErrorEstimates(double maxErrorPercent, std::vector<doub
         err += eK;
         Z += zK;
     }
-    const double admissible =
-        Z > 0.0 ? std::sqrt(err + Y) * maxErrorPercent * 0.01 / std::sqrt(Z) : 0.0;
-    double largest = 0.0;
-    ratios->reserve(E);
-    for (size_t e = 0; e < E; ++e)
-    {
-        double q = admissible > 0.0 && std::isfinite(admissible) ? eta[e] / admissible : 0.0;
-        if (!std::isfinite(q))
-            q = 0.0;
-        ratios->push_back(q);
-        largest = std::max(largest, maxErrorPercent * q);
-    }
-    if (estimate)
-        *estimate = largest;
+    GetErrorRatios(eta, err, Y, Z, maxErrorPercent, true, ratios, estimate);
 }

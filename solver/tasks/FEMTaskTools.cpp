@@ -441,3 +441,24 @@ void AxisymTriangleSystem(const AxisymTriangleTables& tables, const CFEMElement*
         }
     }
 }
+
+void GetErrorRatios(const std::vector<double>& densities, double error, double energy, double area,
+                    double maxErrorPercent, bool finiteRatios, std::vector<double>* ratios, double* estimate)
+{
+    const double admissible =
+        area > 0.0 ? std::sqrt(error + energy) * maxErrorPercent * 0.01 / std::sqrt(area) : 0.0;
+    // Without field energy (or without an error goal) the ratios are not defined: 0.
+    const bool defined = admissible > 0.0 && std::isfinite(admissible);
+    double largest = 0.0;
+    ratios->reserve(densities.size());
+    for (double density : densities)
+    {
+        double ratio = defined ? density / admissible : 0.0;
+        if (finiteRatios && !std::isfinite(ratio))
+            ratio = 0.0;
+        ratios->push_back(ratio);
+        largest = std::max(largest, maxErrorPercent * ratio);
+    }
+    if (estimate)
+        *estimate = largest;
+}

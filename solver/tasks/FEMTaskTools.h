@@ -63,6 +63,16 @@ SOLTRANE_API void SortColumn(int* values, int first, int count);
 // (below 1e-13 of its largest entry) or not finite.
 SOLTRANE_API bool SolveDenseLU(int n, double* matrix, double* rhs1, double* rhs2);
 
+// The refinement ratios of the elements from their error densities and the
+// totals of the field: the admissible density is maxErrorPercent % of
+// sqrt((error + energy) / area), a ratio is a density against it, and every
+// ratio is 0 when that is not positive and finite. With finiteRatios a ratio
+// that is not finite counts as 0. The estimate (may be null) is the largest
+// ratio in percent.
+SOLTRANE_API void GetErrorRatios(const std::vector<double>& densities, double error, double energy,
+                                 double area, double maxErrorPercent, bool finiteRatios,
+                                 std::vector<double>* ratios, double* estimate);
+
 // The first element of the list (of that region number; 0 for any region) that
 // contains (x, y); null when none does.
 SOLTRANE_API CFEMElement* LocateElement(std::vector<CFEMElement*>& elements, double x, double y,
