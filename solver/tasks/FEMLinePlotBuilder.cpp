@@ -2,6 +2,7 @@
 
 #include "FEMBoundary.h"
 #include "FEMElement.h"
+#include "FEMLinePiece.h"
 #include "FEMLinePlotData.h"
 #include "FEMLinePlotDataSegment.h"
 #include "FEMLinePlotDataSerie.h"
@@ -20,8 +21,6 @@
 
 namespace
 {
-const double kTwoPi = 6.2831853072;
-
 int RegionIndex(const CFEMElement* element)
 {
     return element && element->Region ? element->Region->GetNumber() - 1 : -1;
@@ -234,33 +233,13 @@ void CFEMLinePlotBuilder::BuildPath(CFEMLinePlotData* data)
 void CFEMLinePlotBuilder::BuildPiece(CFEMLinePlotData* data, CFEMSegment* piece, int counter)
 {
     CFEMTask* task = m_Field->GetTask();
-    const int kind = data->Quantity;
-    const bool valid = m_Field->IsLineKind(kind);
-    const bool arc = piece->GetType() == 2;
-    const double x1 = piece->GetStartPoint()->X, y1 = piece->GetStartPoint()->Y;
-    const double x2 = piece->GetEndPoint()->X, y2 = piece->GetEndPoint()->Y;
-    const double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-    double cx = 0.0, cy = 0.0, radius = 0.0, ts = 0.0, te = 0.0;
-    bool wrap = false;
-    if (arc)
-    {
-        CFEMSegmentArc* a = static_cast<CFEMSegmentArc*>(piece);
-        cx = a->GetCenterPointX();
-        cy = a->GetCenterPointY();
-        radius = a->GetRadius();
-        ts = a->GetStartAngle();
-        te = a->GetEndAngle();
-        if (ts > te)
-        {
-            te += kTwoPi;
-            wrap = true;
-        }
-        if (radius <= 0.0)
-            return;
-    }
+    const CFEMLinePiece line(piece);
+    if (!line.IsUsable())
+        return;
+    // The stretches between the piece's crossings with the mesh boundaries.
     std::vector<std::pair<double, CFEMBoundary*>> breaks;
-    breaks.emplace_back(arc ? ts : 0.0, nullptr);
-    breaks.emplace_back(arc ? te : 1.0, nullptr);
+    breaks.emplace_back(line.GetStart(), nullptr);
+    breaks.emplace_back(line.GetEnd(), nullptr);
     for (CFEMBoundary* b : task->m_Boundaries)
     {
         if (!b || !b->GetSegment())
@@ -273,182 +252,140 @@ void CFEMLinePlotBuilder::BuildPiece(CFEMLinePlotData* data, CFEMSegment* piece,
     std::stable_sort(breaks.begin(), breaks.end(),
                      [](const std::pair<double, CFEMBoundary*>& a,
                         const std::pair<double, CFEMBoundary*>& b) { return a.first < b.first; });
-    double nx = 0.0, ny = 0.0;
-    piece->GetNormal(x1, y1, nx, ny);
-    double dx = -ny, dy = nx;
-
-    auto pointAt = [&](double t, double& x, double& y) {
-        if (arc)
-        {
-            x = cx + radius * std::cos(t);
-            y = cy + radius * std::sin(t);
-        }
-        else
-        {
-            x = x1 + t * (x2 - x1);
-            y = y1 + t * (y2 - y1);
-        }
-    };
 
     for (size_t k = 0; k + 1 < breaks.size(); ++k)
     {
         const double tk = breaks[k].first, tk1 = breaks[k + 1].first;
         double sx = 0.0, sy = 0.0;
-        pointAt(tk, sx, sy);
-        double inx = dx, iny = dy;
-        if (arc)
-        {
-            double mid = 0.5 * (tk + tk1);
-            inx = -std::sin(mid);
-            iny = std::cos(mid);
-        }
-        auto stepIn = [&](double h) {
-            if (arc)
-            {
-                double delta = te - ts;
-                return 0.1 * delta / radius > h ? 0.001 * h : 0.0001 * delta / radius;
-            }
-            return 0.1 * L > h ? 0.001 * h : 0.0001 * L;
-        };
-        CFEMElement* start = nullptr;
-        if (breaks[k].second)
-        {
-            CFEMBoundary* b = breaks[k].second;
-            CFEMNode* nearest = nullptr;
-            double best = 0.0;
-            for (CFEMNode* node : b->NodeList)
-            {
-                if (!node)
-                    continue;
-                double d = (node->X - sx) * (node->X - sx) + (node->Y - sy) * (node->Y - sy);
-                if (!nearest || d < best)
-                {
-                    nearest = node;
-                    best = d;
-                }
-            }
-            if (!nearest)
-                continue;
-            double h = -1.0;
-            for (CFEMElement* e : nearest->ElementList)
-                if (e && (h < 0.0 || ElementSize(e) < h))
-                    h = ElementSize(e);
-            if (h < 0.0)
-                h = 0.0;
-            double eps = stepIn(h);
-            sx += eps * inx;
-            sy += eps * iny;
-            start = FirstContaining(nearest->ElementList, sx, sy);
-        }
-        else
-        {
-            static const double offsets[4][2] = {{1e-6, 1e-6}, {-1e-6, 1e-6}, {-1e-6, -1e-6},
-                                                 {1e-6, -1e-6}};
-            CFEMElement* e0 = nullptr;
-            for (CFEMElement* e : task->m_Elements)
-            {
-                if (!e)
-                    continue;
-                for (const auto& o : offsets)
-                    if (e->PtInElement(sx + o[0], sy + o[1], 1e-6))
-                    {
-                        e0 = e;
-                        break;
-                    }
-                if (e0)
-                    break;
-            }
-            if (!e0)
-                continue;
-            double eps = stepIn(ElementSize(e0) * 0.25);
-            sx += eps * inx;
-            sy += eps * iny;
-            std::vector<CFEMElement*> candidates(1, e0);
-            AddNodeElements(e0->Node1, candidates);
-            AddNodeElements(e0->Node2, candidates);
-            AddNodeElements(e0->Node3, candidates);
-            start = FirstContaining(candidates, sx, sy);
-            if (!start)
-                start = e0;
-        }
+        line.GetPoint(tk, sx, sy);
+        double inx = 0.0, iny = 0.0;
+        line.GetInward(tk, tk1, inx, iny);
+        CFEMElement* start = breaks[k].second
+                                 ? StartOnBoundary(line, breaks[k].second, inx, iny, sx, sy)
+                                 : StartInside(line, inx, iny, sx, sy);
         if (!start)
             continue;
-
-        CFEMLinePlotDataSerie* serie = new CFEMLinePlotDataSerie(counter);
-        const double Z = arc ? tk1 - tk : (tk1 - tk) * L;
-        double p = 0.0;
-        const int regionNumber = start->Region ? start->Region->GetNumber() : 0;
-        CFEMElement* current = start;
-        CFEMElement* previous = nullptr;
-        std::vector<CFEMElement*> candidates;
-        auto record = [&](CFEMElement* e) {
-            if (!valid)
-                return;
-            double abscissa;
-            double rnx = nx, rny = ny, rdx = dx, rdy = dy;
-            if (arc)
-            {
-                double angle = std::atan2(sy - cy, sx - cx);
-                if (wrap && angle < ts - 1e-8)
-                    angle += kTwoPi;
-                abscissa = angle - ts;
-                piece->GetNormal(sx, sy, rnx, rny);
-                rdx = -rny;
-                rdy = rnx;
-            }
-            else
-                abscissa = std::sqrt((sx - x1) * (sx - x1) + (sy - y1) * (sy - y1));
-            double value =
-                m_Field->GetPointLineValue(kind, e, RegionIndex(e), sx, sy, rnx, rny, rdx, rdy);
-            serie->Samples.push_back(new CFEMLinePlotDataSegment(counter, abscissa, sx, sy, value,
-                                                                 0.0, regionNumber, 0));
-        };
-        for (;;)
-        {
-            if (current != previous)
-            {
-                candidates.clear();
-                AddNodeElementsOfRegion(current->Node1, regionNumber, candidates);
-                AddNodeElementsOfRegion(current->Node2, regionNumber, candidates);
-                AddNodeElementsOfRegion(current->Node3, regionNumber, candidates);
-                previous = current;
-            }
-            record(current);
-            double h = ElementSize(current) * 0.25;
-            double px = sx, py = sy, advance = 0.0;
-            CFEMElement* next = nullptr;
-            for (int i = 0; i < 10 && !next; ++i)
-            {
-                h *= 0.5;
-                if (arc)
-                {
-                    advance = std::atan(h / radius);
-                    pointAt(p + advance < Z ? tk + p + advance : tk1, px, py);
-                }
-                else
-                {
-                    advance = h;
-                    if (p + h < Z)
-                    {
-                        px = sx + h * dx;
-                        py = sy + h * dy;
-                    }
-                    else
-                        pointAt(tk1, px, py);
-                }
-                next = FirstContaining(candidates, px, py);
-            }
-            p += advance;
-            sx = px;
-            sy = py;
-            if (next && p <= Z)
-            {
-                current = next;
-                continue;
-            }
-            record(next ? next : current);
-            break;
-        }
-        data->Series.push_back(serie);
+        data->Series.push_back(TraceStretch(data, line, start, tk, tk1, sx, sy, counter));
     }
+}
+
+CFEMElement* CFEMLinePlotBuilder::StartOnBoundary(const CFEMLinePiece& line, CFEMBoundary* boundary, double inx,
+                                                  double iny, double& sx, double& sy)
+{
+    // The boundary node nearest the start, then a step into the stretch from there.
+    CFEMNode* nearest = nullptr;
+    double best = 0.0;
+    for (CFEMNode* node : boundary->NodeList)
+    {
+        if (!node)
+            continue;
+        double d = (node->X - sx) * (node->X - sx) + (node->Y - sy) * (node->Y - sy);
+        if (!nearest || d < best)
+        {
+            nearest = node;
+            best = d;
+        }
+    }
+    if (!nearest)
+        return nullptr;
+    double h = -1.0;
+    for (CFEMElement* e : nearest->ElementList)
+        if (e && (h < 0.0 || ElementSize(e) < h))
+            h = ElementSize(e);
+    if (h < 0.0)
+        h = 0.0;
+    double eps = line.GetStepIn(h);
+    sx += eps * inx;
+    sy += eps * iny;
+    return FirstContaining(nearest->ElementList, sx, sy);
+}
+
+CFEMElement* CFEMLinePlotBuilder::StartInside(const CFEMLinePiece& line, double inx, double iny, double& sx,
+                                              double& sy)
+{
+    // The first element holding a point beside the start, then a step into the stretch.
+    static const double offsets[4][2] = {{1e-6, 1e-6}, {-1e-6, 1e-6}, {-1e-6, -1e-6}, {1e-6, -1e-6}};
+    CFEMElement* e0 = nullptr;
+    for (CFEMElement* e : m_Field->GetTask()->m_Elements)
+    {
+        if (!e)
+            continue;
+        for (const auto& o : offsets)
+            if (e->PtInElement(sx + o[0], sy + o[1], 1e-6))
+            {
+                e0 = e;
+                break;
+            }
+        if (e0)
+            break;
+    }
+    if (!e0)
+        return nullptr;
+    double eps = line.GetStepIn(ElementSize(e0) * 0.25);
+    sx += eps * inx;
+    sy += eps * iny;
+    std::vector<CFEMElement*> candidates(1, e0);
+    AddNodeElements(e0->Node1, candidates);
+    AddNodeElements(e0->Node2, candidates);
+    AddNodeElements(e0->Node3, candidates);
+    CFEMElement* start = FirstContaining(candidates, sx, sy);
+    return start ? start : e0;
+}
+
+CFEMLinePlotDataSerie* CFEMLinePlotBuilder::TraceStretch(CFEMLinePlotData* data, const CFEMLinePiece& line,
+                                                         CFEMElement* start, double tk, double tk1, double sx,
+                                                         double sy, int counter)
+{
+    // From element to element of the start's region, a sample in each, the step
+    // halved until the next point lies in a neighbour.
+    const int kind = data->Quantity;
+    const bool valid = m_Field->IsLineKind(kind);
+    CFEMLinePlotDataSerie* serie = new CFEMLinePlotDataSerie(counter);
+    const double Z = line.GetStretchLength(tk, tk1);
+    double p = 0.0;
+    const int regionNumber = start->Region ? start->Region->GetNumber() : 0;
+    CFEMElement* current = start;
+    CFEMElement* previous = nullptr;
+    std::vector<CFEMElement*> candidates;
+    auto record = [&](CFEMElement* e) {
+        if (!valid)
+            return;
+        double rnx, rny, rdx, rdy;
+        const double abscissa = line.GetAbscissa(sx, sy, rnx, rny, rdx, rdy);
+        double value = m_Field->GetPointLineValue(kind, e, RegionIndex(e), sx, sy, rnx, rny, rdx, rdy);
+        serie->Samples.push_back(
+            new CFEMLinePlotDataSegment(counter, abscissa, sx, sy, value, 0.0, regionNumber, 0));
+    };
+    for (;;)
+    {
+        if (current != previous)
+        {
+            candidates.clear();
+            AddNodeElementsOfRegion(current->Node1, regionNumber, candidates);
+            AddNodeElementsOfRegion(current->Node2, regionNumber, candidates);
+            AddNodeElementsOfRegion(current->Node3, regionNumber, candidates);
+            previous = current;
+        }
+        record(current);
+        double h = ElementSize(current) * 0.25;
+        double px = sx, py = sy, advance = 0.0;
+        CFEMElement* next = nullptr;
+        for (int i = 0; i < 10 && !next; ++i)
+        {
+            h *= 0.5;
+            line.Step(h, tk, tk1, p, Z, sx, sy, advance, px, py);
+            next = FirstContaining(candidates, px, py);
+        }
+        p += advance;
+        sx = px;
+        sy = py;
+        if (next && p <= Z)
+        {
+            current = next;
+            continue;
+        }
+        record(next ? next : current);
+        break;
+    }
+    return serie;
 }
