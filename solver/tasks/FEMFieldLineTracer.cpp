@@ -169,34 +169,9 @@ CFEMFieldLine* CFEMFieldLineTracer::TraceLine(CFEMNode* node, CFEMRegion* region
         return nullptr;
     };
 
-    // First point: a short step along the field, else against it.
-    const double h0 = CFEMLinePlotBuilder::ElementSize(J) * 0.25;
     bool reversed = false;
-    double h = h0, px = 0.0, py = 0.0;
-    bool located = false;
-    for (int i = 0; i < 10 && !located; ++i)
-    {
-        h *= 0.5;
-        px = node->X + h * dx;
-        py = node->Y + h * dy;
-        located = Locate(px, py) != nullptr;
-    }
-    if (!located)
-    {
-        reversed = true;
-        dx = -dx;
-        dy = -dy;
-        h = h0;
-        for (int i = 0; i < 11 && !located; ++i, h *= 0.5)
-        {
-            px = node->X + h * dx;
-            py = node->Y + h * dy;
-            located = Locate(px, py) != nullptr;
-            if (located)
-                break;
-        }
-    }
-    if (!located)
+    double h = 0.0, px = 0.0, py = 0.0;
+    if (!FirstPoint(node, J, dx, dy, reversed, h, px, py))
         return discard();
 
     CFEMElement* previous = nullptr;
@@ -221,64 +196,13 @@ CFEMFieldLine* CFEMFieldLineTracer::TraceLine(CFEMNode* node, CFEMRegion* region
         dx = (reversed ? -ddx : ddx) / mm;
         dy = (reversed ? -ddy : ddy) / mm;
 
-        // Step with error control, or a boundary crossing on the way.
-        const double hs = h;
         double error = 0.0, lastError = 0.0, qx = px, qy = py;
-        int failures = 0;
-        bool accepted = false, crossed = false;
         CFEMElement* X = nullptr;
         double cx = 0.0, cy = 0.0;
-        while (!accepted && !crossed)
-        {
-            double nx, ny, exx, eyy;
-            if (Step(reversed, px, py, dx, dy, h, nx, ny, exx, eyy))
-            {
-                error = 1e6 * std::max(std::fabs(exx), std::fabs(eyy)) / hs;
-                lastError = error;
-                if (error < 1.0)
-                {
-                    accepted = true;
-                    qx = nx;
-                    qy = ny;
-                }
-                else
-                    h = std::max(0.9 * h * std::pow(error, -0.25), 0.1 * h);
-                continue;
-            }
-            if (++failures > 10)
-                return discard();
-            if (failures <= 3)
-            {
-                h *= 0.5;
-                continue;
-            }
-            const double ex2 = px + h * dx, ey2 = py + h * dy;
-            CFEMEdgeHelper way(px, py, ex2, ey2);
-            for (CFEMElement* c : m_Candidates)
-            {
-                CFEMNode* corners[3] = {c->Node1, c->Node2, c->Node3};
-                for (int j = 0; j < 3 && !crossed; ++j)
-                {
-                    CFEMNode* a = corners[j];
-                    CFEMNode* b = corners[(j + 1) % 3];
-                    if (!a->GetCommonBoundary(b))
-                        continue;
-                    double t = 0.0, s = 0.0;
-                    if (way.GetCross(a->X, a->Y, b->X, b->Y, t, s))
-                    {
-                        crossed = true;
-                        X = c;
-                        cx = px + t * (ex2 - px);
-                        cy = py + t * (ey2 - py);
-                    }
-                }
-                if (crossed)
-                    break;
-            }
-            if (!crossed)
-                h *= 0.5;
-        }
-        if (accepted)
+        const int taken = TakeStep(reversed, px, py, dx, dy, h, error, lastError, qx, qy, X, cx, cy);
+        if (taken == 0)
+            return discard();
+        if (taken == 1)
         {
             h = NextStep(h, error);
             if (h < 1e-8)
@@ -294,17 +218,7 @@ CFEMFieldLine* CFEMFieldLineTracer::TraceLine(CFEMNode* node, CFEMRegion* region
         Append(line, X, regionNumber - 1, cx, cy, nullptr, nullptr);
         if (m_Data->m_IsFirstTracing || m_Data->m_IsSecondTracing)
             break;
-        std::vector<CFEMElement*> around;
-        AddNodeElements(X->Node1, around);
-        AddNodeElements(X->Node2, around);
-        AddNodeElements(X->Node3, around);
-        CFEMElement* Y = nullptr;
-        for (CFEMElement* e : around)
-            if (e->PtInElement(cx, cy, 1e-6) && e->Region && e->Region->GetNumber() != regionNumber)
-            {
-                Y = e;
-                break;
-            }
+        CFEMElement* Y = ElementAcross(X, cx, cy, regionNumber);
         if (!Y || !Selected(m_Data->m_SubdomainSwitches, Y->Region->GetNumber()))
             break;
         regionNumber = Y->Region->GetNumber();
@@ -319,6 +233,115 @@ CFEMFieldLine* CFEMFieldLineTracer::TraceLine(CFEMNode* node, CFEMRegion* region
             return discard();
     }
     return line;
+}
+
+bool CFEMFieldLineTracer::FirstPoint(CFEMNode* node, CFEMElement* element, double& dx, double& dy,
+                                     bool& reversed, double& h, double& px, double& py) const
+{
+    // A short step along the field, else against it.
+    const double h0 = CFEMLinePlotBuilder::ElementSize(element) * 0.25;
+    reversed = false;
+    h = h0;
+    bool located = false;
+    for (int i = 0; i < 10 && !located; ++i)
+    {
+        h *= 0.5;
+        px = node->X + h * dx;
+        py = node->Y + h * dy;
+        located = Locate(px, py) != nullptr;
+    }
+    if (!located)
+    {
+        reversed = true;
+        dx = -dx;
+        dy = -dy;
+        h = h0;
+        for (int i = 0; i < 11 && !located; ++i, h *= 0.5)
+        {
+            px = node->X + h * dx;
+            py = node->Y + h * dy;
+            located = Locate(px, py) != nullptr;
+            if (located)
+                break;
+        }
+    }
+    return located;
+}
+
+int CFEMFieldLineTracer::TakeStep(bool reversed, double px, double py, double dx, double dy, double& h,
+                                  double& error, double& lastError, double& qx, double& qy, CFEMElement*& X,
+                                  double& cx, double& cy) const
+{
+    // A step with error control; after repeated failures a boundary crossing on the way.
+    const double hs = h;
+    int failures = 0;
+    for (;;)
+    {
+        double nx, ny, exx, eyy;
+        if (Step(reversed, px, py, dx, dy, h, nx, ny, exx, eyy))
+        {
+            error = 1e6 * std::max(std::fabs(exx), std::fabs(eyy)) / hs;
+            lastError = error;
+            if (error < 1.0)
+            {
+                qx = nx;
+                qy = ny;
+                return 1;
+            }
+            h = std::max(0.9 * h * std::pow(error, -0.25), 0.1 * h);
+            continue;
+        }
+        if (++failures > 10)
+            return 0;
+        if (failures <= 3)
+        {
+            h *= 0.5;
+            continue;
+        }
+        if (FindCrossing(px, py, px + h * dx, py + h * dy, X, cx, cy))
+            return 2;
+        h *= 0.5;
+    }
+}
+
+bool CFEMFieldLineTracer::FindCrossing(double px, double py, double ex2, double ey2, CFEMElement*& X,
+                                       double& cx, double& cy) const
+{
+    // The first mesh-boundary edge of the candidates that the way from p to e crosses.
+    CFEMEdgeHelper way(px, py, ex2, ey2);
+    for (CFEMElement* c : m_Candidates)
+    {
+        CFEMNode* corners[3] = {c->Node1, c->Node2, c->Node3};
+        for (int j = 0; j < 3; ++j)
+        {
+            CFEMNode* a = corners[j];
+            CFEMNode* b = corners[(j + 1) % 3];
+            if (!a->GetCommonBoundary(b))
+                continue;
+            double t = 0.0, s = 0.0;
+            if (way.GetCross(a->X, a->Y, b->X, b->Y, t, s))
+            {
+                X = c;
+                cx = px + t * (ex2 - px);
+                cy = py + t * (ey2 - py);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+CFEMElement* CFEMFieldLineTracer::ElementAcross(CFEMElement* X, double cx, double cy, int regionNumber) const
+{
+    // An element of another region at the crossing point, among those around X.
+    std::vector<CFEMElement*> around;
+    AddNodeElements(X->Node1, around);
+    AddNodeElements(X->Node2, around);
+    AddNodeElements(X->Node3, around);
+    for (CFEMElement* e : around)
+        if (e->PtInElement(cx, cy, 1e-6) && e->Region && e->Region->GetNumber() != regionNumber)
+            return e;
+    return nullptr;
 }
 
 void CFEMFieldLineTracer::Trace(CFEMFieldLinesData* data)
