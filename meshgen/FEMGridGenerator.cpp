@@ -268,14 +268,22 @@ double CFEMGridGenerator::SegmentSize(int index, double x, double y, double h)
 
 void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData* out)
 {
+    GrowthRatio = ClampGrowthRatio(in ? in->MeshData.GetOtnMinMax() : 1.5);
+    StepRatio = std::min(GrowthRatio, 1.5);
+    MarkBoundaryPoints(in);
+    AddPointNodes(in, out);
+    MeasureSegments(in);
+    AddDefaultSizes(in);
+    AddModelSizes(in);
+}
+
+void CFEMGridGenerator::MarkBoundaryPoints(CGridmoraInData* in)
+{
     auto& segments = Segments(in);
     auto& points = Points(in);
     auto& curves = Curves(in);
     const size_t S = segments.size();
     const size_t P = points.size();
-
-    GrowthRatio = ClampGrowthRatio(in ? in->MeshData.GetOtnMinMax() : 1.5);
-    StepRatio = std::min(GrowthRatio, 1.5);
 
     m_pointIndex.clear();
     for (size_t i = 0; i < P; ++i)
@@ -325,7 +333,12 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
             }
         }
     }
+}
 
+void CFEMGridGenerator::AddPointNodes(CGridmoraInData* in, CGridmoraOutData* out)
+{
+    auto& points = Points(in);
+    const size_t P = points.size();
     // Boundary nodes in point-list order.
     NodeCounter = 0;
     for (size_t i = 0; i < P; ++i)
@@ -336,7 +349,12 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
         out->NodeList.push_back(node);
         PointNodes[i] = node;
     }
+}
 
+void CFEMGridGenerator::MeasureSegments(CGridmoraInData* in)
+{
+    auto& segments = Segments(in);
+    const size_t S = segments.size();
     // Segment arrays.
     SegmentExtents.assign(S, 0.0);
     ArcCentersX.assign(S, 0.0);
@@ -358,7 +376,14 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
             SegmentExtents[i] = std::fabs(arc->GetArcLength());
         }
     }
+}
 
+void CFEMGridGenerator::AddDefaultSizes(CGridmoraInData* in)
+{
+    auto& segments = Segments(in);
+    auto& curves = Curves(in);
+    const size_t S = segments.size();
+    const size_t P = Points(in).size();
     // Empty table, node sizes and caps.
     SizeTable.Clear();
     NodeSizes.assign(P, 0.0);
@@ -393,7 +418,10 @@ void CFEMGridGenerator::PrepareBoundaries(CGridmoraInData* in, CGridmoraOutData*
         SizeTable.AddBoundaryFunction(new CFEMGridSizeFunctionPolynomial1ord(
             s->GetNumber(), ArcCentersX[i], ArcCentersY[i], SegmentCaps[i], 0.0, 0.0));
     }
+}
 
+void CFEMGridGenerator::AddModelSizes(CGridmoraInData* in)
+{
     // The model's own functions.
     const int mode = in ? in->MeshData.GetGridSizeMode() : 0;
     if (mode == 2)

@@ -94,6 +94,15 @@ protected:
     CFEMRandom Random;
 
 private:
+    // The steps of PrepareBoundaries: the curve counts, used segments and boundary
+    // points; a node per boundary point; lengths and arc data of the segments; a
+    // constant size inside every closed curve and along every arc; the model's own
+    // functions (or the sizes of the geometric analysis).
+    void MarkBoundaryPoints(CGridmoraInData* in);
+    void AddPointNodes(CGridmoraInData* in, CGridmoraOutData* out);
+    void MeasureSegments(CGridmoraInData* in);
+    void AddDefaultSizes(CGridmoraInData* in);
+    void AddModelSizes(CGridmoraInData* in);
     void DivideLine(int index, CFEMSegment* segment, CGridmoraOutData* out, std::vector<CFEMNode*>& nodes);
     void DivideArc(int index, CFEMSegment* segment, CGridmoraOutData* out, std::vector<CFEMNode*>& nodes);
     CFEMNode* AddChainNode(CGridmoraOutData* out, double x, double y);

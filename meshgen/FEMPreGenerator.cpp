@@ -115,36 +115,9 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
             continue;
         boundaries[index] = b;
         std::vector<CFEMNode*>& list = pointLists[index];
-        CFEMNode* start = mapped(s->GetStartPoint());
-        CFEMNode* end = mapped(s->GetEndPoint());
-        if (s->GetType() == 1 && start && end)
-        {
-            list.push_back(start);
-            list.push_back(NewNode(out, start->GetX() + (end->GetX() - start->GetX()) / 2.0,
-                                   start->GetY() + (end->GetY() - start->GetY()) / 2.0, nodeCounter));
-            list.push_back(end);
-        }
-        else if (s->GetType() == 2 && start && end)
-        {
-            auto* arc = static_cast<CFEMSegmentArc*>(s);
-            CFEMNode* middle = mapped(arc->GetMiddlePoint());
-            if (middle)
-            {
-                const double xS = start->GetX(), yS = start->GetY();
-                const double xM = middle->GetX(), yM = middle->GetY();
-                const double xE = end->GetX(), yE = end->GetY();
-                const double sign = (yE - yS) * (xM - xS) - (yM - yS) * (xE - xS) > 0.0 ? 1.0 : -1.0;
-                const double sweep = arc->GetArcLength();
-                const double step = std::min(Pi / 24.0, std::fabs(sweep) / 6.0);
-                const int n = step > 0.0 ? static_cast<int>(std::fabs(sweep) / 2.0 / step + 1.0) : 1;
-                const double delta = sign * sweep / 2.0 / n;
-                list.push_back(start);
-                PlaceArcPoints(arc, true, sign, delta, nodeCounter, list, out, &segments);
-                list.push_back(middle);
-                PlaceArcPoints(arc, false, sign, delta, nodeCounter, list, out, &segments);
-                list.push_back(end);
-            }
-        }
+        AddSegmentChain(s, mapped(s->GetStartPoint()), mapped(s->GetEndPoint()),
+                        s->GetType() == 2 ? mapped(static_cast<CFEMSegmentArc*>(s)->GetMiddlePoint()) : nullptr,
+                        nodeCounter, list, out, &segments);
         for (CFEMNode* n : list)
         {
             n->BoundaryList.push_back(b);
@@ -157,71 +130,114 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
     int elementCounter = 0;
     for (size_t g = 0; g < groups.size(); ++g)
     {
-        const std::vector<CFEMCurve*>& group = groups[g];
-        CFEMCurve* first = group.front();
-        CFEMRegion* region = out->AddRegion(static_cast<int>(g) + 1, 1.0, 0, 0, 0, 0, 0, 0);
-        out->RegionList.push_back(region);
-
-        double minX, minY, maxX, maxY;
-        CurveBox(first, minX, minY, maxX, maxY);
-        CFEMFront* front = new CFEMFront(minX, minY, maxX, maxY);
-
-        // The enclosing curve walked counter-clockwise, the enclosed ones clockwise.
-        std::vector<CFEMFrontEdge*> initial;
-        for (size_t k = 0; k < group.size(); ++k)
-        {
-            CFEMCurve* c = group[k];
-            for (size_t m = 0; m < c->SegmentList.size(); ++m)
-            {
-                CFEMSegment* s = c->SegmentList[m];
-                if (!s)
-                    continue;
-                const int index = s->GetNumber() - 1;
-                if (index < 0 || index >= S)
-                    continue;
-                if (k > 0 && curveCounts[index] != 1)
-                    continue;
-                if (boundaries[index])
-                    c->BoundaryList.push_back(boundaries[index]);
-                const int direction = m < c->DirectionList.size() ? c->DirectionList[m] : 0;
-                const bool forward = (k == 0) ? direction == 0 : direction == 1;
-                AddChainEdges(front, pointLists[index], forward, initial);
-            }
-        }
-        front->Initialise(&initial);
-
-        while (front->HasEdges())
-        {
-            CFEMFrontEdge* e = front->NextEdge();
-            CFEMFrontNode* c = e ? front->FindCandidate() : nullptr;
-            if (!c)
-            {
-                front->Dump(true);
-                result = 0;
-                break;
-            }
-            // Closing edges may free front nodes: keep the mesh nodes first.
-            CFEMFrontNode* a = e->FirstNode;
-            CFEMFrontNode* b = e->SecondNode;
-            CFEMNode* an = a->MeshNode;
-            CFEMNode* bn = b->MeshNode;
-            CFEMNode* cn = c->MeshNode;
-            front->ToggleEdge(a, c);
-            front->ToggleEdge(c, b);
-            AddTriangle(out, an, bn, cn, region, ++elementCounter);
-            front->RemoveCurrentEdge();
-            if (out->ElementList.size() > static_cast<size_t>(ElementLimit))
-            {
-                result = -1;
-                break;
-            }
-        }
-        delete front;
+        const int closed =
+            MeshGroup(groups[g], static_cast<int>(g) + 1, curveCounts, boundaries, pointLists, elementCounter, out);
+        if (closed != 1)
+            result = closed;
     }
 
     // A failed run leaves its mesh in place and a dump of it.
     if (result != 1)
         DumpMesh(out);
+    return result;
+}
+
+void CFEMPreGenerator::AddSegmentChain(CFEMSegment* s, CFEMNode* start, CFEMNode* end, CFEMNode* middle,
+                                       int& nodeCounter, std::vector<CFEMNode*>& list, CGridmoraOutData* out,
+                                       std::vector<CFEMSegment*>* segments)
+{
+    if (s->GetType() == 1 && start && end)
+    {
+        list.push_back(start);
+        list.push_back(NewNode(out, start->GetX() + (end->GetX() - start->GetX()) / 2.0,
+                               start->GetY() + (end->GetY() - start->GetY()) / 2.0, nodeCounter));
+        list.push_back(end);
+    }
+    else if (s->GetType() == 2 && start && end && middle)
+    {
+        auto* arc = static_cast<CFEMSegmentArc*>(s);
+        const double xS = start->GetX(), yS = start->GetY();
+        const double xM = middle->GetX(), yM = middle->GetY();
+        const double xE = end->GetX(), yE = end->GetY();
+        const double sign = (yE - yS) * (xM - xS) - (yM - yS) * (xE - xS) > 0.0 ? 1.0 : -1.0;
+        const double sweep = arc->GetArcLength();
+        const double step = std::min(Pi / 24.0, std::fabs(sweep) / 6.0);
+        const int n = step > 0.0 ? static_cast<int>(std::fabs(sweep) / 2.0 / step + 1.0) : 1;
+        const double delta = sign * sweep / 2.0 / n;
+        list.push_back(start);
+        PlaceArcPoints(arc, true, sign, delta, nodeCounter, list, out, segments);
+        list.push_back(middle);
+        PlaceArcPoints(arc, false, sign, delta, nodeCounter, list, out, segments);
+        list.push_back(end);
+    }
+}
+
+int CFEMPreGenerator::MeshGroup(const std::vector<CFEMCurve*>& group, int number, const std::vector<int>& curveCounts,
+                                const std::vector<CFEMBoundary*>& boundaries,
+                                std::vector<std::vector<CFEMNode*>>& pointLists, int& elementCounter,
+                                CGridmoraOutData* out)
+{
+    const int S = static_cast<int>(curveCounts.size());
+    int result = 1;
+    CFEMCurve* first = group.front();
+    CFEMRegion* region = out->AddRegion(number, 1.0, 0, 0, 0, 0, 0, 0);
+    out->RegionList.push_back(region);
+
+    double minX, minY, maxX, maxY;
+    CurveBox(first, minX, minY, maxX, maxY);
+    CFEMFront* front = new CFEMFront(minX, minY, maxX, maxY);
+
+    // The enclosing curve walked counter-clockwise, the enclosed ones clockwise.
+    std::vector<CFEMFrontEdge*> initial;
+    for (size_t k = 0; k < group.size(); ++k)
+    {
+        CFEMCurve* c = group[k];
+        for (size_t m = 0; m < c->SegmentList.size(); ++m)
+        {
+            CFEMSegment* s = c->SegmentList[m];
+            if (!s)
+                continue;
+            const int index = s->GetNumber() - 1;
+            if (index < 0 || index >= S)
+                continue;
+            if (k > 0 && curveCounts[index] != 1)
+                continue;
+            if (boundaries[index])
+                c->BoundaryList.push_back(boundaries[index]);
+            const int direction = m < c->DirectionList.size() ? c->DirectionList[m] : 0;
+            const bool forward = (k == 0) ? direction == 0 : direction == 1;
+            AddChainEdges(front, pointLists[index], forward, initial);
+        }
+    }
+    front->Initialise(&initial);
+
+    while (front->HasEdges())
+    {
+        CFEMFrontEdge* e = front->NextEdge();
+        CFEMFrontNode* c = e ? front->FindCandidate() : nullptr;
+        if (!c)
+        {
+            front->Dump(true);
+            result = 0;
+            break;
+        }
+        // Closing edges may free front nodes: keep the mesh nodes first.
+        CFEMFrontNode* a = e->FirstNode;
+        CFEMFrontNode* b = e->SecondNode;
+        CFEMNode* an = a->MeshNode;
+        CFEMNode* bn = b->MeshNode;
+        CFEMNode* cn = c->MeshNode;
+        front->ToggleEdge(a, c);
+        front->ToggleEdge(c, b);
+        AddTriangle(out, an, bn, cn, region, ++elementCounter);
+        front->RemoveCurrentEdge();
+        if (out->ElementList.size() > static_cast<size_t>(ElementLimit))
+        {
+            result = -1;
+            break;
+        }
+    }
+    delete front;
     return result;
 }
 

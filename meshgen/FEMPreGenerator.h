@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class CFEMBoundary;
+class CFEMCurve;
 class CFEMNode;
 class CFEMSegment;
 class CFEMSegmentArc;
@@ -31,4 +33,15 @@ public:
     static void DumpMesh(CGridmoraOutData* out);
 
     static const int ElementLimit = 500000;
+
+private:
+    // The chain of nodes along one segment: its ends and a midpoint on a line, the ends,
+    // the middle point and the arc points on an arc (with its three points mapped).
+    void AddSegmentChain(CFEMSegment* s, CFEMNode* start, CFEMNode* end, CFEMNode* middle, int& nodeCounter,
+                         std::vector<CFEMNode*>& list, CGridmoraOutData* out, std::vector<CFEMSegment*>* segments);
+    // One region (numbered number) closed by a front over the chains of its curve
+    // group; 1, 0 the front did not close, -1 the element limit was passed.
+    int MeshGroup(const std::vector<CFEMCurve*>& group, int number, const std::vector<int>& curveCounts,
+                  const std::vector<CFEMBoundary*>& boundaries, std::vector<std::vector<CFEMNode*>>& pointLists,
+                  int& elementCounter, CGridmoraOutData* out);
 };
