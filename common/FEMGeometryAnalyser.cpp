@@ -222,6 +222,166 @@ struct Box
     double minX, minY, maxX, maxY;
 };
 
+// The node graph of the segments: per node its neighbours in order, with the joining segment
+// (of two segments joining the same nodes the later one) and all half edges live.
+Adjacency BuildAdjacency(CFEMInputData* model)
+{
+    std::vector<CFEMNodeHelper*>& nodes = model->NodeList;
+    std::vector<CFEMSegment*>& segments = model->SegmentList;
+    const size_t n = nodes.size();
+
+    // Node pairs with the segment that joins them; the last segment in order wins.
+    struct Link
+    {
+        int from, to, segment;
+    };
+    std::vector<Link> links;
+    std::vector<CFEMNodeHelper*> points;
+    for (size_t i = 0; i < segments.size(); ++i)
+    {
+        if (segments[i] == nullptr)
+            continue;
+        points.clear();
+        segments[i]->GetNodes(&points);
+        for (size_t k = 0; k + 1 < points.size(); ++k)
+        {
+            const int u = IndexOf(points[k], n);
+            const int v = IndexOf(points[k + 1], n);
+            if (u < 0 || v < 0 || u == v || nodes[u] != points[k] || nodes[v] != points[k + 1])
+                continue;
+            links.push_back({u, v, static_cast<int>(i)});
+            links.push_back({v, u, static_cast<int>(i)});
+        }
+    }
+    std::stable_sort(links.begin(), links.end(), [](const Link& a, const Link& b) {
+        return a.from != b.from ? a.from < b.from : a.to < b.to;
+    });
+
+    Adjacency adj;
+    adj.start.assign(n + 1, 0);
+    for (size_t k = 0; k < links.size(); ++k)
+    {
+        const bool lastOfPair =
+            k + 1 == links.size() || links[k + 1].from != links[k].from || links[k + 1].to != links[k].to;
+        if (!lastOfPair)
+            continue;
+        adj.neighbour.push_back(links[k].to);
+        adj.segment.push_back(links[k].segment);
+        ++adj.start[links[k].from + 1];
+    }
+    for (size_t i = 0; i < n; ++i)
+        adj.start[i + 1] += adj.start[i];
+    adj.live.assign(adj.neighbour.size(), 1);
+    adj.liveCount.assign(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        adj.liveCount[i] = adj.start[i + 1] - adj.start[i];
+    return adj;
+}
+
+// The first edge from start node s: the first counter-clockwise from straight down, so that
+// the outer face lies on its right. With straight segments every edge leaves s upward or along
+// its level and this is the edge of the smallest angle; an arc may leave s below its level.
+// -1 when no live edge leaves s.
+int FirstEdge(const Adjacency& adj, const std::vector<CFEMNodeHelper*>& nodes,
+              const std::vector<CFEMSegment*>& segments, int s)
+{
+    int first = -1;
+    double firstAngle = 0.0, firstX = 0.0;
+    for (int k = adj.start[s]; k < adj.start[s + 1]; ++k)
+    {
+        const int f = adj.neighbour[k];
+        if (!adj.live[k] || f == s)
+            continue;
+        double x = 0.0;
+        double angle = DirectionAngle(nodes[s], nodes[f], segments[adj.segment[k]], x) + kHalfPi;
+        if (angle < 0.0)
+            angle += kTwoPi;
+        if (first < 0 || angle < firstAngle || (angle == firstAngle && x > firstX))
+        {
+            first = f;
+            firstAngle = angle;
+            firstX = x;
+        }
+    }
+    return first;
+}
+
+// Walks the face from s along first, always taking the sharpest turn to the right; a return
+// to a node of the path cuts that loop off and goes on. True when the walk comes back to s:
+// the face's nodes and segments are then in nodePath and segmentPath.
+bool WalkFace(const Adjacency& adj, const std::vector<CFEMNodeHelper*>& nodes,
+              const std::vector<CFEMSegment*>& segments, int s, int first, int stamp,
+              std::vector<int>& markStamp, std::vector<int>& pathPos, std::vector<int>& nodePath,
+              std::vector<int>& segmentPath)
+{
+    const size_t n = nodes.size();
+    auto segmentOf = [&](int u, int v) -> int {
+        const int k = adj.Find(u, v);
+        return k < 0 ? -1 : adj.segment[k];
+    };
+    nodePath.assign({s, first});
+    segmentPath.assign({segmentOf(s, first)});
+    int last = s, current = first;
+    int excluded1 = -1, excluded2 = -1;
+    bool closed = false;
+    for (size_t step = 0; step < n; ++step)
+    {
+        double unused = 0.0;
+        const double incoming = DirectionAngle(nodes[current], nodes[last],
+                                               segments[segmentOf(current, last)], unused);
+        int next = -1;
+        double bestTurn = 0.0;
+        for (int k = adj.start[current]; k < adj.start[current + 1]; ++k)
+        {
+            const int c = adj.neighbour[k];
+            if (!adj.live[k] || c == last || c == excluded1 || c == excluded2)
+                continue;
+            double turn =
+                incoming - DirectionAngle(nodes[current], nodes[c], segments[adj.segment[k]], unused);
+            if (turn < 0.0)
+                turn += kTwoPi;
+            if (next < 0 || turn < bestTurn)
+            {
+                next = c;
+                bestTurn = turn;
+            }
+        }
+        if (next < 0)
+        {
+            nodePath.clear();
+            segmentPath.clear();
+            break;
+        }
+        if (markStamp[next] == stamp)
+        {
+            // Back to a node of the path: cut the loop off and go on from there.
+            const int pos = pathPos[next];
+            const int followed = nodePath[pos + 1];
+            for (size_t k = pos + 1; k < nodePath.size(); ++k)
+                markStamp[nodePath[k]] = 0;
+            nodePath.resize(pos + 1);
+            segmentPath.resize(pos);
+            excluded1 = followed;
+            excluded2 = current;
+            last = nodePath[pos - 1];
+            current = next;
+            continue;
+        }
+        markStamp[current] = stamp;
+        pathPos[current] = static_cast<int>(nodePath.size()) - 1;
+        nodePath.push_back(next);
+        segmentPath.push_back(segmentOf(current, next));
+        if (next == s)
+        {
+            closed = true;
+            break;
+        }
+        last = current;
+        current = next;
+    }
+    return closed;
+}
+
 }  // namespace
 
 CFEMGeometryAnalyser::CFEMGeometryAnalyser(CFEMGeometryAnalyserData* settings, std::vector<int>* markedList,
@@ -444,51 +604,7 @@ void CFEMGeometryAnalyser::FindLoops(CFEMInputData* model)
     std::vector<CFEMSegment*>& segments = model->SegmentList;
     const size_t n = nodes.size();
 
-    // Node pairs with the segment that joins them; the last segment in order wins.
-    struct Link
-    {
-        int from, to, segment;
-    };
-    std::vector<Link> links;
-    std::vector<CFEMNodeHelper*> points;
-    for (size_t i = 0; i < segments.size(); ++i)
-    {
-        if (segments[i] == nullptr)
-            continue;
-        points.clear();
-        segments[i]->GetNodes(&points);
-        for (size_t k = 0; k + 1 < points.size(); ++k)
-        {
-            const int u = IndexOf(points[k], n);
-            const int v = IndexOf(points[k + 1], n);
-            if (u < 0 || v < 0 || u == v || nodes[u] != points[k] || nodes[v] != points[k + 1])
-                continue;
-            links.push_back({u, v, static_cast<int>(i)});
-            links.push_back({v, u, static_cast<int>(i)});
-        }
-    }
-    std::stable_sort(links.begin(), links.end(), [](const Link& a, const Link& b) {
-        return a.from != b.from ? a.from < b.from : a.to < b.to;
-    });
-
-    Adjacency adj;
-    adj.start.assign(n + 1, 0);
-    for (size_t k = 0; k < links.size(); ++k)
-    {
-        const bool lastOfPair =
-            k + 1 == links.size() || links[k + 1].from != links[k].from || links[k + 1].to != links[k].to;
-        if (!lastOfPair)
-            continue;
-        adj.neighbour.push_back(links[k].to);
-        adj.segment.push_back(links[k].segment);
-        ++adj.start[links[k].from + 1];
-    }
-    for (size_t i = 0; i < n; ++i)
-        adj.start[i + 1] += adj.start[i];
-    adj.live.assign(adj.neighbour.size(), 1);
-    adj.liveCount.assign(n, 0);
-    for (size_t i = 0; i < n; ++i)
-        adj.liveCount[i] = adj.start[i + 1] - adj.start[i];
+    Adjacency adj = BuildAdjacency(model);
     const size_t edgeCount = adj.neighbour.size() / 2;
 
     StartOrder order{&nodes};
@@ -516,10 +632,6 @@ void CFEMGeometryAnalyser::FindLoops(CFEMInputData* model)
         dropHalf(u, v);
         dropHalf(v, u);
     };
-    auto segmentOf = [&](int u, int v) -> int {
-        const int k = adj.Find(u, v);
-        return k < 0 ? -1 : adj.segment[k];
-    };
 
     std::vector<int> markStamp(n, 0);
     std::vector<int> pathPos(n, 0);
@@ -534,92 +646,13 @@ void CFEMGeometryAnalyser::FindLoops(CFEMInputData* model)
             break;
         const int s = *starts.begin();
 
-        // The first edge is the first counter-clockwise from straight down, so that the outer face
-        // lies on its right. With straight segments every edge leaves S upward or along its
-        // level and this is the edge of the smallest angle; an arc may leave S below its level.
-        int first = -1;
-        double firstAngle = 0.0, firstX = 0.0;
-        for (int k = adj.start[s]; k < adj.start[s + 1]; ++k)
-        {
-            const int f = adj.neighbour[k];
-            if (!adj.live[k] || f == s)
-                continue;
-            double x = 0.0;
-            double angle = DirectionAngle(nodes[s], nodes[f], segments[adj.segment[k]], x) + kHalfPi;
-            if (angle < 0.0)
-                angle += kTwoPi;
-            if (first < 0 || angle < firstAngle || (angle == firstAngle && x > firstX))
-            {
-                first = f;
-                firstAngle = angle;
-                firstX = x;
-            }
-        }
+        const int first = FirstEdge(adj, nodes, segments, s);
         if (first < 0)
             break;
 
         ++stamp;
-        nodePath.assign({s, first});
-        segmentPath.assign({segmentOf(s, first)});
-        int last = s, current = first;
-        int excluded1 = -1, excluded2 = -1;
-        bool closed = false;
-        for (size_t step = 0; step < n; ++step)
-        {
-            double unused = 0.0;
-            const double incoming = DirectionAngle(nodes[current], nodes[last],
-                                                   segments[segmentOf(current, last)], unused);
-            int next = -1;
-            double bestTurn = 0.0;
-            for (int k = adj.start[current]; k < adj.start[current + 1]; ++k)
-            {
-                const int c = adj.neighbour[k];
-                if (!adj.live[k] || c == last || c == excluded1 || c == excluded2)
-                    continue;
-                double turn =
-                    incoming - DirectionAngle(nodes[current], nodes[c], segments[adj.segment[k]], unused);
-                if (turn < 0.0)
-                    turn += kTwoPi;
-                if (next < 0 || turn < bestTurn)
-                {
-                    next = c;
-                    bestTurn = turn;
-                }
-            }
-            if (next < 0)
-            {
-                nodePath.clear();
-                segmentPath.clear();
-                break;
-            }
-            if (markStamp[next] == stamp)
-            {
-                // Back to a node of the path: cut the loop off and go on from there.
-                const int pos = pathPos[next];
-                const int followed = nodePath[pos + 1];
-                for (size_t k = pos + 1; k < nodePath.size(); ++k)
-                    markStamp[nodePath[k]] = 0;
-                nodePath.resize(pos + 1);
-                segmentPath.resize(pos);
-                excluded1 = followed;
-                excluded2 = current;
-                last = nodePath[pos - 1];
-                current = next;
-                continue;
-            }
-            markStamp[current] = stamp;
-            pathPos[current] = static_cast<int>(nodePath.size()) - 1;
-            nodePath.push_back(next);
-            segmentPath.push_back(segmentOf(current, next));
-            if (next == s)
-            {
-                closed = true;
-                break;
-            }
-            last = current;
-            current = next;
-        }
-
+        const bool closed =
+            WalkFace(adj, nodes, segments, s, first, stamp, markStamp, pathPos, nodePath, segmentPath);
         removeEdge(s, first);
 
         if (closed && segmentPath.size() >= 2)
