@@ -382,6 +382,142 @@ bool WalkFace(const Adjacency& adj, const std::vector<CFEMNodeHelper*>& nodes,
     return closed;
 }
 
+
+// One segment of the contour with its offset copy.
+struct ImagePiece
+{
+    CFEMSegment* source;
+    CFEMSegment* copy;  // null: an arc that shrank to nothing
+    bool reversed;
+    double nx, ny;               // outward normal of the chord
+    CFEMNodeHelper* head;        // first node in the contour's direction
+    CFEMNodeHelper* tail;        // last node in the contour's direction
+};
+
+// Recomputes an arc copy's middle node about its centre so that it runs counter-clockwise.
+void RefreshArc(CFEMSegmentArc* arc, double cx, double cy)
+{
+    CFEMNodeHelper* a = arc->StartPoint;
+    CFEMNodeHelper* m = arc->MiddlePoint;
+    CFEMNodeHelper* b = arc->EndPoint;
+    const double turn = (m->GetX() - a->GetX()) * (b->GetY() - a->GetY()) -
+                        (m->GetY() - a->GetY()) * (b->GetX() - a->GetX());
+    CFEMArcHelper helper;
+    if (turn > 0.0)
+        helper.SetMiddlePoint(a->GetX(), a->GetY(), cx, cy, b->GetX(), b->GetY());
+    else
+    {
+        helper.SetMiddlePoint(b->GetX(), b->GetY(), cx, cy, a->GetX(), a->GetY());
+        std::swap(arc->StartPoint, arc->EndPoint);
+    }
+    m->SetX(helper.GetMiddlePoint().GetX());
+    m->SetY(helper.GetMiddlePoint().GetY());
+    arc->UpdateData();
+}
+
+CFEMArcHelper ArcHelperOf(CFEMSegmentArc* arc)
+{
+    return CFEMArcHelper(*arc->GetStartPoint(), *arc->GetMiddlePoint(), *arc->GetEndPoint());
+}
+
+CFEMEdgeHelper EdgeHelperOf(CFEMSegment* line)
+{
+    return CFEMEdgeHelper(*line->GetStartPoint(), *line->GetEndPoint());
+}
+
+void MoveBoth(CFEMNodeHelper* p, CFEMNodeHelper* q, double x, double y)
+{
+    p->SetX(x);
+    p->SetY(y);
+    q->SetX(x);
+    q->SetY(y);
+}
+
+// The joint of two offset lines: their crossing, or with roundCorners a rounding arc about
+// the old corner where the offset opens a gap.
+void JoinLines(CFEMInputData* model, const ImagePiece& pi, const ImagePiece& pj, double distance, int roundCorners)
+{
+    CFEMNodeHelper* p = pi.tail;
+    CFEMNodeHelper* q = pj.head;
+    if (roundCorners == 1 && distance * (pi.nx * pj.ny - pi.ny * pj.nx) > 0.0)
+    {
+        CFEMNodeHelper* corner = pi.reversed ? pi.source->GetStartPoint() : pi.source->GetEndPoint();
+        CFEMArcHelper helper;
+        helper.SetMiddlePoint(p->GetX(), p->GetY(), corner->GetX(), corner->GetY(), q->GetX(), q->GetY());
+        std::vector<CFEMNodeHelper*>& list = model->NodeList;
+        CFEMNodeHelper* a = new CFEMNodeHelper(static_cast<int>(list.size()) + 1, p->GetX(), p->GetY());
+        list.push_back(a);
+        CFEMNodeHelper* m = new CFEMNodeHelper(static_cast<int>(list.size()) + 1, helper.GetMiddlePoint().GetX(),
+                                               helper.GetMiddlePoint().GetY());
+        list.push_back(m);
+        CFEMNodeHelper* b = new CFEMNodeHelper(static_cast<int>(list.size()) + 1, q->GetX(), q->GetY());
+        list.push_back(b);
+        CFEMSegmentArc* arc = new CFEMSegmentArc(static_cast<int>(model->SegmentList.size()) + 1, a, m, b);
+        model->SegmentList.push_back(arc);
+        return;
+    }
+    const CFEMEdgeHelper first = EdgeHelperOf(pi.copy);
+    const CFEMEdgeHelper second = EdgeHelperOf(pj.copy);
+    double t = -1000.0, u = 0.0;
+    first.GetCross(second, t, u);
+    if (t != -1000.0)
+    {
+        CFEMNodeHelper* a = pi.copy->GetStartPoint();
+        CFEMNodeHelper* b = pi.copy->GetEndPoint();
+        MoveBoth(p, q, a->GetX() + t * (b->GetX() - a->GetX()), a->GetY() + t * (b->GetY() - a->GetY()));
+    }
+}
+
+// The joint of an offset line and an offset arc: the crossing nearer the line's end there.
+void JoinLineAndArc(const ImagePiece& pi, const ImagePiece& pj)
+{
+    CFEMNodeHelper* p = pi.tail;
+    CFEMNodeHelper* q = pj.head;
+    const bool lineI = pi.copy->GetType() == 1;
+    CFEMSegment* line = lineI ? pi.copy : pj.copy;
+    CFEMSegmentArc* arc = static_cast<CFEMSegmentArc*>(lineI ? pj.copy : pi.copy);
+    if (!(arc->GetRadius() > 0.0))
+        return;
+    const double cx = arc->GetCenterPointX(), cy = arc->GetCenterPointY();
+    const CFEMEdgeHelper edge = EdgeHelperOf(line);
+    const CFEMArcHelper circle = ArcHelperOf(arc);
+    double t1 = -1.0, t2 = -1.0;
+    const int found = circle.GetCross(edge, t1, t2);
+    if (found > 0)
+    {
+        // Of two crossings, the one nearer the line's end at this joint.
+        double t = t1;
+        if (found == 2)
+        {
+            CFEMNodeHelper* joint = lineI ? p : q;
+            const double atEnd = joint == line->GetStartPoint() ? 0.0 : 1.0;
+            if (std::fabs(t2 - atEnd) < std::fabs(t1 - atEnd))
+                t = t2;
+        }
+        CFEMNodeHelper* a = line->GetStartPoint();
+        CFEMNodeHelper* b = line->GetEndPoint();
+        MoveBoth(p, q, a->GetX() + t * (b->GetX() - a->GetX()), a->GetY() + t * (b->GetY() - a->GetY()));
+    }
+    RefreshArc(arc, cx, cy);
+}
+
+// The joint of two offset arcs: their single crossing.
+void JoinArcs(const ImagePiece& pi, const ImagePiece& pj)
+{
+    CFEMSegmentArc* first = static_cast<CFEMSegmentArc*>(pi.copy);
+    CFEMSegmentArc* second = static_cast<CFEMSegmentArc*>(pj.copy);
+    const double c1x = first->GetCenterPointX(), c1y = first->GetCenterPointY();
+    const double c2x = second->GetCenterPointX(), c2y = second->GetCenterPointY();
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    if (ArcHelperOf(first).GetCross(ArcHelperOf(second), x1, y1, x2, y2) == 1)
+    {
+        MoveBoth(pi.tail, pj.head, x1, y1);
+        RefreshArc(first, c1x, c1y);
+        if (second != first)
+            RefreshArc(second, c2x, c2y);
+    }
+}
+
 }  // namespace
 
 CFEMGeometryAnalyser::CFEMGeometryAnalyser(CFEMGeometryAnalyserData* settings, std::vector<int>* markedList,
@@ -902,20 +1038,11 @@ void CFEMGeometryAnalyser::ImageObjects(CFEMInputData* model, double distance, i
     const std::vector<CFEMSegment*>& chain = TmpCurve->SegmentList;
     const size_t count = chain.size();
 
-    struct Piece
-    {
-        CFEMSegment* source;
-        CFEMSegment* copy;  // null: an arc that shrank to nothing
-        bool reversed;
-        double nx, ny;               // outward normal of the chord
-        CFEMNodeHelper* head;        // first node in the contour's direction
-        CFEMNodeHelper* tail;        // last node in the contour's direction
-    };
-    std::vector<Piece> pieces(count);
+    std::vector<ImagePiece> pieces(count);
 
     for (size_t i = 0; i < count; ++i)
     {
-        Piece& piece = pieces[i];
+        ImagePiece& piece = pieces[i];
         CFEMSegment* s = chain[i];
         piece.source = s;
         piece.copy = nullptr;
@@ -974,125 +1101,23 @@ void CFEMGeometryAnalyser::ImageObjects(CFEMInputData* model, double distance, i
         piece.tail = piece.reversed ? copy->GetStartPoint() : copy->GetEndPoint();
     }
 
-    // Recomputes an arc copy's middle node about its centre so that it runs counter-clockwise.
-    auto refreshArc = [](CFEMSegmentArc* arc, double cx, double cy) {
-        CFEMNodeHelper* a = arc->StartPoint;
-        CFEMNodeHelper* m = arc->MiddlePoint;
-        CFEMNodeHelper* b = arc->EndPoint;
-        const double turn = (m->GetX() - a->GetX()) * (b->GetY() - a->GetY()) -
-                            (m->GetY() - a->GetY()) * (b->GetX() - a->GetX());
-        CFEMArcHelper helper;
-        if (turn > 0.0)
-            helper.SetMiddlePoint(a->GetX(), a->GetY(), cx, cy, b->GetX(), b->GetY());
-        else
-        {
-            helper.SetMiddlePoint(b->GetX(), b->GetY(), cx, cy, a->GetX(), a->GetY());
-            std::swap(arc->StartPoint, arc->EndPoint);
-        }
-        m->SetX(helper.GetMiddlePoint().GetX());
-        m->SetY(helper.GetMiddlePoint().GetY());
-        arc->UpdateData();
-    };
-    auto arcHelperOf = [](CFEMSegmentArc* arc) {
-        return CFEMArcHelper(*arc->GetStartPoint(), *arc->GetMiddlePoint(), *arc->GetEndPoint());
-    };
-    auto edgeHelperOf = [](CFEMSegment* line) { return CFEMEdgeHelper(*line->GetStartPoint(), *line->GetEndPoint()); };
-    auto moveBoth = [](CFEMNodeHelper* p, CFEMNodeHelper* q, double x, double y) {
-        p->SetX(x);
-        p->SetY(y);
-        q->SetX(x);
-        q->SetY(y);
-    };
-
-    std::vector<CFEMSegment*> roundings;
     for (size_t i = 0; i < count; ++i)
     {
-        Piece& pi = pieces[i];
-        Piece& pj = pieces[(i + 1) % count];
+        const ImagePiece& pi = pieces[i];
+        const ImagePiece& pj = pieces[(i + 1) % count];
         if (pi.copy == nullptr || pj.copy == nullptr)
             continue;
-        CFEMNodeHelper* p = pi.tail;
-        CFEMNodeHelper* q = pj.head;
         const bool lineI = pi.copy->GetType() == 1;
         const bool lineJ = pj.copy->GetType() == 1;
         if (lineI && lineJ)
-        {
-            if (roundCorners == 1 && distance * (pi.nx * pj.ny - pi.ny * pj.nx) > 0.0)
-            {
-                CFEMNodeHelper* corner = pi.reversed ? pi.source->GetStartPoint() : pi.source->GetEndPoint();
-                CFEMArcHelper helper;
-                helper.SetMiddlePoint(p->GetX(), p->GetY(), corner->GetX(), corner->GetY(), q->GetX(), q->GetY());
-                std::vector<CFEMNodeHelper*>& list = model->NodeList;
-                CFEMNodeHelper* a = new CFEMNodeHelper(static_cast<int>(list.size()) + 1, p->GetX(), p->GetY());
-                list.push_back(a);
-                CFEMNodeHelper* m = new CFEMNodeHelper(static_cast<int>(list.size()) + 1,
-                                                       helper.GetMiddlePoint().GetX(), helper.GetMiddlePoint().GetY());
-                list.push_back(m);
-                CFEMNodeHelper* b = new CFEMNodeHelper(static_cast<int>(list.size()) + 1, q->GetX(), q->GetY());
-                list.push_back(b);
-                CFEMSegmentArc* arc = new CFEMSegmentArc(static_cast<int>(model->SegmentList.size()) + 1, a, m, b);
-                model->SegmentList.push_back(arc);
-            }
-            else
-            {
-                const CFEMEdgeHelper first = edgeHelperOf(pi.copy);
-                const CFEMEdgeHelper second = edgeHelperOf(pj.copy);
-                double t = -1000.0, u = 0.0;
-                first.GetCross(second, t, u);
-                if (t != -1000.0)
-                {
-                    CFEMNodeHelper* a = pi.copy->GetStartPoint();
-                    CFEMNodeHelper* b = pi.copy->GetEndPoint();
-                    moveBoth(p, q, a->GetX() + t * (b->GetX() - a->GetX()), a->GetY() + t * (b->GetY() - a->GetY()));
-                }
-            }
-        }
+            JoinLines(model, pi, pj, distance, roundCorners);
         else if (lineI != lineJ)
-        {
-            CFEMSegment* line = lineI ? pi.copy : pj.copy;
-            CFEMSegmentArc* arc = static_cast<CFEMSegmentArc*>(lineI ? pj.copy : pi.copy);
-            if (!(arc->GetRadius() > 0.0))
-                continue;
-            const double cx = arc->GetCenterPointX(), cy = arc->GetCenterPointY();
-            const CFEMEdgeHelper edge = edgeHelperOf(line);
-            const CFEMArcHelper circle = arcHelperOf(arc);
-            double t1 = -1.0, t2 = -1.0;
-            const int found = circle.GetCross(edge, t1, t2);
-            if (found > 0)
-            {
-                // Of two crossings, the one nearer the line's end at this joint.
-                double t = t1;
-                if (found == 2)
-                {
-                    CFEMNodeHelper* joint = lineI ? p : q;
-                    const double atEnd = joint == line->GetStartPoint() ? 0.0 : 1.0;
-                    if (std::fabs(t2 - atEnd) < std::fabs(t1 - atEnd))
-                        t = t2;
-                }
-                CFEMNodeHelper* a = line->GetStartPoint();
-                CFEMNodeHelper* b = line->GetEndPoint();
-                moveBoth(p, q, a->GetX() + t * (b->GetX() - a->GetX()), a->GetY() + t * (b->GetY() - a->GetY()));
-            }
-            refreshArc(arc, cx, cy);
-        }
+            JoinLineAndArc(pi, pj);
         else
-        {
-            CFEMSegmentArc* first = static_cast<CFEMSegmentArc*>(pi.copy);
-            CFEMSegmentArc* second = static_cast<CFEMSegmentArc*>(pj.copy);
-            const double c1x = first->GetCenterPointX(), c1y = first->GetCenterPointY();
-            const double c2x = second->GetCenterPointX(), c2y = second->GetCenterPointY();
-            double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-            if (arcHelperOf(first).GetCross(arcHelperOf(second), x1, y1, x2, y2) == 1)
-            {
-                moveBoth(p, q, x1, y1);
-                refreshArc(first, c1x, c1y);
-                if (second != first)
-                    refreshArc(second, c2x, c2y);
-            }
-        }
+            JoinArcs(pi, pj);
     }
 
-    for (const Piece& piece : pieces)
+    for (const ImagePiece& piece : pieces)
     {
         if (piece.copy == nullptr)
             continue;
