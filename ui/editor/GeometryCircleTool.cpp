@@ -5,7 +5,6 @@
 
 namespace
 {
-const double kMinDistance = 1e-6;
 const UINT kPrompts[] = {62173u, 62174u};
 const UINT kMenuTexts[] = {62175u, 62176u};
 } // namespace
@@ -20,36 +19,18 @@ void CGeometryCircleTool::Finish()
 
 int CGeometryCircleTool::OnClick()
 {
-    if (m_nStep == 0)
-    {
-        m_ptFirst = m_ptCurrent;
-        m_nStep = 1;
-        return 1;
-    }
-    if (m_nStep != 1)
-        return 0;
-    m_ptSecond = m_ptCurrent;
-    if (!(m_ptSecond.GetDistance(m_ptFirst) > kMinDistance))
-        return 0;
-    Finish();
-    return 1;
+    const int nTaken = TakeClickedPoint();
+    if (nTaken == 2)
+        Finish();
+    return nTaken != 0;
 }
 
 int CGeometryCircleTool::OnEnterPoint()
 {
-    if (m_nStep == 0)
-    {
-        m_ptFirst = m_ptCurrent;
-        if (!EnterPoint(m_ptFirst, 62177u))
-            return 0;
-        m_nStep = 1;
-        return 1;
-    }
-    if (m_nStep != 1 || !EnterNextPoint(m_ptFirst, m_ptCurrent, 62178u))
-        return 0;
-    m_ptSecond = m_ptCurrent;
-    Finish();
-    return 1;
+    const int nTaken = TakeEnteredPoint(62177u, 62178u);
+    if (nTaken == 2)
+        Finish();
+    return nTaken != 0;
 }
 
 void CGeometryCircleTool::DrawFeedback(CGeometryRenderer* renderer)

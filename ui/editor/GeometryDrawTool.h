@@ -14,6 +14,11 @@ public:
     int GetBasePoint(CGeometryPoint& point) override;
 
 protected:
+    // Take the current point as the first, then the second point: 2 once both are taken,
+    // 1 after the first, 0 when the point is refused.
+    int TakeClickedPoint();
+    int TakeEnteredPoint(UINT nFirstPromptId, UINT nNextPromptId);
+
     CGeometryPoint m_ptFirst;
     CGeometryPoint m_ptSecond;
 };

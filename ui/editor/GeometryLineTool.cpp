@@ -5,47 +5,31 @@
 
 namespace
 {
-const double kMinDistance = 1e-6;
 const UINT kPrompts[] = {62158u, 62159u};
 const UINT kMenuTexts[] = {62160u, 62161u};
 } // namespace
 
-int CGeometryLineTool::OnClick()
+void CGeometryLineTool::AddSegment()
 {
-    if (m_nStep == 0)
-    {
-        m_ptFirst = m_ptCurrent;
-        m_nStep = 1;
-        return 1;
-    }
-    if (m_nStep != 1)
-        return 0;
-    m_ptSecond = m_ptCurrent;
-    if (!(m_ptSecond.GetDistance(m_ptFirst) > kMinDistance))
-        return 0;
     if (m_pManager != nullptr)
         m_pManager->AddLine(this);
     m_ptFirst = m_ptSecond;
-    return 1;
+}
+
+int CGeometryLineTool::OnClick()
+{
+    const int nTaken = TakeClickedPoint();
+    if (nTaken == 2)
+        AddSegment();
+    return nTaken != 0;
 }
 
 int CGeometryLineTool::OnEnterPoint()
 {
-    if (m_nStep == 0)
-    {
-        m_ptFirst = m_ptCurrent;
-        if (!EnterPoint(m_ptFirst, 62162u))
-            return 0;
-        m_nStep = 1;
-        return 1;
-    }
-    if (m_nStep != 1 || !EnterNextPoint(m_ptFirst, m_ptCurrent, 62163u))
-        return 0;
-    m_ptSecond = m_ptCurrent;
-    if (m_pManager != nullptr)
-        m_pManager->AddLine(this);
-    m_ptFirst = m_ptSecond;
-    return 1;
+    const int nTaken = TakeEnteredPoint(62162u, 62163u);
+    if (nTaken == 2)
+        AddSegment();
+    return nTaken != 0;
 }
 
 void CGeometryLineTool::DrawFeedback(CGeometryRenderer* renderer)

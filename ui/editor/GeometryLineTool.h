@@ -14,4 +14,7 @@ public:
     CGeometryPoint OnMouseMove(const CGeometryPoint& point) override;
     CString GetPrompt() override;
     CString GetMenuString() override;
+
+private:
+    void AddSegment();
 };

@@ -5,7 +5,6 @@
 
 namespace
 {
-const double kMinDistance = 1e-6;
 const UINT kPrompts[] = {62179u, 62180u};
 const UINT kMenuTexts[] = {62181u, 62182u};
 } // namespace
@@ -20,36 +19,18 @@ void CGeometryRectTool::Finish()
 
 int CGeometryRectTool::OnClick()
 {
-    if (m_nStep == 0)
-    {
-        m_ptFirst = m_ptCurrent;
-        m_nStep = 1;
-        return 1;
-    }
-    if (m_nStep != 1)
-        return 0;
-    m_ptSecond = m_ptCurrent;
-    if (!(m_ptSecond.GetDistance(m_ptFirst) > kMinDistance))
-        return 0;
-    Finish();
-    return 1;
+    const int nTaken = TakeClickedPoint();
+    if (nTaken == 2)
+        Finish();
+    return nTaken != 0;
 }
 
 int CGeometryRectTool::OnEnterPoint()
 {
-    if (m_nStep == 0)
-    {
-        m_ptFirst = m_ptCurrent;
-        if (!EnterPoint(m_ptFirst, 62183u))
-            return 0;
-        m_nStep = 1;
-        return 1;
-    }
-    if (m_nStep != 1 || !EnterNextPoint(m_ptFirst, m_ptCurrent, 62184u))
-        return 0;
-    m_ptSecond = m_ptCurrent;
-    Finish();
-    return 1;
+    const int nTaken = TakeEnteredPoint(62183u, 62184u);
+    if (nTaken == 2)
+        Finish();
+    return nTaken != 0;
 }
 
 void CGeometryRectTool::DrawFeedback(CGeometryRenderer* renderer)
