@@ -64,6 +64,15 @@ std::vector<std::string> Names(const CStringList& list)
 class CommandTest : public EditorFixture
 {
 protected:
+    // Counted commands still on the stacks when a test ends are destroyed with the editor,
+    // after the test body: they count on the fixture, never on a local of the body.
+    void TearDown() override
+    {
+        manager().ClearUndoList();
+        manager().ClearRedoList();
+        EXPECT_EQ(alive, 0);
+        EditorFixture::TearDown();
+    }
     CGeometryCommandManager& manager() { return *editor.GetCommandManager(); }
     CGeometryLine* AddLine(double x1, double y1, double x2, double y2)
     {
@@ -99,19 +108,22 @@ protected:
         ASSERT_NE(run(), 0);
         const std::string after = Objects();
         if (!expectedAfter.empty())
+        {
             EXPECT_EQ(Drawing(), expectedAfter);
+        }
         EXPECT_NE(after, before);
         ASSERT_EQ(manager().Undo(1), 1);
         EXPECT_EQ(Objects(), before);
         ASSERT_EQ(manager().Redo(1), 1);
         EXPECT_EQ(Objects(), after);
     }
+
+    int alive = 0;
 };
 } // namespace
 
 TEST_F(CommandTest, UndoAndRedoAreAllOrNothing)
 {
-    int alive = 0;
     auto* a = new CountedCommand(&editor, "a", 1, &alive);
     auto* b = new CountedCommand(&editor, "b", 1, &alive);
     EXPECT_EQ(manager().AddCommand(a), 1);
@@ -131,11 +143,13 @@ TEST_F(CommandTest, UndoAndRedoAreAllOrNothing)
     EXPECT_EQ(b->done, 2);
     EXPECT_EQ(manager().Redo(0), 0);
     EXPECT_EQ(alive, 2);
+    // Clearing destroys each recorded command once.
+    manager().ClearUndoList();
+    EXPECT_EQ(alive, 0);
 }
 
 TEST_F(CommandTest, NewCommandPurgesRedoEvenWhenItFails)
 {
-    int alive = 0;
     manager().AddCommand(new CountedCommand(&editor, "a", 1, &alive));
     manager().AddCommand(new CountedCommand(&editor, "b", 1, &alive));
     manager().Undo(2);
