@@ -8,10 +8,14 @@
 #include "GeometryChangeLineCommand.h"
 #include "GeometryCircleCommand.h"
 #include "GeometryCircleTool.h"
+#include "GeometryConvertCommand.h"
+#include "GeometryConverter.h"
 #include "GeometryCopyCommand.h"
 #include "GeometryCopyTool.h"
 #include "GeometryDeleteCommand.h"
+#include "GeometryEditor.h"
 #include "GeometryExtendTool.h"
+#include "GeometryImageCommand.h"
 #include "GeometryLineTool.h"
 #include "GeometryMirrorCommand.h"
 #include "GeometryMirrorTool.h"
@@ -30,7 +34,10 @@
 
 #include <cmath>
 
-CGeometryCommandManager::CGeometryCommandManager(CGeometryEditor* editor) : m_pEditor(editor) {}
+CGeometryCommandManager::CGeometryCommandManager(CGeometryEditor* editor, CFEMInterfaceGlobalUnitsData* units)
+    : m_pEditor(editor), m_pUnits(units)
+{
+}
 
 CGeometryCommandManager::~CGeometryCommandManager() {}
 
@@ -141,6 +148,40 @@ int CGeometryCommandManager::MoveLinePoint(CGeometryMovePointTool* tool)
 int CGeometryCommandManager::DeleteObjects(const CObList* objects)
 {
     return AddCommand(new CGeometryDeleteCommand(m_pEditor, objects));
+}
+
+int CGeometryCommandManager::ImageObjects(CObList* objects)
+{
+    if (m_pEditor == nullptr)
+        return 0;
+    CGeometryConverter converter(*m_pEditor->GetConverter());
+    CObList created;
+    const int result = converter.ImageObjects(objects, &created, m_pEditor->GetGeometryAnalyseData());
+    m_pEditor->GetConverter()->CopyNumbers(converter);
+    return AddCommand(new CGeometryImageCommand(m_pEditor, result, &created));
+}
+
+int CGeometryCommandManager::RoundCorners(CObList* objects)
+{
+    if (m_pEditor == nullptr)
+        return 0;
+    CGeometryConverter converter(*m_pEditor->GetConverter());
+    CObList removed, created;
+    const int result = converter.RoundCorners(objects, &removed, &created);
+    m_pEditor->GetConverter()->CopyNumbers(converter);
+    return AddCommand(
+        new CGeometryReplaceCommand(m_pEditor, CGeometryReplaceCommand::RoundCorners, result, &removed, &created));
+}
+
+int CGeometryCommandManager::ConvertFromModel(CFEMInputData* model, const CObList* objects)
+{
+    if (m_pEditor == nullptr)
+        return 0;
+    CGeometryConverter converter(*m_pEditor->GetConverter());
+    CObList created;
+    converter.FromInputData(model, &created, m_pEditor->GetGeometryAnalyseData());
+    m_pEditor->GetConverter()->CopyNumbers(converter);
+    return AddCommand(new CGeometryConvertCommand(m_pEditor, &created, objects));
 }
 
 int CGeometryCommandManager::ChangeLine(CGeometryLine* line, const tagLINEPOINTSTRUCT& newPoints)

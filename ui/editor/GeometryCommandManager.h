@@ -4,6 +4,8 @@
 #include "GeometryLine.h"
 #include "GeometryUndoStack.h"
 
+class CFEMInputData;
+class CFEMInterfaceGlobalUnitsData;
 class CGeometryEditor;
 class CGeometryLineTool;
 class CGeometryArcTool;
@@ -23,7 +25,7 @@ class CGeometryMovePointTool;
 class PELLWICK_API CGeometryCommandManager : public CGeometryUndoStack
 {
 public:
-    explicit CGeometryCommandManager(CGeometryEditor* editor = nullptr);
+    explicit CGeometryCommandManager(CGeometryEditor* editor = nullptr, CFEMInterfaceGlobalUnitsData* units = nullptr);
     ~CGeometryCommandManager() override;
 
     int AddLine(CGeometryLineTool* tool);
@@ -39,6 +41,11 @@ public:
     int ExtendObject(CGeometryExtendTool* tool);
     int MoveLinePoint(CGeometryMovePointTool* tool);
     int DeleteObjects(const CObList* objects);
+    // These work on a copy of the editor's converter and copy its numbers back, also when cancelled.
+    int ImageObjects(CObList* objects);
+    int RoundCorners(CObList* objects);
+    // Replaces the drawing (the given list) by the model's objects.
+    int ConvertFromModel(CFEMInputData* model, const CObList* objects);
     int ChangeLine(CGeometryLine* line, const tagLINEPOINTSTRUCT& newPoints);
     int ChangeArc(CGeometryArc* arc, const tagARCPOINTSTRUCT& newValues);
     int AddRectShape(double x0, double x1, double y0, double y1);
@@ -49,7 +56,9 @@ public:
 
     CGeometryEditor* GetEditor() const { return m_pEditor; }
     void SetEditor(CGeometryEditor* editor) { m_pEditor = editor; }
+    CFEMInterfaceGlobalUnitsData* GetUnits() const { return m_pUnits; }
 
 private:
     CGeometryEditor* m_pEditor;
+    CFEMInterfaceGlobalUnitsData* m_pUnits;
 };

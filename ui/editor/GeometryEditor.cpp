@@ -1,8 +1,11 @@
 #include "GeometryEditor.h"
 
+#include "GeometryArc.h"
 #include "GeometryArcTool.h"
 #include "GeometryCircleTool.h"
 #include "GeometryCopyTool.h"
+#include "GeometryDXFImportCommand.h"
+#include "GeometryEditorDialogs.h"
 #include "GeometryExtendTool.h"
 #include "GeometryLine.h"
 #include "GeometryLineTool.h"
@@ -16,6 +19,10 @@
 #include "GeometryScaleTool.h"
 #include "GeometryTrimTool.h"
 
+#include "GeometryMath.h"
+
+#include <utility>
+
 namespace
 {
 const COLORREF kGrey = RGB(128, 128, 128);
@@ -28,10 +35,19 @@ CGeometryObject* ObjectAt(POSITION pos, const CObList& list)
 } // namespace
 
 CGeometryEditor::CGeometryEditor()
-    : m_bAxisymmetric(0), m_objects(10), m_commandManager(this), m_pTool(nullptr), m_pRenderer(nullptr),
-      m_snapEngine(this), m_dAngleUnitsCoef(1.0), m_pToolDialogs(nullptr)
+    : m_bAxisymmetric(0), m_objects(10), m_commandManager(this, &m_units), m_pTool(nullptr), m_pRenderer(nullptr),
+      m_snapEngine(this), m_units(1), m_pGeometryData(nullptr), m_pToolDialogs(nullptr), m_pEditorDialogs(nullptr)
 {
+    m_converter.SetUnits(&m_units);
 }
+
+void CGeometryEditor::SetEditorDialogs(CGeometryEditorDialogs* dialogs)
+{
+    m_pEditorDialogs = dialogs;
+    m_converter.SetDialogs(dialogs);
+}
+
+void CGeometryEditor::SetGlobalUnits(const CFEMInterfaceGlobalUnitsData& units) { m_units = units; }
 
 CGeometryEditor::~CGeometryEditor()
 {
@@ -220,7 +236,7 @@ int CGeometryEditor::SelectObjectPoint(const CPoint& point)
         CGeometryLine* line = dynamic_cast<CGeometryLine*>(object);
         if (end > 0 && line != nullptr)
         {
-            SetTool(new CGeometryMovePointTool(&m_commandManager, &m_snapEngine, line, end, m_dAngleUnitsCoef));
+            SetTool(new CGeometryMovePointTool(&m_commandManager, &m_snapEngine, line, end, AngleUnitsCoef()));
             return 1;
         }
     }
@@ -235,10 +251,10 @@ void CGeometryEditor::SetTool(CGeometryTool* tool)
         m_pTool->SetDialogs(m_pToolDialogs);
 }
 
-void CGeometryEditor::StartLine() { SetTool(new CGeometryLineTool(&m_commandManager, &m_snapEngine, m_dAngleUnitsCoef)); }
-void CGeometryEditor::StartArc() { SetTool(new CGeometryArcTool(&m_commandManager, &m_snapEngine, m_dAngleUnitsCoef)); }
-void CGeometryEditor::StartCircle() { SetTool(new CGeometryCircleTool(&m_commandManager, &m_snapEngine, m_dAngleUnitsCoef)); }
-void CGeometryEditor::StartRect() { SetTool(new CGeometryRectTool(&m_commandManager, &m_snapEngine, m_dAngleUnitsCoef)); }
+void CGeometryEditor::StartLine() { SetTool(new CGeometryLineTool(&m_commandManager, &m_snapEngine, AngleUnitsCoef())); }
+void CGeometryEditor::StartArc() { SetTool(new CGeometryArcTool(&m_commandManager, &m_snapEngine, AngleUnitsCoef())); }
+void CGeometryEditor::StartCircle() { SetTool(new CGeometryCircleTool(&m_commandManager, &m_snapEngine, AngleUnitsCoef())); }
+void CGeometryEditor::StartRect() { SetTool(new CGeometryRectTool(&m_commandManager, &m_snapEngine, AngleUnitsCoef())); }
 
 #define ORV_START_TRANSFORM(Name, Tool)                                                                                \
     void CGeometryEditor::Name()                                                                                       \
@@ -246,7 +262,7 @@ void CGeometryEditor::StartRect() { SetTool(new CGeometryRectTool(&m_commandMana
         SetTool(nullptr);                                                                                              \
         CObList selected;                                                                                              \
         GetSelectedList(selected);                                                                                     \
-        SetTool(new Tool(&m_commandManager, &m_snapEngine, &selected, m_dAngleUnitsCoef));                             \
+        SetTool(new Tool(&m_commandManager, &m_snapEngine, &selected, AngleUnitsCoef()));                             \
     }
 ORV_START_TRANSFORM(StartCopy, CGeometryCopyTool)
 ORV_START_TRANSFORM(StartMove, CGeometryMoveTool)
@@ -342,4 +358,144 @@ void CGeometryEditor::Draw()
     DrawObjects(0);
     m_pRenderer->SetLineWidth(1.0);
     m_pRenderer->SetPointSize(1.0);
+}
+
+int CGeometryEditor::AddComposite()
+{
+    if (m_pEditorDialogs == nullptr)
+        return 0;
+    CFEMInterfaceAddCompositeObjectData record;
+    if (m_pEditorDialogs->RunCompositeWizard(62260u, record, m_units, m_bAxisymmetric ? 1 : 0) !=
+        CGeometryEditorDialogs::WizardFinish)
+        return 0;
+    if (record.m_nMode == 1)
+    {
+        record.m_dX2 = record.m_dX1 + record.m_dWidth;
+        record.m_dY2 = record.m_dY1 + record.m_dHeight;
+    }
+    if (record.m_dX1 > record.m_dX2)
+        std::swap(record.m_dX1, record.m_dX2);
+    if (record.m_dY1 > record.m_dY2)
+        std::swap(record.m_dY1, record.m_dY2);
+    const CFEMInterfaceAddCompositeObjectData& r = record;
+    switch (r.m_nKind)
+    {
+    case 1:
+        m_commandManager.AddRectShape(r.m_dX1, r.m_dX2, r.m_dY1, r.m_dY2);
+        break;
+    case 2:
+        m_commandManager.AddCircleShape(r.m_dX1, r.m_dY1, r.m_dParameter1);
+        break;
+    case 3:
+        m_commandManager.AddRoundRectShape(r.m_dX1, r.m_dX2, r.m_dY1, r.m_dY2, r.m_dParameter1, r.m_dParameter2,
+                                           r.m_dParameter3, r.m_dParameter4);
+        break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        m_commandManager.AddAngleShape(r.m_nKind, r.m_dX1, r.m_dX2, r.m_dY1, r.m_dY2, r.m_dParameter1, r.m_dParameter2);
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+void CGeometryEditor::ImageSelected()
+{
+    CObList selected;
+    GetSelectedList(selected);
+    if (!selected.IsEmpty())
+        m_commandManager.ImageObjects(&selected);
+}
+
+void CGeometryEditor::RoundSelected()
+{
+    CObList selected;
+    GetSelectedList(selected);
+    if (!selected.IsEmpty())
+        m_commandManager.RoundCorners(&selected);
+}
+
+void CGeometryEditor::ShowLineProperty(CGeometryLine* line)
+{
+    if (line == nullptr || m_pEditorDialogs == nullptr)
+        return;
+    const CGeometryPoint start = line->GetStartPoint(), end = line->GetEndPoint();
+    tagLINEPROPERTYDATA values = {};
+    values.x1 = start.GetX();
+    values.y1 = start.GetY();
+    values.x2 = end.GetX();
+    values.y2 = end.GetY();
+    values.dx = values.x2 - values.x1;
+    values.dy = values.y2 - values.y1;
+    values.mode = 0;
+    values.firstPointEditable = 1;
+    values.coordinateMode = m_bAxisymmetric ? 1 : 0;
+    if (m_pEditorDialogs->ShowLineProperty(62216u, values, m_units) != 1)
+        return;
+    if (values.mode == 1)
+    {
+        values.x2 = values.x1 + values.dx;
+        values.y2 = values.y1 + values.dy;
+    }
+    tagLINEPOINTSTRUCT points;
+    points.StartPoint = CGeometryPoint(values.x1, values.y1);
+    points.EndPoint = CGeometryPoint(values.x2, values.y2);
+    m_commandManager.ChangeLine(line, points);
+}
+
+void CGeometryEditor::ShowArcProperty(CGeometryArc* arc)
+{
+    if (arc == nullptr || m_pEditorDialogs == nullptr)
+        return;
+    const double coef = AngleUnitsCoef();
+    const double startAngle = arc->GetStartAngle();
+    double endAngle = arc->GetEndAngle();
+    if (endAngle < startAngle)
+        endAngle += GeometryMath::k2Pi;
+    const CGeometryPoint center = arc->GetCenterPoint(), start = arc->GetStartPoint(), end = arc->GetEndPoint();
+    tagARCPROPERTYDATA values = {};
+    values.startAngle = startAngle / coef;
+    values.endAngle = endAngle / coef;
+    values.radius = arc->GetRadius();
+    values.centerX = center.GetX();
+    values.centerY = center.GetY();
+    values.startX = start.GetX();
+    values.startY = start.GetY();
+    values.endX = end.GetX();
+    values.endY = end.GetY();
+    values.mode = 0;
+    values.startEditable = 1;
+    values.coordinateMode = m_bAxisymmetric ? 1 : 0;
+    if (m_pEditorDialogs->ShowArcProperty(62217u, values, m_units) != 1)
+        return;
+    CGeometryArc changed;
+    if (values.mode == 1)
+        changed.SetPoints(values.centerX, values.centerY, values.radius, values.startAngle * coef,
+                          values.endAngle * coef);
+    else
+        changed.SetMiddlePoint(values.startX, values.startY, values.centerX, values.centerY, values.endX, values.endY);
+    tagARCPOINTSTRUCT points;
+    changed.GetPoints(points);
+    m_commandManager.ChangeArc(arc, points);
+}
+
+int CGeometryEditor::ImportDXF()
+{
+    CGeometryConverter converter(m_converter);
+    CObList created;
+    const int result = converter.DXFImport(&created);
+    m_converter.CopyNumbers(converter);
+    return m_commandManager.AddCommand(new CGeometryDXFImportCommand(this, result, &created));
+}
+
+int CGeometryEditor::ExportDXF() { return m_converter.DXFExport(&m_objects); }
+
+void CGeometryEditor::ConvertToSoltraneData(CFEMInputData* model) { m_converter.ToInputData(&m_objects, model); }
+
+int CGeometryEditor::ConvertToGeometryData(CFEMInputData* model)
+{
+    return m_commandManager.ConvertFromModel(model, &m_objects);
 }

@@ -3,6 +3,8 @@
 #include "FrameString.h"
 #include "GeometryAxes.h"
 #include "GeometryCommandManager.h"
+#include "GeometryConverter.h"
+#include "FEMInterfaceGlobalUnitsData.h"
 #include "GeometryPoint.h"
 #include "GeometryRect.h"
 #include "GeometrySnapEngine.h"
@@ -13,6 +15,11 @@
 
 #include <vector>
 
+class CFEMInputData;
+class CFEMInterfaceGeometryData;
+class CGeometryArc;
+class CGeometryEditorDialogs;
+class CGeometryLine;
 class CGeometryObject;
 class CGeometryRenderer;
 class CGeometryTool;
@@ -33,8 +40,14 @@ public:
     CGeometryRenderer* GetRenderer() const { return m_pRenderer; }
     // The point dialogs handed to every tool made from now on.
     void SetToolDialogs(CGeometryToolDialogs* dialogs) { m_pToolDialogs = dialogs; }
-    // Factor of the user's angle unit against radians, handed to the tools.
-    void SetAngleUnitsCoef(double coef) { m_dAngleUnitsCoef = coef; }
+    // The wizard, property sheets and the converter's dialogs.
+    void SetEditorDialogs(CGeometryEditorDialogs* dialogs);
+    // Copies the units; the drawing's coordinates stay as they are.
+    void SetGlobalUnits(const CFEMInterfaceGlobalUnitsData& units);
+    CFEMInterfaceGlobalUnitsData GetGlobalUnits() const { return m_units; }
+    void SetGeometryAnalyseData(CFEMInterfaceGeometryData* settings) { m_pGeometryData = settings; }
+    CFEMInterfaceGeometryData* GetGeometryAnalyseData() const { return m_pGeometryData; }
+    CGeometryConverter* GetConverter() { return &m_converter; }
     CObList* GetObjects() { return &m_objects; }
     CGeometryCommandManager* GetCommandManager() { return &m_commandManager; }
     CGeometryAxes* GetAxes() { return &m_axes; }
@@ -80,15 +93,29 @@ public:
     CString GetToolPrompt() const;
     CString GetToolMenuString() const;
 
+    // 1 when the wizard added a shape.
+    int AddComposite();
     void DeleteSelectedObjects();
+    void ImageSelected();
+    void RoundSelected();
     void ShowObjectProperty();
+    void ShowLineProperty(CGeometryLine* line);
+    void ShowArcProperty(CGeometryArc* arc);
     CString GetPropertyMenuString() const;
+
+    // The import command's result; a failed import records nothing.
+    int ImportDXF();
+    int ExportDXF();
+    void ConvertToSoltraneData(CFEMInputData* model);
+    // One undoable command that replaces the drawing by the model's objects.
+    int ConvertToGeometryData(CFEMInputData* model);
 
     void Draw();
 
 private:
     void SetTool(CGeometryTool* tool);
     void DrawObjects(int selected);
+    double AngleUnitsCoef() const { return m_units.GetAngleUnitsCoef(-1); }
 
     int m_bAxisymmetric;
     CObList m_objects;
@@ -97,6 +124,9 @@ private:
     CGeometryTool* m_pTool;
     CGeometryRenderer* m_pRenderer;
     CGeometrySnapEngine m_snapEngine;
-    double m_dAngleUnitsCoef;
+    CFEMInterfaceGlobalUnitsData m_units;
+    CFEMInterfaceGeometryData* m_pGeometryData;
+    CGeometryConverter m_converter;
     CGeometryToolDialogs* m_pToolDialogs;
+    CGeometryEditorDialogs* m_pEditorDialogs;
 };

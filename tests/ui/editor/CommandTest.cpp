@@ -88,18 +88,7 @@ protected:
     }
     void All(CObList& list) { list.AddTail(editor.GetObjects()); }
     // The drawing's objects whatever their order (objects put back go to the end of the list).
-    std::string Objects()
-    {
-        std::vector<std::string> lines;
-        std::string text = Drawing();
-        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-            lines.push_back(text.substr(start, end - start));
-        std::sort(lines.begin(), lines.end());
-        std::string out;
-        for (const std::string& line : lines)
-            out += line + "\n";
-        return out;
-    }
+    std::string Objects() { return Sorted(Drawing()); }
     // Runs a command built on the current drawing; undo must restore the drawing's objects exactly,
     // redo must bring back the changed ones.
     void ExpectRoundTrip(const std::function<int()>& run, const std::string& expectedAfter)

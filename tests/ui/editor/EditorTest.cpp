@@ -200,3 +200,131 @@ TEST_F(EditorTest, EveryCommandDoneAndUndoneFreesItsObjects)
     EXPECT_EQ(m.Undo(count / 2), 1);
     // The editor's destruction frees every command and every object (checked by the sanitizers).
 }
+
+TEST_F(EditorTest, CompositeShapesFromTheWizard)
+{
+    struct Case
+    {
+        const char* name;
+        int kind;
+        int mode;
+        double values[6]; // x1, x2, y1, y2, width, height
+        double parameters[4];
+        const char* expected;
+    } cases[] = {
+        {"size given", 1, 1, {0, 9, 0.1, 9, 0.2, 0.1}, {0, 0, 0, 0},
+         "L 0.000000 0.100000 0.200000 0.100000\nL 0.200000 0.100000 0.200000 0.200000\n"
+         "L 0.200000 0.200000 0.000000 0.200000\nL 0.000000 0.200000 0.000000 0.100000\n"},
+        {"corners reversed", 1, 0, {2, 1, 4, 3, 0, 0}, {0, 0, 0, 0},
+         "L 1.000000 3.000000 2.000000 3.000000\nL 2.000000 3.000000 2.000000 4.000000\n"
+         "L 2.000000 4.000000 1.000000 4.000000\nL 1.000000 4.000000 1.000000 3.000000\n"},
+        {"circle", 2, 0, {1, 1, 2, 2, 0, 0}, {0.5, 0, 0, 0},
+         "A 1.000000 1.500000 1.500000 2.000000 1.000000 2.500000\n"
+         "A 1.000000 2.500000 0.500000 2.000000 1.000000 1.500000\n"},
+        {"rounded rectangle without radii", 3, 0, {0, 1, 0, 1, 0, 0}, {0, 0, 0, 0},
+         "L 0.000000 0.000000 1.000000 0.000000\nL 1.000000 0.000000 1.000000 1.000000\n"
+         "L 1.000000 1.000000 0.000000 1.000000\nL 0.000000 1.000000 0.000000 0.000000\n"},
+        {"unknown kind", 9, 0, {0, 1, 0, 1, 0, 0}, {0, 0, 0, 0}, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFEMInterfaceAddCompositeObjectData& r = editorDialogs.composite;
+        r.m_nKind = c.kind;
+        r.m_nMode = c.mode;
+        r.m_dX1 = c.values[0];
+        r.m_dX2 = c.values[1];
+        r.m_dY1 = c.values[2];
+        r.m_dY2 = c.values[3];
+        r.m_dWidth = c.values[4];
+        r.m_dHeight = c.values[5];
+        r.m_dParameter1 = c.parameters[0];
+        EXPECT_EQ(editor.AddComposite(), 1);
+        EXPECT_EQ(Drawing(), c.expected);
+        editor.GetCommandManager()->Undo(1);
+        if (*c.expected == '\0')
+        {
+            EXPECT_EQ(editor.GetCommandManager()->GetUndoCount(), 0);
+        }
+        editor.GetCommandManager()->ClearRedoList();
+    }
+    EXPECT_EQ(editorDialogs.captions.front(), 62260u);
+    // Any result but Finish adds nothing; the axisymmetric flag reaches the wizard.
+    editor.SetAxisymmetricTaskType(1);
+    editorDialogs.wizardResult = 2;
+    EXPECT_EQ(editor.AddComposite(), 0);
+    EXPECT_FALSE(editor.HasObjects());
+    EXPECT_EQ(editorDialogs.modes.back(), 1);
+}
+
+TEST_F(EditorTest, LinePropertiesByEndPointOrShift)
+{
+    CGeometryLine* line = AddLine(1, 1, 2, 3);
+    line->SetSelected(1);
+    editorDialogs.answerLine = [](tagLINEPROPERTYDATA v) {
+        v.mode = 1;
+        v.dx = 3;
+        v.dy = 4;
+        v.x2 = 99;
+        return v;
+    };
+    editor.ShowObjectProperty();
+    EXPECT_EQ(editorDialogs.captions, (std::vector<UINT>{62216u}));
+    const tagLINEPROPERTYDATA& offered = editorDialogs.offeredLine;
+    EXPECT_EQ(std::vector<double>({offered.x1, offered.y1, offered.x2, offered.y2, offered.dx, offered.dy}),
+              std::vector<double>({1, 1, 2, 3, 1, 2}));
+    EXPECT_EQ(offered.mode, 0);
+    EXPECT_EQ(offered.firstPointEditable, 1);
+    EXPECT_EQ(Drawing(), "L 1.000000 1.000000 4.000000 5.000000\n");
+    editor.GetCommandManager()->Undo(1);
+    EXPECT_EQ(Drawing(), "L 1.000000 1.000000 2.000000 3.000000\n");
+    // Cancel changes nothing and records nothing.
+    editorDialogs.ok = 0;
+    const int undos = editor.GetCommandManager()->GetUndoCount();
+    editor.ShowLineProperty(line);
+    editor.ShowLineProperty(nullptr);
+    EXPECT_EQ(editor.GetCommandManager()->GetUndoCount(), undos);
+}
+
+TEST_F(EditorTest, ArcPropertiesInTheUsersAngleUnit)
+{
+    SetAngleUnits(0);
+    CGeometryArc* arc = new CGeometryArc();
+    arc->SetPointsDeg(0, 0, 2, 350, 10);
+    editor.GetCommandManager()->AddCommand(new CGeometryAddArcCommand(&editor, arc));
+    // The end angle below the start one is raised by a turn.
+    editorDialogs.answerArc = [](tagARCPROPERTYDATA v) {
+        v.mode = 1;
+        v.startAngle = 0;
+        v.endAngle = 90;
+        v.radius = 3;
+        return v;
+    };
+    editor.ShowArcProperty(arc);
+    EXPECT_EQ(editorDialogs.captions, (std::vector<UINT>{62217u}));
+    EXPECT_NEAR(editorDialogs.offeredArc.startAngle, 350.0, 1e-6);
+    EXPECT_NEAR(editorDialogs.offeredArc.endAngle, 370.0, 1e-6);
+    EXPECT_NEAR(editorDialogs.offeredArc.radius, 2.0, 1e-12);
+    EXPECT_NEAR(arc->GetRadius(), 3.0, 1e-9);
+    EXPECT_NEAR(arc->GetStartPoint().GetX(), 3.0, 1e-9);
+    EXPECT_NEAR(arc->GetEndPoint().GetY(), 3.0, 1e-9);
+    // By points: start, centre and end as given.
+    editorDialogs.answerArc = [](tagARCPROPERTYDATA v) {
+        v.mode = 0;
+        v.startX = 1, v.startY = 0, v.centerX = 0, v.centerY = 0, v.endX = -1, v.endY = 0;
+        return v;
+    };
+    editor.ShowArcProperty(arc);
+    EXPECT_EQ(Describe(arc), "A 1.000000 0.000000 0.000000 1.000000 -1.000000 0.000000");
+    EXPECT_EQ(editor.GetCommandManager()->GetUndoCount(), 3);
+}
+
+TEST_F(EditorTest, NewUnitsKeepTheCoordinates)
+{
+    AddLine(0, 0, 1, 2);
+    CFEMInterfaceGlobalUnitsData units = editor.GetGlobalUnits();
+    units.m_nLengthUnits = 0;
+    editor.SetGlobalUnits(units);
+    EXPECT_EQ(editor.GetGlobalUnits().m_nLengthUnits, 0);
+    EXPECT_EQ(Drawing(), "L 0.000000 0.000000 1.000000 2.000000\n");
+}

@@ -116,7 +116,9 @@ TEST(GeometryShapes, AngleShapesAreClosedStrips)
                 }
             EXPECT_EQ(arcs, b > 2.0 ? 4 : 3);
             if (b > 2.0)
+            {
                 EXPECT_NEAR(innerRadius, 1.0, 1e-9);
+            }
         }
 }
 

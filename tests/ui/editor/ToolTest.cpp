@@ -277,7 +277,7 @@ TEST_F(ToolTest, RotateToolByDialogInDegrees)
 {
     CGeometryLine* line = AddLine(1, 0, 2, 0);
     line->SetSelected(1);
-    editor.SetAngleUnitsCoef(GeometryMath::kPi / 180.0);
+    SetAngleUnits(0);
     editor.StartRotate();
     dialogs.answers = {{1, 0, 0}, {1, 90, 0}};
     editor.ToolEnterPoint();
