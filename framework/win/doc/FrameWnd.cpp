@@ -298,7 +298,8 @@ void CFrameWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UI
         if (::SendMessageA(child, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout)))
             continue;
         CWnd* window = FromHandlePermanent(child);
-        if (!window || !window->IsKindOf(RUNTIME_CLASS(CControlBar)) || !::IsWindowVisible(child))
+        // A bar counts by its own style: the frame itself may still be hidden.
+        if (!window || !window->IsKindOf(RUNTIME_CLASS(CControlBar)) || !(window->GetStyle() & WS_VISIBLE))
             continue;
         CControlBar* bar = static_cast<CControlBar*>(window);
         const DWORD align = bar->GetBarStyle() & CBRS_ALIGN_ANY;
@@ -369,7 +370,7 @@ BOOL CFrameWnd::OnBarCheck(UINT nID)
     CControlBar* bar = GetControlBar(nID);
     if (!bar)
         return FALSE;
-    ShowControlBar(bar, !bar->IsWindowVisible(), FALSE);
+    ShowControlBar(bar, !(bar->GetStyle() & WS_VISIBLE), FALSE);
     return TRUE;
 }
 
@@ -381,7 +382,7 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
         pCmdUI->ContinueRouting();
         return;
     }
-    pCmdUI->SetCheck(bar->IsWindowVisible() ? 1 : 0);
+    pCmdUI->SetCheck((bar->GetStyle() & WS_VISIBLE) ? 1 : 0);
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)

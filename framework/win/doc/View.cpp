@@ -224,8 +224,9 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         return FALSE;
     if (pd->Flags & PD_PAGENUMS)
     {
-        pd->nFromPage = pd->nFromPage < pd->nMinPage ? pd->nMinPage : pd->nFromPage;
-        pd->nToPage = pd->nToPage > pd->nMaxPage ? pd->nMaxPage : pd->nToPage;
+        // The chosen range, kept inside the document's pages.
+        pd->nFromPage = pd->nFromPage < pd->nMinPage ? pd->nMinPage : pd->nFromPage > pd->nMaxPage ? pd->nMaxPage : pd->nFromPage;
+        pd->nToPage = pd->nToPage > pd->nMaxPage ? pd->nMaxPage : pd->nToPage < pd->nFromPage ? pd->nFromPage : pd->nToPage;
     }
     else
     {

@@ -8,6 +8,7 @@ namespace {
 
 TEST_F(DocView, NewDocumentGetsFrameAndViewFromTheTemplate)
 {
+    m_app->m_nCmdShow = SW_SHOWNORMAL;
     StartNew();
     TestFrame* frame = Frame();
     TestView* view = View();
