@@ -395,10 +395,10 @@ BOOL CDocManager::OnDDECommand(LPSTR lpszCommand)
     if (!app)
         return FALSE;
     // The show command a /dde start kept for the window is used now.
-    if (app->m_pCmdInfo)
+    if (app->m_nDeferredCmdShow != -2)
     {
-        app->m_nCmdShow = static_cast<int>(reinterpret_cast<INT_PTR>(app->m_pCmdInfo));
-        app->m_pCmdInfo = nullptr;
+        app->m_nCmdShow = app->m_nDeferredCmdShow;
+        app->m_nDeferredCmdShow = -2;
     }
     if (name.CompareNoCase("open") == 0 && arguments.size() == 1)
     {

@@ -521,12 +521,6 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    // A prompt shown for a menu item goes back to idle once it ran.
-    return CWnd::OnCommand(wParam, lParam);
-}
-
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hAccelTable)
@@ -565,8 +559,10 @@ void CFrameWnd::OnClose()
         // The main window takes every document with it; closing them ends this window.
         if (!document && !app->SaveAllModified())
             return;
+        // Closing the documents may destroy and delete this frame.
+        HWND self = m_hWnd;
         app->CloseAllDocuments(FALSE);
-        if (!::IsWindow(m_hWnd) || !FromHandlePermanent(m_hWnd))
+        if (!::IsWindow(self) || FromHandlePermanent(self) != this)
             return;
     }
     else if (document)

@@ -47,6 +47,27 @@ TEST_F(DocView, ClosingTheMainFrameEndsTheDocumentAndTheLoop)
     EXPECT_TRUE(::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
+TEST_F(DocView, ClosingWithUnsavedChangesAsksFirst)
+{
+    StartNew();
+    Doc()->m_text = "unsaved";
+    Doc()->SetModifiedFlag();
+    {
+        BoxCapture boxes(IDCANCEL);
+        Frame()->SendMessage(WM_CLOSE);
+        EXPECT_EQ(boxes.Count(), 1u);
+    }
+    // Still running with the changes.
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Doc()->m_text, "unsaved");
+    {
+        BoxCapture boxes(IDNO);
+        Frame()->SendMessage(WM_CLOSE);
+    }
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+    EXPECT_EQ(TestDoc::Living(), 0);
+}
+
 TEST_F(DocView, OpenAndSaveThroughRealFiles)
 {
     const std::string path = WriteFile("first.orx", "hello");

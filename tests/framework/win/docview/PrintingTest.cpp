@@ -177,3 +177,43 @@ TEST_F(DocView, ClosingTheFrameClosesItsPreview)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DocView, CommandLinePrintOpensPrintsAndEnds)
+{
+    const std::string path = WriteFile("print me.orx", "printed");
+    MemoryPrinter printer;
+    CCommandLineInfo info;
+    info.ParseParam("p", TRUE, FALSE);
+    info.ParseParam(path.c_str(), FALSE, TRUE);
+    ASSERT_EQ(info.m_nShellCommand, CCommandLineInfo::FilePrint);
+    // The start ends after printing.
+    EXPECT_FALSE(m_app->ProcessShellCommand(info));
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(Doc()->m_text, "printed");
+    EXPECT_TRUE(MemoryPrinter::Flags() & PD_RETURNDEFAULT);
+    EXPECT_EQ(View()->m_printing.back(), "end");
+    EXPECT_FALSE(Frame()->IsWindowVisible());
+    EXPECT_EQ(m_app->m_pCmdInfo, nullptr);
+}
+
+TEST_F(DocView, PrintToAnUnknownPrinterPrintsNothing)
+{
+    const std::string path = WriteFile("to.orx", "x");
+    MemoryPrinter printer;
+    char line[512];
+    wsprintfA(line, "/pt \"%s\" \"No Such Printer\" winspool NUL:", path.c_str());
+    m_app->m_lpCmdLine = line;
+    CCommandLineInfo info;
+    m_app->ParseCommandLine(info);
+    m_app->m_lpCmdLine = nullptr;
+    EXPECT_FALSE(m_app->ProcessShellCommand(info));
+    ASSERT_NE(View(), nullptr);
+    // The named printer, not the dialog: it cannot be made, so nothing printed.
+    EXPECT_EQ(MemoryPrinter::Asked(), 0);
+    const std::vector<std::string> expected = {"prepare"};
+    EXPECT_EQ(View()->m_printing, expected);
+}
+
+} // namespace
