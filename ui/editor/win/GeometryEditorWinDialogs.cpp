@@ -4,6 +4,7 @@
 #include "FEMInterfaceAddPointDlg.h"
 #include "FEMInterfaceArcPropertyPropPage.h"
 #include "FEMInterfaceLinePropertyPropPage.h"
+#include "FileDialogEx.h"
 
 #include <string>
 
@@ -14,17 +15,6 @@ CString Text(UINT id)
     CString text;
     text.LoadString(id);
     return text;
-}
-
-// A filter text with "|" between its parts, as the system wants it with zero bytes.
-std::string Filter(UINT id)
-{
-    std::string filter = static_cast<const char*>(Text(id));
-    for (char& c : filter)
-        if (c == '|')
-            c = '\0';
-    filter.append(2, '\0');
-    return filter;
 }
 
 template <size_t N>
@@ -46,11 +36,10 @@ int RunPage(CPropertyPage& page, UINT captionId, CWnd* parent)
 int RunFileDialog(BOOL open, CString& path, const CString& fileName, const char* defaultExtension, UINT filterId,
                   UINT titleId, DWORD flags, CWnd* parent)
 {
-    const std::string filter = Filter(filterId);
+    const CString filter = Text(filterId);
     const CString title = Text(titleId);
-    CFileDialog dialog(open, defaultExtension, fileName.IsEmpty() ? nullptr : static_cast<const char*>(fileName),
-                       flags, nullptr, parent);
-    dialog.m_ofn.lpstrFilter = filter.c_str();
+    CFileDialogEx dialog(open, defaultExtension, fileName.IsEmpty() ? nullptr : static_cast<const char*>(fileName),
+                         flags, filter, parent);
     dialog.m_ofn.lpstrTitle = title;
     if (dialog.DoModal() != IDOK)
         return 0;

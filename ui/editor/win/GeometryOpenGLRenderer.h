@@ -40,6 +40,8 @@ public:
     // The next EndDraw leaves the frame in the back buffer; CaptureImage then reads it and presents it.
     void PrepareCapture() { m_bCapturePending = 1; }
     HWND GetWindowHandle() const { return m_hWnd; }
+    // The window, when it exists only after the renderer was made.
+    void SetWindowHandle(HWND window) { m_hWnd = window; }
     HGLRC GetContext() const { return m_hRC; }
 
 protected:
