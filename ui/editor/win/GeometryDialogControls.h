@@ -20,6 +20,15 @@ inline void Show(CWnd* dialog, std::initializer_list<int> ids, BOOL show)
         ::ShowWindow(::GetDlgItem(dialog->GetSafeHwnd(), id), show ? SW_SHOW : SW_HIDE);
 }
 
+// A string of the resource chain; empty for 0.
+inline CString LoadText(UINT id)
+{
+    CString text;
+    if (id != 0)
+        text.LoadString(id);
+    return text;
+}
+
 inline void SetText(CWnd* dialog, int id, const char* text) { ::SetDlgItemTextA(dialog->GetSafeHwnd(), id, text); }
 
 // Labels by coordinate mode: 0 (and 2) plane, 1 (and 3) axisymmetric; other modes keep the template's.

@@ -2,6 +2,7 @@
 
 #include "FEMInterfaceAxesLimitPropPage.h"
 #include "FEMInterfaceAxesSpacingPropPage.h"
+#include "GeometryDialogControls.h"
 #include "GeometryOpenGLRenderer.h"
 #include "GeometryRubberBand.h"
 #include "GeometryTool.h"
@@ -9,6 +10,8 @@
 
 #include <cctype>
 #include <string>
+
+using GeometryDialogControls::LoadText;
 
 namespace
 {
@@ -51,13 +54,6 @@ UINT RepeatStringId(int mode)
     return mode >= 0 && mode < 15 ? ids[mode] : 0;
 }
 
-CString Text(UINT id)
-{
-    CString text;
-    if (id != 0)
-        text.LoadString(id);
-    return text;
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(CGeometryEditorView, CView)
@@ -243,10 +239,10 @@ void CGeometryEditorView::SetDrawModeMovePoint() { SetGeomDrawMode(GEDrawModeMov
 CString CGeometryEditorView::GetMenuCancelString()
 {
     if (m_nNavigation != 0)
-        return Text(62245u);
+        return LoadText(62245u);
     if (m_nDrawMode != GEDrawModeOff)
-        return Text(CancelStringId(m_nDrawMode));
-    return Text(RepeatStringId(m_nPrevDrawMode));
+        return LoadText(CancelStringId(m_nDrawMode));
+    return LoadText(RepeatStringId(m_nPrevDrawMode));
 }
 
 void CGeometryEditorView::OnMenuCancelAction()

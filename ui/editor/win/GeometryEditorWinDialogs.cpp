@@ -1,21 +1,19 @@
 #include "GeometryEditorWinDialogs.h"
 
+#include "FEMInterfaceAddCompositeObjectWizard.h"
 #include "FEMInterfaceAddImageDlg.h"
 #include "FEMInterfaceAddPointDlg.h"
 #include "FEMInterfaceArcPropertyPropPage.h"
 #include "FEMInterfaceLinePropertyPropPage.h"
 #include "FileDialogEx.h"
+#include "GeometryDialogControls.h"
 
 #include <string>
 
+using GeometryDialogControls::LoadText;
+
 namespace
 {
-CString Text(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 template <size_t N>
 void CopyValues(double* const (&from)[N], double* const (&to)[N])
@@ -36,8 +34,8 @@ int RunPage(CPropertyPage& page, UINT captionId, CWnd* parent)
 int RunFileDialog(BOOL open, CString& path, const CString& fileName, const char* defaultExtension, UINT filterId,
                   UINT titleId, DWORD flags, CWnd* parent)
 {
-    const CString filter = Text(filterId);
-    const CString title = Text(titleId);
+    const CString filter = LoadText(filterId);
+    const CString title = LoadText(titleId);
     CFileDialogEx dialog(open, defaultExtension, fileName.IsEmpty() ? nullptr : static_cast<const char*>(fileName),
                          flags, filter, parent);
     dialog.m_ofn.lpstrTitle = title;
@@ -52,11 +50,17 @@ CGeometryEditorWinDialogs::CGeometryEditorWinDialogs(CWnd* parent) : m_pParent(p
 
 CGeometryEditorWinDialogs::~CGeometryEditorWinDialogs() {}
 
-int CGeometryEditorWinDialogs::RunCompositeWizard(UINT, CFEMInterfaceAddCompositeObjectData&,
-                                                  const CFEMInterfaceGlobalUnitsData&, int)
+int CGeometryEditorWinDialogs::RunCompositeWizard(UINT captionId, CFEMInterfaceAddCompositeObjectData& result,
+                                                  const CFEMInterfaceGlobalUnitsData& units, int coordinateMode)
 {
-    // The add-shape wizard's pages are not made yet: the wizard counts as cancelled.
-    return IDCANCEL;
+    CFEMInterfaceAddCompositeObjectWizard wizard(captionId, m_pParent);
+    wizard.m_result = result;
+    wizard.m_units = units;
+    wizard.m_nCoordinateMode = coordinateMode;
+    const int answer = static_cast<int>(wizard.DoModal());
+    if (answer == WizardFinish)
+        result = wizard.m_result;
+    return answer;
 }
 
 int CGeometryEditorWinDialogs::ShowLineProperty(UINT captionId, tagLINEPROPERTYDATA& values,
@@ -102,7 +106,7 @@ int CGeometryEditorWinDialogs::EnterRadius(double& radius, UINT captionId, const
     CFEMInterfaceAddPointDlg dialog(m_pParent);
     dialog.m_bRadiusValue = 1;
     dialog.m_dX = radius;
-    dialog.m_strCaption = Text(captionId);
+    dialog.m_strCaption = LoadText(captionId);
     dialog.m_units = units;
     if (dialog.DoModal() != IDOK)
         return 0;

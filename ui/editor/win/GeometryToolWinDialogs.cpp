@@ -2,17 +2,10 @@
 
 #include "FEMInterfaceAddNextPointDlg.h"
 #include "FEMInterfaceAddPointDlg.h"
+#include "GeometryDialogControls.h"
 #include "GeometryEditor.h"
 
-namespace
-{
-CString Text(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-} // namespace
+using GeometryDialogControls::LoadText;
 
 CGeometryToolWinDialogs::CGeometryToolWinDialogs(CWnd* parent) : m_pParent(parent), m_pEditor(nullptr) {}
 
@@ -22,7 +15,7 @@ CGeometryToolWinDialogs::~CGeometryToolWinDialogs() {}
 template <class Dialog>
 int CGeometryToolWinDialogs::Run(Dialog& dialog, UINT titleId)
 {
-    dialog.m_strCaption = Text(titleId);
+    dialog.m_strCaption = LoadText(titleId);
     if (m_pEditor != nullptr)
     {
         dialog.m_nCoordinateMode = m_pEditor->IsAxisymmetricTaskType() ? 1 : 0;

@@ -434,3 +434,75 @@ TEST_F(EditorViewTest, NextPointByShiftThroughTheDialog)
     EXPECT_NEAR(line->GetEndPoint().GetX(), 4.0, 1e-9);
     EXPECT_NEAR(line->GetEndPoint().GetY(), 5.5, 1e-9);
 }
+
+TEST_F(EditorViewTest, WizardAddsARoundedRectangle)
+{
+    harness::ModalScript script([&](CWnd* wnd) {
+        harness::SheetDriver sheet(wnd);
+        harness::DialogDriver choice = sheet.Page();
+        EXPECT_EQ(choice.Text(IDC_COMPOSITE_NAME), "#62007#62008");
+        EXPECT_TRUE(sheet.ButtonEnabled(ID_WIZNEXT));
+        choice.Click(IDC_COMPOSITE_FIRST + 2);
+        EXPECT_EQ(choice.Text(IDC_COMPOSITE_NAME), "#62007#62010");
+        sheet.Next();
+        EXPECT_EQ(sheet.ActiveIndex(), 3);
+        harness::DialogDriver page = sheet.Page();
+        EXPECT_EQ(page.Text(3110), "x1 =");
+        EXPECT_FALSE(page.Enabled(3088)) << "the size waits for its radio";
+        page.Click(3108);
+        EXPECT_TRUE(page.Enabled(3088));
+        EXPECT_FALSE(page.Enabled(3112));
+        page.SetText(3109, "0");
+        page.SetText(3115, "0");
+        page.SetText(3088, "2");
+        page.SetText(3091, "1");
+        for (int id : {3095, 3098, 3101, 3104})
+            page.SetText(id, "0,25");
+        sheet.Finish();
+    });
+    view->SetDrawModeComposite();
+    EXPECT_EQ(script.LeftOpen(), 0);
+    int lines = 0, arcs = 0;
+    CObList* objects = view->GetEditor()->GetObjects();
+    for (POSITION pos = objects->GetHeadPosition(); pos != nullptr;)
+    {
+        CObject* object = objects->GetNext(pos);
+        lines += dynamic_cast<CGeometryLine*>(object) != nullptr;
+        if (CGeometryArc* arc = dynamic_cast<CGeometryArc*>(object))
+        {
+            ++arcs;
+            EXPECT_NEAR(arc->GetRadius(), 0.25, 1e-9);
+        }
+    }
+    EXPECT_EQ(lines, 4);
+    EXPECT_EQ(arcs, 4);
+    const CGeometryRect extent = view->GetEditor()->GetExtent();
+    EXPECT_NEAR(extent.GetRight(), 2.0, 1e-9);
+    EXPECT_NEAR(extent.GetTop(), 1.0, 1e-9);
+    // The view was fitted to the new shape.
+    const CGeometryRect visible = view->GetRenderer()->GetVisibleRect();
+    EXPECT_LE(visible.GetLeft(), 0.0);
+    EXPECT_GE(visible.GetRight(), 2.0);
+}
+
+TEST_F(EditorViewTest, WizardAngleShapesShareTheirPage)
+{
+    std::string caption;
+    harness::ModalScript script([&](CWnd* wnd) {
+        harness::SheetDriver sheet(wnd);
+        sheet.Page().Click(IDC_COMPOSITE_FIRST + 4);
+        sheet.Next();
+        EXPECT_EQ(sheet.ActiveIndex(), 4);
+        char text[128] = {};
+        GetWindowTextA(wnd->GetSafeHwnd(), text, sizeof text);
+        caption = text;
+        // Back returns to the choice; Cancel adds nothing.
+        sheet.Back();
+        EXPECT_EQ(sheet.ActiveIndex(), 0);
+        sheet.Cancel();
+    });
+    view->SetDrawModeComposite();
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_EQ(caption, "#620972");
+    EXPECT_FALSE(view->GetEditor()->HasObjects());
+}
