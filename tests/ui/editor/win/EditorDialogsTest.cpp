@@ -5,6 +5,7 @@
 #include "GeometryAddLineCommand.h"
 #include "GeometryArc.h"
 #include "GeometryLine.h"
+#include "win/FEMInterfaceGeometryPropPage.h"
 #include "win/GeometryEditorWinDialogs.h"
 
 #include "../../../../resources/PellwickResource.h"
@@ -159,4 +160,39 @@ TEST_F(EditorDialogsTest, ImageDialogRefusesAZeroDistance)
     EXPECT_EQ(boxes.Boxes()[0].promptId, 62098u);
     EXPECT_NEAR(editor.GetExtent().GetLeft(), -1.0, 1e-9);
     EXPECT_NEAR(editor.GetExtent().GetTop(), 5.0, 1e-9);
+}
+
+TEST_F(EditorDialogsTest, GeometryPageKeepsTheToleranceAtLeastTheMinimum)
+{
+    CFEMInterfaceGeometryPropPage page;
+    page.m_data.m_dTolerance = 1e-4;
+    page.m_data.m_nSplitCrossings = 0;
+    page.m_data.m_nRemoveOpenSegments = 1;
+    CPropertySheet sheet("Geometry");
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet.AddPage(&page);
+    BoxCapture boxes;
+    ModalScript script([&](CWnd* wnd) {
+        SheetDriver s(wnd);
+        DialogDriver p = s.Page();
+        EXPECT_NEAR(Number(p, IDC_GEOMETRY_TOLERANCE), 1e-4, 1e-12);
+        EXPECT_EQ(p.Checked(IDC_GEOMETRY_SPLIT), 0);
+        EXPECT_EQ(p.Checked(IDC_GEOMETRY_REMOVE), 1);
+        p.SetText(IDC_GEOMETRY_TOLERANCE, "0");
+        s.Ok();
+        EXPECT_FALSE(s.Closed()) << "the page cannot be left below the minimum";
+        EXPECT_NEAR(Number(p, IDC_GEOMETRY_TOLERANCE), 1e-6, 1e-12);
+        // The default button shows the record's defaults; 1e-6 itself is accepted.
+        p.Click(IDC_GEOMETRY_DEFAULT);
+        EXPECT_EQ(p.Checked(IDC_GEOMETRY_SPLIT), 1);
+        p.SetText(IDC_GEOMETRY_TOLERANCE, "0,000001");
+        s.Ok();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(script.LeftOpen(), 0);
+    ASSERT_GE(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].promptId, 62315u);
+    EXPECT_NEAR(page.m_data.m_dTolerance, 1e-6, 1e-12);
+    EXPECT_EQ(page.m_data.m_nSplitCrossings, 1);
+    EXPECT_EQ(page.m_data.m_nRemoveOpenSegments, 0);
 }
