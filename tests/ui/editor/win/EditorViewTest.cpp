@@ -6,6 +6,7 @@
 
 #include "DialogHarness.h"
 #include "OrvWin.h"
+#include "PngReader.h"
 
 #include "../../../../resources/PellwickResource.h"
 
@@ -319,6 +320,23 @@ TEST_F(EditorViewTest, PicturesToFilesAndTheClipboard)
         std::remove(written.c_str());
     }
     EXPECT_EQ(view->SaveToFile(""), 0);
+
+    // The PNG decoded: the client's size, and the grey line across the middle row.
+    const std::string png = folder + "line.png";
+    ASSERT_EQ(view->SaveToFile(png.c_str()), 1);
+    const PngImage image = ReadPngFile(png);
+    ASSERT_EQ(image.error, "");
+    RECT pngClient;
+    GetClientRect(Hwnd(), &pngClient);
+    EXPECT_EQ(image.width, static_cast<std::uint32_t>(pngClient.right));
+    EXPECT_EQ(image.height, static_cast<std::uint32_t>(pngClient.bottom));
+    ASSERT_EQ(image.colourType, 2);
+    int greyRows = 0;
+    for (int y = 196; y <= 204 && y < static_cast<int>(image.rows.size()); ++y)
+        greyRows += image.rows[y][200 * 3] == 128 && image.rows[y][200 * 3 + 1] == 128 && image.rows[y][200 * 3 + 2] == 128;
+    EXPECT_GT(greyRows, 0);
+    EXPECT_NE(image.rows[100][200 * 3], 128);
+    std::remove(png.c_str());
 
     view->CopyToClipboard();
     ASSERT_TRUE(OpenClipboard(Hwnd()));
