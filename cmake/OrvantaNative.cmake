@@ -38,6 +38,8 @@ set_target_properties(Linnet PROPERTIES PREFIX "")
 target_compile_definitions(Linnet PRIVATE LINNET_EXPORTS)
 target_include_directories(Linnet PUBLIC ${CMAKE_SOURCE_DIR}/dxf)
 target_link_libraries(Linnet PUBLIC Pellwick Basalto OrvFrame)
+# Linnet stays on a program's link even when the program calls nothing of it, so it closes Pellwick's.
+target_link_options(Linnet INTERFACE "LINKER:--no-as-needed")
 
 # Fenwright: its windowless share (colour maths, ramps, observer pair, image encoders).
 find_package(PNG REQUIRED)

@@ -46,7 +46,7 @@ target_compile_definitions(PellwickObjects PRIVATE PELLWICK_EXPORTS)
 foreach(dir ${pellwick_dirs})
   target_include_directories(PellwickObjects PUBLIC ${CMAKE_SOURCE_DIR}/${dir})
 endforeach()
-target_link_libraries(PellwickObjects PUBLIC Basalto Fenwright Plumeria OrvFrame)
+target_link_libraries(PellwickObjects PUBLIC Basalto Fenwright Plumeria OrvFrame opengl32 gdi32 user32)
 target_include_directories(PellwickObjects PUBLIC ${CMAKE_SOURCE_DIR}/dxf)
 
 set(pellwick_import ${CMAKE_BINARY_DIR}/lib/libPellwickEarly.a)

@@ -70,3 +70,10 @@ orvanta_resource_data(test_framework_win ${CMAKE_CURRENT_SOURCE_DIR}/framework/w
 orvanta_test(test_graph_win WINDOW DIR graph/win SOURCES ${CMAKE_SOURCE_DIR}/graph/win/ZeltPenSelector.cpp
   LIBS Plumeria OrvFrame)
 target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win)
+
+# The editor's dialogs are driven through the harness, with templates from Pellwick's English library;
+# its pictures are decoded by the toolkit tests' own PNG reader.
+target_sources(test_ui_editor PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp)
+target_include_directories(test_ui_editor PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
+target_link_libraries(test_ui_editor PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_ZLIB})
+add_dependencies(test_ui_editor PellwickResENG)

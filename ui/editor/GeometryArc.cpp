@@ -1,5 +1,6 @@
 #include "GeometryArc.h"
 
+#include "GeometryEditor.h"
 #include "GeometryLine.h"
 #include "GeometryMath.h"
 #include "GeometryRenderer.h"
@@ -433,9 +434,10 @@ int CGeometryArc::Extend(const CGeometryPoint& pick, CObList* boundaries, CObLis
     return 1;
 }
 
-void CGeometryArc::ShowProperty(CGeometryEditor*)
+void CGeometryArc::ShowProperty(CGeometryEditor* editor)
 {
-    // The editor's arc property sheet is opened by the editor itself, which is not part of this library yet.
+    if (editor != nullptr)
+        editor->ShowArcProperty(this);
 }
 
 void CGeometryArc::GetSnapPoint(CGeometrySnap* snap)

@@ -1,6 +1,7 @@
 #include "GeometryLine.h"
 
 #include "GeometryArc.h"
+#include "GeometryEditor.h"
 #include "GeometryMath.h"
 #include "GeometryRenderer.h"
 #include "GeometrySnap.h"
@@ -294,9 +295,10 @@ int CGeometryLine::Extend(const CGeometryPoint& pick, CObList* boundaries, CObLi
     return 1;
 }
 
-void CGeometryLine::ShowProperty(CGeometryEditor*)
+void CGeometryLine::ShowProperty(CGeometryEditor* editor)
 {
-    // The editor's line property sheet is opened by the editor itself, which is not part of this library yet.
+    if (editor != nullptr)
+        editor->ShowLineProperty(this);
 }
 
 void CGeometryLine::GetSnapPoint(CGeometrySnap* snap)

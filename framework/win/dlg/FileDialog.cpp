@@ -84,7 +84,7 @@ INT_PTR CFileDialog::DoModal()
     if (enableParent)
         ::EnableWindow(m_ofn.hwndOwner, FALSE);
     SetPendingDialog(this);
-    const BOOL ok = m_bOpenFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
+    const BOOL ok = RunSystemDialog();
     SetPendingDialog(nullptr);
     if (m_hWnd)
         Detach();
@@ -94,6 +94,11 @@ INT_PTR CFileDialog::DoModal()
         ::SetFocus(hWndFocus);
     PostModal();
     return ok ? IDOK : IDCANCEL;
+}
+
+BOOL CFileDialog::RunSystemDialog()
+{
+    return m_bOpenFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
 }
 
 UINT_PTR CALLBACK CFileDialog::HookProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)

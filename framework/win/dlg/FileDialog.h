@@ -55,6 +55,8 @@ public:
     static void PASCAL SetPendingDialog(CFileDialog* pDialog);
 
 protected:
+    // The system's open or save dialog on the record; DoModal's steps around it stay the same.
+    virtual BOOL RunSystemDialog();
     BOOL IsExplorerRunning() const { return m_hWnd && (m_ofn.Flags & OFN_EXPLORER); }
     CString m_strDefExt;
 };

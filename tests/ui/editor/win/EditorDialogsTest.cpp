@@ -1,0 +1,198 @@
+// The editor's property sheets and dialogs driven as a user would.
+#include "../EditorTestSupport.h"
+#include "DialogHarness.h"
+#include "GeometryAddArcCommand.h"
+#include "GeometryAddLineCommand.h"
+#include "GeometryArc.h"
+#include "GeometryLine.h"
+#include "win/FEMInterfaceGeometryPropPage.h"
+#include "win/GeometryEditorWinDialogs.h"
+
+#include "../../../../resources/PellwickResource.h"
+
+#include <cmath>
+
+using harness::BoxCapture;
+using harness::DialogDriver;
+using harness::ModalScript;
+using harness::SheetDriver;
+
+namespace
+{
+// The editor with its windowed dialogs; templates from the English language library.
+class EditorDialogsTest : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        m_language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(m_language, nullptr);
+        m_previous = AfxGetResourceHandle();
+        AfxSetResourceHandle(m_language);
+        editor.SetEditorDialogs(&windows);
+    }
+    void TearDown() override
+    {
+        AfxSetResourceHandle(m_previous);
+        if (m_language != nullptr)
+            ::FreeLibrary(m_language);
+        EditorFixture::TearDown();
+    }
+    CGeometryLine* AddLine(double x1, double y1, double x2, double y2)
+    {
+        CGeometryLine* line = new CGeometryLine(x1, y1, x2, y2);
+        editor.GetCommandManager()->AddCommand(new CGeometryAddLineCommand(&editor, line));
+        return line;
+    }
+    static double Number(const DialogDriver& d, int id) { return std::atof(d.Text(id).c_str()); }
+
+    CGeometryEditorWinDialogs windows;
+    HMODULE m_language = nullptr;
+    HINSTANCE m_previous = nullptr;
+};
+} // namespace
+
+TEST_F(EditorDialogsTest, LineSheetByShift)
+{
+    CGeometryLine* line = AddLine(1, 1, 2, 3);
+    line->SetSelected(1);
+    ModalScript script([&](CWnd* wnd) {
+        SheetDriver sheet(wnd);
+        DialogDriver page = sheet.Page();
+        EXPECT_EQ(page.Text(IDC_LINE_X1_LABEL), "x1 =");
+        EXPECT_EQ(page.Text(IDC_LINE_DY_LABEL), "dy =");
+        EXPECT_EQ(Number(page, IDC_LINE_X2), 2.0);
+        EXPECT_EQ(Number(page, IDC_LINE_DY), 2.0);
+        EXPECT_TRUE(page.Enabled(IDC_LINE_X2));
+        EXPECT_FALSE(page.Enabled(IDC_LINE_DX));
+        EXPECT_FALSE(sheet.ButtonVisible(ID_APPLY_NOW) && sheet.ButtonEnabled(ID_APPLY_NOW));
+        page.Click(IDC_LINE_MODE_SHIFT);
+        EXPECT_FALSE(page.Enabled(IDC_LINE_X2));
+        EXPECT_TRUE(page.Enabled(IDC_LINE_DX));
+        page.SetText(IDC_LINE_DX, "3");
+        page.SetText(IDC_LINE_DY, "4");
+        sheet.Ok();
+    });
+    editor.ShowObjectProperty();
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_EQ(Describe(line), "L 1.000000 1.000000 4.000000 5.000000");
+
+    // Axisymmetric labels; Cancel changes nothing.
+    editor.SetAxisymmetricTaskType(1);
+    ModalScript cancel([&](CWnd* wnd) {
+        SheetDriver sheet(wnd);
+        EXPECT_EQ(sheet.Page().Text(IDC_LINE_X1_LABEL), "r1 =");
+        EXPECT_EQ(sheet.Page().Text(IDC_LINE_DX_LABEL), "dr =");
+        sheet.Page().SetText(IDC_LINE_X2, "50");
+        sheet.Cancel();
+    });
+    editor.ShowObjectProperty();
+    EXPECT_EQ(Describe(line), "L 1.000000 1.000000 4.000000 5.000000");
+}
+
+TEST_F(EditorDialogsTest, ArcSheetInDegreesAcceptsCommas)
+{
+    SetAngleUnits(0);
+    CGeometryArc* arc = new CGeometryArc();
+    arc->SetPointsDeg(0, 0, 2, 350, 10);
+    editor.GetCommandManager()->AddCommand(new CGeometryAddArcCommand(&editor, arc));
+    ModalScript script([&](CWnd* wnd) {
+        SheetDriver sheet(wnd);
+        DialogDriver page = sheet.Page();
+        EXPECT_NEAR(Number(page, IDC_ARC_START_ANGLE), 350.0, 1e-3);
+        EXPECT_NEAR(Number(page, IDC_ARC_END_ANGLE), 370.0, 1e-3);
+        EXPECT_EQ(page.Text(IDC_ARC_CENTER_X_LABEL), "x0 =");
+        EXPECT_TRUE(page.Enabled(IDC_ARC_END_X));
+        EXPECT_FALSE(page.Enabled(IDC_ARC_RADIUS));
+        page.Click(IDC_ARC_MODE_ANGLES);
+        EXPECT_FALSE(page.Enabled(IDC_ARC_END_X));
+        EXPECT_TRUE(page.Enabled(IDC_ARC_RADIUS));
+        page.SetText(IDC_ARC_START_ANGLE, "0");
+        page.SetText(IDC_ARC_END_ANGLE, "90");
+        page.SetText(IDC_ARC_RADIUS, "2,5");
+        sheet.Ok();
+    });
+    editor.ShowArcProperty(arc);
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_NEAR(arc->GetRadius(), 2.5, 1e-9);
+    EXPECT_NEAR(arc->GetStartPoint().GetX(), 2.5, 1e-9);
+    EXPECT_NEAR(arc->GetEndPoint().GetY(), 2.5, 1e-9);
+}
+
+TEST_F(EditorDialogsTest, RadiusQuestionOfTheCornerRounding)
+{
+    AddLine(0, 0, 10, 0)->SetSelected(1);
+    AddLine(0, 0, 0, 10)->SetSelected(1);
+    ModalScript script([&](CWnd* wnd) {
+        DialogDriver dialog(wnd);
+        EXPECT_EQ(dialog.Text(IDC_POINT_X_LABEL), "R = ");
+        EXPECT_FALSE(dialog.Visible(IDC_POINT_Y));
+        dialog.SetText(IDC_POINT_X, "2,0");
+        dialog.Click(IDOK);
+    });
+    editor.RoundSelected();
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_EQ(Drawing(), "A 0.000000 2.000000 0.585786 0.585786 2.000000 0.000000\n"
+                         "L 2.000000 0.000000 10.000000 0.000000\nL 0.000000 2.000000 0.000000 10.000000\n");
+}
+
+TEST_F(EditorDialogsTest, ImageDialogRefusesAZeroDistance)
+{
+    for (auto* l : {AddLine(0, 0, 4, 0), AddLine(4, 0, 4, 4), AddLine(4, 4, 0, 4), AddLine(0, 4, 0, 0)})
+        l->SetSelected(1);
+    BoxCapture boxes;
+    ModalScript script([&](CWnd* wnd) {
+        DialogDriver dialog(wnd);
+        dialog.SetText(IDC_IMAGE_DELTA, "0");
+        dialog.Click(IDOK);
+        EXPECT_TRUE(dialog.Exists());
+        EXPECT_EQ(boxes.Count(), 1u);
+        dialog.SetText(IDC_IMAGE_DELTA, "-1");
+        EXPECT_FALSE(dialog.Enabled(IDC_IMAGE_OTHER_SIDE));
+        dialog.SetText(IDC_IMAGE_DELTA, "1");
+        EXPECT_TRUE(dialog.Enabled(IDC_IMAGE_OTHER_SIDE));
+        dialog.Click(IDOK);
+    });
+    editor.ImageSelected();
+    EXPECT_EQ(script.LeftOpen(), 0);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].promptId, 62098u);
+    EXPECT_NEAR(editor.GetExtent().GetLeft(), -1.0, 1e-9);
+    EXPECT_NEAR(editor.GetExtent().GetTop(), 5.0, 1e-9);
+}
+
+TEST_F(EditorDialogsTest, GeometryPageKeepsTheToleranceAtLeastTheMinimum)
+{
+    CFEMInterfaceGeometryPropPage page;
+    page.m_data.m_dTolerance = 1e-4;
+    page.m_data.m_nSplitCrossings = 0;
+    page.m_data.m_nRemoveOpenSegments = 1;
+    CPropertySheet sheet("Geometry");
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet.AddPage(&page);
+    BoxCapture boxes;
+    ModalScript script([&](CWnd* wnd) {
+        SheetDriver s(wnd);
+        DialogDriver p = s.Page();
+        EXPECT_NEAR(Number(p, IDC_GEOMETRY_TOLERANCE), 1e-4, 1e-12);
+        EXPECT_EQ(p.Checked(IDC_GEOMETRY_SPLIT), 0);
+        EXPECT_EQ(p.Checked(IDC_GEOMETRY_REMOVE), 1);
+        p.SetText(IDC_GEOMETRY_TOLERANCE, "0");
+        s.Ok();
+        EXPECT_FALSE(s.Closed()) << "the page cannot be left below the minimum";
+        EXPECT_NEAR(Number(p, IDC_GEOMETRY_TOLERANCE), 1e-6, 1e-12);
+        // The default button shows the record's defaults; 1e-6 itself is accepted.
+        p.Click(IDC_GEOMETRY_DEFAULT);
+        EXPECT_EQ(p.Checked(IDC_GEOMETRY_SPLIT), 1);
+        p.SetText(IDC_GEOMETRY_TOLERANCE, "0,000001");
+        s.Ok();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(script.LeftOpen(), 0);
+    ASSERT_GE(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].promptId, 62315u);
+    EXPECT_NEAR(page.m_data.m_dTolerance, 1e-6, 1e-12);
+    EXPECT_EQ(page.m_data.m_nSplitCrossings, 1);
+    EXPECT_EQ(page.m_data.m_nRemoveOpenSegments, 0);
+}

@@ -1,0 +1,526 @@
+// The editor view in a frame window, driven by mouse and key messages as a user would.
+#include "GeometryArc.h"
+#include "GeometryLine.h"
+#include "win/GeometryEditorView.h"
+#include "win/GeometryOpenGLRenderer.h"
+
+#include "DialogHarness.h"
+#include "OrvWin.h"
+#include "PngReader.h"
+
+#include "../../../../resources/PellwickResource.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// Records what the view puts into the program's output pane.
+class RecordingView : public CGeometryEditorView
+{
+    DECLARE_DYNCREATE(RecordingView)
+
+public:
+    void AddOutputString(UINT id, int kind) override { outputs.push_back({id, kind}); }
+    void AddOutputString(CString text) override { prompts.push_back(static_cast<const char*>(text)); }
+    std::vector<std::pair<UINT, int>> outputs;
+    std::vector<std::string> prompts;
+};
+IMPLEMENT_DYNCREATE(RecordingView, CGeometryEditorView)
+
+BOOL IdStrings(UINT id, CString& text)
+{
+    text.Format("#%u", id);
+    return TRUE;
+}
+
+class EditorViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CString::SetStringProvider(&IdStrings);
+        language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(language, nullptr);
+        previous = AfxGetResourceHandle();
+        AfxSetResourceHandle(language);
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(RecordingView);
+        frame = new CFrameWnd;
+        ASSERT_TRUE(frame->Create(nullptr, "Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 420, 440), nullptr,
+                                  nullptr, 0, &context));
+        view = static_cast<RecordingView*>(frame->GetDescendantWindow(AFX_IDW_PANE_FIRST));
+        ASSERT_NE(view, nullptr);
+        frame->RecalcLayout();
+        Pump();
+        view->EnableSnapToGrid(0);
+        view->ShowAxes(0);
+        view->ShowGrid(0);
+    }
+    void TearDown() override
+    {
+        if (frame != nullptr)
+            frame->DestroyWindow();
+        Pump();
+        AfxSetResourceHandle(previous);
+        if (language != nullptr)
+            ::FreeLibrary(language);
+        CString::SetStringProvider(nullptr);
+    }
+    static void Pump()
+    {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    HWND Hwnd() const { return view->GetSafeHwnd(); }
+    void Move(CPoint p, WPARAM keys = 0) { SendMessageA(Hwnd(), WM_MOUSEMOVE, keys, MAKELPARAM(p.x, p.y)); }
+    // A click where the button goes up at once (the rubber band reads the posted release).
+    void Click(CPoint p, WPARAM keys = 0)
+    {
+        Move(p, keys);
+        PostMessageA(Hwnd(), WM_LBUTTONUP, keys, MAKELPARAM(p.x, p.y));
+        SendMessageA(Hwnd(), WM_LBUTTONDOWN, keys | MK_LBUTTON, MAKELPARAM(p.x, p.y));
+        Pump();
+    }
+    void Drag(CPoint from, CPoint to)
+    {
+        PostMessageA(Hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+        PostMessageA(Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        SendMessageA(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        Pump();
+    }
+    void Key(UINT vk)
+    {
+        SendMessageA(Hwnd(), WM_KEYDOWN, vk, 0);
+        SendMessageA(Hwnd(), WM_KEYUP, vk, 0xC0000000);
+    }
+    CGeometryPoint World(CPoint p) { return view->GetRenderer()->ScreenToWorld(p); }
+    CPoint Screen(double x, double y) { return view->GetRenderer()->WorldToScreen(CGeometryPoint(x, y)); }
+    CGeometryObject* At(int index)
+    {
+        CObList* objects = view->GetEditor()->GetObjects();
+        return static_cast<CGeometryObject*>(objects->GetAt(objects->FindIndex(index)));
+    }
+    void DrawLine(CPoint a, CPoint b)
+    {
+        view->SetDrawModeLine();
+        Click(a);
+        Click(b);
+        view->SetDrawModeOff();
+    }
+    static std::string FileBytes(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    CFrameWnd* frame = nullptr;
+    RecordingView* view = nullptr;
+    HMODULE language = nullptr;
+    HINSTANCE previous = nullptr;
+};
+} // namespace
+
+TEST_F(EditorViewTest, LineAndArcDrawnWithTheMouse)
+{
+    view->SetDrawModeLine();
+    EXPECT_EQ(view->GetDrawMode(), GEDrawModeLine);
+    ASSERT_FALSE(view->prompts.empty());
+    const CPoint a(100, 300), b(300, 300);
+    Click(a);
+    Click(b);
+    ASSERT_EQ(view->GetEditor()->GetObjects()->GetCount(), 1);
+    CGeometryLine* line = dynamic_cast<CGeometryLine*>(At(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->GetStartPoint().GetX(), World(a).GetX(), 1e-9);
+    EXPECT_NEAR(line->GetEndPoint().GetX(), World(b).GetX(), 1e-9);
+    EXPECT_NEAR(line->GetEndPoint().GetY(), World(b).GetY(), 1e-9);
+
+    // Line mode twice switches it off; Enter restarts it.
+    view->SetDrawModeLine();
+    EXPECT_EQ(view->GetDrawMode(), GEDrawModeOff);
+    EXPECT_EQ(view->outputs.back(), std::make_pair(62332u, 10));
+    Key(VK_RETURN);
+    EXPECT_EQ(view->GetDrawMode(), GEDrawModeLine);
+    view->SetDrawModeOff();
+
+    view->SetDrawModeArc();
+    Click(CPoint(150, 150));
+    Click(CPoint(200, 150));
+    Click(CPoint(200, 100));
+    ASSERT_EQ(view->GetEditor()->GetObjects()->GetCount(), 2);
+    CGeometryArc* arc = dynamic_cast<CGeometryArc*>(At(1));
+    ASSERT_NE(arc, nullptr);
+    EXPECT_NEAR(arc->GetCenterPoint().GetX(), World(CPoint(200, 150)).GetX(), 1e-9);
+    EXPECT_NEAR(arc->GetRadius(), World(CPoint(200, 150)).GetDistance(World(CPoint(150, 150))), 1e-9);
+    EXPECT_EQ(view->Undo(2), 1);
+    EXPECT_FALSE(view->GetEditor()->HasObjects());
+    EXPECT_EQ(view->Redo(2), 1);
+    EXPECT_EQ(view->GetEditor()->GetObjects()->GetCount(), 2);
+}
+
+TEST_F(EditorViewTest, ClickAndCrossingSelection)
+{
+    DrawLine(CPoint(100, 100), CPoint(200, 100));
+    DrawLine(CPoint(100, 200), CPoint(300, 200));
+    Click(CPoint(150, 100));
+    EXPECT_EQ(view->GetSelObjectsCount(), 1);
+    EXPECT_TRUE(At(0)->IsSelected());
+    // A window from left to right holding only the first line's left half selects nothing.
+    Drag(CPoint(90, 90), CPoint(160, 210));
+    EXPECT_EQ(view->GetSelObjectsCount(), 0);
+    // The same rectangle from right to left crosses both lines.
+    Drag(CPoint(160, 210), CPoint(90, 90));
+    EXPECT_EQ(view->GetSelObjectsCount(), 2);
+    // Esc clears the selection when no mode or navigation is on.
+    Key(VK_ESCAPE);
+    EXPECT_EQ(view->GetSelObjectsCount(), 0);
+}
+
+TEST_F(EditorViewTest, MoveCopyAndRotateByTool)
+{
+    DrawLine(CPoint(100, 100), CPoint(200, 100));
+    const CGeometryPoint start = dynamic_cast<CGeometryLine*>(At(0))->GetStartPoint();
+    view->SelectAllObjects();
+    view->SetDrawModeMove();
+    Click(CPoint(100, 100));
+    Click(CPoint(100, 150));
+    view->SetDrawModeOff();
+    const CGeometryPoint moved = dynamic_cast<CGeometryLine*>(At(0))->GetStartPoint();
+    EXPECT_NEAR(moved.GetY() - start.GetY(), World(CPoint(100, 150)).GetY() - World(CPoint(100, 100)).GetY(), 1e-9);
+
+    view->SelectAllObjects();
+    view->SetDrawModeCopy();
+    Click(CPoint(100, 150));
+    Click(CPoint(150, 150));
+    view->SetDrawModeOff();
+    EXPECT_EQ(view->GetEditor()->GetObjects()->GetCount(), 2);
+
+    view->SetSelectedObjects({1});
+    view->SetDrawModeRotate();
+    Click(CPoint(100, 150));
+    Click(CPoint(100, 100));
+    view->SetDrawModeOff();
+    CGeometryLine* rotated = dynamic_cast<CGeometryLine*>(At(0));
+    EXPECT_NEAR(rotated->GetStartPoint().GetDistance(rotated->GetEndPoint()),
+                World(CPoint(100, 100)).GetDistance(World(CPoint(200, 100))), 1e-9);
+    EXPECT_EQ(view->CanUndo(), 1);
+}
+
+TEST_F(EditorViewTest, EscCascadeAndNavigationKeys)
+{
+    DrawLine(CPoint(100, 100), CPoint(200, 100));
+    view->SelectAllObjects();
+    view->SetDrawModeLine();
+    // Space held: pan; released: back to none.
+    SendMessageA(Hwnd(), WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(view->GetNavigationState(), 3);
+    SendMessageA(Hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(view->GetNavigationState(), 0) << "Esc first ends the navigation";
+    EXPECT_EQ(view->GetDrawMode(), GEDrawModeLine);
+    SendMessageA(Hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(view->GetDrawMode(), GEDrawModeOff) << "then the draw mode";
+    EXPECT_EQ(view->GetSelObjectsCount(), 1);
+    SendMessageA(Hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(view->GetSelObjectsCount(), 0) << "then the selection";
+    SendMessageA(Hwnd(), WM_KEYUP, VK_ESCAPE, 0xC0000000);
+
+    // Zoom keys with Ctrl about the centre.
+    const double scale = view->GetScaleFactor();
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageA(Hwnd(), WM_KEYDOWN, VK_ADD, 0);
+    const double zoomed = view->GetScaleFactor();
+    EXPECT_NE(zoomed, scale);
+    SendMessageA(Hwnd(), WM_KEYDOWN, VK_SUBTRACT, 0);
+    EXPECT_DOUBLE_EQ(view->GetScaleFactor(), scale);
+    SendMessageA(Hwnd(), WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(view->GetNavigationState(), 1);
+    SendMessageA(Hwnd(), WM_KEYUP, VK_SPACE, 0xC0000000);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(view->GetNavigationState(), 0);
+}
+
+TEST_F(EditorViewTest, WheelZoomsOneStepWhateverTheDelta)
+{
+    const double scale = view->GetScaleFactor();
+    view->ZoomIn();
+    const double oneStep = view->GetScaleFactor();
+    view->ZoomOut();
+    POINT centre = {200, 200};
+    ClientToScreen(Hwnd(), &centre);
+    SendMessageA(Hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, 240), MAKELPARAM(centre.x, centre.y));
+    EXPECT_DOUBLE_EQ(view->GetScaleFactor(), oneStep);
+    SendMessageA(Hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), MAKELPARAM(centre.x, centre.y));
+    EXPECT_DOUBLE_EQ(view->GetScaleFactor(), scale);
+}
+
+TEST_F(EditorViewTest, ZoomToWindowFitsTheDrawing)
+{
+    EXPECT_EQ(view->IsEnableDXFExport(), 0);
+    const double scale = view->GetScaleFactor();
+    view->ZoomToWindow();
+    EXPECT_DOUBLE_EQ(view->GetScaleFactor(), scale) << "an empty drawing changes nothing";
+    DrawLine(CPoint(150, 100), CPoint(150, 300));
+    EXPECT_EQ(view->IsEnableDXFExport(), 1);
+    view->ZoomToWindow();
+    const CGeometryRect visible = view->GetRenderer()->GetVisibleRect();
+    CGeometryLine* line = dynamic_cast<CGeometryLine*>(At(0));
+    EXPECT_LE(visible.GetBottom(), line->GetStartPoint().GetY() + 1e-9);
+    EXPECT_GE(visible.GetTop(), line->GetEndPoint().GetY() - 1e-9);
+}
+
+TEST_F(EditorViewTest, PicturesToFilesAndTheClipboard)
+{
+    DrawLine(CPoint(50, 200), CPoint(350, 200));
+    const std::string folder = ::testing::TempDir();
+    struct Case
+    {
+        const char* name;
+        const char* written;
+        const char* magic;
+        int result;
+    } cases[] = {
+        {"Drawing.PNG", "drawing.png", "\x89PNG", 1},
+        {"picture.bmp", "picture.bmp", "BM", 1},
+        {"picture.jpg", "picture.jpg", "BM", 1},
+        {"nodot", "nodot", "", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string written = folder + c.written;
+        std::remove(written.c_str());
+        EXPECT_EQ(view->SaveToFile((folder + c.name).c_str()), c.result);
+        const std::string bytes = FileBytes(written);
+        EXPECT_EQ(bytes.substr(0, std::string(c.magic).size()), c.magic);
+        if (std::string(c.magic) == "BM")
+        {
+            ASSERT_GT(bytes.size(), 54u);
+            RECT client;
+            GetClientRect(Hwnd(), &client);
+            const int width = *reinterpret_cast<const int*>(bytes.data() + 18);
+            const int height = *reinterpret_cast<const int*>(bytes.data() + 22);
+            EXPECT_EQ(width, client.right);
+            EXPECT_EQ(std::abs(height), client.bottom);
+        }
+        std::remove(written.c_str());
+    }
+    EXPECT_EQ(view->SaveToFile(""), 0);
+
+    // The PNG decoded: the client's size, and the grey line across the middle row.
+    const std::string png = folder + "line.png";
+    ASSERT_EQ(view->SaveToFile(png.c_str()), 1);
+    const PngImage image = ReadPngFile(png);
+    ASSERT_EQ(image.error, "");
+    RECT pngClient;
+    GetClientRect(Hwnd(), &pngClient);
+    EXPECT_EQ(image.width, static_cast<std::uint32_t>(pngClient.right));
+    EXPECT_EQ(image.height, static_cast<std::uint32_t>(pngClient.bottom));
+    ASSERT_EQ(image.colourType, 2);
+    int greyRows = 0;
+    for (int y = 196; y <= 204 && y < static_cast<int>(image.rows.size()); ++y)
+        greyRows += image.rows[y][200 * 3] == 128 && image.rows[y][200 * 3 + 1] == 128 && image.rows[y][200 * 3 + 2] == 128;
+    EXPECT_GT(greyRows, 0);
+    EXPECT_NE(image.rows[100][200 * 3], 128);
+    std::remove(png.c_str());
+
+    view->CopyToClipboard();
+    ASSERT_TRUE(OpenClipboard(Hwnd()));
+    HBITMAP bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP info = {};
+    GetObjectA(bitmap, sizeof(info), &info);
+    RECT client;
+    GetClientRect(Hwnd(), &client);
+    EXPECT_EQ(info.bmWidth, client.right);
+    EXPECT_EQ(info.bmHeight, client.bottom);
+    // The grey line crosses the middle row of the picture.
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    int grey = 0;
+    for (int y = 196; y <= 204; ++y)
+        grey += GetPixel(dc, 200, y) == RGB(128, 128, 128);
+    EXPECT_GT(grey, 0);
+    EXPECT_NE(GetPixel(dc, 200, 100), RGB(128, 128, 128));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    CloseClipboard();
+}
+
+TEST_F(EditorViewTest, AxesLimitsZoomAndRefuseAReversedArea)
+{
+    const CGeometryRect frameBefore = view->GetAxesRect();
+    const double scale = view->GetScaleFactor();
+    // Unchanged values: no zoom.
+    harness::ModalScript unchanged([&](CWnd* wnd) { harness::SheetDriver(wnd).Ok(); });
+    view->ShowAxesProperty();
+    EXPECT_DOUBLE_EQ(view->GetScaleFactor(), scale);
+
+    harness::BoxCapture boxes;
+    bool stayed = false;
+    harness::ModalScript script([&](CWnd* wnd) {
+        harness::SheetDriver sheet(wnd);
+        harness::DialogDriver page = sheet.Page();
+        EXPECT_NEAR(std::atof(page.Text(IDC_LIMIT_MIN_X).c_str()), frameBefore.GetLeft(), 1e-4);
+        page.SetText(IDC_LIMIT_MIN_X, "5");
+        page.SetText(IDC_LIMIT_MAX_X, "1");
+        sheet.Ok();
+        stayed = !sheet.Closed();
+        page.SetText(IDC_LIMIT_MIN_X, "-1");
+        page.SetText(IDC_LIMIT_MAX_X, "1");
+        page.SetText(IDC_LIMIT_MIN_Y, "-1");
+        page.SetText(IDC_LIMIT_MAX_Y, "1");
+        sheet.Ok();
+    });
+    view->ShowAxesProperty();
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].promptId, static_cast<UINT>(IDS_AXES_LIMITS_ORDER));
+    const CGeometryRect visible = view->GetRenderer()->GetVisibleRect();
+    EXPECT_LE(visible.GetLeft(), -1.0);
+    EXPECT_GE(visible.GetRight(), 1.0);
+    EXPECT_LE(visible.GetBottom(), -1.0);
+    EXPECT_GE(visible.GetTop(), 1.0);
+    EXPECT_NE(view->GetScaleFactor(), scale);
+}
+
+TEST_F(EditorViewTest, EqualGridSpacingFollowsTyping)
+{
+    view->EnableAutoSpacing(0);
+    view->SetGridSpacingX(1.0);
+    view->SetGridSpacingY(1.0);
+    harness::ModalScript script([&](CWnd* wnd) {
+        harness::SheetDriver sheet(wnd);
+        sheet.SelectPage(1);
+        harness::DialogDriver page = sheet.Page();
+        EXPECT_EQ(page.Checked(IDC_SPACING_EQUAL), 1);
+        page.Focus(IDC_SPACING_X);
+        page.SetText(IDC_SPACING_X, "2");
+        EXPECT_EQ(page.Text(IDC_SPACING_Y), "2");
+        page.Click(IDC_SPACING_EQUAL);
+        page.Focus(IDC_SPACING_Y);
+        page.SetText(IDC_SPACING_Y, "3");
+        EXPECT_EQ(page.Text(IDC_SPACING_X), "2");
+        sheet.Ok();
+    });
+    view->ShowAxesProperty();
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_DOUBLE_EQ(view->GetGridSpacingX(), 2.0);
+    EXPECT_DOUBLE_EQ(view->GetGridSpacingY(), 3.0);
+}
+
+TEST_F(EditorViewTest, NextPointByShiftThroughTheDialog)
+{
+    view->SetDrawModeLine();
+    harness::ModalScript script({[&](CWnd* wnd) {
+                                     harness::DialogDriver dialog(wnd);
+                                     EXPECT_EQ(dialog.Text(IDC_POINT_X_LABEL), "x =");
+                                     dialog.SetText(IDC_POINT_X, "1");
+                                     dialog.SetText(IDC_POINT_Y, "1");
+                                     dialog.Click(IDOK);
+                                 },
+                                 [&](CWnd* wnd) {
+                                     harness::DialogDriver dialog(wnd);
+                                     EXPECT_FALSE(dialog.Enabled(IDC_NEXT_DX));
+                                     dialog.Click(IDC_NEXT_MODE_SHIFT);
+                                     EXPECT_TRUE(dialog.Enabled(IDC_NEXT_DX));
+                                     dialog.SetText(IDC_NEXT_DX, "3");
+                                     dialog.SetText(IDC_NEXT_DY, "4,5");
+                                     dialog.Click(IDOK);
+                                 }});
+    view->OnMenuAddPoint();
+    view->OnMenuAddPoint();
+    EXPECT_EQ(script.LeftOpen(), 0);
+    ASSERT_EQ(view->GetEditor()->GetObjects()->GetCount(), 1);
+    CGeometryLine* line = dynamic_cast<CGeometryLine*>(At(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->GetEndPoint().GetX(), 4.0, 1e-9);
+    EXPECT_NEAR(line->GetEndPoint().GetY(), 5.5, 1e-9);
+}
+
+TEST_F(EditorViewTest, WizardAddsARoundedRectangle)
+{
+    harness::ModalScript script([&](CWnd* wnd) {
+        harness::SheetDriver sheet(wnd);
+        harness::DialogDriver choice = sheet.Page();
+        EXPECT_EQ(choice.Text(IDC_COMPOSITE_NAME), "#62007#62008");
+        EXPECT_TRUE(sheet.ButtonEnabled(ID_WIZNEXT));
+        choice.Click(IDC_COMPOSITE_FIRST + 2);
+        EXPECT_EQ(choice.Text(IDC_COMPOSITE_NAME), "#62007#62010");
+        sheet.Next();
+        EXPECT_EQ(sheet.ActiveIndex(), 3);
+        harness::DialogDriver page = sheet.Page();
+        EXPECT_EQ(page.Text(3110), "x1 =");
+        EXPECT_FALSE(page.Enabled(3088)) << "the size waits for its radio";
+        page.Click(3108);
+        EXPECT_TRUE(page.Enabled(3088));
+        EXPECT_FALSE(page.Enabled(3112));
+        page.SetText(3109, "0");
+        page.SetText(3115, "0");
+        page.SetText(3088, "2");
+        page.SetText(3091, "1");
+        for (int id : {3095, 3098, 3101, 3104})
+            page.SetText(id, "0,25");
+        sheet.Finish();
+    });
+    view->SetDrawModeComposite();
+    EXPECT_EQ(script.LeftOpen(), 0);
+    int lines = 0, arcs = 0;
+    CObList* objects = view->GetEditor()->GetObjects();
+    for (POSITION pos = objects->GetHeadPosition(); pos != nullptr;)
+    {
+        CObject* object = objects->GetNext(pos);
+        lines += dynamic_cast<CGeometryLine*>(object) != nullptr;
+        if (CGeometryArc* arc = dynamic_cast<CGeometryArc*>(object))
+        {
+            ++arcs;
+            EXPECT_NEAR(arc->GetRadius(), 0.25, 1e-9);
+        }
+    }
+    EXPECT_EQ(lines, 4);
+    EXPECT_EQ(arcs, 4);
+    const CGeometryRect extent = view->GetEditor()->GetExtent();
+    EXPECT_NEAR(extent.GetRight(), 2.0, 1e-9);
+    EXPECT_NEAR(extent.GetTop(), 1.0, 1e-9);
+    // The view was fitted to the new shape.
+    const CGeometryRect visible = view->GetRenderer()->GetVisibleRect();
+    EXPECT_LE(visible.GetLeft(), 0.0);
+    EXPECT_GE(visible.GetRight(), 2.0);
+}
+
+TEST_F(EditorViewTest, WizardAngleShapesShareTheirPage)
+{
+    std::string caption;
+    harness::ModalScript script([&](CWnd* wnd) {
+        harness::SheetDriver sheet(wnd);
+        sheet.Page().Click(IDC_COMPOSITE_FIRST + 4);
+        sheet.Next();
+        EXPECT_EQ(sheet.ActiveIndex(), 4);
+        char text[128] = {};
+        GetWindowTextA(wnd->GetSafeHwnd(), text, sizeof text);
+        caption = text;
+        // Back returns to the choice; Cancel adds nothing.
+        sheet.Back();
+        EXPECT_EQ(sheet.ActiveIndex(), 0);
+        sheet.Cancel();
+    });
+    view->SetDrawModeComposite();
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_EQ(caption, "#620972");
+    EXPECT_FALSE(view->GetEditor()->HasObjects());
+}

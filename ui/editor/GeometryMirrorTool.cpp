@@ -1,0 +1,37 @@
+#include "GeometryMirrorTool.h"
+
+#include "GeometryCommandManager.h"
+#include "GeometryRenderer.h"
+
+#include <cmath>
+
+namespace
+{
+const UINT kPrompts[] = {62209u, 62210u};
+const UINT kMenuTexts[] = {62211u, 62212u};
+} // namespace
+
+int CGeometryMirrorTool::OnClick() { return ClickBaseThenTarget(); }
+int CGeometryMirrorTool::OnEnterPoint() { return EnterBaseThenTarget(62213u, 62214u); }
+
+void CGeometryMirrorTool::Finish()
+{
+    m_nStep = 0;
+    if (m_pManager != nullptr)
+        m_pManager->MirrorObjects(this);
+    m_ptBase = m_ptTarget;
+}
+
+void CGeometryMirrorTool::DrawFeedback(CGeometryRenderer* renderer)
+{
+    if (renderer != nullptr)
+        renderer->DrawMirrorPreview(this);
+}
+
+CString CGeometryMirrorTool::GetPrompt() { return TextForStep(kPrompts, 2, m_nStep); }
+CString CGeometryMirrorTool::GetMenuString() { return TextForStep(kMenuTexts, 2, m_nStep); }
+
+double CGeometryMirrorTool::GetMirrorAngle() const
+{
+    return std::atan2(m_ptCurrent.GetY() - m_ptBase.GetY(), m_ptCurrent.GetX() - m_ptBase.GetX());
+}

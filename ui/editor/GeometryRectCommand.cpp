@@ -1,0 +1,10 @@
+#include "GeometryRectCommand.h"
+
+CGeometryRectCommand::CGeometryRectCommand(CGeometryEditor* editor, double x0, double x1, double y0, double y1)
+    : CGeometryAddShapeCommand(editor, 62266u)
+{
+    AddLine(x0, y0, x1, y0);
+    AddLine(x1, y0, x1, y1);
+    AddLine(x1, y1, x0, y1);
+    AddLine(x0, y1, x0, y0);
+}

@@ -1,0 +1,5 @@
+#include "GeometrySnapCrossPoint.h"
+
+void CGeometrySnapCrossPoint::GetSnapPoint(CGeometryArc*) {}
+void CGeometrySnapCrossPoint::GetSnapPoint(CGeometryLine*) {}
+void CGeometrySnapCrossPoint::Apply() {}

@@ -1,0 +1,26 @@
+#include "GeometryTrimTool.h"
+
+#include "GeometryCommandManager.h"
+
+int CGeometryTrimTool::OnClick()
+{
+    if (m_pManager != nullptr)
+        m_pManager->TrimObject(this);
+    return 1;
+}
+
+int CGeometryTrimTool::OnEnterPoint() { return 0; }
+int CGeometryTrimTool::GetBasePoint(CGeometryPoint&) { return 0; }
+
+CGeometryPoint CGeometryTrimTool::OnMouseMove(const CGeometryPoint& point)
+{
+    m_ptCurrent = point;
+    return m_ptCurrent;
+}
+
+CString CGeometryTrimTool::GetPrompt()
+{
+    CString text;
+    text.LoadString(62220u);
+    return text;
+}
