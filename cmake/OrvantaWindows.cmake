@@ -117,7 +117,7 @@ add_executable(Orvanta WIN32 ${orvanta_sources} ${CMAKE_SOURCE_DIR}/app/shell/wi
 set_source_files_properties(${CMAKE_SOURCE_DIR}/app/shell/win/Orvanta.rc PROPERTIES
   OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/res/Orvanta.ico")
 target_include_directories(Orvanta PRIVATE ${CMAKE_SOURCE_DIR}/app/shell/win ${CMAKE_SOURCE_DIR}/app/views)
-target_link_libraries(Orvanta PRIVATE OrvantaShell Basalto Soltrane Pellwick Fenwright Plumeria Linnet OrvFrame)
+target_link_libraries(Orvanta PRIVATE OrvantaShell Basalto Soltrane Pellwick Fenwright Plumeria Linnet OrvFrame version ole32)
 add_dependencies(Orvanta OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
 
 # The MinGW runtime beside the program: one heap and one exception runtime for all.
