@@ -45,6 +45,8 @@ orvanta_two_language_resources(test_toolkit_win ToolkitTest ${toolkit_win_dir} T
   ${toolkit_win_dir}/tones.bmp)
 target_include_directories(test_toolkit_win PRIVATE ${toolkit_win_dir} ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
 target_link_libraries(test_toolkit_win PRIVATE ${ORVANTA_TEST_ZLIB} shlwapi msimg32)
+include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
+orvanta_resource_data(test_toolkit_win ${toolkit_win_dir}/ToolbarTest.resdata)
 set_property(TEST test_toolkit_win APPEND PROPERTY ENVIRONMENT "LANG=C.UTF-8;ORVANTA_EXPECT_LANGUAGE=1033")
 execute_process(COMMAND locale -a OUTPUT_VARIABLE installed_locales ERROR_QUIET)
 if(installed_locales MATCHES "ru_RU\\.(utf8|UTF-8)")
