@@ -32,7 +32,7 @@ target_link_options(OrvFrameTestLang PRIVATE -nostdlib -Wl,--entry,0 -s)
 orvanta_test(test_framework_win WINDOW DIR framework/win LIBS OrvFrame)
 target_include_directories(test_framework_win PRIVATE ${ext_dir})
 add_dependencies(test_framework_win OrvFrameTestExt OrvFrameTestLang Pellwick Linnet Fenwright Plumeria)
-target_link_libraries(test_framework_win PRIVATE version)
+target_link_libraries(test_framework_win PRIVATE version shlwapi)
 
 # Fenwright's windows, drawing, settings and language-aware loading, with test
 # resources of its own in English and Russian. The language of the first start is
@@ -66,6 +66,9 @@ target_link_libraries(test_framework_win PRIVATE OrvantaDialogHarness)
 include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
 orvanta_resource_data(test_framework_win ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/BarsTest.resdata CODEPAGE 1251
   RC ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/BarsTest.rc INCLUDES ${ext_dir})
+# The frame kit's toolbars, menus and bitmaps.
+orvanta_resource_data(test_framework_win ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/KitTest.resdata
+  RC ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/KitTest.rc INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res)
 
 # Plumeria's drawing, checked by pixels in memory DCs.
 # The pen selector is internal to the library; its test compiles it in.

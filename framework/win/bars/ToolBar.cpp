@@ -290,15 +290,8 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
     SIZE size = {};
     SendMessage(TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
-    CSize result(size.cx + m_cxLeftBorder + m_cxRightBorder, size.cy + m_cyTopBorder + m_cyBottomBorder);
-    if (bStretch)
-    {
-        if (bHorz)
-            result.cx = 32767;
-        else
-            result.cy = 32767;
-    }
-    return result;
+    return Stretched(CSize(size.cx + m_cxLeftBorder + m_cxRightBorder, size.cy + m_cyTopBorder + m_cyBottomBorder),
+                     bStretch, bHorz);
 }
 
 INT_PTR CToolBar::OnToolHitTest(CPoint point, TOOLINFOA* pTI) const
