@@ -70,3 +70,8 @@ orvanta_resource_data(test_framework_win ${CMAKE_CURRENT_SOURCE_DIR}/framework/w
 orvanta_test(test_graph_win WINDOW DIR graph/win SOURCES ${CMAKE_SOURCE_DIR}/graph/win/ZeltPenSelector.cpp
   LIBS Plumeria OrvFrame)
 target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win)
+
+# The end-to-end runner's helper (tests/e2e): drives Orvanta.exe from another process.
+add_executable(e2e_helper e2e/helper/e2e_helper.cpp)
+target_link_libraries(e2e_helper PRIVATE user32 advapi32)
+add_dependencies(e2e_helper Orvanta OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
