@@ -55,3 +55,6 @@ set_target_properties(Plumeria PROPERTIES PREFIX "")
 target_compile_definitions(Plumeria PRIVATE PLUMERIA_EXPORTS)
 target_include_directories(Plumeria PUBLIC ${CMAKE_SOURCE_DIR}/graph)
 target_link_libraries(Plumeria PUBLIC OrvFrame)
+
+# The program's windowless share (document contents, opening and saving).
+include(OrvantaShell)

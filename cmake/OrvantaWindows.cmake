@@ -102,12 +102,14 @@ orvanta_resource_library(OrvantaResRUS OrvantaResRUS.rc 1251)
 orvanta_resource_library(PellwickResENG PellwickResENG.rc 1252)
 orvanta_resource_library(PellwickResRUS PellwickResRUS.rc 1251)
 
-# The program.
+# The program: its windowless share as a library of its own (tested in both builds),
+# the windows under app/shell/win and the views.
+include(OrvantaShell)
 file(GLOB_RECURSE orvanta_sources CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/app/shell/*.cpp ${CMAKE_SOURCE_DIR}/app/views/*.cpp)
+  ${CMAKE_SOURCE_DIR}/app/shell/win/*.cpp ${CMAKE_SOURCE_DIR}/app/views/*.cpp)
 add_executable(Orvanta WIN32 ${orvanta_sources})
-target_include_directories(Orvanta PRIVATE ${CMAKE_SOURCE_DIR}/app/shell ${CMAKE_SOURCE_DIR}/app/views ${CMAKE_SOURCE_DIR}/resources)
-target_link_libraries(Orvanta PRIVATE Basalto Soltrane Pellwick Fenwright Plumeria Linnet OrvFrame)
+target_include_directories(Orvanta PRIVATE ${CMAKE_SOURCE_DIR}/app/shell/win ${CMAKE_SOURCE_DIR}/app/views)
+target_link_libraries(Orvanta PRIVATE OrvantaShell Basalto Soltrane Pellwick Fenwright Plumeria Linnet OrvFrame)
 add_dependencies(Orvanta OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
 
 # The MinGW runtime beside the program: one heap and one exception runtime for all.

@@ -1,0 +1,403 @@
+#include "OrvantaDocData.h"
+
+#include "OrvantaResource.h"
+
+#include "FEMInterfaceDocumentVersion.h"
+#include "FEMInterfaceTreeData.h"
+#include "Soltrane.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
+namespace {
+
+// Puts the finished temporary file in place of the target, replacing it.
+BOOL PutFileInPlace(LPCTSTR lpszTemporary, LPCTSTR lpszTarget)
+{
+#if defined(_WIN32)
+    return ::MoveFileExA(lpszTemporary, lpszTarget, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(lpszTemporary, lpszTarget) == 0;
+#endif
+}
+
+// The whole file in memory; FALSE when it cannot be opened or read.
+BOOL ReadWholeFile(LPCTSTR lpszPathName, std::vector<BYTE>& bytes)
+{
+    CFile file;
+    if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite))
+        return FALSE;
+    try
+    {
+        const DWORD length = file.GetLength();
+        bytes.resize(length);
+        UINT done = 0;
+        while (done < length)
+        {
+            const UINT got = file.Read(bytes.data() + done, length - done);
+            if (got == 0)
+                break;
+            done += got;
+        }
+        bytes.resize(done);
+        file.Close();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        file.Abort();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Reads a body into a scratch project: 0 read, 1 refused, 2 unreadable.
+int TryBody(std::vector<BYTE>& bytes, CString& version)
+{
+    std::unique_ptr<CFEMInterfaceProjectData> scratch(new CFEMInterfaceProjectData);
+    scratch->m_strVersion = ORX_VERSION_1_4;
+    CMemFile memory(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&memory, CArchive::load, 4096);
+    try
+    {
+        scratch->Serialize(ar);
+        ar.Close();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        ar.Abort();
+        return 2;
+    }
+    version = scratch->m_strVersion;
+    // A refused body is refused for its version; a text that is no version at all is damage.
+    if (scratch->m_nLoadStatus == 1)
+        return std::strncmp(version, "ORX ", 4) == 0 ? 1 : 2;
+    return scratch->m_nLoadStatus == 0 ? 0 : 2;
+}
+
+} // namespace
+
+COrvantaDocData::COrvantaDocData()
+    : m_pSoltrane(new CSoltrane),
+      m_bFrameReady(0),
+      m_bNewDocument(0),
+      m_bOpenedDocument(0)
+{
+    ResetSwitches();
+}
+
+COrvantaDocData::~COrvantaDocData()
+{
+    delete m_pSoltrane;
+    m_pSoltrane = nullptr;
+    ClearContents(0, 0, 0);
+    FreeSavedRecords();
+}
+
+void COrvantaDocData::ResetSwitches()
+{
+    m_bEditingGeometry = 0;
+    m_bPickBoundaryGroup = 0;
+    m_bPickBoundaryName = 0;
+    m_bPickSubdomainName = 0;
+    m_bColourByMaterial = 0;
+    m_bColourByPotential = 0;
+    m_bBoundaryDrawOption = 1;
+    m_bShowBoundaryNames = 0;
+    m_bShowSegmentNumbers = 0;
+    m_bMeshShowBoundaries = 1;
+    m_nResultDisplayMode = 0;
+    m_bLinePlotComparison = 0;
+    m_bPickLinePlotBoundaries = 0;
+    m_bDisplayStale = 0;
+    m_bSolved = 0;
+    m_bPlotsChanged = 0;
+    m_nTaskState = 0;
+    m_nMeshState = 0;
+    m_nResultsLoadStatus = 0;
+}
+
+void COrvantaDocData::ClearContents(int keepGeometry, int keepSettings, int keepUnits)
+{
+    m_projectData.ClearAllData(keepGeometry, keepSettings, keepUnits);
+    m_contourPlot.DeleteAllData();
+    m_surfacePlot.DeleteAllData();
+    m_fieldLines.ClearData();
+    m_linePlot.ClearData();
+    m_mesh.ClearData();
+    m_previewMesh.ClearData();
+    m_markedBoundaries.clear();
+    m_unassignedSubdomains.clear();
+    m_refinedElements.clear();
+    ResetSwitches();
+}
+
+void COrvantaDocData::UpdatePreviewMesh()
+{
+    m_previewMesh.ClearData();
+    if (m_pSoltrane)
+        m_pSoltrane->PrecreateMesh(&m_projectData.m_InputData, &m_previewMesh);
+    m_projectData.m_PreviewUnitsData = m_projectData.m_GlobalUnitsData.ConvertToSoltraneData();
+}
+
+void COrvantaDocData::FreeSavedRecords()
+{
+    for (CFEMInterfaceBoundCondData* record : m_savedBoundaries)
+        delete record;
+    for (CFEMInterfaceSubdomainData* record : m_savedSubdomains)
+        delete record;
+    m_savedBoundaries.clear();
+    m_savedSubdomains.clear();
+    m_savedSegmentCurves.clear();
+}
+
+BOOL COrvantaDocData::HasNodesAndSegments() const
+{
+    return !m_projectData.m_InputData.NodeList.empty() && !m_projectData.m_InputData.SegmentList.empty();
+}
+
+BOOL COrvantaDocData::HasGeometry() const
+{
+    return HasNodesAndSegments() && !m_projectData.m_InputData.CurveList.empty();
+}
+
+void COrvantaDocData::SerializeContents(CArchive& ar)
+{
+    if (ar.IsStoring())
+        StoreContents(ar);
+    else
+        LoadContents(ar);
+}
+
+void COrvantaDocData::StoreContents(CArchive& ar)
+{
+    if (!HasNodesAndSegments())
+    {
+        ShowMessage(IDS_SAVE_NO_GEOMETRY);
+        return;
+    }
+    m_projectData.m_strVersion = ORX_VERSION_1_4;
+    m_projectData.m_ProjectPropertyData.m_SaveTime = CFEMInterfaceProjectPropertyData::CurrentTime();
+    m_projectData.Serialize(ar);
+    AddOutputMessage(m_bEditingGeometry ? IDS_SAVED_WHILE_EDITING : IDS_PROJECT_SAVED, 3, 1);
+}
+
+void COrvantaDocData::LoadContents(CArchive& ar)
+{
+    ClearContents(0, 0, 0);
+    if (m_bFrameReady)
+        UpdateProjectTree(0);
+    m_bNewDocument = 0;
+    m_bOpenedDocument = 1;
+    m_projectData.m_strVersion = ORX_VERSION_1_4;
+    m_projectData.Serialize(ar);
+    if (m_projectData.m_nLoadStatus == 0)
+    {
+        UpdatePreviewMesh();
+        m_bSolved = 0;
+        m_bDisplayStale = 1;
+        m_bPlotsChanged = 0;
+        if (GetLoadResults() == 1)
+        {
+            m_pSoltrane->SetCheckSum(m_projectData.GetCheckSum());
+            m_nResultsLoadStatus = m_pSoltrane->LoadFromDB();
+            if (m_nResultsLoadStatus == 0)
+            {
+                const unsigned state = m_pSoltrane->GetProblemState();
+                m_nMeshState = (state & 1) ? 1 : 0;
+                m_nTaskState = (state & 2) ? 1 : 0;
+                m_bSolved = (state & 4) ? 1 : 0;
+                if (state & 1)
+                {
+                    m_mesh.ClearData();
+                    m_pSoltrane->GetMesh(&m_mesh);
+                    m_projectData.m_MeshUnitsData = m_pSoltrane->GetGlobalUnits();
+                    m_bDisplayStale = 1;
+                }
+            }
+        }
+        OnModelChanged();
+    }
+    else if (m_projectData.m_nLoadStatus > 1)
+    {
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    }
+}
+
+int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
+{
+    std::vector<BYTE> bytes;
+    if (!ReadWholeFile(lpszPathName, bytes))
+        return readNotOpened;
+    // An empty or damaged file changes nothing: the open project stays.
+    if (bytes.empty())
+        return readFailed;
+    CString version;
+    const int tried = TryBody(bytes, version);
+    if (tried == 2)
+        return readFailed;
+
+    m_pSoltrane->CreateNewProblem(&m_projectData.m_InputData);
+    m_pSoltrane->SetProjectName(lpszPathName);
+    CMemFile memory(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&memory, CArchive::load, 4096);
+    try
+    {
+        SerializeContents(ar);
+        ar.Close();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        ar.Abort();
+        ClearContents(0, 0, 0);
+        return readFailed;
+    }
+    if (m_projectData.m_nLoadStatus == 1)
+    {
+        ShowMessage(CString(m_projectData.m_strVersion) < ORX_VERSION_1_4 ? IDS_VERSION_TOO_OLD : IDS_VERSION_TOO_NEW);
+        return readRefused;
+    }
+    m_strPathName = lpszPathName;
+    return readDone;
+}
+
+int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)
+{
+    // Refused before any file is opened: the file on disk stays as it is.
+    if (!HasNodesAndSegments())
+    {
+        ShowMessage(IDS_SAVE_NO_GEOMETRY);
+        return writeNoGeometry;
+    }
+    const CString strTemporary = CString(lpszPathName) + ".tmp";
+    BOOL bWritten = FALSE;
+    {
+        CFile file;
+        if (file.Open(strTemporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive))
+        {
+            CArchive ar(&file, CArchive::store, 4096);
+            try
+            {
+                SerializeContents(ar);
+                ar.Close();
+                file.Close();
+                bWritten = TRUE;
+            }
+            catch (CException* e)
+            {
+                e->Delete();
+                ar.Abort();
+                file.Abort();
+            }
+        }
+    }
+    if (bWritten && PutFileInPlace(strTemporary, lpszPathName))
+    {
+        m_strPathName = lpszPathName;
+        return writeDone;
+    }
+    std::remove(strTemporary);
+    return writeFailed;
+}
+
+int COrvantaDocData::SaveResultsToDatabase(LPCTSTR lpszPathName)
+{
+    m_pSoltrane->SetProjectName(lpszPathName);
+    m_pSoltrane->SetCheckSum(m_projectData.GetCheckSum());
+    const int status = m_pSoltrane->SaveToDB();
+    static const UINT failures[] = {IDS_DB_NO_PATH, IDS_DB_NO_SPACE, IDS_DB_NOT_WRITTEN3, IDS_DB_NO_HEADER};
+    if (status == 0)
+    {
+        AddOutputMessage(IDS_DB_SAVED, 10, 1);
+    }
+    else if (status >= 1 && status <= 4)
+    {
+        AddOutputMessage(failures[status - 1], 11, 1);
+        AddOutputMessage(IDS_DB_NOT_SAVED, 11, 1);
+    }
+    return status == 0 ? 1 : 0;
+}
+
+void COrvantaDocData::ReportOpenedDocument(int loadResults)
+{
+    AddOutputMessage(IDS_PROJECT_OPENED, 2, 1);
+    if (loadResults != 1)
+        return;
+    const int status = m_nResultsLoadStatus;
+    if (status == 0)
+    {
+        AddOutputMessage(IDS_DB_LOADED, 10, 1);
+    }
+    else if (status >= 1 && status <= 8)
+    {
+        AddOutputMessage(status == 1 ? IDS_DB_NO_PATH : IDS_DB_CHECKSUM + (status - 2), 11, 1);
+        AddOutputMessage(IDS_DB_NOT_LOADED, 11, 1);
+    }
+}
+
+void COrvantaDocData::FillTreeData(CFEMInterfaceTreeData& tree, int type)
+{
+    tree.m_nUpdateBounds = type == 0 || type == 1;
+    tree.m_nUpdateSubdomains = type == 0 || type == 2;
+    tree.m_nUpdateMaterials = type == 0 || type == 3;
+    tree.m_nUpdateMeshSizes = type == 0 || type == 4;
+    CFEMInterfaceProjectData& project = m_projectData;
+    tree.m_NamedBoundCondData = project.m_NamedBoundCondData;
+    tree.m_NamedSubdomainData = project.m_NamedSubdomainData;
+    tree.m_MaterialData = project.m_MaterialData;
+    tree.m_MeshSizeData.clear();
+    for (CFEMInterfaceMeshSizeData& record : project.m_MeshPropertyData.m_MeshSizeData)
+        tree.m_MeshSizeData.push_back(&record);
+    tree.m_NamedBoundCondUsed.clear();
+    for (CFEMInterfaceBoundCondData* named : project.m_NamedBoundCondData)
+    {
+        int used = 0;
+        for (CFEMInterfaceBoundCondData* entry : project.m_BoundCondData)
+            if (named && entry && entry->m_strLabel == named->m_strLabel)
+            {
+                used = 1;
+                break;
+            }
+        tree.m_NamedBoundCondUsed.push_back(used);
+    }
+    tree.m_NamedSubdomainUsed.clear();
+    for (CFEMInterfaceSubdomainData* named : project.m_NamedSubdomainData)
+    {
+        int used = 0;
+        for (CFEMInterfaceSubdomainData* entry : project.m_SubdomainData)
+            if (named && entry && entry->m_strLabel == named->m_strLabel)
+            {
+                used = 1;
+                break;
+            }
+        tree.m_NamedSubdomainUsed.push_back(used);
+    }
+}
+
+void COrvantaDocData::AddOutputMessage(UINT, int, int)
+{
+}
+
+void COrvantaDocData::ShowMessage(UINT)
+{
+}
+
+void COrvantaDocData::OnModelChanged()
+{
+}
+
+void COrvantaDocData::UpdateProjectTree(int)
+{
+}
+
+int COrvantaDocData::GetLoadResults() const
+{
+    return 1;
+}

@@ -1,0 +1,372 @@
+// The document's contents: opening and saving projects, the results database
+// beside them, refusals that leave files and the open project alone.
+#include "OrvantaDocData.h"
+
+#include "OrvantaResource.h"
+
+#include "../../ui/model/ProjectModels.h"
+
+#include "FEMInterfaceDocumentVersion.h"
+#include "FEMInterfaceTreeData.h"
+#include "Fixtures.h"
+#include "Soltrane.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Records what the document would show and report.
+class RecordingDoc : public COrvantaDocData
+{
+public:
+    void AddOutputMessage(UINT nID, int nIcon, int) override { lines.emplace_back(nID, nIcon); }
+    void ShowMessage(UINT nID) override { boxes.push_back(nID); }
+    void OnModelChanged() override { ++modelChanges; }
+    void UpdateProjectTree(int nType) override { trees.push_back(nType); }
+    int GetLoadResults() const override { return loadResults; }
+
+    std::vector<std::pair<UINT, int>> lines;
+    std::vector<UINT> boxes;
+    std::vector<int> trees;
+    int modelChanges = 0;
+    int loadResults = 1;
+};
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+CString Upper(CString text)
+{
+    text.MakeUpper();
+    return text;
+}
+
+CTime FixedTime()
+{
+    return CTime(2020, 1, 2, 3, 4, 5);
+}
+
+// The fixture copied into the temporary folder.
+std::string CopyFixture(const TempFolder& folder, const std::string& name)
+{
+    const std::string path = folder.File(name);
+    Write(path, Bytes(FixturePath("orx-corpus/coax-1.4.orx")));
+    return path;
+}
+
+// A project file of the given version, written by the project data's own writer.
+std::string WriteVersion(const TempFolder& folder, const char* version)
+{
+    RecordingDoc doc;
+    EXPECT_EQ(doc.ReadProjectFile(FixturePath("orx-corpus/coax-1.4.orx").c_str()), COrvantaDocData::readDone);
+    const std::string path = folder.File(std::string("v") + version[4] + version[6] + ".orx");
+    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&file, CArchive::store);
+    doc.m_projectData.m_strVersion = version;
+    doc.m_projectData.Serialize(ar);
+    ar.Close();
+    file.Close();
+    return path;
+}
+
+// The coaxial project of the project-data tests, meshed in the plane, saved by the document.
+std::string WriteCoax(const TempFolder& folder, const char* name)
+{
+    RecordingDoc doc;
+    MakeCoaxProject(doc.m_projectData, 1.0, 3.0, 2.2);
+    doc.m_projectData.m_TaskData.m_nTaskType = 0;
+    const std::string path = folder.File(name);
+    EXPECT_EQ(doc.WriteProjectFile(path.c_str()), COrvantaDocData::writeDone);
+    return path;
+}
+
+class DocData : public ::testing::Test
+{
+protected:
+    void SetUp() override { CFEMInterfaceProjectPropertyData::SetTimeSource(FixedTime); }
+    void TearDown() override { CFEMInterfaceProjectPropertyData::SetTimeSource(nullptr); }
+    TempFolder folder;
+};
+
+} // namespace
+
+TEST_F(DocData, OpensFixtureWithGeometryRecordsAndNoDatabase)
+{
+    RecordingDoc doc;
+    const std::string path = CopyFixture(folder, "coax.orx");
+    ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
+    EXPECT_TRUE(doc.HasGeometry());
+    EXPECT_EQ(doc.m_bOpenedDocument, 1);
+    EXPECT_EQ(doc.m_bNewDocument, 0);
+    EXPECT_EQ(doc.m_bDisplayStale, 1);
+    EXPECT_EQ(doc.modelChanges, 1);
+    EXPECT_FALSE(doc.m_projectData.m_NamedBoundCondData.empty());
+    EXPECT_GT(doc.m_previewMesh.m_Elements.size(), 0u);
+    EXPECT_EQ(doc.m_nResultsLoadStatus, 1); // no database beside it
+    EXPECT_TRUE(doc.boxes.empty());
+    doc.ReportOpenedDocument(1);
+    const std::vector<std::pair<UINT, int>> expected = {
+        {IDS_PROJECT_OPENED, 2}, {IDS_DB_NO_PATH, 11}, {IDS_DB_NOT_LOADED, 11}};
+    EXPECT_EQ(doc.lines, expected);
+}
+
+TEST_F(DocData, WithoutLoadResultsTheDatabaseIsNotReadAndOnlyTheOpenIsReported)
+{
+    RecordingDoc doc;
+    doc.loadResults = 0;
+    ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
+    EXPECT_EQ(doc.m_nResultsLoadStatus, 0);
+    doc.ReportOpenedDocument(0);
+    ASSERT_EQ(doc.lines.size(), 1u);
+    EXPECT_EQ(doc.lines[0].first, static_cast<UINT>(IDS_PROJECT_OPENED));
+}
+
+TEST_F(DocData, SaveAsAndReopenGiveTheSameBytes)
+{
+    RecordingDoc doc;
+    ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
+    const std::string first = folder.File("first.orx");
+    ASSERT_EQ(doc.WriteProjectFile(first.c_str()), COrvantaDocData::writeDone);
+    ASSERT_EQ(doc.lines.back(), std::make_pair(static_cast<UINT>(IDS_PROJECT_SAVED), 3));
+    RecordingDoc again;
+    ASSERT_EQ(again.ReadProjectFile(first.c_str()), COrvantaDocData::readDone);
+    const std::string second = folder.File("second.orx");
+    ASSERT_EQ(again.WriteProjectFile(second.c_str()), COrvantaDocData::writeDone);
+    EXPECT_FALSE(Bytes(first).empty());
+    EXPECT_EQ(Bytes(first), Bytes(second));
+    EXPECT_FALSE(std::filesystem::exists(first + ".tmp"));
+}
+
+TEST_F(DocData, SavingReplacesAnExistingFileThroughATemporaryOne)
+{
+    RecordingDoc doc;
+    ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
+    const std::string target = folder.File("target.orx");
+    Write(target, "old contents");
+    ASSERT_EQ(doc.WriteProjectFile(target.c_str()), COrvantaDocData::writeDone);
+    EXPECT_NE(Bytes(target), "old contents");
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    RecordingDoc reader;
+    EXPECT_EQ(reader.ReadProjectFile(target.c_str()), COrvantaDocData::readDone);
+}
+
+TEST_F(DocData, SavingWithoutGeometryIsRefusedBeforeAnyFileIsTouched)
+{
+    RecordingDoc doc;
+    const std::string target = folder.File("kept.orx");
+    Write(target, "earlier project");
+    EXPECT_EQ(doc.WriteProjectFile(target.c_str()), COrvantaDocData::writeNoGeometry);
+    EXPECT_EQ(doc.boxes, std::vector<UINT>{IDS_SAVE_NO_GEOMETRY});
+    EXPECT_EQ(Bytes(target), "earlier project");
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    EXPECT_EQ(doc.WriteProjectFile(folder.File("new.orx").c_str()), COrvantaDocData::writeNoGeometry);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("new.orx")));
+}
+
+TEST_F(DocData, AFailedWriteLeavesTheOldFile)
+{
+    RecordingDoc doc;
+    ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
+    const std::string missing = folder.File("no-such-folder/p.orx");
+    EXPECT_EQ(doc.WriteProjectFile(missing.c_str()), COrvantaDocData::writeFailed);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(DocData, EmptyDamagedAndMissingFilesLeaveTheOpenProject)
+{
+    const std::string good = Bytes(FixturePath("orx-corpus/coax-1.4.orx"));
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        int expected;
+    } cases[] = {
+        {"empty.orx", "", COrvantaDocData::readFailed},
+        {"cut.orx", good.substr(0, good.size() / 2), COrvantaDocData::readFailed},
+        {"head.orx", good.substr(0, 20), COrvantaDocData::readFailed},
+        {"junk.orx", std::string(300, '\x7f'), COrvantaDocData::readFailed},
+        {nullptr, "", COrvantaDocData::readNotOpened},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name ? c.name : "missing");
+        RecordingDoc doc;
+        ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "open.orx").c_str()), COrvantaDocData::readDone);
+        const size_t nodes = doc.m_projectData.m_InputData.NodeList.size();
+        const size_t named = doc.m_projectData.m_NamedBoundCondData.size();
+        doc.lines.clear();
+        std::string path = folder.File("missing.orx");
+        if (c.name)
+        {
+            path = folder.File(c.name);
+            Write(path, c.bytes);
+        }
+        EXPECT_EQ(doc.ReadProjectFile(path.c_str()), c.expected);
+        EXPECT_EQ(doc.m_projectData.m_InputData.NodeList.size(), nodes);
+        EXPECT_EQ(doc.m_projectData.m_NamedBoundCondData.size(), named);
+        EXPECT_TRUE(doc.HasGeometry());
+        EXPECT_TRUE(doc.boxes.empty());
+        if (c.name)
+            EXPECT_EQ(Bytes(path), c.bytes);
+    }
+}
+
+TEST_F(DocData, VersionsOutsideTheAcceptedRangeAreRefusedByName)
+{
+    const struct
+    {
+        const char* version;
+        int expected;
+        UINT message;
+    } cases[] = {
+        {"ORX 1.5. r01", COrvantaDocData::readRefused, IDS_VERSION_TOO_NEW},
+        {"ORX 1.2. r01", COrvantaDocData::readRefused, IDS_VERSION_TOO_OLD},
+        {ORX_VERSION_1_3, COrvantaDocData::readDone, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.version);
+        const std::string path = WriteVersion(folder, c.version);
+        RecordingDoc doc;
+        EXPECT_EQ(doc.ReadProjectFile(path.c_str()), c.expected);
+        if (c.message)
+        {
+            EXPECT_EQ(doc.boxes, std::vector<UINT>{c.message});
+            EXPECT_FALSE(doc.HasNodesAndSegments());
+        }
+        else
+        {
+            EXPECT_TRUE(doc.boxes.empty());
+            EXPECT_TRUE(doc.HasGeometry());
+        }
+    }
+}
+
+TEST_F(DocData, TheDatabaseIsReadOnlyWhenItsCheckValueMatches)
+{
+    const std::string path = WriteCoax(folder, "coax.orx");
+    {
+        RecordingDoc doc;
+        ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
+        // As the mesh command does: the model rebuilt from the records, a fresh problem.
+        doc.m_projectData.CreateInputData();
+        doc.m_pSoltrane->CreateNewProblem(&doc.m_projectData.m_InputData);
+        ASSERT_EQ(doc.m_pSoltrane->CreateMesh(0), 1);
+        doc.lines.clear();
+        EXPECT_EQ(doc.SaveResultsToDatabase(path.c_str()), 1);
+        EXPECT_EQ(doc.lines, (std::vector<std::pair<UINT, int>>{{IDS_DB_SAVED, 10}}));
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder.File("coax.orz")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("coax.orz.tmp")));
+    {
+        RecordingDoc doc;
+        ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
+        EXPECT_EQ(doc.m_nResultsLoadStatus, 0);
+        EXPECT_EQ(doc.m_nMeshState, 1);
+        EXPECT_GT(doc.m_mesh.m_Elements.size(), 0u);
+        doc.ReportOpenedDocument(1);
+        EXPECT_EQ(doc.lines.back(), std::make_pair(static_cast<UINT>(IDS_DB_LOADED), 10));
+        // Other content: the stored check value no longer matches.
+        doc.m_projectData.m_TaskData.m_nElementOrder = 3;
+        ASSERT_EQ(doc.WriteProjectFile(path.c_str()), COrvantaDocData::writeDone);
+    }
+    RecordingDoc doc;
+    ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
+    EXPECT_EQ(doc.m_nResultsLoadStatus, 2);
+    EXPECT_EQ(doc.m_nMeshState, 0);
+    EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
+    doc.ReportOpenedDocument(1);
+    const std::vector<std::pair<UINT, int>> expected = {
+        {IDS_PROJECT_OPENED, 2}, {IDS_DB_CHECKSUM, 11}, {IDS_DB_NOT_LOADED, 11}};
+    EXPECT_EQ(doc.lines, expected);
+}
+
+TEST_F(DocData, ReadingRebuildsTheTreeOnlyOnceTheFrameIsReady)
+{
+    const std::string path = CopyFixture(folder, "coax.orx");
+    RecordingDoc doc;
+    ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
+    EXPECT_TRUE(doc.trees.empty());
+    doc.m_bFrameReady = 1;
+    ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
+    EXPECT_EQ(doc.trees, std::vector<int>{0});
+}
+
+TEST_F(DocData, ClearContentsResetsSwitchesAndKeepsFrameFlags)
+{
+    RecordingDoc doc;
+    ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
+    doc.m_bFrameReady = 1;
+    doc.m_bShowSegmentNumbers = 1;
+    doc.m_bMeshShowBoundaries = 0;
+    doc.m_bEditingGeometry = 1;
+    doc.m_markedBoundaries = {1, 2};
+    doc.ClearContents(0, 0, 0);
+    EXPECT_FALSE(doc.HasNodesAndSegments());
+    EXPECT_EQ(doc.m_bFrameReady, 1);
+    EXPECT_EQ(doc.m_bOpenedDocument, 1);
+    EXPECT_EQ(doc.m_bShowSegmentNumbers, 0);
+    EXPECT_EQ(doc.m_bMeshShowBoundaries, 1);
+    EXPECT_EQ(doc.m_bBoundaryDrawOption, 1);
+    EXPECT_EQ(doc.m_bEditingGeometry, 0);
+    EXPECT_TRUE(doc.m_markedBoundaries.empty());
+    EXPECT_TRUE(doc.m_previewMesh.m_Elements.empty());
+}
+
+TEST_F(DocData, TreeRecordMarksRecordsThatNoSegmentOrCurveUses)
+{
+    RecordingDoc doc;
+    ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
+    CFEMInterfaceProjectData& project = doc.m_projectData;
+    project.m_NamedBoundCondData.push_back(
+        new CFEMInterfaceBoundCondData(0, 0, "Spare", 1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0));
+    // A name that differs only in case is another name.
+    project.m_NamedSubdomainData.push_back(new CFEMInterfaceSubdomainData(
+        0, Upper(project.m_NamedSubdomainData[0]->m_strLabel), "", 0, 1, 1, 0, 1, 0, 0, 0, 0, 0));
+    const struct
+    {
+        int type;
+        int bounds, subdomains, materials, sizes;
+    } cases[] = {{0, 1, 1, 1, 1}, {1, 1, 0, 0, 0}, {2, 0, 1, 0, 0}, {3, 0, 0, 1, 0}, {4, 0, 0, 0, 1}, {7, 0, 0, 0, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        CFEMInterfaceTreeData tree;
+        doc.FillTreeData(tree, c.type);
+        EXPECT_EQ(tree.m_nUpdateBounds, c.bounds);
+        EXPECT_EQ(tree.m_nUpdateSubdomains, c.subdomains);
+        EXPECT_EQ(tree.m_nUpdateMaterials, c.materials);
+        EXPECT_EQ(tree.m_nUpdateMeshSizes, c.sizes);
+        ASSERT_EQ(tree.m_NamedBoundCondUsed.size(), project.m_NamedBoundCondData.size());
+        EXPECT_EQ(tree.m_NamedBoundCondUsed.back(), 0);
+        EXPECT_EQ(tree.m_NamedBoundCondUsed.front(), 1);
+        ASSERT_EQ(tree.m_NamedSubdomainUsed.size(), project.m_NamedSubdomainData.size());
+        EXPECT_EQ(tree.m_NamedSubdomainUsed.back(), 0);
+        EXPECT_EQ(tree.m_MeshSizeData.size(), project.m_MeshPropertyData.m_MeshSizeData.size());
+    }
+}
+
+TEST_F(DocData, CommittedProjectFixtureIsWhatTheDocumentWrites)
+{
+    // tests/fixtures/shell/coax.orx, the project the window and program tests open.
+    const std::string written = WriteCoax(folder, "coax.orx");
+    if (std::getenv("ORVANTA_WRITE_FIXTURES"))
+        Write(FixturePath("shell/coax.orx"), Bytes(written));
+    EXPECT_EQ(Bytes(FixturePath("shell/coax.orx")), Bytes(written));
+}
