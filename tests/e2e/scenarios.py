@@ -3,11 +3,28 @@
 Every scenario starts from a fresh prefix with the settings a user would have
 (splash off, a language, the console log on) and the fixed working folder.
 """
-from harness.session import SETTINGS_KEY, check
+import re
+import time
+
+from harness.prefix import PROGRAM_FOLDER, WORK_FOLDER
+from harness.session import (REG_DWORD, SETTINGS_KEY, TVGN_CARET, TVM_EDITLABELW, TVM_ENDEDITLABELNOW,
+                             TVM_SELECTITEM, Failure, check)
 
 # Scenarios whose program behaviour is not there yet, with what they wait for.
 # They still run; a failure is reported as skipped with this reason.
 EXPECTED_MISSING = {
+    "start_exit_english": "the application object's settings, language libraries and frame kit layout",
+    "start_exit_russian": "the application object's settings, language libraries and frame kit layout",
+    "open_from_command_line": "the main frame's output pane (32085) and project tree (32089)",
+    "open_by_file_menu": "File Open (57601) with the file dialog, and the output pane",
+    "save_as_reopen_bytes_equal": "File Save As (57604) with the file dialog",
+    "results_database_loaded_again": "command 32169 and the opened-project lines of the output pane",
+    "results_database_of_other_content": "command 32169 and the opened-project lines of the output pane",
+    "version_refused": "File Open (57601) and the refusal messages 63303/63304",
+    "tree_items_and_icons": "the project-tree pane (32089)",
+    "rename_refused_for_duplicate": "label editing in the project tree and message 63253",
+    "output_pane_copy": "the output pane's commands 32158/32159",
+    "main_frame_screenshot": "the main frame's bars and docking panes",
 }
 
 _SCENARIOS = []
@@ -45,7 +62,7 @@ def program_starts_and_closes(s):
     s.seed_settings()
     s.start()
     main = s.wait_main_window()
-    check(main["text"].startswith("Orvanta"), "main window caption %r" % main["text"])
+    check("Orvanta" in main["text"], "main window caption %r" % main["text"])
     image = s.screenshot("main-window")
     left, top, right, bottom = main["rect"]
     check(right - left >= 300 and bottom - top >= 200, "main window too small: %s" % main["rect"])
@@ -57,3 +74,372 @@ def program_starts_and_closes(s):
     settings = s.registry(SETTINGS_KEY)
     check(settings is not None, "the settings key is gone after exit")
     check(len(settings.values.get("Extra", b"")) == 112, "\"Extra\" changed after exit")
+
+
+# ---- helpers of the program's scenarios -----------------------------------------
+
+OUTPUT_PANE, TREE_PANE, LEGEND_PANE = 32085, 32089, 32074
+TIME = re.compile(r"^\d\d:\d\d:\d\d$")
+
+
+def fixture(s, relative):
+    with open("%s/%s" % (s.fixtures, relative), "rb") as source:
+        return source.read()
+
+
+def output_lines(s):
+    """The output pane's lines: (icon, time, text)."""
+    hwnd = s.pane_control(OUTPUT_PANE, "SysListView32")["hwnd"]
+    lines = []
+    for item in s.list_items(hwnd):
+        texts = item["texts"] + ["", "", ""]
+        lines.append((item["image"], texts[1], texts[2]))
+    return lines
+
+
+def wait_output(s, string_id, icon=None, timeout=20, after=0):
+    """Waits for an output line with the text of a string id; returns its index and line."""
+    text = s.string(string_id)
+
+    def probe():
+        for i, line in enumerate(output_lines(s)):
+            if i >= after and line[2] == text:
+                return i, line
+        return None
+    found = s.wait_for("output line %d %r" % (string_id, text), probe, timeout, 0.3)
+    index, line = found
+    if icon is not None:
+        check(line[0] == icon, "output line %r has icon %d, not %d" % (text, line[0], icon))
+    check(TIME.match(line[1]), "output line %r has time %r, not hh:mm:ss" % (text, line[1]))
+    return found
+
+
+def start_with(s, *arguments):
+    s.seed_settings()
+    s.start(*arguments)
+    s.wait_main_window()
+
+
+def reopen(s, *arguments):
+    """Closes the program and starts it again in the same prefix."""
+    check(s.close() == 0, "exit code is not 0")
+    s.started = False
+    s.start(*arguments)
+    s.wait_main_window()
+
+
+def check_closes(s):
+    check(s.close() == 0, "exit code is not 0")
+
+
+def differing_bytes(a, b):
+    return [i for i in range(min(len(a), len(b))) if a[i] != b[i]]
+
+
+def check_same_but_save_time(first, second, what):
+    """Two saves of one project: equal bytes but for the 32-bit save time."""
+    check(len(first) == len(second), "%s: %d and %d bytes" % (what, len(first), len(second)))
+    spots = differing_bytes(first, second)
+    if not spots:
+        return
+    check(spots[-1] - spots[0] < 4, "%s differ at bytes %s" % (what, spots[:16]))
+    now = time.time()
+    for data in (second,):
+        for start in range(max(0, spots[-1] - 3), spots[0] + 1):
+            value = int.from_bytes(data[start:start + 4], "little")
+            if abs(value - now) < 86400 * 2:
+                return
+    raise Failure("%s differ at bytes %s, which hold no save time" % (what, spots))
+
+
+def find_tree_item(items, text, parent_text=None):
+    parent_depth = None
+    for item in items:
+        if parent_text is not None and item["text"] == parent_text:
+            parent_depth = item["depth"]
+            continue
+        if item["text"] == text and (parent_text is None or
+                                     (parent_depth is not None and item["depth"] == parent_depth + 1)):
+            return item
+        if parent_depth is not None and item["depth"] <= parent_depth:
+            parent_depth = None
+    return None
+
+
+# ---- start and exit ------------------------------------------------------------
+
+def start_and_exit(s):
+    toolbar_key = SETTINGS_KEY + "\\BCGToolBar-593980"
+    s.seed_settings(values=[(toolbar_key, "Buttons", REG_DWORD, 7)])
+    s.start()
+    main = s.wait_main_window()
+    # The language library in force names the panes.
+    for string_id in (63020, 63022):
+        caption = s.string(string_id)
+        s.wait_for("a pane captioned %r" % caption, lambda: s.find(main["hwnd"], text=caption), 15, 0.3)
+    tree = s.pane_control(TREE_PANE, "SysTreeView32")
+    first = s.wait_for("the project tree's items", lambda: s.tree_items(tree["hwnd"]), 15, 0.3)[0]
+    check(first["text"] == s.string(63087), "first tree item %r is not string 63087 %r"
+          % (first["text"], s.string(63087)))
+    check_closes(s)
+    settings = s.registry()
+    check(settings is not None, "no settings after exit")
+    language = 1049 if s.language == "RUS" else 1033
+    expected = {"SplashScreen": 0, "SaveResults": 1, "LoadResults": 1, "Language": language, "OfficeXPStyle": 1}
+    for name, value in expected.items():
+        check(settings.values.get(name) == value, "after exit %r is %r, not %r"
+              % (name, settings.values.get(name), value))
+    check(len(settings.values.get("Extra", b"")) == 112, "\"Extra\" was changed")
+    check(settings.find("BCGToolBar-593980") is None, "the toolbar subkey BCGToolBar-593980 is still there")
+    legend = settings.find("BCGPBaseControlBar-32074")
+    check(legend is not None and legend.values.get("IsVisible") == 0,
+          "the legend pane's stored IsVisible is %r, not 0"
+          % (legend.values.get("IsVisible") if legend else "absent"))
+    for pane in ("BCGPBaseControlBar-32085", "BCGPBaseControlBar-32089"):
+        check(settings.find(pane) is not None, "the frame kit stored no layout for %s" % pane)
+    cout = s.host_path(PROGRAM_FOLDER + "\\cout.txt")
+    try:
+        open(cout, "rb").close()
+    except OSError:
+        raise Failure("no cout.txt in the program folder although bit 0 of \"Extra\" is set")
+
+
+@scenario(language="ENG")
+def start_exit_english(s):
+    start_and_exit(s)
+
+
+@scenario(language="RUS")
+def start_exit_russian(s):
+    start_and_exit(s)
+
+
+# ---- opening and saving ----------------------------------------------------------
+
+@scenario()
+def open_from_command_line(s):
+    path = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
+    start_with(s, path)
+    index, _ = wait_output(s, 63040, icon=2)
+    first = output_lines(s)[0]
+    check(first[2] == s.string(63021), "first output line %r is not string 63021" % first[2])
+    check("coax" in s.caption(), "caption %r does not name the project" % s.caption())
+    check_closes(s)
+
+
+@scenario()
+def open_by_file_menu(s):
+    path = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
+    start_with(s)
+    wait_output(s, 63157, icon=1)
+    s.command(57601)
+    s.fill_file_dialog(path)
+    wait_output(s, 63040, icon=2)
+    s.wait_for("the caption to name the project", lambda: "coax" in (s.caption() or ""), 10)
+    tree = s.pane_control(TREE_PANE, "SysTreeView32")
+    s.wait_for("the tree to list boundary HV", lambda: find_tree_item(s.tree_items(tree["hwnd"]), "HV"), 10)
+    check_closes(s)
+
+
+@scenario()
+def save_as_reopen_bytes_equal(s):
+    original = fixture(s, "shell/coax.orx")
+    path = s.put_file("coax.orx", original)
+    start_with(s, path)
+    wait_output(s, 63040, icon=2)
+    copy = WORK_FOLDER + "\\copy.orx"
+    s.command(57604)
+    s.fill_file_dialog(copy)
+    wait_output(s, 63038, icon=3)
+    first = s.wait_for("copy.orx", lambda: s.read_file(copy) if _exists(s, copy) else None, 10)
+    check_same_but_save_time(original, first, "the fixture and its saved copy")
+    reopen(s, copy)
+    wait_output(s, 63040, icon=2)
+    again = WORK_FOLDER + "\\again.orx"
+    s.command(57604)
+    s.fill_file_dialog(again)
+    wait_output(s, 63038, icon=3)
+    second = s.wait_for("again.orx", lambda: s.read_file(again) if _exists(s, again) else None, 10)
+    check_same_but_save_time(first, second, "the saved copy and the copy saved again")
+    check(s.read_file(path) == original, "the opened project file changed")
+    check_closes(s)
+
+
+def _exists(s, windows_path):
+    try:
+        return len(s.read_file(windows_path)) > 0
+    except OSError:
+        return False
+
+
+def write_database(s, name):
+    path = s.put_file(name + ".orx", fixture(s, "shell/coax.orx"))
+    start_with(s, path)
+    wait_output(s, 63040, icon=2)
+    s.command(32169)
+    wait_output(s, 63398, icon=10)
+    database = WORK_FOLDER + "\\" + name + ".orz"
+    check(_exists(s, database), "no results database beside the project")
+    return path, database
+
+
+@scenario()
+def results_database_loaded_again(s):
+    path, _ = write_database(s, "coax")
+    reopen(s, path)
+    index, _ = wait_output(s, 63040, icon=2)
+    wait_output(s, 63158, icon=10, after=index)
+    texts = [line[2] for line in output_lines(s)]
+    check(s.string(63167) not in texts, "the database was reported as not loaded")
+    check_closes(s)
+
+
+@scenario()
+def results_database_of_other_content(s):
+    _, database = write_database(s, "coax")
+    # Another project beside a copy of that database: the check value differs.
+    other = s.put_file("other.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
+    s.put_file("other.orz", s.read_file(database))
+    reopen(s, other)
+    index, _ = wait_output(s, 63040, icon=2)
+    at, _ = wait_output(s, 63391, icon=11, after=index)
+    wait_output(s, 63167, icon=11, after=at + 1)
+    texts = [line[2] for line in output_lines(s)[index:]]
+    check(s.string(63158) not in texts, "a foreign database was reported as loaded")
+    check_closes(s)
+
+
+@scenario()
+def version_refused(s):
+    body = fixture(s, "shell/coax.orx")
+    check(body[1:13] == b"ORX 1.4. r01", "the fixture's version string moved")
+    newer = s.put_file("newer.orx", body[:1] + b"ORX 1.5. r01" + body[13:])
+    older = s.put_file("older.orx", body[:1] + b"ORX 1.2. r01" + body[13:])
+    start_with(s)
+    wait_output(s, 63157, icon=1)
+    for path, string_id in ((newer, 63304), (older, 63303)):
+        s.command(57601)
+        s.fill_file_dialog(path)
+        box = s.answer_message(string_id, 1)
+        check(box["buttons"][1]["text"] == s.string(62152),
+              "the OK button reads %r, not string 62152" % box["buttons"][1]["text"])
+        icons = [w for w in s.children(box["hwnd"]) if w["class"] == "Static" and (w["style"] & 0x1F) == 3]
+        check(icons, "the refusal shows no icon")
+        check("newer" not in s.caption() and "older" not in s.caption(),
+              "the refused file became the document: %r" % s.caption())
+    check(s.read_file(newer)[1:13] == b"ORX 1.5. r01", "the refused file changed")
+    check_closes(s)
+
+
+# ---- project tree ------------------------------------------------------------------
+
+@scenario()
+def tree_items_and_icons(s):
+    path = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
+    start_with(s, path)
+    wait_output(s, 63040, icon=2)
+    tree = s.pane_control(TREE_PANE, "SysTreeView32")
+    s.wait_for("the tree to list boundary HV", lambda: find_tree_item(s.tree_items(tree["hwnd"]), "HV"), 10)
+    items = s.tree_items(tree["hwnd"])
+    got = [(item["depth"], item["text"], item["image"], item["selectedImage"]) for item in items]
+    t = s.string
+    expected = [
+        (0, t(63087), 0, 1), (0, t(63088), 2, 3), (0, t(63089), 4, 5),
+        (1, t(63090), 6, 6), (1, t(63091), 6, 6), (2, "Oil", 9, 9),
+        (0, t(63092), 9, 9), (1, "Gap", 9, 9),
+        (0, t(63093), 14, 14), (1, "Ground", 14, 14), (1, "HV", 15, 15),
+        (0, t(63094), 22, 23), (1, t(63243), 22, 23), (1, t(63095), 22, 23), (2, "fine", 23, 23),
+        (0, t(63096), 24, 25), (0, t(63097), 26, 27),
+    ]
+    check(got == expected, "tree items (depth, text, image, selected image):\n  got      %s\n  expected %s"
+          % (got, expected))
+    check_closes(s)
+
+
+@scenario()
+def rename_refused_for_duplicate(s):
+    path = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
+    start_with(s, path)
+    wait_output(s, 63040, icon=2)
+    tree = s.pane_control(TREE_PANE, "SysTreeView32")["hwnd"]
+    hv = s.wait_for("boundary HV in the tree", lambda: find_tree_item(s.tree_items(tree), "HV"), 10)
+    s.send(tree, TVM_SELECTITEM, TVGN_CARET, hv["item"])
+    edit = s.send(tree, TVM_EDITLABELW, 0, hv["item"])
+    check(edit > 0, "label editing of boundary HV did not start")
+    s.request("settext", edit, "Ground".encode().hex())
+    s.post(tree, TVM_ENDEDITLABELNOW, 0, 0)
+    s.answer_message(63253, 1)
+    items = s.tree_items(tree)
+    check(find_tree_item(items, "HV") is not None, "boundary HV lost its name")
+    check(len([i for i in items if i["text"] == "Ground"]) == 1, "two boundaries are called Ground")
+    check_closes(s)
+
+
+# ---- output pane ------------------------------------------------------------------
+
+@scenario()
+def output_pane_copy(s):
+    path = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
+    start_with(s, path)
+    wait_output(s, 63040, icon=2)
+    s.clear_clipboard()
+    pane = s.find(s.main["hwnd"], ids=OUTPUT_PANE)[0]["hwnd"]
+    list_hwnd = s.pane_control(OUTPUT_PANE, "SysListView32")["hwnd"]
+    s.select_list_items(list_hwnd, -1, False)
+    s.command(32158, window=pane)
+    s.wait_for("every output line selected",
+               lambda: all(item["selected"] for item in s.list_items(list_hwnd)), 10, 0.2)
+    s.command(32159, window=pane)
+    lines = output_lines(s)
+    expected = "".join("%s\t%s\n" % (line[1], line[2]) for line in lines)
+    text = s.wait_for("text on the clipboard", lambda: s.clipboard_text(), 10, 0.2)
+    check(text == expected, "clipboard %r, not %r" % (text, expected))
+    check("\r" not in text, "the copied lines end with carriage returns")
+    check(all(TIME.match(line[1]) for line in lines[:2]), "lines without their time: %s" % lines[:2])
+    # Only the selected lines travel: the first one alone.
+    s.select_list_items(list_hwnd, -1, False)
+    s.select_list_items(list_hwnd, 0, True)
+    s.clear_clipboard()
+    s.command(32159, window=pane)
+    text = s.wait_for("text on the clipboard", lambda: s.clipboard_text(), 10, 0.2)
+    check(text == "%s\t%s\n" % (lines[0][1], lines[0][2]), "clipboard with one line selected: %r" % text)
+    check_closes(s)
+
+
+# ---- the main frame on the screen --------------------------------------------------
+
+@scenario()
+def main_frame_screenshot(s):
+    path = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
+    start_with(s, path)
+    wait_output(s, 63040, icon=2)
+    s.wait_idle()
+    time.sleep(0.5)
+    main = s.info(s.main["hwnd"])
+    image = s.screenshot("main-frame")
+    left, top, right, bottom = main["client"]
+    parts = {
+        "menu bar": (59398, "top"), "main toolbar": (59392, "top"), "caption bar": (32099, "top"),
+        "status bar": (59393, "bottom"), "output pane": (OUTPUT_PANE, "bottom"),
+        "project tree pane": (TREE_PANE, "left"),
+    }
+    for what, (part_id, side) in parts.items():
+        found = [w for w in s.find(main["hwnd"], ids=part_id) if w["visible"]]
+        check(found, "no visible %s (id %d)" % (what, part_id))
+        rect = found[0]["rect"]
+        check_painted(image, rect, what)
+        width, height = rect[2] - rect[0], rect[3] - rect[1]
+        if side == "top":
+            check(rect[1] - top < (bottom - top) // 4 and width > (right - left) // 3,
+                  "%s is not along the top: %s in %s" % (what, rect, main["client"]))
+        elif side == "bottom":
+            check(bottom - rect[3] < (bottom - top) // 3 and width > (right - left) // 3,
+                  "%s is not along the bottom: %s in %s" % (what, rect, main["client"]))
+        elif side == "left":
+            check(rect[0] - left < (right - left) // 4 and height > (bottom - top) // 4,
+                  "%s is not at the left side: %s in %s" % (what, rect, main["client"]))
+    status = [w for w in s.find(main["hwnd"], ids=59393) if w["visible"]][0]
+    check(status["rect"][3] >= bottom - 4, "the status bar is not the bottom bar: %s" % status["rect"])
+    legend = [w for w in s.find(main["hwnd"], ids=LEGEND_PANE) if w["visible"]]
+    check(not legend, "the legend pane shows in the field view")
+    check_closes(s)

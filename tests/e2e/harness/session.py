@@ -188,8 +188,8 @@ class Session:
 
     # ---- the program -----------------------------------------------------------------
 
-    def start(self, *arguments, folder=prefixes.WORK_FOLDER):
-        words = ['"%s\\Orvanta.exe"' % prefixes.PROGRAM_FOLDER]
+    def start(self, *arguments, folder=prefixes.WORK_FOLDER, program="Orvanta.exe"):
+        words = ['"%s\\%s"' % (prefixes.PROGRAM_FOLDER, program)]
         words += ['"%s"' % a if " " in a else a for a in arguments]
         self.request("start", hex_text(" ".join(words)), hex_text(folder))
         self.started = True
@@ -203,6 +203,10 @@ class Session:
     def info(self, hwnd):
         answer = self.request("info", hwnd)
         return answer["window"] if answer["exists"] else None
+
+    def gone(self, hwnd):
+        window = self.info(hwnd)
+        return window is None or not window["visible"]
 
     def wait_main_window(self, timeout=60):
         """The program's visible, unowned top-level window, once the program is idle."""
@@ -337,8 +341,7 @@ class Session:
               "message box text %r is not string %d %r" % (box["text"], string_id, expected))
         check(button_id in box["buttons"], "message box without button %d: %s" % (button_id, sorted(box["buttons"])))
         self.click(box, button_id)
-        self.wait_for("the message box to close", lambda: self.info(box["hwnd"]) is None
-                      or not self.info(box["hwnd"])["visible"], 10)
+        self.wait_for("the message box to close", lambda: self.gone(box["hwnd"]), 10)
         return box
 
     def file_dialog(self, timeout=15):
@@ -346,7 +349,8 @@ class Session:
             self.check_running()
             for dialog in self.dialogs():
                 inner = self.children(dialog["hwnd"])
-                names = [w for w in inner if w["id"] in (0x47C, 0x480) and w["class"] in ("ComboBox", "Edit")]
+                # The file name box: the edit of combo box cmb13, or edit edt1.
+                names = [w for w in inner if w["id"] in (0x47C, 0x480) and w["class"] == "Edit"]
                 if names:
                     return {"hwnd": dialog["hwnd"], "caption": dialog["text"], "name": names[0]}
             return None
@@ -357,8 +361,7 @@ class Session:
         dialog = self.file_dialog(timeout)
         self.request("settext", dialog["name"]["hwnd"], hex_text(windows_path))
         self.click(dialog, 1)
-        self.wait_for("the file dialog to close", lambda: self.info(dialog["hwnd"]) is None
-                      or not self.info(dialog["hwnd"])["visible"], 10)
+        self.wait_for("the file dialog to close", lambda: self.gone(dialog["hwnd"]), 10)
         return dialog
 
     def property_sheet(self, timeout=15):
