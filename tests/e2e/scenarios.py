@@ -120,6 +120,13 @@ def start_with(s, *arguments):
     s.wait_main_window()
 
 
+def open_fixture(s, relative="orx-corpus/coax-1.4.orx", name="coax.orx"):
+    """Starts the program on a copy of a committed project; waits for its opened line."""
+    path = s.put_file(name, fixture(s, relative))
+    start_with(s, path)
+    return path, wait_output(s, 63040, icon=2)
+
+
 def reopen(s, *arguments):
     """Closes the program and starts it again in the same prefix."""
     check(s.close() == 0, "exit code is not 0")
@@ -218,9 +225,7 @@ def start_exit_russian(s):
 
 @scenario()
 def open_from_command_line(s):
-    path = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
-    start_with(s, path)
-    index, _ = wait_output(s, 63040, icon=2)
+    open_fixture(s)
     first = output_lines(s)[0]
     check(first[2] == s.string(63021), "first output line %r is not string 63021" % first[2])
     check("coax" in s.caption(), "caption %r does not name the project" % s.caption())
@@ -243,10 +248,8 @@ def open_by_file_menu(s):
 
 @scenario()
 def save_as_reopen_bytes_equal(s):
+    path, _ = open_fixture(s, "shell/coax.orx")
     original = fixture(s, "shell/coax.orx")
-    path = s.put_file("coax.orx", original)
-    start_with(s, path)
-    wait_output(s, 63040, icon=2)
     copy = WORK_FOLDER + "\\copy.orx"
     s.command(57604)
     s.fill_file_dialog(copy)
@@ -273,9 +276,7 @@ def _exists(s, windows_path):
 
 
 def write_database(s, name):
-    path = s.put_file(name + ".orx", fixture(s, "shell/coax.orx"))
-    start_with(s, path)
-    wait_output(s, 63040, icon=2)
+    path, _ = open_fixture(s, "shell/coax.orx", name + ".orx")
     s.command(32169)
     wait_output(s, 63398, icon=10)
     database = WORK_FOLDER + "\\" + name + ".orz"
@@ -335,9 +336,7 @@ def version_refused(s):
 
 @scenario()
 def tree_items_and_icons(s):
-    path = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
-    start_with(s, path)
-    wait_output(s, 63040, icon=2)
+    open_fixture(s)
     tree = s.pane_control(TREE_PANE, "SysTreeView32")
     s.wait_for("the tree to list boundary HV", lambda: find_tree_item(s.tree_items(tree["hwnd"]), "HV"), 10)
     items = s.tree_items(tree["hwnd"])
@@ -358,9 +357,7 @@ def tree_items_and_icons(s):
 
 @scenario()
 def rename_refused_for_duplicate(s):
-    path = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
-    start_with(s, path)
-    wait_output(s, 63040, icon=2)
+    open_fixture(s)
     tree = s.pane_control(TREE_PANE, "SysTreeView32")["hwnd"]
     hv = s.wait_for("boundary HV in the tree", lambda: find_tree_item(s.tree_items(tree), "HV"), 10)
     s.send(tree, TVM_SELECTITEM, TVGN_CARET, hv["item"])
@@ -379,9 +376,7 @@ def rename_refused_for_duplicate(s):
 
 @scenario()
 def output_pane_copy(s):
-    path = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
-    start_with(s, path)
-    wait_output(s, 63040, icon=2)
+    open_fixture(s)
     s.clear_clipboard()
     pane = s.find(s.main["hwnd"], ids=OUTPUT_PANE)[0]["hwnd"]
     list_hwnd = s.pane_control(OUTPUT_PANE, "SysListView32")["hwnd"]
@@ -410,9 +405,7 @@ def output_pane_copy(s):
 
 @scenario()
 def main_frame_screenshot(s):
-    path = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
-    start_with(s, path)
-    wait_output(s, 63040, icon=2)
+    open_fixture(s)
     s.wait_idle()
     time.sleep(0.5)
     main = s.info(s.main["hwnd"])
