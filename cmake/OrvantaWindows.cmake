@@ -75,6 +75,7 @@ add_library(Pellwick SHARED $<TARGET_OBJECTS:PellwickObjects> ${pellwick_version
 set_target_properties(Pellwick PROPERTIES PREFIX "" IMPORT_PREFIX "lib")
 target_link_libraries(Pellwick PUBLIC PellwickObjects Linnet PRIVATE /usr/i686-w64-mingw32/lib/libz.a)
 
+include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
 # Language resource libraries: resource scripts only, no code. Russian scripts are
 # kept in UTF-8 and turned into CP1251 before windres, so the library holds CP1251 texts.
 function(orvanta_resource_library name script codepage)
@@ -88,10 +89,15 @@ function(orvanta_resource_library name script codepage)
       DEPENDS ${rc} VERBATIM)
     set(rc ${converted})
   endif()
+  # Toolbars (RT_TOOLBAR) are raw resources made from a description, included by the scripts.
+  set(toolbars ${CMAKE_BINARY_DIR}/resources/OrvantaToolbars.resdata.rc)
+  file(GLOB images CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/res/*)
   add_custom_command(OUTPUT ${obj}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
-    COMMAND i686-w64-mingw32-windres -c ${codepage} -I ${CMAKE_SOURCE_DIR}/resources -i ${rc} -o ${obj}
+    COMMAND ${Python3_EXECUTABLE} ${ORVANTA_RESDATA_TOOL} ${CMAKE_SOURCE_DIR}/resources/OrvantaToolbars.resdata ${toolbars}
+    COMMAND i686-w64-mingw32-windres -c ${codepage} -I ${CMAKE_SOURCE_DIR}/resources -I ${CMAKE_BINARY_DIR}/resources -i ${rc} -o ${obj}
     DEPENDS ${rc} ${CMAKE_SOURCE_DIR}/resources/OrvantaResource.h ${CMAKE_SOURCE_DIR}/resources/PellwickResource.h
+      ${CMAKE_SOURCE_DIR}/resources/OrvantaToolbars.resdata ${ORVANTA_RESDATA_TOOL} ${images}
     VERBATIM)
   add_library(${name} SHARED ${obj})
   set_target_properties(${name} PROPERTIES PREFIX "" LINKER_LANGUAGE C)
@@ -107,7 +113,9 @@ orvanta_resource_library(PellwickResRUS PellwickResRUS.rc 1251)
 include(OrvantaShell)
 file(GLOB_RECURSE orvanta_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/app/shell/win/*.cpp ${CMAKE_SOURCE_DIR}/app/views/*.cpp)
-add_executable(Orvanta WIN32 ${orvanta_sources})
+add_executable(Orvanta WIN32 ${orvanta_sources} ${CMAKE_SOURCE_DIR}/app/shell/win/Orvanta.rc)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/app/shell/win/Orvanta.rc PROPERTIES
+  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/res/Orvanta.ico")
 target_include_directories(Orvanta PRIVATE ${CMAKE_SOURCE_DIR}/app/shell/win ${CMAKE_SOURCE_DIR}/app/views)
 target_link_libraries(Orvanta PRIVATE OrvantaShell Basalto Soltrane Pellwick Fenwright Plumeria Linnet OrvFrame)
 add_dependencies(Orvanta OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
