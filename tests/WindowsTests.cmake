@@ -73,5 +73,5 @@ target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win)
 
 # The end-to-end runner's helper (tests/e2e): drives Orvanta.exe from another process.
 add_executable(e2e_helper e2e/helper/e2e_helper.cpp)
-target_link_libraries(e2e_helper PRIVATE user32 advapi32)
+target_link_libraries(e2e_helper PRIVATE user32 advapi32 version)
 add_dependencies(e2e_helper Orvanta OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)

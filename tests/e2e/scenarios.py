@@ -25,6 +25,8 @@ EXPECTED_MISSING = {
     "rename_refused_for_duplicate": "label editing in the project tree and message 63253",
     "output_pane_copy": "the output pane's commands 32158/32159",
     "main_frame_screenshot": "the main frame's bars and docking panes",
+    "about_box_english": "the about box (57664, dialog 118)",
+    "about_box_russian": "the about box (57664, dialog 118)",
 }
 
 _SCENARIOS = []
@@ -229,6 +231,9 @@ def open_from_command_line(s):
     first = output_lines(s)[0]
     check(first[2] == s.string(63021), "first output line %r is not string 63021" % first[2])
     check("coax" in s.caption(), "caption %r does not name the project" % s.caption())
+    # A project just opened is not modified.
+    s.command(32047)
+    s.answer_message(None, 1, text="not IsModified()")
     check_closes(s)
 
 
@@ -436,3 +441,38 @@ def main_frame_screenshot(s):
     legend = [w for w in s.find(main["hwnd"], ids=LEGEND_PANE) if w["visible"]]
     check(not legend, "the legend pane shows in the field view")
     check_closes(s)
+
+
+# ---- about box ---------------------------------------------------------------------
+
+def about_box(s):
+    start_with(s)
+    version = s.request("fileversion", (PROGRAM_FOLDER + "\\Orvanta.exe").encode().hex())["product"]
+    s.command(57664)
+
+    def probe():
+        for dialog in s.dialogs():
+            if s.find(dialog["hwnd"], ids=1009):
+                return dialog
+        return None
+    dialog = s.wait_for("the about box", probe, 15, 0.2)
+    texts = {w["id"]: w["text"] for w in s.children(dialog["hwnd"])}
+    expected = s.string(63390).replace("%d", "{}").replace("%s", "{}").format(
+        version[0], version[1], version[0], version[1], version[2], version[3], "2012.05.19")
+    check(texts.get(1009) == expected, "version line %r, not %r" % (texts.get(1009), expected))
+    for control, string_id in ((1002, 63244), (1003, 63246), (1004, 63245)):
+        check(texts.get(control) == s.string(string_id), "about box text %d is %r, not string %d %r"
+              % (control, texts.get(control), string_id, s.string(string_id)))
+    s.click(dialog, 1)
+    s.wait_for("the about box to close", lambda: s.gone(dialog["hwnd"]), 10)
+    check_closes(s)
+
+
+@scenario(language="ENG")
+def about_box_english(s):
+    about_box(s)
+
+
+@scenario(language="RUS")
+def about_box_russian(s):
+    about_box(s)

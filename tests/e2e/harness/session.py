@@ -330,15 +330,16 @@ class Session:
         check(buttons, "the dialog has no button %d" % button_id)
         self.post(dialog["hwnd"], WM_COMMAND, (BN_CLICKED << 16) | button_id, buttons[0]["hwnd"])
 
-    def answer_message(self, string_id, button_id=1, timeout=15, arguments=()):
-        """Waits for the message box of a string of the language library and presses a button."""
+    def answer_message(self, string_id, button_id=1, timeout=15, arguments=(), text=None):
+        """Waits for the message box of a string of the language library (or of a literal
+        text) and presses a button."""
         box = self.message_box(timeout)
         check(box["caption"] == "Orvanta", "message box caption %r, not 'Orvanta'" % box["caption"])
-        expected = self.string(string_id)
+        expected = self.string(string_id) if text is None else text
         for i, argument in enumerate(arguments, 1):
             expected = expected.replace("%%%d" % i, argument)
         check(box["text"] == expected,
-              "message box text %r is not string %d %r" % (box["text"], string_id, expected))
+              "message box text %r is not %s %r" % (box["text"], "string %s" % string_id, expected))
         check(button_id in box["buttons"], "message box without button %d: %s" % (button_id, sorted(box["buttons"])))
         self.click(box, button_id)
         self.wait_for("the message box to close", lambda: self.gone(box["hwnd"]), 10)

@@ -594,6 +594,20 @@ std::string Serve(const std::vector<std::string>& a)
             return Ok(Object().Add("found", "false"));
         return Ok(Object().Add("found", "true").Add("text", Quote(value)));
     }
+    if (command == "fileversion" && need(1)) {
+        const std::wstring path = TextArg(a[1]);
+        DWORD ignored = 0;
+        const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+        std::vector<char> block(size ? size : 1);
+        VS_FIXEDFILEINFO* fixed = nullptr;
+        UINT length = 0;
+        if (!size || !GetFileVersionInfoW(path.c_str(), 0, size, block.data())
+            || !VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || !fixed)
+            return Error("no version block");
+        return Ok(Object()
+                      .Add("product", Array({Number(HIWORD(fixed->dwProductVersionMS)), Number(LOWORD(fixed->dwProductVersionMS)),
+                                             Number(HIWORD(fixed->dwProductVersionLS)), Number(LOWORD(fixed->dwProductVersionLS))})));
+    }
     if (command == "regdump" && need(1))
         return RegistryDump(TextArg(a[1]));
     if (command == "regset" && need(4))
