@@ -32,9 +32,16 @@ EXPECTED_MISSING = {
 _SCENARIOS = []
 
 
-def scenario(language="ENG", timeout=90):
+def scenario(language="ENG", timeout=90, both_languages=False):
+    """Registers a scenario; with both_languages once per language, named NAME_english
+    and NAME_russian."""
     def register(function):
-        _SCENARIOS.append((function.__name__, function, {"language": language, "timeout": timeout}))
+        if both_languages:
+            for suffix, code in (("english", "ENG"), ("russian", "RUS")):
+                _SCENARIOS.append(("%s_%s" % (function.__name__, suffix), function,
+                                   {"language": code, "timeout": timeout}))
+        else:
+            _SCENARIOS.append((function.__name__, function, {"language": language, "timeout": timeout}))
         return function
     return register
 
@@ -177,7 +184,8 @@ def find_tree_item(items, text, parent_text=None):
 
 # ---- start and exit ------------------------------------------------------------
 
-def start_and_exit(s):
+@scenario(both_languages=True)
+def start_exit(s):
     toolbar_key = SETTINGS_KEY + "\\BCGToolBar-593980"
     s.seed_settings(values=[(toolbar_key, "Buttons", REG_DWORD, 7)])
     s.start()
@@ -211,16 +219,6 @@ def start_and_exit(s):
         open(cout, "rb").close()
     except OSError:
         raise Failure("no cout.txt in the program folder although bit 0 of \"Extra\" is set")
-
-
-@scenario(language="ENG")
-def start_exit_english(s):
-    start_and_exit(s)
-
-
-@scenario(language="RUS")
-def start_exit_russian(s):
-    start_and_exit(s)
 
 
 # ---- opening and saving ----------------------------------------------------------
@@ -445,6 +443,7 @@ def main_frame_screenshot(s):
 
 # ---- about box ---------------------------------------------------------------------
 
+@scenario(both_languages=True)
 def about_box(s):
     start_with(s)
     version = s.request("fileversion", (PROGRAM_FOLDER + "\\Orvanta.exe").encode().hex())["product"]
@@ -466,13 +465,3 @@ def about_box(s):
     s.click(dialog, 1)
     s.wait_for("the about box to close", lambda: s.gone(dialog["hwnd"]), 10)
     check_closes(s)
-
-
-@scenario(language="ENG")
-def about_box_english(s):
-    about_box(s)
-
-
-@scenario(language="RUS")
-def about_box_russian(s):
-    about_box(s)
