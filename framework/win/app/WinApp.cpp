@@ -1,6 +1,7 @@
 #include "app/WinApp.h"
 
 #include "app/RecentFileList.h"
+#include "doc/AfxDocDefs.h"
 #include "app/ThreadState.h"
 #include "wnd/Wnd.h"
 
@@ -9,6 +10,11 @@
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+    ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
+    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -29,7 +35,8 @@ CWinApp::CWinApp(LPCSTR lpszAppName)
     : m_pszAppName(Duplicate(lpszAppName)), m_hInstance(nullptr), m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL),
       m_pszExeName(nullptr), m_pszHelpFilePath(nullptr), m_pszProfileName(nullptr), m_pszRegistryKey(nullptr),
       m_pRecentFileList(nullptr), m_dwPromptContext(0), m_nWaitCursorCount(0), m_nModelessDisabled(0),
-      m_hcurWaitCursorRestore(nullptr)
+      m_hcurWaitCursorRestore(nullptr), m_pDocManager(nullptr), m_pCmdInfo(nullptr), m_atomApp(0),
+      m_atomSystemTopic(0), m_hDevMode(nullptr), m_hDevNames(nullptr)
 {
     AFX_MODULE_STATE* module = AfxGetModuleState();
     module->m_pCurrentWinApp = this;
@@ -42,6 +49,15 @@ CWinApp::CWinApp(LPCSTR lpszAppName)
 
 CWinApp::~CWinApp()
 {
+    delete m_pDocManager;
+    if (m_atomApp)
+        ::GlobalDeleteAtom(m_atomApp);
+    if (m_atomSystemTopic)
+        ::GlobalDeleteAtom(m_atomSystemTopic);
+    if (m_hDevMode)
+        ::GlobalFree(m_hDevMode);
+    if (m_hDevNames)
+        ::GlobalFree(m_hDevNames);
     delete m_pRecentFileList;
     AFX_MODULE_STATE* module = AfxGetModuleState();
     if (module->m_pCurrentWinApp == this)

@@ -2,7 +2,14 @@
 #include "app/WinThread.h"
 #include "app/ModuleState.h"
 
+#include <commdlg.h>
+
 class CRecentFileList;
+class CDocManager;
+class CDocTemplate;
+class CDocument;
+class CCommandLineInfo;
+class CCmdUI;
 
 // The application: the main thread's object, its name, settings in the registry,
 // recent files, wait cursor and the process's message boxes.
@@ -62,6 +69,46 @@ public:
 
     // Sets the application's name, replacing the profile name that follows it.
     void SetAppName(LPCSTR lpszAppName);
+
+    // Documents: the templates, File New/Open, recent files, closing.
+    CDocManager* m_pDocManager;
+    // While a /dde start waits for its command: the show command it put aside.
+    CCommandLineInfo* m_pCmdInfo;
+    ATOM m_atomApp;
+    ATOM m_atomSystemTopic;
+    // The printer chosen by print set-up or the last print dialog.
+    HGLOBAL m_hDevMode;
+    HGLOBAL m_hDevNames;
+
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+    virtual CDocument* OpenDocumentFile(LPCSTR lpszFileName);
+    virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                                  CDocTemplate* pTemplate);
+    virtual BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+    int GetOpenDocumentCount();
+    // The words after the program's name (m_lpCmdLine, else the process's own).
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    // The running program answers the shell's DDE conversation for opening files.
+    void EnableShellOpen();
+    void RegisterShellFileTypes(BOOL bCompat = FALSE);
+    void UnregisterShellFileTypes();
+    virtual BOOL OnDDECommand(LPSTR lpszCommand);
+    BOOL GetPrinterDeviceDefaults(PRINTDLGA* pPrintDlg);
+    HDC CreatePrinterDC();
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+    BOOL OnOpenRecentFile(UINT nID);
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
 
 ORVFRAME_API CWinApp* AfxGetApp();
