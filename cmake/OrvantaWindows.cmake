@@ -111,13 +111,18 @@ orvanta_resource_library(PellwickResRUS PellwickResRUS.rc 1251)
 # The program: its windowless share as a library of its own (tested in both builds),
 # the windows under app/shell/win and the views.
 include(OrvantaShell)
+# Everything but the entry point is a library of its own, which the window tests link too.
 file(GLOB_RECURSE orvanta_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/app/shell/win/*.cpp ${CMAKE_SOURCE_DIR}/app/views/*.cpp)
-add_executable(Orvanta WIN32 ${orvanta_sources} ${CMAKE_SOURCE_DIR}/app/shell/win/Orvanta.rc)
+list(FILTER orvanta_sources EXCLUDE REGEX "/app/shell/win/Orvanta\\.cpp$")
+add_library(OrvantaWindows STATIC ${orvanta_sources})
+target_include_directories(OrvantaWindows PUBLIC ${CMAKE_SOURCE_DIR}/app/shell/win ${CMAKE_SOURCE_DIR}/app/views)
+target_link_libraries(OrvantaWindows PUBLIC OrvantaShell Basalto Soltrane Pellwick Fenwright Plumeria Linnet OrvFrame
+  version ole32)
+add_executable(Orvanta WIN32 ${CMAKE_SOURCE_DIR}/app/shell/win/Orvanta.cpp ${CMAKE_SOURCE_DIR}/app/shell/win/Orvanta.rc)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/app/shell/win/Orvanta.rc PROPERTIES
   OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/res/Orvanta.ico")
-target_include_directories(Orvanta PRIVATE ${CMAKE_SOURCE_DIR}/app/shell/win ${CMAKE_SOURCE_DIR}/app/views)
-target_link_libraries(Orvanta PRIVATE OrvantaShell Basalto Soltrane Pellwick Fenwright Plumeria Linnet OrvFrame)
+target_link_libraries(Orvanta PRIVATE OrvantaWindows)
 add_dependencies(Orvanta OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
 
 # The MinGW runtime beside the program: one heap and one exception runtime for all.

@@ -144,24 +144,64 @@
 // The framework's commands and panes, for the resource scripts.
 #ifndef ID_FILE_NEW
 #define ID_FILE_NEW 57600
+#endif
+#ifndef ID_FILE_OPEN
 #define ID_FILE_OPEN 57601
+#endif
+#ifndef ID_FILE_CLOSE
 #define ID_FILE_CLOSE 57602
+#endif
+#ifndef ID_FILE_SAVE
 #define ID_FILE_SAVE 57603
+#endif
+#ifndef ID_FILE_SAVE_AS
 #define ID_FILE_SAVE_AS 57604
+#endif
+#ifndef ID_FILE_PRINT_SETUP
 #define ID_FILE_PRINT_SETUP 57606
+#endif
+#ifndef ID_FILE_PRINT
 #define ID_FILE_PRINT 57607
+#endif
+#ifndef ID_FILE_PRINT_PREVIEW
 #define ID_FILE_PRINT_PREVIEW 57609
+#endif
+#ifndef ID_FILE_MRU_FILE1
 #define ID_FILE_MRU_FILE1 57616
+#endif
+#ifndef ID_EDIT_UNDO
 #define ID_EDIT_UNDO 57643
+#endif
+#ifndef ID_EDIT_REDO
 #define ID_EDIT_REDO 57644
+#endif
+#ifndef ID_APP_ABOUT
 #define ID_APP_ABOUT 57664
+#endif
+#ifndef ID_APP_EXIT
 #define ID_APP_EXIT 57665
+#endif
+#ifndef ID_HELP_FINDER
 #define ID_HELP_FINDER 57667
+#endif
+#ifndef ID_CONTEXT_HELP
 #define ID_CONTEXT_HELP 57669
+#endif
+#ifndef ID_HELP
 #define ID_HELP 57670
+#endif
+#ifndef ID_DEFAULT_HELP
 #define ID_DEFAULT_HELP 57671
+#endif
+#ifndef ID_INDICATOR_CAPS
 #define ID_INDICATOR_CAPS 59137
+#endif
+#ifndef ID_INDICATOR_NUM
 #define ID_INDICATOR_NUM 59138
+#endif
+#ifndef ID_INDICATOR_SCRL
 #define ID_INDICATOR_SCRL 59139
+#endif
+#ifndef AFX_IDS_IDLEMESSAGE
 #define AFX_IDS_IDLEMESSAGE 0xE001
 #endif

@@ -71,6 +71,11 @@ orvanta_test(test_graph_win WINDOW DIR graph/win SOURCES ${CMAKE_SOURCE_DIR}/gra
   LIBS Plumeria OrvFrame)
 target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win)
 
+# The program's panes, document and application object, in process, with its English language library.
+orvanta_test(test_app_shell_win WINDOW DIR app/shell/win LIBS OrvantaWindows OrvFrame)
+target_include_directories(test_app_shell_win PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/framework/win)
+add_dependencies(test_app_shell_win OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
+
 # The end-to-end runner's helper (tests/e2e): drives Orvanta.exe from another process.
 add_executable(e2e_helper e2e/helper/e2e_helper.cpp)
 target_link_libraries(e2e_helper PRIVATE user32 advapi32 version)

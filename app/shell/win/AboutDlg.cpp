@@ -1,0 +1,78 @@
+#include "AboutDlg.h"
+
+#include "OrvantaResource.h"
+
+#include <vector>
+
+namespace {
+
+const char kBuildDate[] = "2012.05.19 12:55:22";
+
+// The product version of the program's own version resource.
+BOOL ReadProductVersion(DWORD& dwHigh, DWORD& dwLow)
+{
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    DWORD handle = 0;
+    const DWORD size = ::GetFileVersionInfoSizeA(path, &handle);
+    if (!size)
+        return FALSE;
+    std::vector<BYTE> block(size);
+    if (!::GetFileVersionInfoA(path, 0, size, block.data()))
+        return FALSE;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!::VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length) || !fixed)
+        return FALSE;
+    dwHigh = fixed->dwProductVersionMS;
+    dwLow = fixed->dwProductVersionLS;
+    return TRUE;
+}
+
+} // namespace
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX)
+{
+}
+
+CString CAboutDlg::FormatVersion(DWORD dwHigh, DWORD dwLow)
+{
+    CString date = kBuildDate;
+    const int blank = date.Find(' ');
+    if (blank >= 0)
+        date = date.Left(blank);
+    CString format, text;
+    format.LoadString(IDS_ABOUT_VERSION);
+    text.Format(format, HIWORD(dwHigh), LOWORD(dwHigh), HIWORD(dwHigh), LOWORD(dwHigh), HIWORD(dwLow), LOWORD(dwLow),
+                static_cast<LPCSTR>(date));
+    return text;
+}
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ABOUT_LINK1, m_wndLink1);
+    DDX_Control(pDX, IDC_ABOUT_LINK2, m_wndLink2);
+}
+
+BOOL CAboutDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    DWORD high = 0, low = 0;
+    ReadProductVersion(high, low);
+    SetDlgItemText(IDC_ABOUT_VERSION, FormatVersion(high, low));
+    const UINT texts[][2] = {{IDC_ABOUT_TEXT1, IDS_ABOUT_TEXT1},
+                             {IDC_ABOUT_TEXT2, IDS_ABOUT_TEXT2},
+                             {IDC_ABOUT_TEXT3, IDS_ABOUT_TEXT3}};
+    for (const auto& entry : texts)
+    {
+        CString text;
+        text.LoadString(entry[1]);
+        SetDlgItemText(entry[0], text);
+    }
+    m_wndLink1.SetURLPrefix("http://");
+    m_wndLink1.SetURL("halvern.example");
+    m_wndLink2.SetURLPrefix("mailto:");
+    m_wndLink2.SetURL("support@halvern.example");
+    return TRUE;
+}

@@ -1,0 +1,639 @@
+#include "MainFrm.h"
+
+#include "OrvantaApp.h"
+#include "OrvantaDoc.h"
+#include "OrvantaGeometryEditorView.h"
+#include "OrvantaLinePlotView.h"
+#include "OrvantaMeshView.h"
+#include "OrvantaResource.h"
+#include "OrvantaSurfacePlotView.h"
+#include "OrvantaView.h"
+
+#include "FEMInterfaceTreeData.h"
+
+namespace {
+
+const UINT kIndicators[] = {ID_SEPARATOR,       ID_INDICATOR_GRID1, ID_INDICATOR_GRID2, ID_INDICATOR_VALUE,
+                            ID_INDICATOR_CAPS,  ID_INDICATOR_NUM,   ID_INDICATOR_SCRL};
+
+const UINT kViewIds[5] = {59648, 59649, 59650, 59651, 59652};
+
+CRuntimeClass* ViewClass(int nIndex)
+{
+    switch (nIndex)
+    {
+    case 1: return RUNTIME_CLASS(COrvantaView);
+    case 2: return RUNTIME_CLASS(COrvantaMeshView);
+    case 3: return RUNTIME_CLASS(COrvantaSurfacePlotView);
+    case 4: return RUNTIME_CLASS(COrvantaLinePlotView);
+    case 5: return RUNTIME_CLASS(COrvantaGeometryEditorView);
+    default: return nullptr;
+    }
+}
+
+BOOL IsShown(const CWnd& wnd)
+{
+    return wnd.GetSafeHwnd() && (wnd.GetStyle() & WS_VISIBLE);
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_TIMER()
+    ON_WM_CLOSE()
+    ON_COMMAND(ID_VIEW_FIELDVIEW, OnShowFieldView)
+    ON_COMMAND(ID_VIEW_MESHVIEW, OnShowMeshView)
+    ON_COMMAND(ID_VIEW_SURFACEPLOT, OnShowSurfacePlotView)
+    ON_COMMAND(ID_VIEW_LINEPLOT, OnShowLinePlotView)
+    ON_COMMAND(ID_VIEW_LEGEND, OnToggleLegend)
+    ON_COMMAND(ID_VIEW_OUTPUT, OnToggleOutput)
+    ON_COMMAND(ID_VIEW_WORKSPACE, OnToggleWorkspace)
+    ON_COMMAND(ID_VIEW_TOOLBAR2, OnToggleToolBar2)
+    ON_COMMAND(ID_VIEW_TOOLBAR3, OnToggleToolBar3)
+    ON_COMMAND(ID_VIEW_CAPTIONBAR, OnToggleCaptionBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_FIELDVIEW, OnUpdateShowFieldView)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_MESHVIEW, OnUpdateShowMeshView)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_SURFACEPLOT, OnUpdateShowSurfacePlotView)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_LINEPLOT, OnUpdateShowLinePlotView)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_LEGEND, OnUpdateToggleLegend)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_OUTPUT, OnUpdateToggleOutput)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_WORKSPACE, OnUpdateToggleWorkspace)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR2, OnUpdateToggleToolBar2)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR3, OnUpdateToggleToolBar3)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_CAPTIONBAR, OnUpdateToggleCaptionBar)
+END_MESSAGE_MAP()
+
+CMainFrame::CMainFrame()
+    : m_nCurrentView(viewField), m_bLegendVisibleForPlots(0), m_pViews{nullptr, nullptr, nullptr, nullptr, nullptr},
+      m_bCaptionBarCreated(0)
+{
+}
+
+CMainFrame::~CMainFrame()
+{
+}
+
+COrvantaDoc* CMainFrame::GetOrvantaDocument() const
+{
+    if (CView* view = GetActiveView())
+        if (COrvantaDoc* doc = dynamic_cast<COrvantaDoc*>(view->GetDocument()))
+            return doc;
+    for (CView* view : m_pViews)
+        if (view)
+            if (COrvantaDoc* doc = dynamic_cast<COrvantaDoc*>(view->GetDocument()))
+                return doc;
+    return nullptr;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    const DWORD barStyle = WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, barStyle | CBRS_TOP, CRect(1, 1, 1, 1), AFX_IDW_TOOLBAR) ||
+        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
+        return -1;
+    CString text;
+    text.LoadString(IDS_MAIN_TOOLBAR);
+    m_wndToolBar.SetWindowText(text);
+    if (!m_wndToolBar2.CreateEx(this, TBSTYLE_FLAT, barStyle | CBRS_TOP, CRect(1, 1, 1, 1), ID_VIEW_TOOLBAR2) ||
+        !m_wndToolBar2.LoadToolBar(IDR_TOOLBAR_SECOND))
+        return -1;
+    if (!m_wndToolBar3.CreateEx(this, TBSTYLE_FLAT, barStyle | CBRS_TOP, CRect(1, 1, 1, 1), ID_VIEW_TOOLBAR3) ||
+        !m_wndToolBar3.LoadToolBar(IDR_TOOLBAR_THIRD))
+        return -1;
+    if (!m_wndToolBar4.CreateEx(this, TBSTYLE_FLAT, (barStyle & ~WS_VISIBLE) | CBRS_LEFT, CRect(1, 1, 1, 1),
+                                ID_VIEW_TOOLBAR4) ||
+        !m_wndToolBar4.LoadToolBar(IDR_TOOLBAR_FOURTH))
+        return -1;
+    if (!m_wndStatusBar.Create(this) ||
+        !m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(sizeof kIndicators / sizeof kIndicators[0])))
+        return -1;
+
+    CString caption;
+    caption.LoadString(IDS_LEGEND_CAPTION);
+    if (!m_wndLegendBar.Create(nullptr, caption, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 150, 200), this,
+                               ID_VIEW_LEGEND))
+        return -1;
+    if (!m_wndOutputBar.CreatePane(this, ID_VIEW_OUTPUT, CRect(0, 0, 400, 100)))
+        return -1;
+    if (!m_wndWorkspaceBar.CreatePane(this, ID_VIEW_WORKSPACE, CRect(0, 0, 170, 300)))
+        return -1;
+    if (!m_wndCaptionBar.Create(WS_CHILD | WS_VISIBLE | SS_RIGHT | SS_CENTERIMAGE, CRect(0, 0, 0, 0), this,
+                                ID_VIEW_CAPTIONBAR))
+        return -1;
+    m_wndCaptionBar.SetWindowText("Orvanta");
+    m_wndCaptionBar.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    m_bCaptionBarCreated = 1;
+    RecalcLayout();
+    return 0;
+}
+
+void CMainFrame::RecalcLayout(BOOL bNotify)
+{
+    CFrameWnd::RecalcLayout(bNotify);
+    CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST);
+    if (!pane || !m_wndOutputBar.GetSafeHwnd() || !m_wndWorkspaceBar.GetSafeHwnd())
+        return;
+    CRect rest;
+    pane->GetWindowRect(&rest);
+    ScreenToClient(&rest);
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (m_bCaptionBarCreated && IsShown(m_wndCaptionBar))
+    {
+        m_wndCaptionBar.SetWindowPos(nullptr, rest.left, rest.top, rest.Width(), 24, flags);
+        rest.top += 24;
+    }
+    if (IsShown(m_wndOutputBar))
+    {
+        m_wndOutputBar.SetWindowPos(nullptr, rest.left, rest.bottom - 100, rest.Width(), 100, flags);
+        rest.bottom -= 100;
+    }
+    if (IsShown(m_wndWorkspaceBar))
+    {
+        m_wndWorkspaceBar.SetWindowPos(nullptr, rest.left, rest.top, 170, rest.Height(), flags);
+        rest.left += 170;
+    }
+    if (IsShown(m_wndLegendBar))
+    {
+        m_wndLegendBar.SetWindowPos(nullptr, rest.right - 150, rest.top, 150, rest.Height(), flags);
+        rest.right -= 150;
+    }
+    if (rest.right < rest.left)
+        rest.right = rest.left;
+    if (rest.bottom < rest.top)
+        rest.bottom = rest.top;
+    pane->SetWindowPos(nullptr, rest.left, rest.top, rest.Width(), rest.Height(), flags);
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F11 && (::GetKeyState(VK_CONTROL) & 0x8000) &&
+        (::GetKeyState(VK_SHIFT) & 0x8000) && (::GetKeyState(VK_MENU) & 0x8000))
+        return TRUE;
+    return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+void CMainFrame::AddOutputMessage(LPCSTR lpszText, int nIcon, int bTime)
+{
+    m_wndOutputBar.AddMessage(lpszText, nIcon, bTime);
+}
+
+void CMainFrame::AddOutputMessage(UINT nID, int nIcon, int bTime)
+{
+    m_wndOutputBar.AddMessage(nID, nIcon, bTime);
+}
+
+void CMainFrame::SetCaptionText(LPCSTR lpszText)
+{
+    if (!m_bCaptionBarCreated)
+        return;
+    CString text = lpszText ? lpszText : "";
+    text.Replace('\r', ';');
+    text.Replace('\n', ' ');
+    m_wndCaptionBar.SetWindowText(text);
+    m_wndCaptionBar.Invalidate(TRUE);
+}
+
+void CMainFrame::SetCaptionText(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    SetCaptionText(text);
+}
+
+void CMainFrame::SetGridStatusText(LPCSTR lpszText1, LPCSTR lpszText2)
+{
+    m_wndStatusBar.SetPaneText(1, lpszText1);
+    m_wndStatusBar.SetPaneText(2, lpszText2);
+    m_wndStatusBar.UpdateWindow();
+}
+
+void CMainFrame::ShowLegend(BOOL bShow)
+{
+    if (!m_wndLegendBar.GetSafeHwnd())
+        return;
+    m_wndLegendBar.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    RecalcLayout();
+}
+
+void CMainFrame::ShowFieldView()
+{
+    if (m_nCurrentView == viewSurfacePlot)
+        m_bLegendVisibleForPlots = IsShown(m_wndLegendBar);
+    ShowLegend(FALSE);
+    ShowView(viewField);
+}
+
+void CMainFrame::ShowMeshView()
+{
+    ShowView(viewMesh);
+}
+
+void CMainFrame::ShowSurfacePlotView()
+{
+    ShowView(viewSurfacePlot);
+}
+
+void CMainFrame::ShowLinePlotView()
+{
+    ShowView(viewLinePlot);
+}
+
+void CMainFrame::ShowGeometryEditorView()
+{
+    ShowView(viewGeometryEditor);
+}
+
+void CMainFrame::ShowView(int nIndex)
+{
+    if (m_nCurrentView == nIndex)
+        return;
+    if ((nIndex == viewMesh || nIndex == viewLinePlot) && m_nCurrentView == viewSurfacePlot)
+        m_bLegendVisibleForPlots = IsShown(m_wndLegendBar);
+    if (nIndex == viewSurfacePlot)
+        ShowLegend(m_bLegendVisibleForPlots);
+    else if (nIndex != viewField)
+        ShowLegend(FALSE);
+    if (m_wndWorkspaceBar.GetSafeHwnd())
+        m_wndWorkspaceBar.ShowWindow(nIndex == viewGeometryEditor ? SW_HIDE : SW_SHOW);
+    if (!m_pViews[nIndex - 1])
+        m_pViews[nIndex - 1] = CreateViewByIndex(nIndex, kViewIds[nIndex - 1]);
+    ActivateViewByIndex(nIndex);
+    RecalcLayout();
+    DestroyInactiveViews();
+}
+
+CView* CMainFrame::CreateViewByIndex(int nIndex, UINT nID)
+{
+    CRuntimeClass* viewClass = ViewClass(nIndex);
+    if (!viewClass)
+        return nullptr;
+    CView* view = static_cast<CView*>(viewClass->CreateObject());
+    if (!view)
+        return nullptr;
+    CCreateContext context;
+    context.m_pCurrentDoc = GetOrvantaDocument();
+    if (!view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, nID, &context))
+        return nullptr; // the view deleted itself
+    // Only the pane view is shown and listed with the document.
+    if (nIndex != m_nCurrentView)
+    {
+        view->ShowWindow(SW_HIDE);
+        view->SetDlgCtrlID(0);
+        if (context.m_pCurrentDoc)
+            context.m_pCurrentDoc->RemoveView(view);
+    }
+    return view;
+}
+
+void CMainFrame::ActivateViewByIndex(int nIndex)
+{
+    if (nIndex < 1 || nIndex > 5)
+        return;
+    CView* next = m_pViews[nIndex - 1];
+    if (!next)
+        return;
+    CView* old = m_nCurrentView >= 1 && m_nCurrentView <= 5 ? m_pViews[m_nCurrentView - 1] : nullptr;
+    if (old && old != next)
+        old->SetDlgCtrlID(0);
+    next->SetDlgCtrlID(AFX_IDW_PANE_FIRST);
+    m_nCurrentView = nIndex;
+    if (old && old != next)
+        old->ShowWindow(SW_HIDE);
+    next->ShowWindow(SW_SHOW);
+    COrvantaDoc* doc = GetOrvantaDocument();
+    if (doc && old != next)
+    {
+        doc->AddView(next);
+        if (old)
+            doc->RemoveView(old);
+    }
+    SetActiveView(next, TRUE);
+    OnUpdateFrameTitle(TRUE);
+    RecalcLayout();
+    next->UpdateWindow();
+    next->Invalidate(FALSE);
+}
+
+void CMainFrame::DestroyInactiveViews()
+{
+    const int owned[] = {viewField, viewMesh, viewSurfacePlot, viewGeometryEditor};
+    for (int index : owned)
+    {
+        CView*& view = m_pViews[index - 1];
+        if (view && index != m_nCurrentView)
+        {
+            view->DestroyWindow();
+            view = nullptr;
+        }
+    }
+}
+
+void CMainFrame::ActivateFrame(int nCmdShow)
+{
+    COrvantaDoc* doc = GetOrvantaDocument();
+    if (doc)
+    {
+        doc->m_bFrameReady = 1;
+        if (doc->m_bNewDocument)
+        {
+            doc->m_bNewDocument = 0;
+            doc->m_bOpenedDocument = 0;
+            AddOutputMessage(IDS_NEW_PROJECT, 1, 1);
+            ShowFieldView();
+            UpdateProjectTree(0);
+        }
+        if (doc->m_bOpenedDocument)
+        {
+            doc->m_bNewDocument = 0;
+            doc->m_bOpenedDocument = 0;
+            doc->ReportOpenedDocument(GetOrvantaApp()->m_nLoadResults);
+            ShowFieldView();
+            UpdateProjectTree(0);
+        }
+    }
+    SetCaptionText(IDS_CAPTION_HINT);
+    if (!m_pViews[0])
+    {
+        CView* field = dynamic_cast<CView*>(GetDlgItem(AFX_IDW_PANE_FIRST));
+        m_pViews[0] = field;
+        if (field)
+            SetActiveView(field, FALSE);
+        for (int index = viewMesh; index <= viewGeometryEditor; ++index)
+            m_pViews[index - 1] = CreateViewByIndex(index, kViewIds[index - 1]);
+    }
+    CFrameWnd::ActivateFrame(nCmdShow);
+}
+
+void CMainFrame::UpdateProjectTree(int nType)
+{
+    COrvantaDoc* doc = GetOrvantaDocument();
+    if (!doc)
+        return;
+    CFEMInterfaceTreeData tree;
+    doc->FillTreeData(tree, nType);
+    m_wndWorkspaceBar.UpdateTree(&tree);
+}
+
+void CMainFrame::SetModelChanged()
+{
+    for (CView* view : m_pViews)
+        if (!view)
+            return;
+    for (CView* view : m_pViews)
+        if (CBlankView* blank = dynamic_cast<CBlankView*>(view))
+            blank->SetModelChanged();
+}
+
+void CMainFrame::OnTimer(UINT_PTR)
+{
+    SetCaptionText(IDS_CAPTION_HINT);
+}
+
+void CMainFrame::OnClose()
+{
+    COrvantaDoc* doc = GetOrvantaDocument();
+    if (doc && doc->m_bEditingGeometry && m_nCurrentView == viewGeometryEditor &&
+        AfxMessageBox(IDS_CLOSE_EDITING, MB_YESNO | MB_ICONWARNING) != IDYES)
+        return;
+    if (m_wndWorkspaceBar.GetSafeHwnd())
+        m_wndWorkspaceBar.ShowWindow(SW_SHOW);
+    if (doc)
+        doc->m_bClosingFrame = 1;
+    CFrameWnd::OnClose();
+    // Still open (the user kept the document): later closes ask again.
+    if (::IsWindow(m_hWnd) && doc)
+        doc->m_bClosingFrame = 0;
+}
+
+void CMainFrame::OnShowFieldView()
+{
+    ShowFieldView();
+}
+
+void CMainFrame::OnShowMeshView()
+{
+    ShowMeshView();
+}
+
+void CMainFrame::OnShowSurfacePlotView()
+{
+    ShowSurfacePlotView();
+}
+
+void CMainFrame::OnShowLinePlotView()
+{
+    ShowLinePlotView();
+}
+
+void CMainFrame::TogglePane(CWnd& pane)
+{
+    if (!pane.GetSafeHwnd())
+        return;
+    pane.ShowWindow(IsShown(pane) ? SW_HIDE : SW_SHOW);
+    RecalcLayout();
+}
+
+void CMainFrame::UpdatePaneCheck(CCmdUI* pCmdUI, CWnd& pane)
+{
+    pCmdUI->SetCheck(IsShown(pane) ? 1 : 0);
+}
+
+void CMainFrame::OnToggleLegend()
+{
+    TogglePane(m_wndLegendBar);
+}
+
+void CMainFrame::OnToggleOutput()
+{
+    TogglePane(m_wndOutputBar);
+}
+
+void CMainFrame::OnToggleWorkspace()
+{
+    TogglePane(m_wndWorkspaceBar);
+}
+
+void CMainFrame::OnToggleToolBar2()
+{
+    TogglePane(m_wndToolBar2);
+}
+
+void CMainFrame::OnToggleToolBar3()
+{
+    TogglePane(m_wndToolBar3);
+}
+
+void CMainFrame::OnToggleCaptionBar()
+{
+    TogglePane(m_wndCaptionBar);
+}
+
+void CMainFrame::UpdateViewCommand(CCmdUI* pCmdUI, int nIndex)
+{
+    const COrvantaDoc* doc = GetOrvantaDocument();
+    pCmdUI->Enable(m_nCurrentView != nIndex && !(doc && doc->m_bEditingGeometry));
+}
+
+void CMainFrame::OnUpdateShowFieldView(CCmdUI* pCmdUI)
+{
+    UpdateViewCommand(pCmdUI, viewField);
+}
+
+void CMainFrame::OnUpdateShowMeshView(CCmdUI* pCmdUI)
+{
+    UpdateViewCommand(pCmdUI, viewMesh);
+}
+
+void CMainFrame::OnUpdateShowSurfacePlotView(CCmdUI* pCmdUI)
+{
+    UpdateViewCommand(pCmdUI, viewSurfacePlot);
+}
+
+void CMainFrame::OnUpdateShowLinePlotView(CCmdUI* pCmdUI)
+{
+    UpdateViewCommand(pCmdUI, viewLinePlot);
+}
+
+void CMainFrame::OnUpdateToggleLegend(CCmdUI* pCmdUI)
+{
+    const COrvantaDoc* doc = GetOrvantaDocument();
+    const bool enabled = m_nCurrentView == viewSurfacePlot ||
+                         (m_nCurrentView == viewField && doc && (doc->m_bColourByMaterial || doc->m_bColourByPotential));
+    pCmdUI->Enable(enabled);
+    pCmdUI->SetCheck(enabled && IsShown(m_wndLegendBar) ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateToggleOutput(CCmdUI* pCmdUI)
+{
+    UpdatePaneCheck(pCmdUI, m_wndOutputBar);
+}
+
+void CMainFrame::OnUpdateToggleWorkspace(CCmdUI* pCmdUI)
+{
+    const bool editor = m_nCurrentView == viewGeometryEditor;
+    pCmdUI->Enable(!editor);
+    pCmdUI->SetCheck(!editor && IsShown(m_wndWorkspaceBar) ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateToggleToolBar2(CCmdUI* pCmdUI)
+{
+    UpdatePaneCheck(pCmdUI, m_wndToolBar2);
+}
+
+void CMainFrame::OnUpdateToggleToolBar3(CCmdUI* pCmdUI)
+{
+    UpdatePaneCheck(pCmdUI, m_wndToolBar3);
+}
+
+void CMainFrame::OnUpdateToggleCaptionBar(CCmdUI* pCmdUI)
+{
+    UpdatePaneCheck(pCmdUI, m_wndCaptionBar);
+}
+
+// Forwarders of the project tree: the document's record commands.
+void CMainFrame::EditBoundaryRecord(CFEMInterfaceBoundCondData*)
+{
+}
+
+void CMainFrame::EditSubdomainRecord(CFEMInterfaceSubdomainData*)
+{
+}
+
+void CMainFrame::EditMaterialRecord(CFEMInterfaceMaterialData*)
+{
+}
+
+void CMainFrame::EditMeshSizeRecord(CFEMInterfaceMeshSizeData*)
+{
+}
+
+void CMainFrame::EditProjectProperties()
+{
+}
+
+void CMainFrame::EditMeshProperties()
+{
+}
+
+void CMainFrame::EditSolverProperties()
+{
+}
+
+void CMainFrame::EditPlotProperties()
+{
+}
+
+void CMainFrame::SelectBoundaryByName(LPCSTR)
+{
+}
+
+void CMainFrame::SelectSubdomainByName(LPCSTR)
+{
+}
+
+void CMainFrame::ClearSelection()
+{
+}
+
+void CMainFrame::DeleteBoundaryRecord(LPCSTR, int)
+{
+}
+
+void CMainFrame::DeleteSubdomainRecord(LPCSTR, int)
+{
+}
+
+void CMainFrame::DeleteMaterialRecord(LPCSTR)
+{
+}
+
+void CMainFrame::DeleteMeshSizeRecord(LPCSTR)
+{
+}
+
+void CMainFrame::RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->RenameBoundary(lpszOld, lpszNew);
+}
+
+void CMainFrame::RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->RenameSubdomain(lpszOld, lpszNew);
+}
+
+void CMainFrame::RenameMaterial(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->RenameMaterial(lpszOld, lpszNew);
+}
+
+void CMainFrame::RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->RenameMeshSize(lpszOld, lpszNew);
+}
+
+CFEMInterfaceMaterialData* CMainFrame::NewLibraryMaterial()
+{
+    return nullptr;
+}
+
+CFEMInterfaceMaterialData* CMainFrame::NewProjectMaterial()
+{
+    return nullptr;
+}
+
+void CMainFrame::EditMaterialLibrary()
+{
+}
+
+void CMainFrame::ShowBoundarySummary()
+{
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "OrvWinDlg.h"
+
+#include "OutputBar.h"
+#include "WorkspaceBar.h"
+
+class CFEMInterfaceBoundCondData;
+class CFEMInterfaceMaterialData;
+class CFEMInterfaceMeshSizeData;
+class CFEMInterfaceSubdomainData;
+class COrvantaDoc;
+
+// The program's main window: bars, panes, the five views of the document and
+// the message centre through which the document and the views report.
+class CMainFrame : public CFrameWnd
+{
+    DECLARE_DYNCREATE(CMainFrame)
+
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    enum
+    {
+        viewField = 1,
+        viewMesh = 2,
+        viewSurfacePlot = 3,
+        viewLinePlot = 4,
+        viewGeometryEditor = 5
+    };
+
+    void AddOutputMessage(LPCSTR lpszText, int nIcon, int bTime);
+    void AddOutputMessage(UINT nID, int nIcon, int bTime);
+    void SetCaptionText(LPCSTR lpszText);
+    void SetCaptionText(UINT nID);
+    void SetGridStatusText(LPCSTR lpszText1, LPCSTR lpszText2);
+    void ShowFieldView();
+    void ShowMeshView();
+    void ShowSurfacePlotView();
+    void ShowLinePlotView();
+    void ShowGeometryEditorView();
+    void ShowLegend(BOOL bShow);
+    void UpdateProjectTree(int nType);
+    void SetModelChanged();
+
+    // Forwarders of the project tree to the document.
+    void EditBoundaryRecord(CFEMInterfaceBoundCondData* pRecord);
+    void EditSubdomainRecord(CFEMInterfaceSubdomainData* pRecord);
+    void EditMaterialRecord(CFEMInterfaceMaterialData* pMaterial);
+    void EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pRecord);
+    void EditProjectProperties();
+    void EditMeshProperties();
+    void EditSolverProperties();
+    void EditPlotProperties();
+    void SelectBoundaryByName(LPCSTR lpszName);
+    void SelectSubdomainByName(LPCSTR lpszName);
+    void ClearSelection();
+    void DeleteBoundaryRecord(LPCSTR lpszName, int bRedraw);
+    void DeleteSubdomainRecord(LPCSTR lpszName, int bRedraw);
+    void DeleteMaterialRecord(LPCSTR lpszName);
+    void DeleteMeshSizeRecord(LPCSTR lpszName);
+    void RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew);
+    void RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew);
+    void RenameMaterial(LPCSTR lpszOld, LPCSTR lpszNew);
+    void RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew);
+    CFEMInterfaceMaterialData* NewLibraryMaterial();
+    CFEMInterfaceMaterialData* NewProjectMaterial();
+    void EditMaterialLibrary();
+    void ShowBoundarySummary();
+
+    void ActivateFrame(int nCmdShow = -1) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    COrvantaDoc* GetOrvantaDocument() const;
+    CView* GetViewByIndex(int nIndex) const { return nIndex >= 1 && nIndex <= 5 ? m_pViews[nIndex - 1] : nullptr; }
+
+    int m_nCurrentView;
+    int m_bLegendVisibleForPlots;
+    CView* m_pViews[5];
+    int m_bCaptionBarCreated;
+
+    CToolBar m_wndToolBar;
+    CToolBar m_wndToolBar2;
+    CToolBar m_wndToolBar3;
+    CToolBar m_wndToolBar4;
+    CStatusBar m_wndStatusBar;
+    CStatic m_wndCaptionBar;
+    CWnd m_wndLegendBar;
+    COutputBar m_wndOutputBar;
+    CWorkspaceBar m_wndWorkspaceBar;
+
+protected:
+    void ShowView(int nIndex);
+    void ActivateViewByIndex(int nIndex);
+    CView* CreateViewByIndex(int nIndex, UINT nID);
+    void DestroyInactiveViews();
+    void TogglePane(CWnd& pane);
+    static void UpdatePaneCheck(CCmdUI* pCmdUI, CWnd& pane);
+
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnClose();
+    void OnShowFieldView();
+    void OnShowMeshView();
+    void OnShowSurfacePlotView();
+    void OnShowLinePlotView();
+    void OnToggleLegend();
+    void OnToggleOutput();
+    void OnToggleWorkspace();
+    void OnToggleToolBar2();
+    void OnToggleToolBar3();
+    void OnToggleCaptionBar();
+    void OnUpdateShowFieldView(CCmdUI* pCmdUI);
+    void OnUpdateShowMeshView(CCmdUI* pCmdUI);
+    void OnUpdateShowSurfacePlotView(CCmdUI* pCmdUI);
+    void OnUpdateShowLinePlotView(CCmdUI* pCmdUI);
+    void OnUpdateToggleLegend(CCmdUI* pCmdUI);
+    void OnUpdateToggleOutput(CCmdUI* pCmdUI);
+    void OnUpdateToggleWorkspace(CCmdUI* pCmdUI);
+    void OnUpdateToggleToolBar2(CCmdUI* pCmdUI);
+    void OnUpdateToggleToolBar3(CCmdUI* pCmdUI);
+    void OnUpdateToggleCaptionBar(CCmdUI* pCmdUI);
+    void UpdateViewCommand(CCmdUI* pCmdUI, int nIndex);
+    DECLARE_MESSAGE_MAP()
+};

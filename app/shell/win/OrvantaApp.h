@@ -1,0 +1,78 @@
+#pragma once
+
+#include "OrvWinDlg.h"
+
+#include <fstream>
+#include <iosfwd>
+#include <streambuf>
+#include <utility>
+#include <vector>
+
+class CFEMInterfaceGeometryData;
+class CFEMInterfaceGlobalUnitsData;
+class CFEMInterfaceProjectPropertyData;
+class CFEMInterfaceTaskData;
+
+// The program's application object: start-up and shut-down, settings, language
+// libraries, the defaults of every new project and the process's message boxes.
+class COrvantaApp : public CWinApp
+{
+public:
+    COrvantaApp();
+    ~COrvantaApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
+
+    int RunNewProjectWizard();
+    void LoadSettings();
+    void SaveSettings();
+    // Language libraries for the toolkit's language; the Pellwick one replaces
+    // Pellwick's own module in the resource chain.
+    void LoadLanguageLibraries();
+    void FreeLanguageLibraries();
+    // Deletes every subkey of "Settings" with everything below it.
+    void ResetStoredSettings();
+    void RegisterContextMenus();
+
+    // The process's message-box type while a box is shown (read by the button hook).
+    static UINT m_nMessageBoxType;
+
+    std::ofstream m_console;
+    CString m_strProgramFolder;
+    int m_bResetSettings;
+    HINSTANCE m_hProgramResources;
+    HINSTANCE m_hLibraryResources;
+    WORD m_wLanguage;
+    WORD m_wNextLanguage;
+    int m_bStarted;
+    int m_nSplashScreen;
+    int m_nSaveResults;
+    int m_nLoadResults;
+    CFEMInterfaceProjectPropertyData* m_pDefaultProjectProperties;
+    CFEMInterfaceTaskData* m_pDefaultTask;
+    CFEMInterfaceGlobalUnitsData* m_pDefaultUnits;
+    CFEMInterfaceGeometryData* m_pGeometryData;
+    // The option bits of the stored "Extra" record (bit 0: console log).
+    DWORD m_dwExtraOptions;
+    CString m_strHelpPath;
+    // The context menus by name, for the frame's context-menu service.
+    std::vector<std::pair<CString, UINT>> m_contextMenus;
+
+protected:
+    void ReadExtraOptions();
+    void OpenConsole();
+    void CloseConsole();
+
+    void OnAppAbout();
+    void OnFileNew();
+    void OnResetSettings();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    HMODULE m_hPellwickModule;
+    std::streambuf* m_pSavedStreams[3];
+};
+
+COrvantaApp* GetOrvantaApp();

@@ -1,0 +1,269 @@
+#include "OrvantaDoc.h"
+
+#include "MainFrm.h"
+#include "OrvantaApp.h"
+#include "OrvantaResource.h"
+
+#include "FEMInterfaceGlobalUnitsData.h"
+#include "FEMInterfaceProjectPropertyData.h"
+#include "FEMInterfaceTaskData.h"
+
+IMPLEMENT_DYNCREATE(COrvantaDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
+    ON_COMMAND(ID_VIEW_FIELD2, OnShowFieldView)
+    ON_COMMAND(ID_VIEW_FIELD, OnShowFieldView)
+    ON_COMMAND(ID_VIEW_FIELD_MESHED, OnShowFieldView)
+    ON_COMMAND(ID_MESH_SHOW, OnShowMeshView)
+    ON_COMMAND(ID_DEBUG_MODIFIED, OnModifiedState)
+    ON_COMMAND(ID_SAVE_RESULTS, OnSaveResults)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_FIELD2, OnUpdateShowFieldView)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_FIELD, OnUpdateShowFieldView)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_FIELD_MESHED, OnUpdateShowMeshedField)
+    ON_UPDATE_COMMAND_UI(ID_MESH_SHOW, OnUpdateShowMeshView)
+    ON_UPDATE_COMMAND_UI(ID_DEBUG_MODIFIED, OnUpdateModifiedState)
+    ON_UPDATE_COMMAND_UI(ID_SAVE_RESULTS, OnUpdateSaveResults)
+    ON_UPDATE_COMMAND_UI(32064, OnUpdateNever)
+    ON_UPDATE_COMMAND_UI(32147, OnUpdateNever)
+    ON_UPDATE_COMMAND_UI(32162, OnUpdateNever)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditing)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditing)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSaveAs)
+END_MESSAGE_MAP()
+
+COrvantaDoc::COrvantaDoc() : m_bClosingFrame(0)
+{
+}
+
+COrvantaDoc::~COrvantaDoc()
+{
+}
+
+CMainFrame* COrvantaDoc::GetMainFrame() const
+{
+    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+}
+
+int COrvantaDoc::GetCurrentViewIndex() const
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->m_nCurrentView : 1;
+}
+
+BOOL COrvantaDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    ClearContents(0, 0, 0);
+    m_bNewDocument = 1;
+    m_bOpenedDocument = 0;
+    COrvantaApp* app = GetOrvantaApp();
+    if (app->m_pDefaultProjectProperties)
+        m_projectData.m_ProjectPropertyData = *app->m_pDefaultProjectProperties;
+    if (app->m_pDefaultTask)
+        m_projectData.m_TaskData = *app->m_pDefaultTask;
+    if (app->m_pDefaultUnits)
+        m_projectData.m_GlobalUnitsData = *app->m_pDefaultUnits;
+    if (app->m_bStarted)
+    {
+        SetModifiedFlag(TRUE);
+        if (CMainFrame* frame = GetMainFrame())
+        {
+            frame->SetModelChanged();
+            frame->SetCaptionText(GetTitle());
+        }
+    }
+    UpdateAllViews(nullptr);
+    return TRUE;
+}
+
+BOOL COrvantaDoc::OnOpenDocument(LPCSTR lpszPathName)
+{
+    CWaitCursor wait;
+    switch (ReadProjectFile(lpszPathName))
+    {
+    case readDone:
+        SetModifiedFlag(FALSE);
+        return TRUE;
+    case readRefused:
+        // The contents are gone: the framework starts a new document.
+        SetModifiedFlag(TRUE);
+        return FALSE;
+    default:
+        // Nothing was changed: the open project stays under its own name.
+        AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC, MB_OK);
+        return FALSE;
+    }
+}
+
+BOOL COrvantaDoc::OnSaveDocument(LPCSTR lpszPathName)
+{
+    CWaitCursor wait;
+    switch (WriteProjectFile(lpszPathName))
+    {
+    case writeDone:
+        SetModifiedFlag(FALSE);
+        return TRUE;
+    case writeNoGeometry:
+        return FALSE;
+    default:
+        AfxMessageBox(AFX_IDP_FAILED_TO_SAVE_DOC, MB_OK);
+        return FALSE;
+    }
+}
+
+void COrvantaDoc::Serialize(CArchive& ar)
+{
+    SerializeContents(ar);
+}
+
+BOOL COrvantaDoc::SaveModified()
+{
+    // Unapplied geometry edits count as changes whenever the project is replaced;
+    // closing the program asks about them in the frame instead.
+    if (m_bEditingGeometry)
+    {
+        if (m_bClosingFrame)
+            return TRUE;
+        SetModifiedFlag(TRUE);
+    }
+    return CDocument::SaveModified();
+}
+
+BOOL COrvantaDoc::CanCloseFrame(CFrameWnd* pFrame)
+{
+    return CDocument::CanCloseFrame(pFrame);
+}
+
+void COrvantaDoc::OnCloseDocument()
+{
+    CDocument::OnCloseDocument();
+}
+
+void COrvantaDoc::AddOutputMessage(UINT nID, int nIcon, int bTime)
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->AddOutputMessage(nID, nIcon, bTime);
+}
+
+void COrvantaDoc::ShowMessage(UINT nID)
+{
+    AfxMessageBox(nID, MB_OK);
+}
+
+void COrvantaDoc::OnModelChanged()
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SetModelChanged();
+    UpdateAllViews(nullptr);
+}
+
+void COrvantaDoc::UpdateProjectTree(int nType)
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->UpdateProjectTree(nType);
+}
+
+int COrvantaDoc::GetLoadResults() const
+{
+    return GetOrvantaApp()->m_nLoadResults;
+}
+
+int COrvantaDoc::SaveResultsToDatabase()
+{
+    CWaitCursor wait;
+    return COrvantaDocData::SaveResultsToDatabase(GetPathName());
+}
+
+void COrvantaDoc::RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    m_projectData.RenameBoundary(lpszOld, lpszNew);
+    SetModifiedFlag(TRUE);
+}
+
+void COrvantaDoc::RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    m_projectData.RenameSubdomain(lpszOld, lpszNew);
+    SetModifiedFlag(TRUE);
+}
+
+void COrvantaDoc::RenameMaterial(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    m_projectData.RenameMaterial(lpszOld, lpszNew);
+    SetModifiedFlag(TRUE);
+}
+
+void COrvantaDoc::RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    m_projectData.RenameMeshSize(lpszOld, lpszNew);
+    SetModifiedFlag(TRUE);
+}
+
+void COrvantaDoc::OnShowFieldView()
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->ShowFieldView();
+}
+
+void COrvantaDoc::OnShowMeshView()
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->ShowMeshView();
+}
+
+void COrvantaDoc::OnModifiedState()
+{
+    AfxMessageBox(IsModified() ? "IsModified()" : "not IsModified()", MB_OK);
+}
+
+void COrvantaDoc::OnSaveResults()
+{
+    SaveResultsToDatabase();
+}
+
+void COrvantaDoc::OnUpdateShowFieldView(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetCurrentViewIndex() != 1);
+}
+
+void COrvantaDoc::OnUpdateShowMeshedField(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetCurrentViewIndex() != 1 && !m_projectData.m_InputData.NodeList.empty() &&
+                   !m_previewMesh.m_Elements.empty() && !m_bEditingGeometry);
+}
+
+void COrvantaDoc::OnUpdateShowMeshView(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetCurrentViewIndex() != 2 && !m_mesh.m_Elements.empty() && !m_bEditingGeometry);
+}
+
+void COrvantaDoc::OnUpdateModifiedState(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+void COrvantaDoc::OnUpdateSaveResults(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(HasGeometry() && !m_bEditingGeometry);
+}
+
+void COrvantaDoc::OnUpdateNever(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
+}
+
+void COrvantaDoc::OnUpdateEditing(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bEditingGeometry);
+}
+
+void COrvantaDoc::OnUpdateFileSave(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsModified() && !m_bEditingGeometry);
+}
+
+void COrvantaDoc::OnUpdateFileSaveAs(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bEditingGeometry);
+}

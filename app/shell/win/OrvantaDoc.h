@@ -1,0 +1,61 @@
+#pragma once
+
+#include "OrvWin.h"
+#include "OrvantaDocData.h"
+
+class CMainFrame;
+
+// The program's single document: the project and everything computed from it
+// (COrvantaDocData), wrapped in the framework's document.
+class COrvantaDoc : public CDocument, public COrvantaDocData
+{
+    DECLARE_DYNCREATE(COrvantaDoc)
+
+public:
+    COrvantaDoc();
+    ~COrvantaDoc() override;
+
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCSTR lpszPathName) override;
+    void Serialize(CArchive& ar) override;
+    BOOL SaveModified() override;
+    BOOL CanCloseFrame(CFrameWnd* pFrame) override;
+    void OnCloseDocument() override;
+
+    // The window side of the contents.
+    void AddOutputMessage(UINT nID, int nIcon, int bTime) override;
+    void ShowMessage(UINT nID) override;
+    void OnModelChanged() override;
+    void UpdateProjectTree(int nType) override;
+    int GetLoadResults() const override;
+
+    int SaveResultsToDatabase();
+    // Renames the uses of a record (the tree renames the record itself).
+    void RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew);
+    void RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew);
+    void RenameMaterial(LPCSTR lpszOld, LPCSTR lpszNew);
+    void RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew);
+
+    // Set while the frame closes the program: closing does not ask about edits again.
+    int m_bClosingFrame;
+
+protected:
+    CMainFrame* GetMainFrame() const;
+    int GetCurrentViewIndex() const;
+
+    void OnShowFieldView();
+    void OnShowMeshView();
+    void OnModifiedState();
+    void OnSaveResults();
+    void OnUpdateShowFieldView(CCmdUI* pCmdUI);
+    void OnUpdateShowMeshedField(CCmdUI* pCmdUI);
+    void OnUpdateShowMeshView(CCmdUI* pCmdUI);
+    void OnUpdateModifiedState(CCmdUI* pCmdUI);
+    void OnUpdateSaveResults(CCmdUI* pCmdUI);
+    void OnUpdateNever(CCmdUI* pCmdUI);
+    void OnUpdateEditing(CCmdUI* pCmdUI);
+    void OnUpdateFileSave(CCmdUI* pCmdUI);
+    void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "OrvWin.h"
+
+class COrvantaDoc;
+
+// Base of the program's views: a white page drawn without flicker, the
+// document, and the model-changed notice that repaints.
+class CBlankView : public CView
+{
+    DECLARE_DYNAMIC(CBlankView)
+
+public:
+    CBlankView();
+    ~CBlankView() override;
+
+    COrvantaDoc* GetDocument() const;
+    void OnDraw(CDC* pDC) override;
+    virtual void SetModelChanged();
+
+protected:
+    BOOL OnEraseBkgnd(CDC* pDC);
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,11 @@
+#include "OrvantaGeometryEditorView.h"
+
+IMPLEMENT_DYNCREATE(COrvantaGeometryEditorView, CBlankView)
+
+COrvantaGeometryEditorView::COrvantaGeometryEditorView()
+{
+}
+
+COrvantaGeometryEditorView::~COrvantaGeometryEditorView()
+{
+}

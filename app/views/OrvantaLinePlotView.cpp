@@ -1,0 +1,11 @@
+#include "OrvantaLinePlotView.h"
+
+IMPLEMENT_DYNCREATE(COrvantaLinePlotView, CBlankView)
+
+COrvantaLinePlotView::COrvantaLinePlotView()
+{
+}
+
+COrvantaLinePlotView::~COrvantaLinePlotView()
+{
+}

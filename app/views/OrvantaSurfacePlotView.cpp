@@ -1,0 +1,11 @@
+#include "OrvantaSurfacePlotView.h"
+
+IMPLEMENT_DYNCREATE(COrvantaSurfacePlotView, CBlankView)
+
+COrvantaSurfacePlotView::COrvantaSurfacePlotView()
+{
+}
+
+COrvantaSurfacePlotView::~COrvantaSurfacePlotView()
+{
+}
