@@ -320,7 +320,7 @@ class Session:
                     continue
                 text = next((w for w in statics if w["id"] == 0xFFFF), max(statics, key=lambda w: len(w["text"])))
                 return {"hwnd": dialog["hwnd"], "caption": dialog["text"], "text": text["text"],
-                        "buttons": buttons}
+                        "buttons": buttons, "children": inner}
             return None
         return self.wait_for("a message box", probe, timeout, 0.2)
 

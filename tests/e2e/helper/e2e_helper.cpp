@@ -475,8 +475,14 @@ std::string RegistrySet(const std::wstring& path, const std::wstring& name, DWOR
 
 std::string Start(const std::wstring& commandLine, const std::wstring& folder)
 {
-    if (g_process)
-        return Error("already started");
+    if (g_process) {
+        if (WaitForSingleObject(g_process, 0) != WAIT_OBJECT_0)
+            return Error("already running");
+        // The earlier run has ended: this helper now follows the new one.
+        CloseHandle(g_process);
+        g_process = nullptr;
+        g_pid = 0;
+    }
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
@@ -533,9 +539,9 @@ std::string Serve(const std::vector<std::string>& a)
     }
     if (command == "children" && need(1)) {
         HWND window = HandleArg(a[1]);
-        if (!IsWindow(window))
-            return Error("no such window");
         std::vector<std::string> out;
+        if (!IsWindow(window))
+            return Ok(Object().Add("exists", "false").Add("windows", Array(out)));
         CollectChildren(window, 1, out);
         return Ok(Object().Add("windows", Array(out)));
     }
