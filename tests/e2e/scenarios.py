@@ -350,18 +350,77 @@ def version_refused(s):
 
 
 def close_discarding(s):
-    """Closes the program; a question about unsaved changes is answered No."""
+    """Closes the program; a question about unsaved changes is answered No. Returns
+    whether it was asked."""
     s.post(s.main["hwnd"], WM_CLOSE)
+    asked = []
 
     def probe():
         if s.request("exit", 0)["exited"]:
             return True
         for dialog in s.dialogs():
             if s.find(dialog["hwnd"], ids=7, cls="Button"):
+                asked.append(dialog["hwnd"])
                 s.click({"hwnd": dialog["hwnd"]}, 7)
         return False
     s.wait_for("the program to end", probe, 30, 0.3)
     check(s.wait_exit(10) == 0, "exit code is not 0")
+    return bool(asked)
+
+
+FRAMEWORK_LIBRARY = PROGRAM_FOLDER + "\\OrvFrame.dll"
+AFX_IDP_FAILED_TO_OPEN_DOC = 0xF101
+
+
+@scenario()
+def damaged_open_keeps_project(s):
+    """A damaged or empty file gives the open-failed message; the open project stays."""
+    open_fixture(s)
+    good = fixture(s, "orx-corpus/coax-1.4.orx")
+    damaged = s.put_file("damaged.orx", good[:100])
+    empty = s.put_file("empty.orx", b"")
+    tree = s.pane_control(TREE_PANE, "SysTreeView32")["hwnd"]
+    for path in (damaged, empty):
+        s.command(57601)
+        s.fill_file_dialog(path)
+        s.answer_message(None, 1, text=s.string(AFX_IDP_FAILED_TO_OPEN_DOC, FRAMEWORK_LIBRARY))
+        caption = s.caption()
+        check(caption.startswith("coax.orx"), "after opening %s the caption is %r" % (path, caption))
+        check(find_tree_item(s.tree_items(tree), "HV"), "after opening %s the tree lost boundary HV" % path)
+    check(s.read_file(damaged) == good[:100], "the damaged file changed")
+    check(s.read_file(empty) == b"", "the empty file changed")
+    close_discarding(s)
+
+
+@scenario()
+def save_without_geometry_refused(s):
+    """A project without geometry is not saved: no new file, an existing file keeps its bytes."""
+    start_with(s)
+    wait_output(s, 63157, icon=1)
+    existing_bytes = fixture(s, "shell/coax.orx")
+    existing = s.put_file("existing.orx", existing_bytes)
+    fresh = WORK_FOLDER + "\\fresh.orx"
+    s.command(57604)
+    s.fill_file_dialog(fresh)
+    s.answer_message(63039, 1)
+    check(not _present(s, fresh), "saving a project without geometry made %s" % fresh)
+    s.command(57604)
+    dialog = s.fill_file_dialog(existing, wait_close=False)
+    question = s.message_box()
+    check(6 in question["buttons"], "no question before replacing %s: %r" % (existing, question["text"]))
+    s.click(question, 6)
+    s.wait_for("the save dialog to close", lambda: s.gone(dialog["hwnd"]), 10)
+    s.answer_message(63039, 1)
+    check(s.read_file(existing) == existing_bytes, "the refused save changed %s" % existing)
+    check(not close_discarding(s), "the refused save marked the project modified")
+
+
+def _present(s, windows_path):
+    try:
+        s.read_file(windows_path)
+        return True
+    except OSError:
+        return False
 
 
 # ---- project tree ------------------------------------------------------------------

@@ -357,12 +357,13 @@ class Session:
             return None
         return self.wait_for("a file dialog", probe, timeout, 0.2)
 
-    def fill_file_dialog(self, windows_path, timeout=15):
+    def fill_file_dialog(self, windows_path, timeout=15, wait_close=True):
         """Types a file name into the open or save dialog and presses its OK button."""
         dialog = self.file_dialog(timeout)
         self.request("settext", dialog["name"]["hwnd"], hex_text(windows_path))
         self.click(dialog, 1)
-        self.wait_for("the file dialog to close", lambda: self.gone(dialog["hwnd"]), 10)
+        if wait_close:
+            self.wait_for("the file dialog to close", lambda: self.gone(dialog["hwnd"]), 10)
         return dialog
 
     def property_sheet(self, timeout=15):
