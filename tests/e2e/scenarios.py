@@ -227,12 +227,19 @@ def stored_layout_hides_legend(s):
 
 # ---- opening and saving ----------------------------------------------------------
 
-@scenario()
+@scenario(both_languages=True)
 def open_from_command_line(s):
     open_fixture(s)
     first = output_lines(s)[0]
     check(first[2] == s.string(63021), "first output line %r is not string 63021" % first[2])
     check("coax" in s.caption(), "caption %r does not name the project" % s.caption())
+    hint = s.string(63405)
+    s.wait_for("the caption bar's hint %r" % hint,
+               lambda: [w for w in s.find(s.main["hwnd"], ids=32099) if w["text"] == hint], 10, 0.3)
+    status = [w for w in s.find(s.main["hwnd"], ids=59393, cls="msctls_statusbar32")]
+    check(status, "no status bar 59393")
+    parts = s.status_texts(status[0]["hwnd"])
+    check(len(parts) == 7, "the status bar has %d panes, not 7: %r" % (len(parts), parts))
     # A project just opened is not modified.
     s.command(32047)
     s.answer_message(None, 1, text="not IsModified()")
@@ -425,7 +432,7 @@ def _present(s, windows_path):
 
 # ---- project tree ------------------------------------------------------------------
 
-@scenario()
+@scenario(both_languages=True)
 def tree_items_and_icons(s):
     open_fixture(s)
     tree = s.pane_control(TREE_PANE, "SysTreeView32")
