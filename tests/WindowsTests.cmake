@@ -72,7 +72,7 @@ orvanta_test(test_graph_win WINDOW DIR graph/win SOURCES ${CMAKE_SOURCE_DIR}/gra
 target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win)
 
 # The program's panes, document and application object, in process, with its English language library.
-orvanta_test(test_app_shell_win WINDOW DIR app/shell/win LIBS OrvantaWindows OrvFrame)
+orvanta_test(test_app_shell_win WINDOW DIR app/shell/win LIBS OrvantaWindows OrvantaDialogHarness OrvFrame shlwapi)
 target_include_directories(test_app_shell_win PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/framework/win)
 add_dependencies(test_app_shell_win OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
 

@@ -17,6 +17,11 @@ public:
     COrvantaDoc* GetDocument() const;
     void OnDraw(CDC* pDC) override;
     virtual void SetModelChanged();
+    // The view's picture in a new bitmap of its client size (the caller deletes it).
+    HBITMAP RenderToBitmap();
+    // The picture on the clipboard; written to a file, PNG for ".png", else BMP.
+    BOOL CopyFigure();
+    BOOL SaveFigure(LPCSTR lpszPathName);
 
 protected:
     BOOL OnEraseBkgnd(CDC* pDC);

@@ -1,28 +1,5 @@
 #include "DocManagerEx.h"
 
-#include <string>
-
-namespace {
-
-// Appends "name NUL *ext NUL" for a template that has both; the first
-// extension without its dot becomes the default extension.
-void AppendFilter(CDocTemplate* pTemplate, std::string& filter, CString& defaultExt)
-{
-    CString name, ext;
-    if (!pTemplate->GetDocString(name, CDocTemplate::filterName) || name.IsEmpty() ||
-        !pTemplate->GetDocString(ext, CDocTemplate::filterExt) || ext.IsEmpty())
-        return;
-    if (defaultExt.IsEmpty())
-        defaultExt = ext[0] == '.' ? ext.Mid(1) : ext;
-    filter += static_cast<LPCSTR>(name);
-    filter += '\0';
-    filter += '*';
-    filter += static_cast<LPCSTR>(ext);
-    filter += '\0';
-}
-
-} // namespace
-
 CDocManagerEx::CDocManagerEx()
 {
 }
@@ -44,36 +21,29 @@ BOOL CDocManagerEx::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lF
     CString title;
     title.LoadString(nIDSTitle);
     dialog->m_ofn.Flags |= lFlags;
-    std::string filter;
-    CString defaultExt;
+    // The given template's filter, or every template's; then all files.
+    std::vector<CDocTemplate*> templates;
     if (pTemplate)
-    {
-        AppendFilter(pTemplate, filter, defaultExt);
-    }
+        templates.push_back(pTemplate);
     else
-    {
-        POSITION pos = GetFirstDocTemplatePosition();
-        while (pos)
-            AppendFilter(GetNextDocTemplate(pos), filter, defaultExt);
-    }
-    CString all;
-    all.LoadString(AFX_IDS_ALLFILTER);
-    filter += static_cast<LPCSTR>(all);
-    filter += '\0';
-    filter += "*.*";
-    filter += '\0';
-    filter += '\0';
+        templates = m_templateList;
+    CString defaultExt;
+    CString filter = BuildFilter(templates, defaultExt);
+    const int length = filter.GetLength();
+    LPSTR chars = filter.GetBuffer(length);
+    for (int i = 0; i < length; ++i)
+        if (chars[i] == '\n')
+            chars[i] = '\0';
     if (!defaultExt.IsEmpty())
         dialog->SetDefExt(defaultExt);
-    dialog->m_ofn.lpstrFilter = filter.c_str();
-    dialog->m_ofn.nMaxCustFilter++;
-    dialog->m_ofn.lpstrTitle = title;
-    char buffer[_MAX_PATH] = {};
-    lstrcpynA(buffer, fileName, _MAX_PATH);
-    dialog->m_ofn.lpstrFile = buffer;
-    dialog->m_ofn.nMaxFile = _MAX_PATH;
-    const INT_PTR result = dialog->DoModal();
-    fileName = buffer;
+    dialog->m_ofn.lpstrFilter = chars;
+    if (!title.IsEmpty())
+        dialog->m_ofn.lpstrTitle = title;
+    lstrcpynA(dialog->m_ofn.lpstrFile, fileName, static_cast<int>(dialog->m_ofn.nMaxFile));
+    const BOOL chosen = dialog->DoModal() == IDOK;
+    if (chosen)
+        fileName = dialog->GetPathName();
+    filter.ReleaseBuffer(length);
     delete dialog;
-    return result == IDOK;
+    return chosen;
 }

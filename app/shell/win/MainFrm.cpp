@@ -9,6 +9,8 @@
 #include "OrvantaSurfacePlotView.h"
 #include "OrvantaView.h"
 
+#include "BlankView.h"
+
 #include "FEMInterfaceTreeData.h"
 
 namespace {
@@ -636,4 +638,122 @@ void CMainFrame::EditMaterialLibrary()
 
 void CMainFrame::ShowBoundarySummary()
 {
+}
+
+CWnd* CMainFrame::CreateFigureParent()
+{
+    CWnd* parent = new CWnd;
+    if (!parent->CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0))
+    {
+        delete parent;
+        return nullptr;
+    }
+    return parent;
+}
+
+int CMainFrame::RenderFigure(CBlankView* pView, CWnd* pParent, LPCSTR lpszPathName, int nWidth, int nHeight,
+                             int bHidden)
+{
+    COrvantaDoc* doc = GetOrvantaDocument();
+    if (doc && !doc->HasView(pView))
+        doc->AddView(pView);
+    CRect outer(0, 0, nWidth, nHeight);
+    ::AdjustWindowRectEx(&outer, pView->GetStyle(), FALSE, pView->GetExStyle());
+    pView->SetWindowPos(nullptr, 0, 0, outer.Width(), outer.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    pView->ShowWindow(SW_HIDE);
+    if (!bHidden)
+    {
+        pView->ShowWindow(SW_SHOW);
+        pParent->ShowWindow(SW_SHOWNOACTIVATE);
+        CRect rect;
+        pView->GetWindowRect(&rect);
+        pParent->SetWindowPos(&CWnd::wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
+    }
+    const CString path = lpszPathName ? lpszPathName : "";
+    return path.IsEmpty() ? (pView->CopyFigure() ? 1 : 0) : (pView->SaveFigure(path) ? 1 : 0);
+}
+
+int CMainFrame::RenderViewToFile(int nKind, CWnd* pParent, LPCSTR lpszPathName, int nWidth, int nHeight,
+                                 int bUseWindow, double x1, double y1, double x2, double y2, int bHidden)
+{
+    if (nKind < 1 || nKind > 4 || nWidth < 1 || nHeight < 1 || (bUseWindow == 1 && (x1 == x2 || y1 == y2)))
+        return 0;
+    CWnd* made = nullptr;
+    if (!pParent)
+    {
+        made = pParent = CreateFigureParent();
+        if (!pParent)
+            return 0;
+    }
+    int result = 0;
+    if (nKind != 4)
+    {
+        CBlankView* view = static_cast<CBlankView*>(ViewClass(nKind)->CreateObject());
+        CCreateContext context;
+        if (view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, nWidth, nHeight), pParent,
+                         AFX_IDW_PANE_FIRST, &context))
+        {
+            result = RenderFigure(view, pParent, lpszPathName, nWidth, nHeight, bHidden);
+            if (COrvantaDoc* doc = GetOrvantaDocument())
+                doc->RemoveView(view);
+            view->DestroyWindow(); // the view deletes itself
+        }
+        else if (!view->GetSafeHwnd())
+        {
+            delete view;
+        }
+    }
+    if (made)
+    {
+        made->DestroyWindow();
+        delete made;
+    }
+    return result;
+}
+
+int CMainFrame::RenderSurfacePlotToFile(CWnd* pParent, CView* pView, LPCSTR lpszPathName, int nWidth, int nHeight,
+                                        int bUseWindow, double x1, double y1, double x2, double y2, int bHidden)
+{
+    if (nWidth < 1 || nHeight < 1 || (bUseWindow == 1 && (x1 == x2 || y1 == y2)))
+        return 0;
+    CWnd* made = nullptr;
+    if (!pParent)
+    {
+        made = pParent = CreateFigureParent();
+        if (!pParent)
+            return 0;
+    }
+    CBlankView* view = dynamic_cast<CBlankView*>(pView);
+    const bool own = view == nullptr;
+    if (own)
+    {
+        view = new COrvantaSurfacePlotView;
+        CCreateContext context;
+        if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, nWidth, nHeight), pParent,
+                          AFX_IDW_PANE_FIRST, &context))
+        {
+            if (!view->GetSafeHwnd())
+                delete view;
+            view = nullptr;
+        }
+    }
+    int result = 0;
+    if (view && view->GetSafeHwnd())
+    {
+        if (COrvantaDoc* doc = GetOrvantaDocument())
+            doc->m_bPlotsChanged = 1;
+        result = RenderFigure(view, pParent, lpszPathName, nWidth, nHeight, bHidden);
+        if (own)
+        {
+            if (COrvantaDoc* doc = GetOrvantaDocument())
+                doc->RemoveView(view);
+            view->DestroyWindow();
+        }
+    }
+    if (made)
+    {
+        made->DestroyWindow();
+        delete made;
+    }
+    return result;
 }

@@ -5,6 +5,8 @@
 #include "OutputBar.h"
 #include "WorkspaceBar.h"
 
+class CBlankView;
+
 class CFEMInterfaceBoundCondData;
 class CFEMInterfaceMaterialData;
 class CFEMInterfaceMeshSizeData;
@@ -43,6 +45,11 @@ public:
     void ShowLegend(BOOL bShow);
     void UpdateProjectTree(int nType);
     void SetModelChanged();
+    // Off-screen figures for reports: 1 written (or copied for an empty path), 0 refused or failed.
+    int RenderViewToFile(int nKind, CWnd* pParent, LPCSTR lpszPathName, int nWidth, int nHeight, int bUseWindow,
+                         double x1, double y1, double x2, double y2, int bHidden);
+    int RenderSurfacePlotToFile(CWnd* pParent, CView* pView, LPCSTR lpszPathName, int nWidth, int nHeight,
+                                int bUseWindow, double x1, double y1, double x2, double y2, int bHidden);
 
     // Forwarders of the project tree to the document.
     void EditBoundaryRecord(CFEMInterfaceBoundCondData* pRecord);
@@ -93,6 +100,9 @@ public:
 
 protected:
     void ShowView(int nIndex);
+    // Steps 5 to 8 of an off-screen figure: size, show, draw, write.
+    int RenderFigure(CBlankView* pView, CWnd* pParent, LPCSTR lpszPathName, int nWidth, int nHeight, int bHidden);
+    static CWnd* CreateFigureParent();
     void ActivateViewByIndex(int nIndex);
     CView* CreateViewByIndex(int nIndex, UINT nID);
     void DestroyInactiveViews();

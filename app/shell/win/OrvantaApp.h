@@ -35,6 +35,8 @@ public:
     // Deletes every subkey of "Settings" with everything below it.
     void ResetStoredSettings();
     void RegisterContextMenus();
+    // The option bits of "Extra" (exactly 112 bytes; any other value counts as absent).
+    void ReadExtraOptions();
 
     // The process's message-box type while a box is shown (read by the button hook).
     static UINT m_nMessageBoxType;
@@ -61,7 +63,6 @@ public:
     std::vector<std::pair<CString, UINT>> m_contextMenus;
 
 protected:
-    void ReadExtraOptions();
     void OpenConsole();
     void CloseConsole();
 

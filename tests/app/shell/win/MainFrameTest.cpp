@@ -1,0 +1,207 @@
+// The main frame with the program's document: the five views and their
+// switches, the reports of a new and an opened project, the tree, opening a
+// damaged file and closing.
+#include "MainFrm.h"
+
+#include "OrvantaApp.h"
+#include "OrvantaDoc.h"
+#include "OrvantaResource.h"
+#include "OrvantaView.h"
+#include "ShellWinSupport.h"
+#include "TempFolder.h"
+#include "WinTestSupport.h"
+
+#include "Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+class Program : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(resources.Loaded());
+        app.SetAppName("Orvanta");
+        // Not read from the registry: the tests set what they need.
+        app.m_nLoadResults = 1;
+        docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvantaDoc), RUNTIME_CLASS(CMainFrame),
+                                             RUNTIME_CLASS(COrvantaView));
+        app.AddDocTemplate(docTemplate);
+        ASSERT_NE(docTemplate->OpenDocumentFile(nullptr), nullptr);
+        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        doc = frame->GetOrvantaDocument();
+        ASSERT_NE(doc, nullptr);
+        app.m_bStarted = 1;
+    }
+    void TearDown() override
+    {
+        if (frame && ::IsWindow(frame->GetSafeHwnd()))
+        {
+            doc->SetModifiedFlag(FALSE);
+            frame->DestroyWindow();
+        }
+        PumpWaiting();
+    }
+
+    std::vector<std::string> OutputTexts() const
+    {
+        std::vector<std::string> texts;
+        CListCtrl& list = frame->m_wndOutputBar.m_wndList;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            texts.push_back(static_cast<LPCSTR>(list.GetItemText(i, 2)));
+        return texts;
+    }
+    std::string Copy(const char* name)
+    {
+        const std::string path = folder.File(name);
+        std::ifstream in(FixturePath("shell/coax.orx"), std::ios::binary);
+        std::ofstream(path, std::ios::binary) << in.rdbuf();
+        return path;
+    }
+
+    EnglishResources resources;
+    COrvantaApp app;
+    TempFolder folder;
+    CSingleDocTemplate* docTemplate = nullptr;
+    CMainFrame* frame = nullptr;
+    COrvantaDoc* doc = nullptr;
+};
+
+} // namespace
+
+TEST_F(Program, StartsWithTheFieldViewAllFiveViewsAndTheNewProjectReported)
+{
+    EXPECT_EQ(frame->m_nCurrentView, 1);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_NE(frame->GetViewByIndex(i), nullptr) << i;
+    EXPECT_EQ(frame->GetActiveView(), frame->GetViewByIndex(1));
+    EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PANE_FIRST), frame->GetViewByIndex(1));
+    EXPECT_EQ(doc->m_bFrameReady, 1);
+    EXPECT_EQ(OutputTexts(), (std::vector<std::string>{Text(IDS_OUTPUT_FIRST_LINE), Text(IDS_NEW_PROJECT)}));
+    EXPECT_FALSE(doc->IsModified());
+    CString caption;
+    frame->m_wndCaptionBar.GetWindowText(caption);
+    EXPECT_EQ(std::string(caption), Text(IDS_CAPTION_HINT));
+}
+
+TEST_F(Program, SwitchesViewsKeepingOnlyTheCurrentOneAndTheLinePlot)
+{
+    const struct
+    {
+        UINT command;
+        int view;
+    } steps[] = {{ID_VIEW_MESHVIEW, 2}, {ID_VIEW_LINEPLOT, 4}, {ID_VIEW_SURFACEPLOT, 3}, {ID_VIEW_FIELDVIEW, 1}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.view);
+        EXPECT_TRUE(Enabled(*frame, step.command));
+        frame->SendMessage(WM_COMMAND, step.command);
+        EXPECT_EQ(frame->m_nCurrentView, step.view);
+        EXPECT_FALSE(Enabled(*frame, step.command));
+        CView* current = frame->GetViewByIndex(step.view);
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(frame->GetActiveView(), current);
+        EXPECT_EQ(current->GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
+        EXPECT_TRUE(current->IsWindowVisible());
+        EXPECT_TRUE(doc->HasView(current));
+        for (int other = 1; other <= 5; ++other)
+            if (other != step.view && other != 4)
+                EXPECT_EQ(frame->GetViewByIndex(other), nullptr) << other;
+    }
+    EXPECT_NE(frame->GetViewByIndex(4), nullptr);
+    EXPECT_FALSE(doc->HasView(frame->GetViewByIndex(4)));
+    // The tree pane goes with the editor view and comes back after it.
+    frame->ShowGeometryEditorView();
+    EXPECT_FALSE(frame->m_wndWorkspaceBar.IsWindowVisible());
+    EXPECT_FALSE(Enabled(*frame, ID_VIEW_WORKSPACE));
+    frame->ShowFieldView();
+    EXPECT_TRUE(frame->m_wndWorkspaceBar.IsWindowVisible());
+}
+
+TEST_F(Program, TheLegendComesBackWithTheResultPlotAsItWasLeft)
+{
+    frame->ShowSurfacePlotView();
+    EXPECT_FALSE(frame->m_wndLegendBar.IsWindowVisible());
+    frame->ShowLegend(TRUE);
+    frame->ShowFieldView();
+    EXPECT_FALSE(frame->m_wndLegendBar.IsWindowVisible());
+    frame->ShowSurfacePlotView();
+    EXPECT_TRUE(frame->m_wndLegendBar.IsWindowVisible());
+    frame->ShowGeometryEditorView();
+    EXPECT_FALSE(frame->m_wndLegendBar.IsWindowVisible());
+    frame->ShowSurfacePlotView();
+    EXPECT_TRUE(frame->m_wndLegendBar.IsWindowVisible());
+    EXPECT_TRUE(Enabled(*frame, ID_VIEW_LEGEND));
+    frame->ShowMeshView();
+    EXPECT_FALSE(Enabled(*frame, ID_VIEW_LEGEND));
+}
+
+TEST_F(Program, OpensAProjectReportsItAndListsItInTheTree)
+{
+    const std::string path = Copy("coax.orx");
+    ASSERT_EQ(app.OpenDocumentFile(path.c_str()), doc);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(doc->HasGeometry());
+    const std::vector<std::string> lines = OutputTexts();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{Text(IDS_PROJECT_OPENED), Text(IDS_DB_NO_PATH), Text(IDS_DB_NOT_LOADED)}));
+    CProjectTree& tree = frame->m_wndWorkspaceBar.m_wndTree;
+    EXPECT_NE(tree.FindChild(tree.m_hBoundaries, "HV"), nullptr);
+    EXPECT_NE(tree.FindChild(tree.m_hSubdomains, "Gap"), nullptr);
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(std::string(title), "coax.orx - Orvanta");
+}
+
+TEST_F(Program, AnEmptyOrDamagedFileLeavesTheOpenProjectUnderItsName)
+{
+    const std::string path = Copy("coax.orx");
+    ASSERT_EQ(app.OpenDocumentFile(path.c_str()), doc);
+    doc->SetModifiedFlag(TRUE);
+    for (const char* bad : {"empty.orx", "junk.orx"})
+    {
+        SCOPED_TRACE(bad);
+        const std::string badPath = folder.File(bad);
+        std::ofstream(badPath, std::ios::binary) << (std::string(bad) == "empty.orx" ? "" : "not a project");
+        // Not saving the changes; then the open fails.
+        MessageBoxCapture boxes(IDNO);
+        EXPECT_EQ(app.OpenDocumentFile(badPath.c_str()), nullptr);
+        ASSERT_EQ(boxes.boxes().size(), 2u);
+        EXPECT_EQ(boxes.boxes()[1].caption, "Orvanta");
+        EXPECT_EQ(boxes.boxes()[1].text, Text(AFX_IDP_FAILED_TO_OPEN_DOC));
+        EXPECT_TRUE(doc->HasGeometry());
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(std::string(doc->GetTitle()), "coax.orx");
+    }
+}
+
+TEST_F(Program, ReplacingAChangedProjectAsksFirstAndCancelKeepsIt)
+{
+    const std::string path = Copy("coax.orx");
+    ASSERT_EQ(app.OpenDocumentFile(path.c_str()), doc);
+    doc->SetModifiedFlag(TRUE);
+    {
+        MessageBoxCapture boxes(IDCANCEL);
+        EXPECT_EQ(app.OpenDocumentFile(Copy("other.orx").c_str()), nullptr);
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_NE(boxes.boxes()[0].text.find("coax.orx"), std::string::npos) << boxes.boxes()[0].text;
+    }
+    EXPECT_EQ(std::string(doc->GetTitle()), "coax.orx");
+    EXPECT_TRUE(doc->IsModified());
+    // Unapplied geometry edits count as changes too.
+    doc->SetModifiedFlag(FALSE);
+    doc->m_bEditingGeometry = 1;
+    {
+        MessageBoxCapture boxes(IDCANCEL);
+        EXPECT_EQ(app.OpenDocumentFile(Copy("third.orx").c_str()), nullptr);
+        EXPECT_EQ(boxes.boxes().size(), 1u);
+    }
+    doc->m_bEditingGeometry = 0;
+}
