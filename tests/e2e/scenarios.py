@@ -14,8 +14,6 @@ from harness.session import (REG_DWORD, SETTINGS_KEY, WM_CLOSE, TVGN_CARET, TVM_
 # They still run; a failure is reported as skipped with this reason.
 EXPECTED_MISSING = {
     "stored_layout_hides_legend": "the frame kit stores no layout of bars and panes (no BCGPBaseControlBar-<id> keys)",
-    "version_refused": "a default title for the project made in place of a refused one (caption is 'Orvanta',"
-                       " the save question reads 'Save changes to ?')",
     "main_frame_screenshot": "the toolbars leave their background unpainted (black on the screen)",
 }
 
@@ -482,21 +480,33 @@ def output_pane_copy(s):
     s.command(32158, window=pane)
     s.wait_for("every output line selected",
                lambda: all(item["selected"] for item in s.list_items(list_hwnd)), 10, 0.2)
-    s.command(32159, window=pane)
     lines = output_lines(s)
     expected = "".join("%s\t%s\n" % (line[1], line[2]) for line in lines)
-    text = s.wait_for("text on the clipboard", lambda: s.clipboard_text(), 10, 0.2)
-    check(text == expected, "clipboard %r, not %r" % (text, expected))
-    check("\r" not in text, "the copied lines end with carriage returns")
+    copy_and_expect(s, pane, expected)
     check(all(TIME.match(line[1]) for line in lines[:2]), "lines without their time: %s" % lines[:2])
-    # Only the selected lines travel: the first one alone.
+    # Only the selected lines travel: the second one alone.
     s.select_list_items(list_hwnd, -1, False)
-    s.select_list_items(list_hwnd, 0, True)
-    s.clear_clipboard()
-    s.command(32159, window=pane)
-    text = s.wait_for("text on the clipboard", lambda: s.clipboard_text(), 10, 0.2)
-    check(text == "%s\t%s\n" % (lines[0][1], lines[0][2]), "clipboard with one line selected: %r" % text)
+    s.select_list_items(list_hwnd, 1, True)
+    copy_and_expect(s, pane, "%s\t%s\n" % (lines[1][1], lines[1][2]))
     check_closes(s)
+
+
+def copy_and_expect(s, pane, expected):
+    """Copy command of the output pane until the clipboard holds the expected text.
+    The clipboard may be held for a moment by Wine's clipboard manager, when the
+    program's copy finds it busy and changes nothing; the command is given again."""
+    attempts = []
+
+    def probe():
+        if len(attempts) % 10 == 0:
+            s.command(32159, window=pane)
+        attempts.append(1)
+        return s.clipboard_text() == expected
+    try:
+        s.wait_for("the copied lines", probe, 15, 0.2)
+    except Failure:
+        raise Failure("clipboard %r, not %r" % (s.clipboard_text(), expected))
+    check("\r" not in s.clipboard_text(), "the copied lines end with carriage returns")
 
 
 # ---- the main frame on the screen --------------------------------------------------
