@@ -15,6 +15,7 @@ from harness.session import (REG_DWORD, SETTINGS_KEY, WM_CLOSE, TVGN_CARET, TVM_
 EXPECTED_MISSING = {
     "stored_layout_hides_legend": "the frame kit stores no layout of bars and panes (no BCGPBaseControlBar-<id> keys)",
     "main_frame_screenshot": "the toolbars leave their background unpainted (black on the screen)",
+    "new_project_wizard": "the new-project wizard (its pages are not built yet; File New makes the project at once)",
 }
 
 _SCENARIOS = []
@@ -158,6 +159,17 @@ def check_same_but_save_time(first, second, what):
             if abs(value - now) < 86400 * 2:
                 return
     raise Failure("%s differ at bytes %s, which hold no save time" % (what, spots))
+
+
+def tree_children(items, group_text):
+    """The items below a top-level group, in order."""
+    start = next(n for n, item in enumerate(items) if item["depth"] == 0 and item["text"] == group_text)
+    below = []
+    for item in items[start + 1:]:
+        if item["depth"] == 0:
+            break
+        below.append(item)
+    return below
 
 
 def find_tree_item(items, text, parent_text=None):
@@ -428,6 +440,45 @@ def _present(s, windows_path):
         return False
 
 
+PSM_PRESSBUTTON, PSBTN_FINISH = 0x0470, 2
+
+
+@scenario()
+def new_project_from_file_menu(s):
+    """File New after a project was opened: an empty project, reported, asked about at exit."""
+    _, (opened, _) = open_fixture(s)
+    s.command(57600)
+
+    def probe():
+        sheets = [d for d in s.dialogs() if s.find(d["hwnd"], cls="SysTabControl32")]
+        if sheets:
+            s.post(sheets[0]["hwnd"], PSM_PRESSBUTTON, PSBTN_FINISH, 0)
+        return any(line[2] == s.string(63157) for line in output_lines(s)[opened + 1:])
+    s.wait_for("the new project's output line", probe, 20, 0.3)
+    s.wait_for("a caption without the opened project", lambda: "coax" not in s.caption(), 10)
+    tree = s.pane_control(TREE_PANE, "SysTreeView32")["hwnd"]
+    items = s.tree_items(tree)
+    below = tree_children(items, s.string(63093))
+    check([(i["text"], i["image"]) for i in below] == [(s.string(63305), 14)],
+          "the new project's boundaries: %s" % [(i["text"], i["image"]) for i in below])
+    check(close_discarding(s), "closing did not ask about the new project")
+
+
+@scenario()
+def new_project_wizard(s):
+    """File New after start shows the new-project wizard; Cancel keeps the open project."""
+    open_fixture(s)
+    s.command(57600)
+    sheet = s.property_sheet()
+    check(sheet["caption"] == s.string(63259), "wizard caption %r, not string 63259" % sheet["caption"])
+    check(len(sheet["tabs"]) == 3, "the wizard has %d pages, not 3" % len(sheet["tabs"]))
+    s.click(sheet, 2)
+    s.wait_for("the wizard to close", lambda: s.gone(sheet["hwnd"]), 10)
+    check("coax" in s.caption(), "Cancel in the wizard replaced the project: %r" % s.caption())
+    check(s.string(63157) not in [line[2] for line in output_lines(s)], "Cancel in the wizard made a new project")
+    check_closes(s)
+
+
 # ---- project tree ------------------------------------------------------------------
 
 @scenario(both_languages=True)
@@ -488,6 +539,33 @@ def output_pane_copy(s):
     s.select_list_items(list_hwnd, -1, False)
     s.select_list_items(list_hwnd, 1, True)
     copy_and_expect(s, pane, "%s\t%s\n" % (lines[1][1], lines[1][2]))
+    check_closes(s)
+
+
+@scenario()
+def output_pane_save(s):
+    """Save of the output pane: dialog with "Output.txt", the selected lines and one more
+    line end, written as text."""
+    open_fixture(s)
+    pane = s.find(s.main["hwnd"], ids=OUTPUT_PANE)[0]["hwnd"]
+    list_hwnd = s.pane_control(OUTPUT_PANE, "SysListView32")["hwnd"]
+    s.command(32158, window=pane)
+    s.wait_for("every output line selected",
+               lambda: all(item["selected"] for item in s.list_items(list_hwnd)), 10, 0.2)
+    lines = output_lines(s)
+    s.command(32160, window=pane)
+    dialog = s.file_dialog()
+    check(dialog["caption"] == s.string(63306), "save dialog title %r, not string 63306" % dialog["caption"])
+    check(s.text(dialog["name"]["hwnd"]) == "Output.txt", "file name %r, not Output.txt"
+          % s.text(dialog["name"]["hwnd"]))
+    target = WORK_FOLDER + "\\log.txt"
+    s.fill_file_dialog(target)
+    text = "".join("%s\t%s\n" % (line[1], line[2]) for line in lines) + "\n"
+    expected = text.replace("\n", "\r\n").encode("cp1252")
+    s.wait_for("log.txt", lambda: _present(s, target), 10, 0.2)
+    s.wait_idle()
+    written = s.read_file(target)
+    check(written == expected, "log.txt holds %r, not %r" % (written, expected))
     check_closes(s)
 
 
