@@ -32,7 +32,7 @@ target_link_options(OrvFrameTestLang PRIVATE -nostdlib -Wl,--entry,0 -s)
 orvanta_test(test_framework_win WINDOW DIR framework/win LIBS OrvFrame)
 target_include_directories(test_framework_win PRIVATE ${ext_dir})
 add_dependencies(test_framework_win OrvFrameTestExt OrvFrameTestLang Pellwick Linnet Fenwright Plumeria)
-target_link_libraries(test_framework_win PRIVATE version)
+target_link_libraries(test_framework_win PRIVATE version shlwapi)
 
 # Fenwright's windows, drawing, settings and language-aware loading, with test
 # resources of its own in English and Russian. The language of the first start is
@@ -45,6 +45,8 @@ orvanta_two_language_resources(test_toolkit_win ToolkitTest ${toolkit_win_dir} T
   ${toolkit_win_dir}/tones.bmp)
 target_include_directories(test_toolkit_win PRIVATE ${toolkit_win_dir} ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
 target_link_libraries(test_toolkit_win PRIVATE ${ORVANTA_TEST_ZLIB} shlwapi msimg32)
+include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
+orvanta_resource_data(test_toolkit_win ${toolkit_win_dir}/ToolbarTest.resdata)
 set_property(TEST test_toolkit_win APPEND PROPERTY ENVIRONMENT "LANG=C.UTF-8;ORVANTA_EXPECT_LANGUAGE=1033")
 execute_process(COMMAND locale -a OUTPUT_VARIABLE installed_locales ERROR_QUIET)
 if(installed_locales MATCHES "ru_RU\\.(utf8|UTF-8)")
@@ -64,6 +66,9 @@ target_link_libraries(test_framework_win PRIVATE OrvantaDialogHarness)
 include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
 orvanta_resource_data(test_framework_win ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/BarsTest.resdata CODEPAGE 1251
   RC ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/BarsTest.rc INCLUDES ${ext_dir})
+# The frame kit's toolbars, menus and bitmaps.
+orvanta_resource_data(test_framework_win ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/KitTest.resdata
+  RC ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/KitTest.rc INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res)
 
 # Plumeria's drawing, checked by pixels in memory DCs.
 # The pen selector is internal to the library; its test compiles it in.

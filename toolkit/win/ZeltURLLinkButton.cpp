@@ -13,7 +13,7 @@ bool linkCursorLoaded = false;
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CZeltURLLinkButton, CWnd)
+BEGIN_MESSAGE_MAP(CZeltURLLinkButton, CButton)
     ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
     ON_WM_DRAWITEM_REFLECT()
     ON_WM_MOUSEMOVE()
@@ -101,7 +101,7 @@ CSize CZeltURLLinkButton::SizeToContent(BOOL bVCenter, BOOL bHCenter)
 
 void CZeltURLLinkButton::PreSubclassWindow()
 {
-    CWnd::PreSubclassWindow();
+    CButton::PreSubclassWindow();
     const DWORD style = GetStyle();
     ::SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>((style & ~BS_TYPEMASK) | BS_OWNERDRAW));
     m_MouseManager.Init(m_hWnd, CZeltMouseManager::MM_INVALIDATE);
@@ -142,7 +142,7 @@ BOOL CZeltURLLinkButton::PreTranslateMessage(MSG* pMsg)
     if (m_ToolTip.GetSafeHwnd())
         m_ToolTip.RelayEvent(pMsg);
     m_bKeyDown = 0;
-    return CWnd::PreTranslateMessage(pMsg);
+    return CButton::PreTranslateMessage(pMsg);
 }
 
 void CZeltURLLinkButton::OnClicked()

@@ -2,12 +2,13 @@
 
 #include "FenwrightExport.h"
 #include "OrvWin.h"
+#include "ctrl/Button.h"
 #include "ZeltMouseManager.h"
 
 // A button drawn as an underlined hyperlink: a click opens prefix + address (or
 // prefix + caption without an address) with the shell, shows the target as a
 // tooltip and marks the link visited.
-class FENWRIGHT_API CZeltURLLinkButton : public CWnd
+class FENWRIGHT_API CZeltURLLinkButton : public CButton
 {
 public:
     CZeltURLLinkButton();

@@ -7,10 +7,8 @@
 #include <cstring>
 #include <ctime>
 
-BEGIN_MESSAGE_MAP(COutputBar, CWnd)
+BEGIN_MESSAGE_MAP(COutputBar, CFramedPane)
     ON_WM_CREATE()
-    ON_WM_SIZE()
-    ON_WM_PAINT()
     ON_WM_CONTEXTMENU()
     ON_COMMAND(ID_OUTPUT_CLEAR, OnClear)
     ON_COMMAND(ID_OUTPUT_SELECTALL, OnSelectAll)
@@ -32,14 +30,12 @@ COutputBar::~COutputBar()
 
 BOOL COutputBar::CreatePane(CWnd* pParent, UINT nID, const CRect& rect)
 {
-    CString caption;
-    caption.LoadString(IDS_OUTPUT_CAPTION);
-    return CWnd::Create(nullptr, caption, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, pParent, nID);
+    return CFramedPane::CreatePane(pParent, nID, IDS_OUTPUT_CAPTION, rect);
 }
 
 int COutputBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CWnd::OnCreate(lpCreateStruct) == -1)
+    if (CFramedPane::OnCreate(lpCreateStruct) == -1)
         return -1;
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LVS_REPORT | LVS_NOCOLUMNHEADER |
                         LVS_AUTOARRANGE | LVS_SHOWSELALWAYS;
@@ -108,30 +104,6 @@ void COutputBar::FitColumns()
     const int rest = client.Width() - m_wndList.GetColumnWidth(0) - m_wndList.GetColumnWidth(1);
     m_wndList.SetColumnWidth(2, rest > widest + 32 ? rest : widest + 32);
     m_wndList.Invalidate();
-}
-
-void COutputBar::OnSize(UINT nType, int cx, int cy)
-{
-    CWnd::OnSize(nType, cx, cy);
-    if (m_wndList.GetSafeHwnd())
-    {
-        m_wndList.SetWindowPos(nullptr, 1, 1, cx > 2 ? cx - 2 : 0, cy > 2 ? cy - 2 : 0,
-                               SWP_NOACTIVATE | SWP_NOZORDER);
-        FitColumns();
-    }
-}
-
-void COutputBar::OnPaint()
-{
-    CPaintDC dc(this);
-    if (!m_wndList.GetSafeHwnd())
-        return;
-    CRect rect;
-    m_wndList.GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    rect.InflateRect(1, 1);
-    const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
-    dc.Draw3dRect(&rect, shadow, shadow);
 }
 
 void COutputBar::OnContextMenu(CWnd*, CPoint point)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "OrvWinDlg.h"
+#include "FramedPane.h"
 
 // The docking pane that keeps the program's running log: one line per message,
 // with an icon, an optional time of day and a text, in a report list.
-class COutputBar : public CWnd
+class COutputBar : public CFramedPane
 {
 public:
     COutputBar();
@@ -30,8 +30,8 @@ protected:
     void FitColumns();
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    void OnSize(UINT nType, int cx, int cy);
-    void OnPaint();
+    CWnd* GetContent() override { return &m_wndList; }
+    void OnContentSized() override { FitColumns(); }
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnClear();
     void OnSelectAll();

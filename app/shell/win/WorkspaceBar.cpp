@@ -9,10 +9,8 @@
 #include "FEMInterfaceSubdomainData.h"
 #include "FEMInterfaceTreeData.h"
 
-BEGIN_MESSAGE_MAP(CWorkspaceBar, CWnd)
+BEGIN_MESSAGE_MAP(CWorkspaceBar, CFramedPane)
     ON_WM_CREATE()
-    ON_WM_SIZE()
-    ON_WM_PAINT()
     ON_WM_CONTEXTMENU()
     ON_COMMAND(ID_TREE_EDIT, OnEditItem)
     ON_COMMAND(ID_TREE_RENAME, OnRenameItem)
@@ -40,14 +38,12 @@ CWorkspaceBar::~CWorkspaceBar()
 
 BOOL CWorkspaceBar::CreatePane(CWnd* pParent, UINT nID, const CRect& rect)
 {
-    CString caption;
-    caption.LoadString(IDS_WORKSPACE_CAPTION);
-    return CWnd::Create(nullptr, caption, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, pParent, nID);
+    return CFramedPane::CreatePane(pParent, nID, IDS_WORKSPACE_CAPTION, rect);
 }
 
 int CWorkspaceBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CWnd::OnCreate(lpCreateStruct) == -1)
+    if (CFramedPane::OnCreate(lpCreateStruct) == -1)
         return -1;
     const DWORD style = WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS |
                         TVS_SHOWSELALWAYS;
@@ -500,27 +496,6 @@ void CWorkspaceBar::OnUpdateNewMaterial(CCmdUI* pCmdUI)
 void CWorkspaceBar::OnUpdateMaterialLibrary(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_wndTree.GetSelectedItem() == m_wndTree.m_hMaterialLibrary);
-}
-
-void CWorkspaceBar::OnSize(UINT nType, int cx, int cy)
-{
-    CWnd::OnSize(nType, cx, cy);
-    if (m_wndTree.GetSafeHwnd())
-        m_wndTree.SetWindowPos(nullptr, 1, 1, cx > 2 ? cx - 2 : 0, cy > 2 ? cy - 2 : 0,
-                               SWP_NOACTIVATE | SWP_NOZORDER);
-}
-
-void CWorkspaceBar::OnPaint()
-{
-    CPaintDC dc(this);
-    if (!m_wndTree.GetSafeHwnd())
-        return;
-    CRect rect;
-    m_wndTree.GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    rect.InflateRect(1, 1);
-    const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
-    dc.Draw3dRect(&rect, shadow, shadow);
 }
 
 void CWorkspaceBar::OnContextMenu(CWnd*, CPoint point)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvWinDlg.h"
+#include "FramedPane.h"
 #include "ProjectTree.h"
 
 class CFEMInterfaceBoundCondData;
@@ -11,7 +11,7 @@ class CFEMInterfaceTreeData;
 class CMainFrame;
 
 // The project-tree pane: the tree, its images and what the tree's commands do.
-class CWorkspaceBar : public CWnd
+class CWorkspaceBar : public CFramedPane
 {
 public:
     CWorkspaceBar();
@@ -50,8 +50,7 @@ protected:
     int RecomputeUnused(HTREEITEM hGroup, int nFirstUnusedImage) const;
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    void OnSize(UINT nType, int cx, int cy);
-    void OnPaint();
+    CWnd* GetContent() override { return &m_wndTree; }
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnEditItem();
     void OnRenameItem();

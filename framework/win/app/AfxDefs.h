@@ -45,6 +45,10 @@
 #define CRIT_MAX 8
 
 // Framework string ids.
+// Status-bar panes of the key states; their strings are the framework's.
+#define ID_INDICATOR_CAPS 0xE701
+#define ID_INDICATOR_NUM  0xE702
+#define ID_INDICATOR_SCRL 0xE703
 #define AFX_IDS_APP_TITLE        0xE000
 #define AFX_IDS_IDLEMESSAGE      0xE001
 #define AFX_IDS_HELPMODEMESSAGE  0xE002

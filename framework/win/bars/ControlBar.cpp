@@ -31,7 +31,11 @@ void CControlBar::SetBorders(int cxLeft, int cyTop, int cxRight, int cyBottom)
 
 CSize CControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
-    CSize size(0, 0);
+    return Stretched(CSize(0, 0), bStretch, bHorz);
+}
+
+CSize PASCAL CControlBar::Stretched(CSize size, BOOL bStretch, BOOL bHorz)
+{
     if (bStretch)
     {
         if (bHorz)

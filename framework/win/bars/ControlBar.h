@@ -52,6 +52,8 @@ public:
     BOOL IsVisible() const { return IsWindowVisible(); }
     // The size the bar wants along its side.
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
+    // With bStretch the size runs the whole length of its side.
+    static CSize PASCAL Stretched(CSize size, BOOL bStretch, BOOL bHorz);
 
     // Sets the bar's items from the owner's update handlers.
     virtual void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHndler) = 0;

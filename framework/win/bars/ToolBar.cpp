@@ -11,7 +11,7 @@ IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
 CToolBar::CToolBar()
     : m_sizeButton(23, 22), m_sizeImage(16, 15), m_hbmImageWell(nullptr), m_hInstImageWell(nullptr),
-      m_lpszResourceName(nullptr)
+      m_hRsrcImageWell(nullptr), m_lpszResourceName(nullptr)
 {
     m_cyTopBorder = 3;
     m_cyBottomBorder = 3;
@@ -50,6 +50,11 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
 
 BOOL CToolBar::LoadToolBar(LPCSTR lpszResourceName)
 {
+    return SetButtonsFromResource(lpszResourceName, TRUE) && LoadBitmap(lpszResourceName);
+}
+
+BOOL CToolBar::SetButtonsFromResource(LPCSTR lpszResourceName, BOOL bCheckVersion)
+{
     HINSTANCE hInst = AfxFindResourceHandle(lpszResourceName, RT_TOOLBAR);
     HRSRC hResource = ::FindResourceA(hInst, lpszResourceName, RT_TOOLBAR);
     if (!hResource)
@@ -57,15 +62,15 @@ BOOL CToolBar::LoadToolBar(LPCSTR lpszResourceName)
     HGLOBAL hData = ::LoadResource(hInst, hResource);
     const WORD* data = hData ? static_cast<const WORD*>(::LockResource(hData)) : nullptr;
     const DWORD size = ::SizeofResource(hInst, hResource);
-    // Version 1: width, height, count, then the ids.
-    if (!data || size < 8 || data[0] != 1 || size < 8u + 2u * data[3])
+    // Words: version (1), image width, height, count, then the ids.
+    if (!data || size < 8 || (bCheckVersion && data[0] != 1) || size < 8u + 2u * data[3])
         return FALSE;
     std::vector<UINT> ids(data + 4, data + 4 + data[3]);
     if (!SetButtons(ids.data(), static_cast<int>(ids.size())))
         return FALSE;
     SetSizes(CSize(data[1] + 7, data[2] + 7), CSize(data[1], data[2]));
     m_lpszResourceName = lpszResourceName;
-    return LoadBitmap(lpszResourceName);
+    return TRUE;
 }
 
 BOOL CToolBar::LoadBitmap(UINT nIDResource)
@@ -80,10 +85,16 @@ BOOL CToolBar::LoadBitmap(LPCSTR lpszResourceName)
     if (!hBitmap)
         return FALSE;
     m_hInstImageWell = hInst;
-    return SetBitmap(hBitmap);
+    m_hRsrcImageWell = ::FindResourceA(hInst, lpszResourceName, RT_BITMAP);
+    return AddReplaceBitmap(hBitmap);
 }
 
 BOOL CToolBar::SetBitmap(HBITMAP hbmImageWell)
+{
+    return AddReplaceBitmap(hbmImageWell);
+}
+
+BOOL CToolBar::AddReplaceBitmap(HBITMAP hbmImageWell)
 {
     BITMAP info = {};
     if (!::GetObjectA(hbmImageWell, sizeof info, &info))
@@ -279,15 +290,8 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
     SIZE size = {};
     SendMessage(TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
-    CSize result(size.cx + m_cxLeftBorder + m_cxRightBorder, size.cy + m_cyTopBorder + m_cyBottomBorder);
-    if (bStretch)
-    {
-        if (bHorz)
-            result.cx = 32767;
-        else
-            result.cy = 32767;
-    }
-    return result;
+    return Stretched(CSize(size.cx + m_cxLeftBorder + m_cxRightBorder, size.cy + m_cyTopBorder + m_cyBottomBorder),
+                     bStretch, bHorz);
 }
 
 INT_PTR CToolBar::OnToolHitTest(CPoint point, TOOLINFOA* pTI) const

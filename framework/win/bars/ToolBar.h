@@ -34,6 +34,8 @@ public:
     BOOL LoadBitmap(UINT nIDResource);
     BOOL LoadBitmap(LPCSTR lpszResourceName);
     BOOL SetBitmap(HBITMAP hbmImageWell);
+    // Adds the bitmap as the image well, or replaces the one there; the bar owns it.
+    BOOL AddReplaceBitmap(HBITMAP hbmImageWell);
     // lpIDArray null: nIDCount empty buttons; ID_SEPARATOR (0) makes a separator.
     BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
     void SetSizes(SIZE sizeButton, SIZE sizeImage);
@@ -58,9 +60,12 @@ public:
     CSize m_sizeImage;
     HBITMAP m_hbmImageWell;
     HINSTANCE m_hInstImageWell;
+    HRSRC m_hRsrcImageWell;
     LPCSTR m_lpszResourceName;
 
 protected:
+    // Buttons and sizes from the RT_TOOLBAR resource, found through the chain.
+    BOOL SetButtonsFromResource(LPCSTR lpszResourceName, BOOL bCheckVersion);
     BOOL GetButton(int nIndex, TBBUTTON* pButton) const;
     void SetButton(int nIndex, const TBBUTTON* pButton);
 };

@@ -1,0 +1,181 @@
+// Kit popups: the context-menu manager's menus, the menu bar's submenus and a
+// toolbar button's drop-down list, driven with the mouse and keys.
+#include "KitFixture.h"
+
+namespace {
+
+void Click(CWnd& wnd, CPoint point)
+{
+    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    wnd.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+}
+
+} // namespace
+
+TEST_F(Kit, ContextMenuManagerTracksTheRegisteredMenuForItsOwner)
+{
+    ASSERT_TRUE(m_frame = MakeFrame());
+    CBCGPContextMenuManager* manager = m_app->GetContextMenuManager();
+    ASSERT_EQ(manager, BCGPGetContextMenuManager());
+    ASSERT_EQ(manager->GetMenuCount(), 3);
+    EXPECT_EQ(manager->GetMenuName(0), CString("Edit"));
+    EXPECT_EQ(manager->GetMenuName(1), CString("Tree"));
+    UINT id = 0;
+    EXPECT_EQ(manager->GetMenuByName("Tree", &id), manager->GetMenuById(IDR_MENU_TREE));
+    EXPECT_EQ(id, IDR_MENU_TREE);
+    EXPECT_FALSE(manager->AddMenu("Missing", 0x7199));
+
+    // The tree pane asks for its menu at a point; the user picks Rename.
+    KitAnswer() = ID_TREE_RENAME;
+    ListPane& tree = m_frame->m_wndTree;
+    ASSERT_TRUE(manager->ShowPopupMenu(IDR_MENU_TREE, 100, 120, &tree, TRUE));
+    ASSERT_EQ(KitTracked().size(), 1u);
+    const TrackedMenu& shown = KitTracked()[0];
+    EXPECT_EQ(shown.ids, (std::vector<UINT>{ID_TREE_EDIT, ID_TREE_RENAME, ID_TREE_UNHANDLED, static_cast<UINT>(-1)}));
+    EXPECT_EQ(shown.texts, (std::vector<std::string>{"Edit", "Rename", "Not handled", "More"}));
+    EXPECT_EQ(shown.enabled, (std::vector<BOOL>{TRUE, TRUE, FALSE, TRUE})) << "items without a handler are disabled";
+    EXPECT_EQ(shown.owner, tree.m_hWnd);
+    EXPECT_EQ(shown.at.x, 100);
+    EXPECT_EQ(shown.at.y, 120);
+    EXPECT_EQ(tree.m_commands, std::vector<UINT>{ID_TREE_RENAME});
+    EXPECT_EQ(KitEvents().back(), "menu") << "the frame saw the popup first";
+
+    // Nothing chosen: no command.
+    KitAnswer() = 0;
+    ASSERT_TRUE(manager->ShowPopupMenu(IDR_MENU_EDIT, 0, 0, &m_frame->m_wndOutput));
+    EXPECT_EQ(KitTracked().back().ids, (std::vector<UINT>{0x8430, 0x8431}));
+    EXPECT_TRUE(m_frame->m_wndOutput.m_commands.empty());
+
+    // An unknown menu and a menu the frame refuses are not tracked.
+    EXPECT_FALSE(manager->ShowPopupMenu(0x7199, 0, 0, &tree));
+    EXPECT_FALSE(manager->ShowPopupMenu(IDR_MENU_REFUSED, 0, 0, &tree));
+    EXPECT_EQ(KitEvents().back(), "refused");
+    EXPECT_EQ(KitTracked().size(), 2u);
+
+    // The registered menu itself is left as it was loaded: the popup showed a copy.
+    EXPECT_EQ(::GetMenuState(::GetSubMenu(manager->GetMenuById(IDR_MENU_TREE), 0), ID_TREE_UNHANDLED, MF_BYCOMMAND) &
+                  MF_GRAYED,
+              0u);
+
+    // Tracking alone returns the choice without sending it.
+    KitAnswer() = ID_TREE_EDIT;
+    EXPECT_EQ(manager->TrackPopupMenu(::GetSubMenu(manager->GetMenuById(IDR_MENU_TREE), 0), 5, 5, &tree), ID_TREE_EDIT);
+    EXPECT_EQ(tree.m_commands.size(), 1u);
+}
+
+TEST_F(Kit, MenuBarShowsTheFramesMenuAndOpensItsSubmenus)
+{
+    ASSERT_TRUE(m_frame = MakeFrame());
+    CBCGPMenuBar& bar = m_frame->m_wndMenuBar;
+    EXPECT_EQ(::GetMenu(m_frame->m_hWnd), nullptr) << "the menu moved into the bar";
+    EXPECT_EQ(bar.GetDlgCtrlID(), AFX_IDW_MENUBAR);
+    ASSERT_EQ(bar.GetCount(), 2);
+    char text[64] = {};
+    bar.SendMessage(TB_GETBUTTONTEXTA, bar.GetButton(1)->m_nID, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "&View");
+    EXPECT_GT(m_frame->m_wndMenuBar.GetButtonRect(1).left, m_frame->m_wndMenuBar.GetButtonRect(0).left);
+
+    // A click on File drops its submenu below the item, updated through the frame; Probe is chosen.
+    KitAnswer() = ID_PROBE;
+    const CRect file = bar.GetButtonRect(0);
+    Click(bar, file.CenterPoint());
+    PumpWaiting();
+    ASSERT_EQ(KitTracked().size(), 1u);
+    EXPECT_EQ(KitTracked()[0].ids, (std::vector<UINT>{ID_PROBE, 0, 0x84FF}));
+    EXPECT_TRUE(KitTracked()[0].enabled[0]);
+    EXPECT_FALSE(KitTracked()[0].enabled[2]) << "no handler";
+    EXPECT_EQ(KitTracked()[0].owner, m_frame->m_hWnd);
+    CPoint below(file.left, file.bottom);
+    bar.ClientToScreen(&below);
+    EXPECT_EQ(KitTracked()[0].at.x, below.x);
+    EXPECT_EQ(KitTracked()[0].at.y, below.y);
+    EXPECT_EQ(m_frame->m_commands, std::vector<UINT>{ID_PROBE});
+
+    // Alt+V opens View; a letter no item has does nothing.
+    KitAnswer() = 0;
+    MSG alt = {m_frame->m_hWnd, WM_SYSCHAR, 'v', 0x20000000};
+    EXPECT_TRUE(m_app->PreTranslateMessage(&alt));
+    ASSERT_EQ(KitTracked().size(), 2u);
+    EXPECT_EQ(KitTracked()[1].ids, std::vector<UINT>{ID_FIRST});
+    alt.wParam = 'q';
+    EXPECT_FALSE(bar.OpenMenuByMnemonic('q'));
+    EXPECT_EQ(KitTracked().size(), 2u);
+}
+
+TEST_F(Kit, MenuButtonDropsItsListBelowTheButtonAndAClickChooses)
+{
+    ASSERT_TRUE(m_frame = MakeFrame());
+    CBCGPToolBar& bar = m_frame->m_wndToolBar;
+    ActionButton* undo = dynamic_cast<ActionButton*>(bar.GetButton(0));
+    ASSERT_NE(undo, nullptr);
+    const CRect rect = bar.GetButtonRect(0);
+    ActionBar::Chosen() = 0;
+
+    // The button's own part runs its command.
+    Click(bar, CPoint(rect.left + 4, rect.CenterPoint().y));
+    PumpWaiting();
+    EXPECT_EQ(m_frame->m_commands, std::vector<UINT>{ID_UNDO});
+    EXPECT_EQ(CBCGPPopupMenu::GetActiveMenu(), nullptr);
+
+    // The arrow opens the list just below the button.
+    Click(bar, CPoint(rect.right - 3, rect.CenterPoint().y));
+    PumpWaiting();
+    ActionMenu* popup = dynamic_cast<ActionMenu*>(CBCGPPopupMenu::GetActiveMenu());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(undo->GetPopupMenu(), popup);
+    EXPECT_EQ(popup->GetParentButton(), undo);
+    EXPECT_TRUE(popup->IsWindowVisible());
+    EXPECT_EQ(popup->m_bar.GetParentMenu(), popup);
+    CRect window, client;
+    popup->GetWindowRect(&window);
+    popup->GetClientRect(&client);
+    CPoint below(rect.left, rect.bottom);
+    bar.ClientToScreen(&below);
+    EXPECT_EQ(window.TopLeft(), below);
+    EXPECT_EQ(client.Size(), CSize(160, 120));
+    CListBox* list = popup->m_bar.List();
+    ASSERT_EQ(list->GetCount(), 3);
+
+    // A click on the second entry chooses it and closes the list.
+    CRect second;
+    list->GetItemRect(1, &second);
+    Click(*list, second.CenterPoint());
+    PumpWaiting();
+    EXPECT_EQ(ActionBar::Chosen(), 2);
+    EXPECT_EQ(CBCGPPopupMenu::GetActiveMenu(), nullptr);
+    EXPECT_EQ(undo->GetPopupMenu(), nullptr);
+
+    // Esc closes the list without a choice.
+    ActionBar::Chosen() = 0;
+    Click(bar, CPoint(rect.right - 3, rect.CenterPoint().y));
+    PumpWaiting();
+    popup = dynamic_cast<ActionMenu*>(CBCGPPopupMenu::GetActiveMenu());
+    ASSERT_NE(popup, nullptr);
+    MSG escape = {popup->m_bar.List()->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0};
+    EXPECT_TRUE(m_app->PreTranslateMessage(&escape));
+    PumpWaiting();
+    EXPECT_EQ(CBCGPPopupMenu::GetActiveMenu(), nullptr);
+    EXPECT_EQ(ActionBar::Chosen(), 0);
+
+    // While toolbars are customised the arrow opens nothing.
+    CBCGPToolBar::SetCustomizeMode(TRUE);
+    const size_t events = KitEvents().size();
+    Click(bar, CPoint(rect.right - 3, rect.CenterPoint().y));
+    PumpWaiting();
+    CBCGPToolBar::SetCustomizeMode(FALSE);
+    EXPECT_EQ(CBCGPPopupMenu::GetActiveMenu(), nullptr);
+    EXPECT_EQ(KitEvents().size(), events);
+}
+
+TEST_F(Kit, ListClosesWhenAnotherWindowIsActivated)
+{
+    ASSERT_TRUE(m_frame = MakeFrame());
+    CBCGPToolBar& bar = m_frame->m_wndToolBar;
+    const CRect rect = bar.GetButtonRect(0);
+    Click(bar, CPoint(rect.right - 3, rect.CenterPoint().y));
+    PumpWaiting();
+    ASSERT_NE(CBCGPPopupMenu::GetActiveMenu(), nullptr);
+    m_frame->SetActiveWindow();
+    PumpWaiting();
+    EXPECT_EQ(CBCGPPopupMenu::GetActiveMenu(), nullptr);
+}
