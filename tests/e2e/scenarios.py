@@ -235,6 +235,24 @@ def stored_layout_hides_legend(s):
           % (legend.values.get("IsVisible") if legend else "absent"))
 
 
+@scenario()
+def reset_settings(s):
+    """Reset settings, then exit: "Settings" keeps its values and loses every subkey."""
+    nested = SETTINGS_KEY + "\\Custom\\Deeper"
+    s.seed_settings(values=[(nested, "Value", REG_DWORD, 5), (SETTINGS_KEY + "\\Custom", "Top", REG_DWORD, 6)])
+    s.start()
+    s.wait_main_window()
+    s.command(32100)
+    s.answer_message(63098, 1)
+    check_closes(s)
+    settings = s.registry()
+    check(settings is not None, "no settings after exit")
+    check(not settings.keys, "subkeys left after a reset: %s" % sorted(settings.keys))
+    for name in ("SplashScreen", "SaveResults", "LoadResults", "Language", "OfficeXPStyle"):
+        check(name in settings.values, "after a reset %r is not written" % name)
+    check(len(settings.values.get("Extra", b"")) == 112, "the reset removed \"Extra\"")
+
+
 # ---- opening and saving ----------------------------------------------------------
 
 @scenario(both_languages=True)
