@@ -1,6 +1,6 @@
 #include "FramedPane.h"
 
-BEGIN_MESSAGE_MAP(CFramedPane, CWnd)
+BEGIN_MESSAGE_MAP(CFramedPane, CBCGPDockingControlBar)
     ON_WM_SIZE()
     ON_WM_PAINT()
 END_MESSAGE_MAP()
@@ -13,11 +13,19 @@ CFramedPane::~CFramedPane()
 {
 }
 
-BOOL CFramedPane::CreatePane(CWnd* pParent, UINT nID, UINT nCaptionID, const CRect& rect)
+BOOL CFramedPane::CreatePane(CWnd* pParent, UINT nID, UINT nCaptionID, const CRect& rect, DWORD dwSide)
 {
     CString caption;
     caption.LoadString(nCaptionID);
-    return CWnd::Create(nullptr, caption, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, pParent, nID);
+    if (!Create(caption, pParent, rect, TRUE, nID, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | CBRS_FLOAT_MULTI | dwSide))
+        return FALSE;
+    EnableDocking(dwSide & CBRS_ALIGN_ANY);
+    return TRUE;
+}
+
+CWnd* CFramedPane::GetContent()
+{
+    return nullptr;
 }
 
 void CFramedPane::OnContentSized()
@@ -26,7 +34,7 @@ void CFramedPane::OnContentSized()
 
 void CFramedPane::OnSize(UINT nType, int cx, int cy)
 {
-    CWnd::OnSize(nType, cx, cy);
+    CBCGPDockingControlBar::OnSize(nType, cx, cy);
     CWnd* content = GetContent();
     if (content && content->GetSafeHwnd())
     {
@@ -47,4 +55,16 @@ void CFramedPane::OnPaint()
     rect.InflateRect(1, 1);
     const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
     dc.Draw3dRect(&rect, shadow, shadow);
+}
+
+void CFramedPane::ShowContextMenu(UINT nMenuID, CPoint point)
+{
+    CBCGPContextMenuManager* manager = BCGPGetContextMenuManager();
+    if (manager && manager->GetMenuById(nMenuID) && manager->ShowPopupMenu(nMenuID, point.x, point.y, this, TRUE))
+        return;
+    CMenu menu;
+    if (!menu.LoadMenu(nMenuID))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0))
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }

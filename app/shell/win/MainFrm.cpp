@@ -40,11 +40,14 @@ BOOL IsShown(const CWnd& wnd)
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+IMPLEMENT_DYNCREATE(CMainFrame, CBCGPFrameWnd)
 
-BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(CMainFrame, CBCGPFrameWnd)
     ON_WM_CREATE()
+    ON_REGISTERED_MESSAGE(BCGM_RESETTOOLBAR, OnResetToolbar)
+    ON_REGISTERED_MESSAGE(BCGM_TOOLBARMENU, OnToolbarMenu)
     ON_WM_TIMER()
+    ON_WM_ERASEBKGND()
     ON_WM_CLOSE()
     ON_COMMAND(ID_VIEW_FIELDVIEW, OnShowFieldView)
     ON_COMMAND(ID_VIEW_MESHVIEW, OnShowMeshView)
@@ -92,19 +95,19 @@ COrvantaDoc* CMainFrame::GetOrvantaDocument() const
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+    if (CBCGPFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    CBCGPVisualManager::SetDefaultManager(RUNTIME_CLASS(CBCGPVisualManagerXP));
+    if (!m_wndMenuBar.Create(this))
         return -1;
     const DWORD barStyle = WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
     if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, barStyle | CBRS_TOP, CRect(1, 1, 1, 1), AFX_IDW_TOOLBAR) ||
         !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
         return -1;
-    CString text;
-    text.LoadString(IDS_MAIN_TOOLBAR);
-    m_wndToolBar.SetWindowText(text);
-    if (!m_wndToolBar2.CreateEx(this, TBSTYLE_FLAT, barStyle | CBRS_TOP, CRect(1, 1, 1, 1), ID_VIEW_TOOLBAR2) ||
+    if (!m_wndToolBar2.CreateEx(this, TBSTYLE_FLAT, barStyle | CBRS_LEFT, CRect(1, 1, 1, 1), ID_VIEW_TOOLBAR2) ||
         !m_wndToolBar2.LoadToolBar(IDR_TOOLBAR_SECOND))
         return -1;
-    if (!m_wndToolBar3.CreateEx(this, TBSTYLE_FLAT, barStyle | CBRS_TOP, CRect(1, 1, 1, 1), ID_VIEW_TOOLBAR3) ||
+    if (!m_wndToolBar3.CreateEx(this, TBSTYLE_FLAT, barStyle | CBRS_LEFT, CRect(1, 1, 1, 1), ID_VIEW_TOOLBAR3) ||
         !m_wndToolBar3.LoadToolBar(IDR_TOOLBAR_THIRD))
         return -1;
     if (!m_wndToolBar4.CreateEx(this, TBSTYLE_FLAT, (barStyle & ~WS_VISIBLE) | CBRS_LEFT, CRect(1, 1, 1, 1),
@@ -114,61 +117,103 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_wndStatusBar.Create(this) ||
         !m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(sizeof kIndicators / sizeof kIndicators[0])))
         return -1;
+    if (!m_wndLegendBar.CreatePane(this, ID_VIEW_LEGEND, CRect(0, 0, 150, 200)) ||
+        !m_wndOutputBar.CreatePane(this, ID_VIEW_OUTPUT, CRect(0, 0, 400, 100)) ||
+        !m_wndWorkspaceBar.CreatePane(this, ID_VIEW_WORKSPACE, CRect(0, 0, 170, 300)))
+        return -1;
+    if (m_workspaceImages.Create(IDB_WORKSPACE, 16, 0, RGB(255, 0, 255)))
+        m_wndWorkspaceBar.SetIcon(m_workspaceImages.ExtractIcon(0), FALSE);
+    CString text;
+    text.LoadString(IDS_MAIN_TOOLBAR);
+    m_wndToolBar.SetWindowText(text);
 
-    CString caption;
-    caption.LoadString(IDS_LEGEND_CAPTION);
-    if (!m_wndLegendBar.Create(nullptr, caption, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 150, 200), this,
-                               ID_VIEW_LEGEND))
+    m_wndMenuBar.EnableDocking(CBRS_ALIGN_ANY);
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    m_wndToolBar2.EnableDocking(CBRS_ALIGN_ANY);
+    m_wndToolBar3.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+
+    if (!m_wndCaptionBar.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, this, ID_VIEW_CAPTIONBAR, -1))
         return -1;
-    if (!m_wndOutputBar.CreatePane(this, ID_VIEW_OUTPUT, CRect(0, 0, 400, 100)))
-        return -1;
-    if (!m_wndWorkspaceBar.CreatePane(this, ID_VIEW_WORKSPACE, CRect(0, 0, 170, 300)))
-        return -1;
-    if (!m_wndCaptionBar.Create(WS_CHILD | WS_VISIBLE | SS_RIGHT | SS_CENTERIMAGE, CRect(0, 0, 0, 0), this,
-                                ID_VIEW_CAPTIONBAR))
-        return -1;
-    m_wndCaptionBar.SetWindowText("Orvanta");
-    m_wndCaptionBar.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     m_bCaptionBarCreated = 1;
+    m_wndCaptionBar.SetText("Orvanta", ALIGN_RIGHT);
+    m_wndCaptionBar.SetBitmap(IDB_CAPTION, RGB(255, 0, 255), FALSE, ALIGN_RIGHT);
+
+    DockControlBar(&m_wndMenuBar);
+    DockControlBar(&m_wndToolBar);
+    DockControlBar(&m_wndToolBar2);
+    DockControlBar(&m_wndToolBar3);
+    DockControlBar(&m_wndOutputBar);
+    DockControlBar(&m_wndWorkspaceBar);
+    DockControlBar(&m_wndLegendBar);
     RecalcLayout();
     return 0;
 }
 
-void CMainFrame::RecalcLayout(BOOL bNotify)
+LRESULT CMainFrame::OnResetToolbar(WPARAM wParam, LPARAM)
 {
-    CFrameWnd::RecalcLayout(bNotify);
-    CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST);
-    if (!pane || !m_wndOutputBar.GetSafeHwnd() || !m_wndWorkspaceBar.GetSafeHwnd())
-        return;
-    CRect rest;
-    pane->GetWindowRect(&rest);
-    ScreenToClient(&rest);
-    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-    if (m_bCaptionBarCreated && IsShown(m_wndCaptionBar))
+    if (wParam != IDR_MAINFRAME)
+        return 0;
+    // Undo and redo get drop-down buttons for their lists of actions.
+    const struct
     {
-        m_wndCaptionBar.SetWindowPos(nullptr, rest.left, rest.top, rest.Width(), 24, flags);
-        rest.top += 24;
-    }
-    if (IsShown(m_wndOutputBar))
+        UINT command;
+        const char* text;
+    } buttons[] = {{ID_EDIT_UNDO, "&Undo"}, {ID_EDIT_REDO, "&Redo"}};
+    for (const auto& entry : buttons)
     {
-        m_wndOutputBar.SetWindowPos(nullptr, rest.left, rest.bottom - 100, rest.Width(), 100, flags);
-        rest.bottom -= 100;
+        CBCGPToolbarMenuButton button(entry.command, nullptr, CMD_MGR.GetCmdImage(entry.command), entry.text);
+        button.m_bDrawDownArrow = TRUE;
+        m_wndToolBar.ReplaceButton(entry.command, button);
     }
-    if (IsShown(m_wndWorkspaceBar))
+    return 0;
+}
+
+LRESULT CMainFrame::OnToolbarMenu(WPARAM, LPARAM lParam)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_MENU_TOOLBAR))
+        return 0;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return 0;
+    const int x = static_cast<short>(LOWORD(lParam));
+    const int y = static_cast<short>(HIWORD(lParam));
+    CBCGPPopupMenu* kitPopup = new CBCGPPopupMenu;
+    if (!kitPopup->Create(this, x, y, popup->GetSafeHmenu()))
+        delete kitPopup;
+    return 0;
+}
+
+BOOL CMainFrame::OnShowPopupMenu(CBCGPPopupMenu* pMenuPopup)
+{
+    if (!CBCGPFrameWnd::OnShowPopupMenu(pMenuPopup))
+        return FALSE;
+    HMENU menu = pMenuPopup ? pMenuPopup->GetHMenu() : nullptr;
+    if (!menu || ::GetMenuState(menu, ID_TOOLBAR_PLACEHOLDER, MF_BYCOMMAND) == static_cast<UINT>(-1))
+        return TRUE;
+    if (CBCGPToolBar::IsCustomizeMode())
+        return FALSE;
+    // The placeholder stands for the toolbar menu: its items take the popup's place.
+    CMenu toolbarMenu;
+    if (!toolbarMenu.LoadMenu(IDR_MENU_TOOLBAR))
+        return TRUE;
+    HMENU source = ::GetSubMenu(toolbarMenu.GetSafeHmenu(), 0);
+    while (::GetMenuItemCount(menu) > 0)
+        ::DeleteMenu(menu, 0, MF_BYPOSITION);
+    const int count = source ? ::GetMenuItemCount(source) : 0;
+    for (int i = 0; i < count; ++i)
     {
-        m_wndWorkspaceBar.SetWindowPos(nullptr, rest.left, rest.top, 170, rest.Height(), flags);
-        rest.left += 170;
+        char text[256] = {};
+        MENUITEMINFOA item = {};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_ID | MIIM_TYPE;
+        item.dwTypeData = text;
+        item.cch = sizeof text;
+        if (::GetMenuItemInfoA(source, i, TRUE, &item))
+            ::InsertMenuItemA(menu, i, TRUE, &item);
     }
-    if (IsShown(m_wndLegendBar))
-    {
-        m_wndLegendBar.SetWindowPos(nullptr, rest.right - 150, rest.top, 150, rest.Height(), flags);
-        rest.right -= 150;
-    }
-    if (rest.right < rest.left)
-        rest.right = rest.left;
-    if (rest.bottom < rest.top)
-        rest.bottom = rest.top;
-    pane->SetWindowPos(nullptr, rest.left, rest.top, rest.Width(), rest.Height(), flags);
+    return TRUE;
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
@@ -176,7 +221,7 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F11 && (::GetKeyState(VK_CONTROL) & 0x8000) &&
         (::GetKeyState(VK_SHIFT) & 0x8000) && (::GetKeyState(VK_MENU) & 0x8000))
         return TRUE;
-    return CFrameWnd::PreTranslateMessage(pMsg);
+    return CBCGPFrameWnd::PreTranslateMessage(pMsg);
 }
 
 void CMainFrame::AddOutputMessage(LPCSTR lpszText, int nIcon, int bTime)
@@ -196,7 +241,7 @@ void CMainFrame::SetCaptionText(LPCSTR lpszText)
     CString text = lpszText ? lpszText : "";
     text.Replace('\r', ';');
     text.Replace('\n', ' ');
-    m_wndCaptionBar.SetWindowText(text);
+    m_wndCaptionBar.SetText(text, ALIGN_RIGHT);
     m_wndCaptionBar.Invalidate(TRUE);
 }
 
@@ -218,7 +263,7 @@ void CMainFrame::ShowLegend(BOOL bShow)
 {
     if (!m_wndLegendBar.GetSafeHwnd())
         return;
-    m_wndLegendBar.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    ShowControlBar(&m_wndLegendBar, bShow, FALSE, TRUE);
     RecalcLayout();
 }
 
@@ -261,7 +306,7 @@ void CMainFrame::ShowView(int nIndex)
     else if (nIndex != viewField)
         ShowLegend(FALSE);
     if (m_wndWorkspaceBar.GetSafeHwnd())
-        m_wndWorkspaceBar.ShowWindow(nIndex == viewGeometryEditor ? SW_HIDE : SW_SHOW);
+        ShowControlBar(&m_wndWorkspaceBar, nIndex != viewGeometryEditor, FALSE, FALSE);
     if (!m_pViews[nIndex - 1])
         m_pViews[nIndex - 1] = CreateViewByIndex(nIndex, kViewIds[nIndex - 1]);
     ActivateViewByIndex(nIndex);
@@ -368,7 +413,7 @@ void CMainFrame::ActivateFrame(int nCmdShow)
         for (int index = viewMesh; index <= viewGeometryEditor; ++index)
             m_pViews[index - 1] = CreateViewByIndex(index, kViewIds[index - 1]);
     }
-    CFrameWnd::ActivateFrame(nCmdShow);
+    CBCGPFrameWnd::ActivateFrame(nCmdShow);
 }
 
 void CMainFrame::UpdateProjectTree(int nType)
@@ -391,6 +436,22 @@ void CMainFrame::SetModelChanged()
             blank->SetModelChanged();
 }
 
+BOOL CMainFrame::OnEraseBkgnd(CDC* pDC)
+{
+    // The flat bars show the frame's face around their buttons; the pane view paints itself.
+    CRect client;
+    GetClientRect(&client);
+    if (CWnd* view = GetDlgItem(AFX_IDW_PANE_FIRST))
+    {
+        CRect covered;
+        view->GetWindowRect(&covered);
+        ScreenToClient(&covered);
+        pDC->ExcludeClipRect(&covered);
+    }
+    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
+    return TRUE;
+}
+
 void CMainFrame::OnTimer(UINT_PTR)
 {
     SetCaptionText(IDS_CAPTION_HINT);
@@ -403,10 +464,10 @@ void CMainFrame::OnClose()
         AfxMessageBox(IDS_CLOSE_EDITING, MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     if (m_wndWorkspaceBar.GetSafeHwnd())
-        m_wndWorkspaceBar.ShowWindow(SW_SHOW);
+        ShowControlBar(&m_wndWorkspaceBar, TRUE, FALSE, FALSE);
     if (doc)
         doc->m_bClosingFrame = 1;
-    CFrameWnd::OnClose();
+    CBCGPFrameWnd::OnClose();
     // Still open (the user kept the document): later closes ask again.
     if (::IsWindow(m_hWnd) && doc)
         doc->m_bClosingFrame = 0;
@@ -432,15 +493,15 @@ void CMainFrame::OnShowLinePlotView()
     ShowLinePlotView();
 }
 
-void CMainFrame::TogglePane(CWnd& pane)
+void CMainFrame::TogglePane(CControlBar& pane)
 {
     if (!pane.GetSafeHwnd())
         return;
-    pane.ShowWindow(IsShown(pane) ? SW_HIDE : SW_SHOW);
+    ShowControlBar(&pane, !IsShown(pane), FALSE, TRUE);
     RecalcLayout();
 }
 
-void CMainFrame::UpdatePaneCheck(CCmdUI* pCmdUI, CWnd& pane)
+void CMainFrame::UpdatePaneCheck(CCmdUI* pCmdUI, CControlBar& pane)
 {
     pCmdUI->SetCheck(IsShown(pane) ? 1 : 0);
 }

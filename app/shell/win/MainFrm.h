@@ -2,6 +2,7 @@
 
 #include "OrvWinDlg.h"
 
+#include "LegendBar.h"
 #include "OutputBar.h"
 #include "WorkspaceBar.h"
 
@@ -15,7 +16,7 @@ class COrvantaDoc;
 
 // The program's main window: bars, panes, the five views of the document and
 // the message centre through which the document and the views report.
-class CMainFrame : public CFrameWnd
+class CMainFrame : public CBCGPFrameWnd
 {
     DECLARE_DYNCREATE(CMainFrame)
 
@@ -77,7 +78,6 @@ public:
     void ShowBoundarySummary();
 
     void ActivateFrame(int nCmdShow = -1) override;
-    void RecalcLayout(BOOL bNotify = TRUE) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     COrvantaDoc* GetOrvantaDocument() const;
@@ -87,14 +87,16 @@ public:
     int m_bLegendVisibleForPlots;
     CView* m_pViews[5];
     int m_bCaptionBarCreated;
+    CImageList m_workspaceImages;
 
-    CToolBar m_wndToolBar;
-    CToolBar m_wndToolBar2;
-    CToolBar m_wndToolBar3;
-    CToolBar m_wndToolBar4;
-    CStatusBar m_wndStatusBar;
-    CStatic m_wndCaptionBar;
-    CWnd m_wndLegendBar;
+    CBCGPMenuBar m_wndMenuBar;
+    CBCGPToolBar m_wndToolBar;
+    CBCGPToolBar m_wndToolBar2;
+    CBCGPToolBar m_wndToolBar3;
+    CBCGPToolBar m_wndToolBar4;
+    CBCGPStatusBar m_wndStatusBar;
+    CBCGPCaptionBar m_wndCaptionBar;
+    CLegendBar m_wndLegendBar;
     COutputBar m_wndOutputBar;
     CWorkspaceBar m_wndWorkspaceBar;
 
@@ -106,11 +108,15 @@ protected:
     void ActivateViewByIndex(int nIndex);
     CView* CreateViewByIndex(int nIndex, UINT nID);
     void DestroyInactiveViews();
-    void TogglePane(CWnd& pane);
-    static void UpdatePaneCheck(CCmdUI* pCmdUI, CWnd& pane);
+    void TogglePane(CControlBar& pane);
+    static void UpdatePaneCheck(CCmdUI* pCmdUI, CControlBar& pane);
+    BOOL OnShowPopupMenu(CBCGPPopupMenu* pMenuPopup) override;
+    LRESULT OnResetToolbar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnToolbarMenu(WPARAM wParam, LPARAM lParam);
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnTimer(UINT_PTR nIDEvent);
+    BOOL OnEraseBkgnd(CDC* pDC);
     void OnClose();
     void OnShowFieldView();
     void OnShowMeshView();

@@ -117,6 +117,8 @@ BOOL COrvantaApp::InitInstance()
     }
     SetRegistryKey("Halvern Software");
     LoadStdProfileSettings(5);
+    SetRegistryBase(kSettings);
+    InitContextMenuManager();
     LoadSettings();
     LoadLanguageLibraries();
 
@@ -164,6 +166,7 @@ BOOL COrvantaApp::InitInstance()
 
 int COrvantaApp::ExitInstance()
 {
+    BCGCBProCleanUp();
     if (m_bResetSettings)
         ResetStoredSettings();
     SaveSettings();
@@ -366,5 +369,10 @@ void COrvantaApp::RegisterContextMenus()
                        {"Tree Main menu", IDR_MENU_TREE},     {"Tree Material menu", IDR_MENU_TREE_MATERIAL},
                        {"Output Menu", IDR_MENU_OUTPUT},      {"Legend Menu", IDR_MENU_LEGEND}};
     for (const auto& entry : menus)
-        m_contextMenus.push_back(std::make_pair(CString(entry.name), entry.menu));
+        GetContextMenuManager()->AddMenu(entry.name, entry.menu);
+}
+
+void COrvantaApp::PreLoadState()
+{
+    RegisterContextMenus();
 }

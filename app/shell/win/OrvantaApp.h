@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvWinDlg.h"
+#include "kit/BCGPKit.h"
 
 #include <fstream>
 #include <iosfwd>
@@ -15,7 +16,7 @@ class CFEMInterfaceTaskData;
 
 // The program's application object: start-up and shut-down, settings, language
 // libraries, the defaults of every new project and the process's message boxes.
-class COrvantaApp : public CWinApp
+class COrvantaApp : public CWinApp, public CBCGPWorkspace
 {
 public:
     COrvantaApp();
@@ -35,6 +36,8 @@ public:
     // Deletes every subkey of "Settings" with everything below it.
     void ResetStoredSettings();
     void RegisterContextMenus();
+    // The kit's hook before it loads the stored layout.
+    void PreLoadState() override;
     // The option bits of "Extra" (exactly 112 bytes; any other value counts as absent).
     void ReadExtraOptions();
 
@@ -59,8 +62,6 @@ public:
     // The option bits of the stored "Extra" record (bit 0: console log).
     DWORD m_dwExtraOptions;
     CString m_strHelpPath;
-    // The context menus by name, for the frame's context-menu service.
-    std::vector<std::pair<CString, UINT>> m_contextMenus;
 
 protected:
     void OpenConsole();

@@ -30,7 +30,7 @@ COutputBar::~COutputBar()
 
 BOOL COutputBar::CreatePane(CWnd* pParent, UINT nID, const CRect& rect)
 {
-    return CFramedPane::CreatePane(pParent, nID, IDS_OUTPUT_CAPTION, rect);
+    return CFramedPane::CreatePane(pParent, nID, IDS_OUTPUT_CAPTION, rect, CBRS_BOTTOM);
 }
 
 int COutputBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -112,12 +112,7 @@ void COutputBar::OnContextMenu(CWnd*, CPoint point)
     GetWindowRect(&window);
     if (!window.PtInRect(point))
         return;
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_MENU_OUTPUT))
-        return;
-    CMenu* popup = menu.GetSubMenu(0);
-    if (popup)
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    ShowContextMenu(IDR_MENU_OUTPUT, point);
 }
 
 CString COutputBar::GetSelectedText() const

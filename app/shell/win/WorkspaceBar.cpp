@@ -38,7 +38,7 @@ CWorkspaceBar::~CWorkspaceBar()
 
 BOOL CWorkspaceBar::CreatePane(CWnd* pParent, UINT nID, const CRect& rect)
 {
-    return CFramedPane::CreatePane(pParent, nID, IDS_WORKSPACE_CAPTION, rect);
+    return CFramedPane::CreatePane(pParent, nID, IDS_WORKSPACE_CAPTION, rect, CBRS_LEFT);
 }
 
 int CWorkspaceBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -516,9 +516,6 @@ void CWorkspaceBar::OnContextMenu(CWnd*, CPoint point)
         menuId = IDR_MENU_TREE_MATERIAL;
     if (!menuId)
         return;
-    CMenu menu;
-    if (!menu.LoadMenu(menuId))
-        return;
     if (point.x == -1 && point.y == -1)
     {
         CRect rect;
@@ -528,6 +525,5 @@ void CWorkspaceBar::OnContextMenu(CWnd*, CPoint point)
             point = rect.BottomRight();
         }
     }
-    if (CMenu* popup = menu.GetSubMenu(0))
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    ShowContextMenu(menuId, point);
 }

@@ -205,3 +205,101 @@ TEST_F(Program, ReplacingAChangedProjectAsksFirstAndCancelKeepsIt)
     }
     doc->m_bEditingGeometry = 0;
 }
+
+namespace {
+
+CRect InFrame(CWnd& frame, CWnd& child)
+{
+    CRect rect;
+    child.GetWindowRect(&rect);
+    frame.ScreenToClient(&rect);
+    return rect;
+}
+
+} // namespace
+
+TEST_F(Program, BarsAndPanesTakeTheirSidesAroundTheView)
+{
+    frame->SetWindowPos(nullptr, 0, 0, 1000, 750, SWP_NOZORDER | SWP_NOACTIVATE);
+    frame->RecalcLayout();
+    const CRect view = InFrame(*frame, *frame->GetViewByIndex(1));
+    const CRect tree = InFrame(*frame, frame->m_wndWorkspaceBar);
+    const CRect output = InFrame(*frame, frame->m_wndOutputBar);
+    const CRect caption = InFrame(*frame, frame->m_wndCaptionBar);
+    const CRect menu = InFrame(*frame, frame->m_wndMenuBar);
+    const CRect tools = InFrame(*frame, frame->m_wndToolBar);
+    const CRect left = InFrame(*frame, frame->m_wndToolBar2);
+    const CRect status = InFrame(*frame, frame->m_wndStatusBar);
+    EXPECT_LE(tree.right, view.left);
+    EXPECT_GE(output.top, view.bottom);
+    EXPECT_LE(caption.bottom, view.top);
+    EXPECT_LE(menu.bottom, tools.top + 1);
+    EXPECT_LE(tools.bottom, caption.top + 1);
+    EXPECT_LE(left.right, tree.left + 1);
+    EXPECT_GT(left.Height(), left.Width());
+    EXPECT_GE(status.top, output.bottom);
+    EXPECT_EQ(tree.Width(), 170);
+    EXPECT_EQ(output.Height(), 100);
+    EXPECT_FALSE(frame->m_wndToolBar4.IsWindowVisible());
+    // The legend docks on the right when shown.
+    frame->ShowSurfacePlotView();
+    frame->ShowLegend(TRUE);
+    const CRect plot = InFrame(*frame, *frame->GetViewByIndex(3));
+    const CRect legend = InFrame(*frame, frame->m_wndLegendBar);
+    EXPECT_GE(legend.left, plot.right);
+    EXPECT_EQ(legend.Width(), 150);
+    // Captions of the panes and the main toolbar come from the language library.
+    CString text;
+    frame->m_wndOutputBar.GetWindowText(text);
+    EXPECT_EQ(std::string(text), Text(IDS_OUTPUT_CAPTION));
+    frame->m_wndWorkspaceBar.GetWindowText(text);
+    EXPECT_EQ(std::string(text), Text(IDS_WORKSPACE_CAPTION));
+    frame->m_wndToolBar.GetWindowText(text);
+    EXPECT_EQ(std::string(text), Text(IDS_MAIN_TOOLBAR));
+}
+
+TEST_F(Program, CaptionTextsLoseTheirLineBreaksAndTheTimerPutsTheHintBack)
+{
+    frame->SetCaptionText("one\r\ntwo\nthree");
+    CString text;
+    frame->m_wndCaptionBar.GetWindowText(text);
+    EXPECT_EQ(std::string(text), "one; two three");
+    EXPECT_EQ(frame->m_wndCaptionBar.GetTextAlignment(), ALIGN_RIGHT);
+    EXPECT_EQ(frame->m_wndCaptionBar.GetBitmapAlignment(), ALIGN_RIGHT);
+    EXPECT_NE(frame->m_wndCaptionBar.GetBitmap(), nullptr);
+    frame->SendMessage(WM_TIMER, 1);
+    frame->m_wndCaptionBar.GetWindowText(text);
+    EXPECT_EQ(std::string(text), Text(IDS_CAPTION_HINT));
+}
+
+TEST_F(Program, UndoAndRedoBecomeDropDownButtons)
+{
+    CBCGPToolBar& bar = frame->m_wndToolBar;
+    int found = 0;
+    for (int i = 0; i < bar.GetCount(); ++i)
+    {
+        CBCGPToolbarButton* button = bar.GetButton(i);
+        if (!button || (button->m_nID != ID_EDIT_UNDO && button->m_nID != ID_EDIT_REDO))
+            continue;
+        ++found;
+        CBCGPToolbarMenuButton* menu = dynamic_cast<CBCGPToolbarMenuButton*>(button);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->m_bDrawDownArrow);
+    }
+    EXPECT_EQ(found, 2);
+}
+
+TEST_F(Program, ClosingWhileTheEditorHoldsEditsAsksAndNoKeepsTheProgram)
+{
+    frame->ShowGeometryEditorView();
+    doc->m_bEditingGeometry = 1;
+    {
+        MessageBoxCapture boxes(IDNO);
+        frame->SendMessage(WM_CLOSE);
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, Text(IDS_CLOSE_EDITING));
+        EXPECT_EQ(boxes.boxes()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
+    }
+    EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd()));
+    doc->m_bEditingGeometry = 0;
+}
