@@ -13,8 +13,6 @@ from harness.session import (REG_DWORD, SETTINGS_KEY, WM_CLOSE, TVGN_CARET, TVM_
 # Scenarios whose program behaviour is not there yet, with what they wait for.
 # They still run; a failure is reported as skipped with this reason.
 EXPECTED_MISSING = {
-    "stored_layout_hides_legend": "the frame kit stores no layout of bars and panes (no BCGPBaseControlBar-<id> keys)",
-    "main_frame_screenshot": "the toolbars leave their background unpainted (black on the screen)",
     "new_project_wizard": "the new-project wizard (its pages are not built yet; File New makes the project at once)",
 }
 
@@ -622,7 +620,7 @@ def main_frame_screenshot(s):
         # A menu of the window itself: the band between the title and the client area.
         check_painted(image, (left, top - 16, right, top), "the menu above the client area")
     parts = {
-        "main toolbar": (59392, "top"), "second toolbar": (32088, None), "third toolbar": (32098, None),
+        "main toolbar": (59392, "top"), "second toolbar": (32088, "left bar"), "third toolbar": (32098, "left bar"),
         "caption bar": (32099, "top"),
         "status bar": (59393, "bottom"), "output pane": (OUTPUT_PANE, "bottom"),
         "project tree pane": (TREE_PANE, "left"),
@@ -639,6 +637,9 @@ def main_frame_screenshot(s):
         elif side == "bottom":
             check(bottom - rect[3] < (bottom - top) // 3 and width > (right - left) // 3,
                   "%s is not along the bottom: %s in %s" % (what, rect, main["client"]))
+        elif side == "left bar":
+            check(rect[0] - left < 40 and height > width,
+                  "%s is not a bar at the left side: %s in %s" % (what, rect, main["client"]))
         elif side == "left":
             check(rect[0] - left < (right - left) // 4 and height > (bottom - top) // 4,
                   "%s is not at the left side: %s in %s" % (what, rect, main["client"]))

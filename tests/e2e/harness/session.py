@@ -38,6 +38,11 @@ LANGUAGES = {
 }
 
 
+# Every wait is stretched by this factor (ORVANTA_E2E_TIME_SCALE): a shared, busy
+# machine starts Wine and the program much more slowly than an idle one.
+TIME_SCALE = float(os.environ.get("ORVANTA_E2E_TIME_SCALE", "3"))
+
+
 class Failure(AssertionError):
     """The program did not do what the scenario expects."""
 
@@ -84,7 +89,7 @@ class Session:
         self.prefix = os.path.join(self.folder, "prefix")
         self.home = os.path.join(self.folder, "home")
         self.template = template
-        self.timeout = timeout
+        self.timeout = timeout * TIME_SCALE
         self.deadline = None
         self.display = None
         self.helper = None
@@ -132,14 +137,14 @@ class Session:
         return False
 
     def request(self, *words, timeout=30):
-        return self.helper.request(*words, timeout=timeout)
+        return self.helper.request(*words, timeout=timeout * TIME_SCALE)
 
     def remaining(self):
         return max(0.0, self.deadline - time.monotonic())
 
     def wait_for(self, what, probe, timeout=20, interval=0.1):
         """Calls probe until it gives a true value; fails after the timeout."""
-        end = time.monotonic() + min(timeout, self.remaining())
+        end = time.monotonic() + min(timeout * TIME_SCALE, self.remaining())
         while True:
             value = probe()
             if value:
@@ -222,7 +227,7 @@ class Session:
         return self.main
 
     def wait_idle(self, timeout=30):
-        answer = self.request("idle", int(timeout * 1000), timeout=timeout + 10)
+        answer = self.request("idle", int(timeout * TIME_SCALE * 1000), timeout=timeout + 10)
         check(answer["idle"], "the program did not become idle")
 
     def check_running(self):
@@ -246,7 +251,7 @@ class Session:
         return self.wait_exit(timeout)
 
     def wait_exit(self, timeout=30):
-        state = self.request("exit", int(min(timeout, self.remaining()) * 1000), timeout=timeout + 10)
+        state = self.request("exit", int(min(timeout * TIME_SCALE, self.remaining()) * 1000), timeout=timeout + 10)
         if not state["exited"]:
             self.request("kill", timeout=20)
             raise Failure("the program did not end within %ss (ended by its handle)" % timeout)
