@@ -35,7 +35,7 @@ BOOL CDocManagerEx::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lF
         if (chars[i] == '\n')
             chars[i] = '\0';
     if (!defaultExt.IsEmpty())
-        dialog->SetDefExt(defaultExt);
+        dialog->m_ofn.lpstrDefExt = defaultExt;
     dialog->m_ofn.lpstrFilter = chars;
     if (!title.IsEmpty())
         dialog->m_ofn.lpstrTitle = title;

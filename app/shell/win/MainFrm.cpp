@@ -59,6 +59,10 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGPFrameWnd)
     ON_COMMAND(ID_VIEW_TOOLBAR2, OnToggleToolBar2)
     ON_COMMAND(ID_VIEW_TOOLBAR3, OnToggleToolBar3)
     ON_COMMAND(ID_VIEW_CAPTIONBAR, OnToggleCaptionBar)
+    ON_COMMAND(ID_HELP, OnHelp)
+    ON_COMMAND(ID_HELP_FINDER, OnHelpFinder)
+    ON_COMMAND(ID_CONTEXT_HELP, OnHelp)
+    ON_COMMAND(ID_DEFAULT_HELP, OnHelpFinder)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FIELDVIEW, OnUpdateShowFieldView)
     ON_UPDATE_COMMAND_UI(ID_VIEW_MESHVIEW, OnUpdateShowMeshView)
     ON_UPDATE_COMMAND_UI(ID_VIEW_SURFACEPLOT, OnUpdateShowSurfacePlotView)
@@ -471,6 +475,32 @@ void CMainFrame::OnClose()
     // Still open (the user kept the document): later closes ask again.
     if (::IsWindow(m_hWnd) && doc)
         doc->m_bClosingFrame = 0;
+}
+
+void CMainFrame::WinHelp(DWORD dwData, UINT nCmd)
+{
+    // HTML Help is loaded at the first request.
+    typedef HWND(WINAPI * HtmlHelpProc)(HWND, LPCSTR, UINT, DWORD_PTR);
+    static HtmlHelpProc htmlHelp = nullptr;
+    if (!htmlHelp)
+        if (HMODULE library = ::LoadLibraryA("hhctrl.ocx"))
+            htmlHelp = reinterpret_cast<HtmlHelpProc>(::GetProcAddress(library, "HtmlHelpA"));
+    if (!htmlHelp)
+        return;
+    const DWORD context = nCmd == HELP_CONTEXT ? dwData : 0;
+    const UINT kHelpContext = 0x000F;
+    const UINT kDisplayTopic = 0x0000;
+    htmlHelp(m_hWnd, GetOrvantaApp()->m_strHelpPath, context ? kHelpContext : kDisplayTopic, context);
+}
+
+void CMainFrame::OnHelp()
+{
+    WinHelp(0, HELP_CONTEXT);
+}
+
+void CMainFrame::OnHelpFinder()
+{
+    WinHelp(0, HELP_FINDER);
 }
 
 void CMainFrame::OnShowFieldView()

@@ -79,6 +79,8 @@ public:
 
     void ActivateFrame(int nCmdShow = -1) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Opens the application's help file at a context (the data for a context request, else 0).
+    void WinHelp(DWORD dwData, UINT nCmd = HELP_CONTEXT);
 
     COrvantaDoc* GetOrvantaDocument() const;
     CView* GetViewByIndex(int nIndex) const { return nIndex >= 1 && nIndex <= 5 ? m_pViews[nIndex - 1] : nullptr; }
@@ -128,6 +130,8 @@ protected:
     void OnToggleToolBar2();
     void OnToggleToolBar3();
     void OnToggleCaptionBar();
+    void OnHelp();
+    void OnHelpFinder();
     void OnUpdateShowFieldView(CCmdUI* pCmdUI);
     void OnUpdateShowMeshView(CCmdUI* pCmdUI);
     void OnUpdateShowSurfacePlotView(CCmdUI* pCmdUI);

@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "DocManagerEx.h"
 #include "MainFrm.h"
+#include "NewProjectPage.h"
 #include "OrvantaDoc.h"
 #include "OrvantaResource.h"
 #include "OrvantaView.h"
@@ -146,9 +147,10 @@ BOOL COrvantaApp::InitInstance()
         return FALSE;
     m_bStarted = 1;
 
-    CString help = m_pszHelpFilePath ? m_pszHelpFilePath : "";
+    // The framework's help path is the program's with ".HLP".
+    CString help = m_pszHelpFilePath && *m_pszHelpFilePath ? m_pszHelpFilePath : path;
     const int dot = help.ReverseFind('.');
-    if (dot >= 0)
+    if (dot > help.ReverseFind('\\'))
         help = help.Left(dot);
     m_strHelpPath = help + (m_wLanguage == 1049 ? "_rus.chm" : "_eng.chm");
 
@@ -335,8 +337,16 @@ int COrvantaApp::RunNewProjectWizard()
 {
     if (!m_bStarted || !m_pDefaultProjectProperties || !m_pDefaultTask || !m_pDefaultUnits)
         return 0;
-    // The wizard's pages are not there yet: the defaults go into the new project unchanged.
-    return 1;
+    // The pages show what the new project takes; the defaults stay as they are.
+    CNewProjectPage project(IDD_WIZARD_PROJECT, TRUE, FALSE);
+    CNewProjectPage task(IDD_WIZARD_TASK, FALSE, FALSE);
+    CNewProjectPage units(IDD_WIZARD_UNITS, FALSE, TRUE);
+    CPropertySheet wizard(IDS_WIZARD_CAPTION, m_pMainWnd);
+    wizard.SetWizardMode();
+    wizard.AddPage(&project);
+    wizard.AddPage(&task);
+    wizard.AddPage(&units);
+    return wizard.DoModal() == ID_WIZFINISH ? 1 : 0;
 }
 
 void COrvantaApp::OnFileNew()

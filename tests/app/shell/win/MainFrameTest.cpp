@@ -11,6 +11,10 @@
 #include "TempFolder.h"
 #include "WinTestSupport.h"
 
+#include "DialogHarness.h"
+#include "FEMInterfaceGlobalUnitsData.h"
+#include "FEMInterfaceProjectPropertyData.h"
+#include "FEMInterfaceTaskData.h"
 #include "Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +33,9 @@ protected:
         app.SetAppName("Orvanta");
         // Not read from the registry: the tests set what they need.
         app.m_nLoadResults = 1;
+        app.m_pDefaultProjectProperties = &defaultProperties;
+        app.m_pDefaultTask = &defaultTask;
+        app.m_pDefaultUnits = &defaultUnits;
         docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvantaDoc), RUNTIME_CLASS(CMainFrame),
                                              RUNTIME_CLASS(COrvantaView));
         app.AddDocTemplate(docTemplate);
@@ -41,6 +48,9 @@ protected:
     }
     void TearDown() override
     {
+        app.m_pDefaultProjectProperties = nullptr;
+        app.m_pDefaultTask = nullptr;
+        app.m_pDefaultUnits = nullptr;
         if (frame && ::IsWindow(frame->GetSafeHwnd()))
         {
             doc->SetModifiedFlag(FALSE);
@@ -66,6 +76,9 @@ protected:
     }
 
     EnglishResources resources;
+    CFEMInterfaceProjectPropertyData defaultProperties;
+    CFEMInterfaceTaskData defaultTask;
+    CFEMInterfaceGlobalUnitsData defaultUnits{1};
     COrvantaApp app;
     TempFolder folder;
     CSingleDocTemplate* docTemplate = nullptr;
@@ -302,4 +315,45 @@ TEST_F(Program, ClosingWhileTheEditorHoldsEditsAsksAndNoKeepsTheProgram)
     }
     EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd()));
     doc->m_bEditingGeometry = 0;
+}
+
+TEST_F(Program, FileNewAsksTheWizardFirstAndCancelKeepsTheProject)
+{
+    const std::string path = Copy("coax.orx");
+    ASSERT_EQ(app.OpenDocumentFile(path.c_str()), doc);
+    const size_t lines = OutputTexts().size();
+    std::string caption;
+    int pages = 0;
+    {
+        harness::ModalScript script([&](CWnd* sheet) {
+            CString text;
+            sheet->GetWindowText(text);
+            caption = static_cast<LPCSTR>(text);
+            if (CPropertySheet* wizard = dynamic_cast<CPropertySheet*>(sheet))
+                pages = wizard->GetPageCount();
+            harness::SheetDriver(sheet).Cancel();
+        });
+        Command(app, ID_FILE_NEW);
+        EXPECT_EQ(script.Opened(), 1);
+    }
+    EXPECT_EQ(caption, Text(IDS_WIZARD_CAPTION));
+    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(std::string(doc->GetTitle()), "coax.orx");
+    EXPECT_EQ(OutputTexts().size(), lines);
+    {
+        harness::ModalScript script([&](CWnd* sheet) {
+            harness::SheetDriver wizard(sheet);
+            EXPECT_FALSE(wizard.ButtonEnabled(ID_WIZBACK));
+            wizard.Next();
+            wizard.Next();
+            EXPECT_TRUE(wizard.ButtonVisible(ID_WIZFINISH));
+            wizard.Finish();
+        });
+        Command(app, ID_FILE_NEW);
+        EXPECT_EQ(script.Opened(), 1);
+    }
+    EXPECT_EQ(std::string(doc->GetTitle()), Text(AFX_IDS_UNTITLED));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->HasNodesAndSegments());
+    EXPECT_EQ(OutputTexts().back(), Text(IDS_NEW_PROJECT));
 }
