@@ -13,7 +13,6 @@ from harness.session import (REG_DWORD, SETTINGS_KEY, WM_CLOSE, TVGN_CARET, TVM_
 # Scenarios whose program behaviour is not there yet, with what they wait for.
 # They still run; a failure is reported as skipped with this reason.
 EXPECTED_MISSING = {
-    "new_project_wizard": "the new-project wizard (its pages are not built yet; File New makes the project at once)",
 }
 
 _SCENARIOS = []
@@ -456,21 +455,14 @@ def _present(s, windows_path):
         return False
 
 
-PSM_PRESSBUTTON, PSBTN_FINISH = 0x0470, 2
-
-
 @scenario()
 def new_project_from_file_menu(s):
-    """File New after a project was opened: an empty project, reported, asked about at exit."""
+    """File New after a project was opened: the wizard's Finish makes an empty project,
+    reported, asked about at exit."""
     _, (opened, _) = open_fixture(s)
     s.command(57600)
-
-    def probe():
-        sheets = [d for d in s.dialogs() if s.find(d["hwnd"], cls="SysTabControl32")]
-        if sheets:
-            s.post(sheets[0]["hwnd"], PSM_PRESSBUTTON, PSBTN_FINISH, 0)
-        return any(line[2] == s.string(63157) for line in output_lines(s)[opened + 1:])
-    s.wait_for("the new project's output line", probe, 20, 0.3)
+    s.finish_wizard(s.property_sheet())
+    wait_output(s, 63157, icon=1, after=opened + 1)
     s.wait_for("a caption without the opened project", lambda: "coax" not in s.caption(), 10)
     tree = s.pane_control(TREE_PANE, "SysTreeView32")["hwnd"]
     items = s.tree_items(tree)

@@ -30,6 +30,7 @@ TVM_ENDEDITLABELNOW = 0x1116
 TVGN_CARET = 9
 
 REG_SZ, REG_BINARY, REG_DWORD = 1, 3, 4
+ID_WIZNEXT, ID_WIZFINISH = 12324, 12325
 
 LANGUAGES = {
     # Russian texts are CP1251 bytes: the program's process needs the Russian ANSI code page.
@@ -381,6 +382,21 @@ class Session:
                             "current": answer["current"]}
             return None
         return self.wait_for("a property sheet", probe, timeout, 0.2)
+
+    def finish_wizard(self, sheet, timeout=15):
+        """Next until Finish is offered, then Finish; waits for the wizard to close."""
+        def probe():
+            buttons = {w["id"]: w for w in self.find(sheet["hwnd"], cls="Button")}
+            finish = buttons.get(ID_WIZFINISH)
+            if finish and finish["visible"] and finish["enabled"]:
+                self.click(sheet, ID_WIZFINISH)
+                return True
+            following = buttons.get(ID_WIZNEXT)
+            if following and following["visible"] and following["enabled"]:
+                self.click(sheet, ID_WIZNEXT)
+            return False
+        self.wait_for("the wizard's Finish button", probe, timeout, 0.3)
+        self.wait_for("the wizard to close", lambda: self.gone(sheet["hwnd"]), 10)
 
     # ---- controls read from outside ---------------------------------------------------------
 
