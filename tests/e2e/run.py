@@ -5,6 +5,9 @@ Each scenario gets a copy of one template prefix, a private X display and the fi
 working folder C:\\e2e\\work; independent scenarios run side by side. Usage:
   tests/e2e/run.py [--build build/windows] [--jobs 4] [--only NAME ...] [--list]
 Ends with the line "e2e: N passed, N failed, N skipped"; exits 1 on any failure.
+ORVANTA_E2E_JOBS sets how many run at a time (4), ORVANTA_E2E_TIME_SCALE stretches
+every wait (3). A scenario listed in scenarios.EXPECTED_MISSING that fails is
+reported as skipped with its reason.
 """
 import argparse
 import concurrent.futures
