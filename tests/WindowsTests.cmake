@@ -87,3 +87,8 @@ add_dependencies(test_ui_editor PellwickResENG)
 orvanta_test(test_app_shell_win WINDOW DIR app/shell/win LIBS OrvantaWindows OrvantaDialogHarness OrvFrame shlwapi)
 target_include_directories(test_app_shell_win PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/framework/win)
 add_dependencies(test_app_shell_win OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
+
+# The end-to-end runner's helper (tests/e2e): drives Orvanta.exe from another process.
+add_executable(e2e_helper e2e/helper/e2e_helper.cpp)
+target_link_libraries(e2e_helper PRIVATE user32 advapi32 version)
+add_dependencies(e2e_helper Orvanta OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
