@@ -39,7 +39,7 @@ void CZeltSpinButtonCtrl::PreSubclassWindow()
 
 void CZeltSpinButtonCtrl::Initialize()
 {
-    m_hBuddy = reinterpret_cast<HWND>(DefWindowProc(UDM_GETBUDDY, 0, 0));
+    m_hBuddy = reinterpret_cast<HWND>(::SendMessageA(m_hWnd, UDM_GETBUDDY, 0, 0));
     const DWORD style = GetStyle();
     m_bAlignLeft = (style & UDS_ALIGNLEFT) != 0;
     m_bAlignRight = (style & UDS_ALIGNRIGHT) != 0;
@@ -47,7 +47,7 @@ void CZeltSpinButtonCtrl::Initialize()
     m_bHorz = (style & UDS_HORZ) != 0;
     int lower = 0;
     int upper = 0;
-    DefWindowProc(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
+    ::SendMessageA(m_hWnd, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
     if (lower >= upper) {
         m_nLower = upper;
         m_nUpper = lower;
@@ -57,7 +57,7 @@ void CZeltSpinButtonCtrl::Initialize()
         m_nUpper = upper;
         m_bInverted = 0;
     }
-    m_nPos = (int)(short)LOWORD(DefWindowProc(UDM_GETPOS, 0, 0));
+    m_nPos = (int)(short)LOWORD(::SendMessageA(m_hWnd, UDM_GETPOS, 0, 0));
     m_bCanIncrease = 1;
     m_bCanDecrease = 1;
     if (m_nPos <= m_nLower)
