@@ -60,6 +60,7 @@ add_library(OrvantaDialogHarness STATIC support/win/DialogHarness.cpp support/wi
 target_include_directories(OrvantaDialogHarness PUBLIC support/win)
 target_link_libraries(OrvantaDialogHarness PUBLIC OrvFrame GTest::gtest)
 target_link_libraries(test_framework_win PRIVATE OrvantaDialogHarness)
+target_link_libraries(test_toolkit_win PRIVATE OrvantaDialogHarness)
 # Toolbar and dialog initialisation resources of the bar tests, in CP1251 like the Russian libraries.
 include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
 orvanta_resource_data(test_framework_win ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/BarsTest.resdata CODEPAGE 1251
