@@ -42,7 +42,7 @@ orvanta_test(test_toolkit_win WINDOW DIR toolkit/win SOURCES ${CMAKE_CURRENT_SOU
   LIBS Fenwright OrvFrame)
 orvanta_two_language_resources(test_toolkit_win ToolkitTest ${toolkit_win_dir} ToolkitTestENG.rc ToolkitTestRUS.rc
   ${toolkit_win_dir}/ToolkitTestResource.h ${toolkit_win_dir}/english.bmp ${toolkit_win_dir}/russian.bmp
-  ${toolkit_win_dir}/tones.bmp)
+  ${toolkit_win_dir}/tones.bmp ${toolkit_win_dir}/glyph.bmp)
 target_include_directories(test_toolkit_win PRIVATE ${toolkit_win_dir} ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
 target_link_libraries(test_toolkit_win PRIVATE ${ORVANTA_TEST_ZLIB} shlwapi msimg32)
 set_property(TEST test_toolkit_win APPEND PROPERTY ENVIRONMENT "LANG=C.UTF-8;ORVANTA_EXPECT_LANGUAGE=1033")
