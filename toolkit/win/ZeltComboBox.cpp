@@ -18,7 +18,7 @@ END_MESSAGE_MAP()
 
 CZeltComboBox::CZeltComboBox()
     : m_bXPStyle(CZeltGlobalData::GetInstance()->m_bOfficeXPStyle), m_nVisibleLines(13), m_nSelFieldHeight(-1),
-      m_nPendingHeight(-1)
+      m_nPendingHeight(-1), m_bApplyingHeight(FALSE)
 {
 }
 
@@ -99,7 +99,7 @@ UINT CZeltComboBox::OnGetDlgCode()
 
 void CZeltComboBox::OnWindowPosChanging(WINDOWPOS* lpwndpos)
 {
-    if (!(lpwndpos->flags & SWP_NOSIZE) && m_nPendingHeight < 0) {
+    if (!(lpwndpos->flags & SWP_NOSIZE) && m_nPendingHeight < 0 && !m_bApplyingHeight) {
         m_nPendingHeight = lpwndpos->cy;
         lpwndpos->cy = GetListHeight();
     }
@@ -113,7 +113,10 @@ void CZeltComboBox::OnWindowPosChanged(WINDOWPOS* lpwndpos)
         const int h = m_nPendingHeight;
         m_nPendingHeight = -1;
         m_nSelFieldHeight = h - 6;
+        // The control resizes itself for the new field; that is no new request.
+        m_bApplyingHeight = TRUE;
         SendMessage(CB_SETITEMHEIGHT, (WPARAM)-1, h - 6);
+        m_bApplyingHeight = FALSE;
     }
     if (m_Edit.m_hWnd && ::GetFocus() != m_Edit.m_hWnd)
         m_Edit.SendMessage(EM_SETSEL, (WPARAM)-1, 0);

@@ -45,6 +45,7 @@ protected:
     void OnMouseOut();
 
     CZeltMouseManager m_MouseManager;
+    BOOL m_bApplyingHeight;
 
     DECLARE_MESSAGE_MAP()
 };
