@@ -52,7 +52,7 @@ if(installed_locales MATCHES "ru_RU\\.(utf8|UTF-8)")
 else()
   set(russian_expectation "no ru_RU.UTF-8 locale on this machine")
 endif()
-add_test(NAME test_toolkit_win_russian COMMAND test_toolkit_win --gtest_brief=1 --gtest_filter=Settings.FirstStart*)
+add_test(NAME test_toolkit_win_russian COMMAND test_toolkit_win --gtest_brief=1 --gtest_filter=Settings.FirstStart*:*Russian*)
 set_tests_properties(test_toolkit_win_russian PROPERTIES LABELS window TIMEOUT 600
   ENVIRONMENT "LANG=ru_RU.UTF-8;ORVANTA_EXPECT_LANGUAGE=${russian_expectation}")
 # The harness that drives dialogs, sheets and wizards; any Windows test program may link it.

@@ -263,7 +263,9 @@ BOOL CZeltTreePropSheetBase::SelectCurrentPageTreeItem()
     CTabCtrl* pTab = GetTabControl();
     if (!pTab)
         return FALSE;
-    return SelectPageTreeItem((int)pTab->SendMessage(TCM_GETCURSEL));
+    // The page on show decides; the tab's selection may not have caught up yet.
+    const int shown = GetPageIndex(GetActivePage());
+    return SelectPageTreeItem(shown >= 0 ? shown : (int)pTab->SendMessage(TCM_GETCURSEL));
 }
 
 void CZeltTreePropSheetBase::UpdateCaption()
@@ -271,7 +273,7 @@ void CZeltTreePropSheetBase::UpdateCaption()
     if (!m_pFrame || !m_pwndPageTree)
         return;
     HWND hPage = reinterpret_cast<HWND>(SendMessage(PSM_GETCURRENTPAGEHWND));
-    const BOOL bPageVisible = hPage && ::IsWindowVisible(hPage);
+    const BOOL bPageVisible = hPage && (::GetWindowLongA(hPage, GWL_STYLE) & WS_VISIBLE);
     HTREEITEM hItem = m_pwndPageTree->GetSelectedItem();
     const CString caption = hItem ? m_pwndPageTree->GetItemText(hItem) : CString();
     if (!bPageVisible)
@@ -305,7 +307,7 @@ void CZeltTreePropSheetBase::UpdateCaption()
 BOOL CZeltTreePropSheetBase::KillActiveCurrentPage()
 {
     HWND hPage = reinterpret_cast<HWND>(SendMessage(PSM_GETCURRENTPAGEHWND));
-    if (!hPage || !::IsWindowVisible(hPage))
+    if (!hPage || !(::GetWindowLongA(hPage, GWL_STYLE) & WS_VISIBLE))
         return TRUE;
     PSHNOTIFY notify = {};
     notify.hdr.code = PSN_KILLACTIVE;
@@ -652,7 +654,11 @@ BOOL CZeltTreePropSheetBase::OnInitDialog()
         };
         expandAll(m_pwndPageTree->GetRootItem(), expandAll);
     }
-    SelectCurrentPageTreeItem();
+    // The system may not have shown its start page yet.
+    ++m_nRefillingPageTreeContent;
+    const int shown = GetPageIndex(GetActivePage());
+    SelectPageTreeItem(shown >= 0 ? shown : (int)m_psh.nStartPage);
+    --m_nRefillingPageTreeContent;
     m_pwndPageTree->SendMessage(WM_SETREDRAW, TRUE);
     m_pwndPageTree->Invalidate();
     UpdateCaption();
