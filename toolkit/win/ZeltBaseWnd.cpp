@@ -126,7 +126,9 @@ BOOL CZeltBaseWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     const CString tip = ToolTipFromString(full);
     if (bWide) {
         NMTTDISPINFOW* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
-        ::MultiByteToWideChar(CP_ACP, 0, tip, -1, pInfo->szText, 80);
+        char shortened[80] = {};
+        lstrcpynA(shortened, tip, 80);
+        ::MultiByteToWideChar(CP_ACP, 0, shortened, -1, pInfo->szText, 80);
         pInfo->szText[79] = 0;
     } else {
         NMTTDISPINFOA* pInfo = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);

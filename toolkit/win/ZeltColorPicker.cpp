@@ -115,7 +115,12 @@ BOOL CZeltColorPicker::OnClicked()
 {
     CRect rect;
     GetWindowRect(&rect);
-    new CZeltColorPopup(CPoint(rect.left, rect.bottom), m_crColor, m_crDefaultColor, this, nullptr, nullptr);
+    CZeltColorPopup* pPopup =
+        new CZeltColorPopup(CPoint(rect.left, rect.bottom), m_crColor, m_crDefaultColor, this, nullptr, nullptr);
+    if (!pPopup->GetSafeHwnd()) {
+        delete pPopup;
+        return TRUE;
+    }
     NotifyParent(COLORPICKER_DROPDOWN, m_crColor);
     return TRUE;
 }

@@ -65,8 +65,8 @@ CZeltColorPopup::CZeltColorPopup(CPoint point, COLORREF crColor, COLORREF crDefa
     }
     m_Palette.CreatePalette(pLogPalette);
 
-    if (!Create(point))
-        delete this;
+    // A popup whose window cannot be made is left without one; its maker frees it.
+    Create(point);
 }
 
 CZeltColorPopup::~CZeltColorPopup()
@@ -131,7 +131,8 @@ BOOL CZeltColorPopup::Create(CPoint point)
         m_ToolTip.AddTool(this, LoadText(IDS_ZELT_MORE_COLORS_TIP), m_Grid.m_rcCustom, 1);
 
     m_nChosenCell = m_Grid.FindChosen(m_crInitialColor, m_crDefaultColor);
-    ShowWindow(SW_SHOWNA);
+    ShowWindow(SW_SHOW);
+    SetFocus();
     SetCapture();
     return TRUE;
 }

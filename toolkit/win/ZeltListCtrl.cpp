@@ -414,7 +414,9 @@ BOOL CZeltListCtrl::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
         lstrcpynA(pInfo->szText, text, 80);
     } else {
         NMTTDISPINFOW* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
-        ::MultiByteToWideChar(CP_ACP, 0, text, -1, pInfo->szText, 80);
+        char shortened[80] = {};
+        lstrcpynA(shortened, text, 80);
+        ::MultiByteToWideChar(CP_ACP, 0, shortened, -1, pInfo->szText, 80);
         pInfo->szText[79] = 0;
     }
     HWND hTip = pNMHDR->hwndFrom;

@@ -15,6 +15,7 @@ BEGIN_MESSAGE_MAP(CZeltPalettePicker, CButton)
     ON_MESSAGE(PALETTEPICKER_SELENDOK, OnSelEndOK)
     ON_MESSAGE(PALETTEPICKER_SELENDCANCEL, OnSelEndCancel)
     ON_MESSAGE(PALETTEPICKER_SELCHANGE, OnSelChange)
+    ON_MESSAGE(PALETTEPICKER_CLOSEUP, OnCloseUp)
 END_MESSAGE_MAP()
 
 CZeltPalettePicker::CZeltPalettePicker()
@@ -127,6 +128,13 @@ LRESULT CZeltPalettePicker::OnSelEndCancel(WPARAM wParam, LPARAM)
     m_bDroppedDown = 0;
     NotifyParent(PALETTEPICKER_CLOSEUP, (int)wParam);
     NotifyParent(PALETTEPICKER_SELENDCANCEL, (int)wParam);
+    return 1;
+}
+
+LRESULT CZeltPalettePicker::OnCloseUp(WPARAM wParam, LPARAM)
+{
+    m_bDroppedDown = 0;
+    NotifyParent(PALETTEPICKER_CLOSEUP, (int)wParam);
     return 1;
 }
 

@@ -36,6 +36,7 @@ protected:
     LRESULT OnSelEndOK(WPARAM wParam, LPARAM lParam);
     LRESULT OnSelEndCancel(WPARAM wParam, LPARAM lParam);
     LRESULT OnSelChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCloseUp(WPARAM wParam, LPARAM lParam);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnMouseOut();
     void SetWindowSize();

@@ -62,7 +62,8 @@ BOOL CZeltPalettePopup::Create(CPoint point)
         m_Items[i].rcRamp = CRect(8, 8 + y, 8 + m_nRampWidth, 24 + y);
         m_Items[i].rcText = CRect(13 + m_nRampWidth, 5 + y, width - 8, 27 + y);
     }
-    SetWindowPos(&CWnd::wndTopMost, point.x, point.y, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(&CWnd::wndTopMost, point.x, point.y, width, height, SWP_SHOWWINDOW);
+    SetFocus();
     SetCapture();
     return TRUE;
 }
@@ -151,8 +152,8 @@ void CZeltPalettePopup::OnKeyDown(UINT nChar, UINT, UINT)
 void CZeltPalettePopup::OnKillFocus(CWnd*)
 {
     Default();
-    // A list closed by losing the focus tells the picker it was cancelled.
-    EndSelection(PALETTEPICKER_SELENDCANCEL);
+    // A list closed by losing the focus tells the picker it closed.
+    EndSelection(PALETTEPICKER_CLOSEUP);
 }
 
 LRESULT CZeltPalettePopup::OnActivateApp(WPARAM wParam, LPARAM)

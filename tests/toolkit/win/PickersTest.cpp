@@ -274,8 +274,8 @@ TEST_F(Pickers, PaletteListLosingTheFocusClosesUp)
     harness::Pump();
     EXPECT_FALSE(::IsWindow(hList));
     EXPECT_FALSE(m_palette.IsDroppedDown());
-    EXPECT_EQ(m_dlg.PickerMessages(),
-              (std::vector<UINT>{PALETTEPICKER_DROPDOWN, PALETTEPICKER_CLOSEUP, PALETTEPICKER_SELENDCANCEL}));
+    EXPECT_EQ(m_dlg.PickerMessages(), (std::vector<UINT>{PALETTEPICKER_DROPDOWN, PALETTEPICKER_CLOSEUP}));
+    EXPECT_EQ(m_palette.GetPalette(), 0);
 }
 
 } // namespace
