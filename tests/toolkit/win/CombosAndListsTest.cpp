@@ -251,6 +251,37 @@ TEST_F(CombosAndLists, ListSortsByClickedColumn)
     EXPECT_TRUE(m_dlg.PickerMessages().empty());
 }
 
+TEST_F(CombosAndLists, SortColumnIsShadedUnlessTheParentDraws)
+{
+    CZeltListCtrl list;
+    HWND hList = ::GetDlgItem(m_dlg.m_hWnd, IDC_LIST);
+    LVCOLUMNA col = {};
+    col.mask = LVCF_TEXT | LVCF_WIDTH;
+    col.cx = 60;
+    col.pszText = const_cast<LPSTR>("A");
+    ::SendMessageA(hList, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&col));
+    ::SendMessageA(hList, LVM_INSERTCOLUMNA, 1, reinterpret_cast<LPARAM>(&col));
+    ASSERT_TRUE(list.SubclassWindow(hList));
+    list.InsertItem(0, "x");
+    ClickHeader(list, 1);
+    const auto subItemBack = [&](int subItem, LRESULT* pResult) {
+        NMLVCUSTOMDRAW draw = {};
+        draw.nmcd.hdr.hwndFrom = list.m_hWnd;
+        draw.nmcd.hdr.idFrom = IDC_LIST;
+        draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+        draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT | CDDS_SUBITEM;
+        draw.iSubItem = subItem;
+        draw.clrTextBk = RGB(1, 2, 3);
+        *pResult = m_dlg.SendMessage(WM_NOTIFY, IDC_LIST, reinterpret_cast<LPARAM>(&draw));
+        return draw.clrTextBk;
+    };
+    LRESULT result = 0;
+    EXPECT_EQ(subItemBack(1, &result), RGB(247, 247, 247));
+    EXPECT_EQ(subItemBack(0, &result), RGB(255, 255, 255));
+    list.EnableParentCustomDraw(TRUE);
+    EXPECT_EQ(subItemBack(1, &result), RGB(1, 2, 3));
+}
+
 TEST_F(CombosAndLists, CutOffCellsGetATooltipOverTheCell)
 {
     CZeltListCtrl list;
