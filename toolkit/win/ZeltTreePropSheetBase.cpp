@@ -63,6 +63,8 @@ BOOL CZeltTreePropSheetBase::SetTreeViewMode(BOOL bTreeViewMode, BOOL bPageCapti
         return FALSE;
     m_bTreeViewMode = bTreeViewMode;
     if (bTreeViewMode) {
+        // Single-line tabs: the tab control only lends its rectangle.
+        EnableStackedTabs(FALSE);
         m_bPageCaption = bPageCaption;
         m_bTreeImages = bTreeImages;
     }
