@@ -120,6 +120,27 @@ TEST_F(CombosAndLists, ComboHeightRule)
     EXPECT_TRUE(combo.m_Edit.m_hWnd != nullptr);
 }
 
+TEST_F(CombosAndLists, FlatComboFrame)
+{
+    CZeltComboBox combo;
+    ASSERT_TRUE(combo.SubclassDlgItem(IDC_COMBO, &m_dlg));
+    CRect client;
+    combo.GetClientRect(&client);
+    PixelCanvas canvas(client.Width(), client.Height());
+    combo.PaintFlat(canvas.DC());
+    const int y = client.Height() / 2;
+    EXPECT_EQ(canvas.Pixel(0, y), ::GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(canvas.Pixel(1, y), ::GetSysColor(COLOR_WINDOW));
+    // Under the mouse the frame is the highlight colour.
+    ::SendMessageA(combo.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+    combo.PaintFlat(canvas.DC());
+    EXPECT_EQ(canvas.Pixel(0, y), ::GetSysColor(COLOR_HIGHLIGHT));
+    combo.EnableWindow(FALSE);
+    ::SendMessageA(combo.m_hWnd, WM_MOUSELEAVE, 0, 0);
+    combo.PaintFlat(canvas.DC());
+    EXPECT_EQ(canvas.Pixel(1, y), ::GetSysColor(COLOR_BTNFACE));
+}
+
 TEST_F(CombosAndLists, PickersFillThemselvesOnce)
 {
     CZeltLineTypePicker type;

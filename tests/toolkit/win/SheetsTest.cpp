@@ -312,6 +312,40 @@ TEST_F(TreeSheet, PagePathsBuildTheTree)
     EXPECT_EQ(items, (std::vector<std::string>{"A:-1", "  B:0", "  C:1", "D::E:2", "F:4"}));
 }
 
+TEST_F(TreeSheet, APageNamedLikeANodeMakesItAPageNodeAndImagesFollow)
+{
+    auto pages = MakePages({"A::B", "A::C", "A"});
+    CZeltTreePropSheet sheet("Tree");
+    sheet.SetTreeViewMode(TRUE, TRUE, TRUE);
+    CImageList defaults;
+    defaults.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 0);
+    defaults.Add(::LoadIcon(nullptr, IDI_APPLICATION));
+    defaults.Add(::LoadIcon(nullptr, IDI_WARNING));
+    ASSERT_TRUE(sheet.SetTreeDefaultImages(&defaults));
+    for (auto& page : pages)
+        sheet.AddPage(page.get());
+    std::vector<std::string> items;
+    std::vector<int> images;
+    ModalScript script([&](CWnd* wnd) {
+        CTreeCtrl* pTree = sheet.GetPageTreeControl();
+        items = Items(pTree);
+        HTREEITEM hA = pTree->GetRootItem();
+        for (HTREEITEM h : {hA, pTree->GetChildItem(hA)}) {
+            int image = -1, selected = -1;
+            pTree->GetItemImage(h, image, selected);
+            images.push_back(image);
+        }
+        images.push_back(pTree->GetImageList(TVSIL_NORMAL)->GetImageCount());
+        SheetDriver(wnd).Cancel();
+    });
+    sheet.DoModal();
+    EXPECT_EQ(items, (std::vector<std::string>{"A:2", "  B:0", "  C:1"}));
+    // Pages without icons show default image 1, the last of the list.
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_EQ(images[0], images[2] - 1);
+    EXPECT_EQ(images[1], images[2] - 1);
+}
+
 TEST_F(TreeSheet, EmptyNodesShowTheMessageOrAreSkipped)
 {
     for (bool skip : {false, true}) {
