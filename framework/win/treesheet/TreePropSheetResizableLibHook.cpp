@@ -88,6 +88,10 @@ void CTreePropSheetResizableLibHook::Record()
             hFrame = h;
     }
     HWND hPage = reinterpret_cast<HWND>(::SendMessageA(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    // While the sheet is being made it may name no current page yet: any page will do.
+    for (HWND h = ::GetWindow(m_hSheet, GW_CHILD); h && !hPage; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (IsPage(m_hSheet, h))
+            hPage = h;
     if (hFrame && hPage) {
         const CRect frame = ChildRect(m_hSheet, hFrame);
         const CRect page = ChildRect(m_hSheet, hPage);

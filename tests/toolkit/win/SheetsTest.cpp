@@ -490,6 +490,40 @@ TEST_F(TreeSheet, ResizableLayoutAndMinimumSize)
     EXPECT_EQ(info.ptMinTrackSize.y, 120);
 }
 
+class MenuWindow : public CZeltBaseWnd
+{
+public:
+    void OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    void OnHandled() {}
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(MenuWindow, CZeltBaseWnd)
+    ON_COMMAND(40001, OnHandled)
+    ON_COMMAND(40002, OnHandled)
+    ON_UPDATE_COMMAND_UI(40002, OnUpdateDisabled)
+END_MESSAGE_MAP()
+
+TEST_F(Sheets, BaseWindowUpdatesItsMenusAsTheyOpen)
+{
+    MenuWindow window;
+    ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), "Menus", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr));
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuA(hMenu, MF_STRING, 40001, "Handled");
+    ::AppendMenuA(hMenu, MF_STRING, 40002, "Disabled by its update");
+    ::AppendMenuA(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuA(hMenu, MF_STRING, 40003, "No handler");
+    ::AppendMenuA(hMenu, MF_STRING, 0xF060, "System command");
+    window.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), 0);
+    const auto disabled = [&](UINT id) { return (::GetMenuState(hMenu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+    EXPECT_FALSE(disabled(40001));
+    EXPECT_TRUE(disabled(40002));
+    EXPECT_TRUE(disabled(40003));
+    EXPECT_FALSE(disabled(0xF060));
+    ::DestroyMenu(hMenu);
+    window.DestroyWindow();
+}
+
 TEST_F(TreeSheet, SettingsBeforeTheWindowOnly)
 {
     CZeltTreePropSheet sheet("Tree");
