@@ -42,7 +42,7 @@ orvanta_test(test_toolkit_win WINDOW DIR toolkit/win SOURCES ${CMAKE_CURRENT_SOU
   LIBS Fenwright OrvFrame)
 orvanta_two_language_resources(test_toolkit_win ToolkitTest ${toolkit_win_dir} ToolkitTestENG.rc ToolkitTestRUS.rc
   ${toolkit_win_dir}/ToolkitTestResource.h ${toolkit_win_dir}/english.bmp ${toolkit_win_dir}/russian.bmp
-  ${toolkit_win_dir}/tones.bmp)
+  ${toolkit_win_dir}/tones.bmp ${toolkit_win_dir}/glyph.bmp)
 target_include_directories(test_toolkit_win PRIVATE ${toolkit_win_dir} ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
 target_link_libraries(test_toolkit_win PRIVATE ${ORVANTA_TEST_ZLIB} shlwapi msimg32)
 include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
@@ -54,7 +54,7 @@ if(installed_locales MATCHES "ru_RU\\.(utf8|UTF-8)")
 else()
   set(russian_expectation "no ru_RU.UTF-8 locale on this machine")
 endif()
-add_test(NAME test_toolkit_win_russian COMMAND test_toolkit_win --gtest_brief=1 --gtest_filter=Settings.FirstStart*)
+add_test(NAME test_toolkit_win_russian COMMAND test_toolkit_win --gtest_brief=1 --gtest_filter=Settings.FirstStart*:*Russian*)
 set_tests_properties(test_toolkit_win_russian PROPERTIES LABELS window TIMEOUT 600
   ENVIRONMENT "LANG=ru_RU.UTF-8;ORVANTA_EXPECT_LANGUAGE=${russian_expectation}")
 # The harness that drives dialogs, sheets and wizards; any Windows test program may link it.
@@ -62,6 +62,7 @@ add_library(OrvantaDialogHarness STATIC support/win/DialogHarness.cpp support/wi
 target_include_directories(OrvantaDialogHarness PUBLIC support/win)
 target_link_libraries(OrvantaDialogHarness PUBLIC OrvFrame GTest::gtest)
 target_link_libraries(test_framework_win PRIVATE OrvantaDialogHarness)
+target_link_libraries(test_toolkit_win PRIVATE OrvantaDialogHarness)
 # Toolbar and dialog initialisation resources of the bar tests, in CP1251 like the Russian libraries.
 include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
 orvanta_resource_data(test_framework_win ${CMAKE_CURRENT_SOURCE_DIR}/framework/win/res/BarsTest.resdata CODEPAGE 1251
