@@ -12,6 +12,12 @@ target_include_directories(Fenwright PUBLIC ${CMAKE_SOURCE_DIR}/toolkit/win)
 target_link_libraries(Fenwright PRIVATE ${ORVANTA_PNG_STATIC} ${ORVANTA_ZLIB_STATIC} msimg32)
 include(FenwrightResources)
 orvanta_library(Plumeria DIRS graph DEPS Fenwright OrvFrame)
+set(plumeria_res_dir ${CMAKE_SOURCE_DIR}/graph/res)
+file(GLOB plumeria_cursors ${plumeria_res_dir}/*.cur)
+orvanta_two_language_resources(Plumeria Plumeria ${plumeria_res_dir} PlumeriaENG.rc PlumeriaRUS.rc
+  ${plumeria_res_dir}/PlumeriaResource.h ${plumeria_cursors})
+target_include_directories(Plumeria PUBLIC ${plumeria_res_dir} ${CMAKE_SOURCE_DIR}/graph/win)
+target_link_libraries(Plumeria PRIVATE msimg32)
 
 # Pellwick and Linnet import from each other. Pellwick's objects are compiled once;
 # an import library made from them by dlltool lets Linnet link before Pellwick.dll exists.

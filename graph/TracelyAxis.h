@@ -32,6 +32,7 @@ public:
 #if defined(_WIN32)
     CSize GetNeededSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
+    CString GetPropertyLabel() override;
 #endif
 
     void Init(int nKind, CTracelySubplot* pSubplot, CTracelyAxis* pPartner);

@@ -15,6 +15,7 @@ public:
     BOOL Select(CPoint point) override;
 #if defined(_WIN32)
     void Draw(CDC* pDC) override;
+    CString GetPropertyLabel() override;
 #endif
 
     BOOL GetUseFrameColor() const { return m_bUseFrameColor; }

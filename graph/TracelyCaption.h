@@ -15,5 +15,6 @@ public:
 #if defined(_WIN32)
     CSize GetNeededSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
+    CString GetPropertyLabel() override;
 #endif
 };

@@ -23,6 +23,9 @@ public:
     ~CTracelyPlotData() override;
     void Serialize(CArchive& ar) override;
 
+#if defined(_WIN32)
+    CString GetPropertyLabel() override;
+#endif
     void BuildInterpolator();
     using CTracelyObject::Draw;
 #if defined(_WIN32)

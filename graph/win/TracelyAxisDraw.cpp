@@ -1,6 +1,9 @@
 // Measuring and drawing of an axis.
 #include "TracelyAxis.h"
 
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+
 #include "TracelyFontSelector.h"
 #include "TracelyTransform.h"
 #include "ZeltPenSelector.h"
@@ -151,4 +154,9 @@ void CTracelyAxis::Draw(CDC* pDC)
         ::SetTextColor(hDC, oldColor);
     }
     ::SetBkMode(hDC, oldMode);
+}
+
+CString CTracelyAxis::GetPropertyLabel()
+{
+    return CTracelyLanguage::LoadString(IsVertical() ? IDS_TRACELY_YAXIS_PROPERTIES : IDS_TRACELY_XAXIS_PROPERTIES);
 }

@@ -1,6 +1,9 @@
 // Drawing of the graph's border.
 #include "TracelyBorder.h"
 
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+
 #include "TracelyTransform.h"
 #include "ZeltBrushSelector.h"
 #include "ZeltPenSelector.h"
@@ -17,3 +20,5 @@ void CTracelyBorder::Draw(CDC* pDC)
     else
         ::Rectangle(hDC, m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);
 }
+
+CString CTracelyBorder::GetPropertyLabel() { return CTracelyLanguage::LoadString(IDS_TRACELY_BORDER_PROPERTIES); }

@@ -1,6 +1,9 @@
 // Measuring and drawing of a subplot's caption.
 #include "TracelyCaption.h"
 
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+
 #include "TracelyFontSelector.h"
 #include "ZeltPenSelector.h"
 
@@ -38,3 +41,5 @@ void CTracelyCaption::Draw(CDC* pDC)
     ::SetTextColor(hDC, oldColor);
     ::SetBkMode(hDC, oldMode);
 }
+
+CString CTracelyCaption::GetPropertyLabel() { return CTracelyLanguage::LoadString(IDS_TRACELY_CAPTION_PROPERTIES); }

@@ -1,6 +1,13 @@
 // Measuring and drawing of a data label.
 #include "TracelyDataLabel.h"
 
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+#include "Tracely.h"
+#include "TracelyLabelTracker.h"
+#include "TracelyMoveRectTracker.h"
+#include "TracelySubplot.h"
+
 #include "TracelyFontSelector.h"
 #include "TracelyTransform.h"
 #include "ZeltBrushSelector.h"
@@ -94,4 +101,34 @@ void CTracelyDataLabel::DrawGhost(CDC* pDC)
         return;
     DrawLabel(pDC, m_rect, GetAnchor(), GetSnapPoint(), m_bShadow, m_bSelected, (HFONT)m_font.GetSafeHandle(),
               m_strComment, GetLine1(), GetLine2(), {0x808080, 0x808080, 0x808080, 0x808080, 0xFFFFFF});
+}
+
+CString CTracelyDataLabel::GetPropertyLabel() { return CTracelyLanguage::LoadString(IDS_TRACELY_LABEL_PROPERTIES); }
+
+void CTracelyDataLabel::DragBox(CPoint point)
+{
+    CTracely* pGraph = m_pSubplot ? m_pSubplot->GetGraph() : nullptr;
+    if (!pGraph || !pGraph->GetSafeHwnd())
+        return;
+    HCURSOR hOld = ::SetCursor(pGraph->GetModeCursor(CTracely::GM_MOVE));
+    CTracelyMoveRectTracker tracker(m_pSubplot->GetRect(), point, m_rect);
+    tracker.Run(pGraph, point.x, point.y);
+    ::SetCursor(hOld);
+    const CRect r = tracker.GetObjectRect();
+    SetRect(r.left, r.top, r.right, r.bottom);
+    RecalcLayout(TRUE);
+}
+
+void CTracelyDataLabel::DragAnchor(CPoint point)
+{
+    CTracely* pGraph = m_pSubplot ? m_pSubplot->GetGraph() : nullptr;
+    if (!pGraph || !pGraph->GetSafeHwnd())
+        return;
+    HCURSOR hOld = ::SetCursor(pGraph->GetModeCursor(CTracely::GM_MOVE));
+    {
+        CTracelyLabelTracker tracker(pGraph->GetRect(), point, this, pGraph);
+        tracker.Run(pGraph, point.x, point.y);
+    }
+    ::SetCursor(hOld);
+    RecalcLayout(TRUE);
 }

@@ -1,6 +1,9 @@
 // Measuring and drawing of a subplot's legend.
 #include "TracelyLegend.h"
 
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+
 #include "TracelyFontSelector.h"
 #include "TracelyPlotData.h"
 #include "TracelyTransform.h"
@@ -87,3 +90,5 @@ void CTracelyLegend::Draw(CDC* pDC)
     ::SetTextColor(hDC, oldColor);
     ::SetBkMode(hDC, oldMode);
 }
+
+CString CTracelyLegend::GetPropertyLabel() { return CTracelyLanguage::LoadString(IDS_TRACELY_LEGEND_PROPERTIES); }

@@ -1,6 +1,9 @@
 // Drawing of a curve: markers, the line and the selection handles.
 #include "TracelyPlotData.h"
 
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+
 #include "ZeltBrushSelector.h"
 #include "ZeltPenSelector.h"
 
@@ -30,3 +33,5 @@ void CTracelyPlotData::Draw(CDC* pDC, CTracelyTransform* pTransform)
         ::SetROP2(hDC, oldRop);
     }
 }
+
+CString CTracelyPlotData::GetPropertyLabel() { return CTracelyLanguage::LoadString(IDS_TRACELY_CURVE_PROPERTIES); }

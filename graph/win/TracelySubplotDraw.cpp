@@ -1,6 +1,11 @@
 // Measuring and drawing of a subplot.
 #include "TracelySubplot.h"
 
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+#include "Tracely.h"
+#include "TracelyMoveRectTracker.h"
+
 CSize CTracelySubplot::GetNeededSize(CDC* pDC)
 {
     m_nBottomMargin = m_xAxis.IsVisible() ? m_xAxis.GetNeededSize(pDC).cy : 20;
@@ -19,4 +24,27 @@ void CTracelySubplot::Draw(CDC* pDC)
     m_yAxis.Draw(pDC);
     m_dataSeries.DrawCurves(pDC);
     m_legend.Draw(pDC);
+}
+
+CString CTracelySubplot::GetPropertyLabel()
+{
+    // The last selected part in the order caption, plot area, X axis, Y axis, legend.
+    CString label;
+    CTracelyObject* parts[] = {&m_caption, &m_dataSeries, &m_xAxis, &m_yAxis, &m_legend};
+    for (CTracelyObject* pPart : parts)
+        if (pPart->IsSelected())
+            label = pPart->GetPropertyLabel();
+    return label;
+}
+
+void CTracelySubplot::DragLegend(CPoint point)
+{
+    if (!m_pGraph || !m_pGraph->GetSafeHwnd())
+        return;
+    HCURSOR hOld = ::SetCursor(m_pGraph->GetModeCursor(CTracely::GM_MOVE));
+    CTracelyMoveRectTracker tracker(m_rect, point, m_legend.GetRect());
+    tracker.Run(m_pGraph, point.x, point.y);
+    ::SetCursor(hOld);
+    const CRect r = tracker.GetObjectRect();
+    m_legend.SetRect(r.left, r.top, r.right, r.bottom);
 }
