@@ -1007,8 +1007,13 @@ void CTracely::OnContextMenu(CWnd*, CPoint point)
 void CTracely::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
 {
     CWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
-    if (!bSysMenu)
-        UpdateMenu(pPopupMenu);
+    if (bSysMenu || !pPopupMenu)
+        return;
+    // A changed item text would drop the default mark.
+    const UINT defaultItem = ::GetMenuDefaultItem(pPopupMenu->GetSafeHmenu(), FALSE, GMDI_USEDISABLED);
+    UpdateMenu(pPopupMenu);
+    if (defaultItem != (UINT)-1)
+        pPopupMenu->SetDefaultItem(defaultItem);
 }
 
 void CTracely::UpdateMenu(CMenu* pPopup)
