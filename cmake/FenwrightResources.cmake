@@ -20,5 +20,6 @@ endfunction()
 
 set(fenwright_res_dir ${CMAKE_SOURCE_DIR}/toolkit/res)
 orvanta_two_language_resources(Fenwright Fenwright ${fenwright_res_dir} FenwrightENG.rc FenwrightRUS.rc
-  ${fenwright_res_dir}/FenwrightResource.h ${fenwright_res_dir}/link.cur)
+  ${fenwright_res_dir}/FenwrightResource.h ${fenwright_res_dir}/link.cur ${fenwright_res_dir}/sortup.bmp
+  ${fenwright_res_dir}/sortdown.bmp ${fenwright_res_dir}/sortflatup.bmp ${fenwright_res_dir}/sortflatdown.bmp)
 target_include_directories(Fenwright PUBLIC ${fenwright_res_dir})

@@ -219,10 +219,16 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT message, LPARAM lPara
     return 0;
 }
 
+BOOL CPropertySheet::OnInitDialog()
+{
+    return TRUE;
+}
+
 void CPropertySheet::OnSheetInitialized(HWND hWnd)
 {
-    if (!m_hWnd)
-        SubclassWindow(hWnd);
+    if (m_hWnd)
+        return;
+    SubclassWindow(hWnd);
     if (!m_bStacked)
     {
         HWND hTab = reinterpret_cast<HWND>(::SendMessageA(hWnd, PSM_GETTABCONTROL, 0, 0));
@@ -232,6 +238,7 @@ void CPropertySheet::OnSheetInitialized(HWND hWnd)
             ::SetWindowLongPtr(hTab, GWL_STYLE, (style & ~TCS_MULTILINE) | TCS_SINGLELINE);
         }
     }
+    OnInitDialog();
 }
 
 BOOL CPropertySheet::CreateSheet(HWND hWndParent, DWORD dwStyle, DWORD dwExStyle)

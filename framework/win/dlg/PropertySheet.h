@@ -53,6 +53,8 @@ public:
     // A page's answer to the sheet's notification nCode (PSN_APPLY, PSN_RESET, PSN_WIZFINISH).
     void OnPageNotified(UINT nCode, BOOL bAccepted);
 
+    // Called once the system sheet has made its tab control and first page.
+    virtual BOOL OnInitDialog();
     BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL ContinueModal() override;
