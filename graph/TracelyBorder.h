@@ -16,6 +16,7 @@ public:
 #if defined(_WIN32)
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
+    BOOL ShowProperty(CWnd* pParent) override;
 #endif
 
     BOOL GetUseFrameColor() const { return m_bUseFrameColor; }

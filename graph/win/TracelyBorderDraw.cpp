@@ -3,6 +3,8 @@
 
 #include "PlumeriaResource.h"
 #include "TracelyLanguage.h"
+#include "TracelyBorderPropPage.h"
+#include "TracelyPropertySheet.h"
 
 #include "TracelyTransform.h"
 #include "ZeltBrushSelector.h"
@@ -22,3 +24,20 @@ void CTracelyBorder::Draw(CDC* pDC)
 }
 
 CString CTracelyBorder::GetPropertyLabel() { return CTracelyLanguage::LoadString(IDS_TRACELY_BORDER_PROPERTIES); }
+
+BOOL CTracelyBorder::ShowProperty(CWnd* pParent)
+{
+    CTracelyPropertySheet sheet(GetPropertyLabel(), pParent, 0);
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    CTracelyBorderPropPage page;
+    page.m_bVisible = m_bVisible;
+    page.m_backColor = m_backColor;
+    page.m_frameColor = m_frameColor;
+    sheet.AddPage(&page);
+    if (sheet.DoModal() != IDOK)
+        return FALSE;
+    m_bVisible = page.m_bVisible;
+    m_backColor = page.m_backColor;
+    m_frameColor = page.m_frameColor;
+    return TRUE;
+}

@@ -3,6 +3,8 @@
 
 #include "PlumeriaResource.h"
 #include "TracelyLanguage.h"
+#include "TracelyCaptionPropPage.h"
+#include "TracelyPropertySheet.h"
 
 #include "TracelyFontSelector.h"
 #include "ZeltPenSelector.h"
@@ -43,3 +45,24 @@ void CTracelyCaption::Draw(CDC* pDC)
 }
 
 CString CTracelyCaption::GetPropertyLabel() { return CTracelyLanguage::LoadString(IDS_TRACELY_CAPTION_PROPERTIES); }
+
+BOOL CTracelyCaption::ShowProperty(CWnd* pParent)
+{
+    CTracelyPropertySheet sheet(GetPropertyLabel(), pParent, 0);
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    CTracelyCaptionPropPage page;
+    page.m_bVisible = m_bVisible;
+    page.m_strText = m_strText;
+    page.m_color = m_color;
+    page.m_nFontHeight = GetFontHeight();
+    sheet.AddPage(&page);
+    if (sheet.DoModal() != IDOK)
+        return FALSE;
+    m_bVisible = page.m_bVisible;
+    m_strText = page.m_strText;
+    m_color = page.m_color;
+    // A changed height makes the font Times New Roman of that height.
+    if (page.m_nFontHeight != GetFontHeight())
+        SetFont(page.m_nFontHeight, "Times New Roman");
+    return TRUE;
+}

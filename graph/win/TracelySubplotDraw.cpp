@@ -48,3 +48,22 @@ void CTracelySubplot::DragLegend(CPoint point)
     const CRect r = tracker.GetObjectRect();
     m_legend.SetRect(r.left, r.top, r.right, r.bottom);
 }
+
+BOOL CTracelySubplot::ShowProperty(CWnd* pParent)
+{
+    // The first selected part decides; parts without a sheet of their own yet give FALSE.
+    if (m_caption.IsSelected())
+        return m_caption.ShowProperty(pParent);
+    if (m_dataSeries.IsSelected())
+        return m_dataSeries.ShowProperty(pParent);
+    for (CTracelyAxis* pAxis : {&m_xAxis, &m_yAxis})
+        if (pAxis->IsSelected()) {
+            if (!pAxis->ShowProperty(pParent))
+                return FALSE;
+            FitCurves();
+            return TRUE;
+        }
+    if (m_legend.IsSelected())
+        return m_legend.ShowProperty(pParent);
+    return FALSE;
+}

@@ -410,3 +410,63 @@ TEST(GraphLanguage, SetBeforeTheWindowExistsDrawsNothing)
     EXPECT_EQ(0, graph.GetSubplotCount());
 }
 
+
+TEST_F(GraphControl, BorderSheetFromADoubleClickAppliesOnOkOnly)
+{
+    CTracelyBorder* border = m_graph.GetBorder();
+    const BOOL visible = border->IsVisible();
+    std::string caption, cancelText;
+    harness::ModalScript cancel([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        char text[64] = "";
+        ::GetWindowTextA(sheet.Handle(), text, sizeof(text));
+        caption = text;
+        ::GetWindowTextA(::GetDlgItem(sheet.Handle(), IDCANCEL), text, sizeof(text));
+        cancelText = text;
+        EXPECT_EQ(visible ? 1 : 0, sheet.Page().Checked(IDC_TRACELY_BORDER_SHOW));
+        sheet.Page().SetCheck(IDC_TRACELY_BORDER_SHOW, visible ? 0 : 1);
+        sheet.Cancel();
+    });
+    Click(CPoint(2, 2));
+    Post(WM_LBUTTONDBLCLK, CPoint(2, 2));
+    Settle();
+    EXPECT_EQ(1, cancel.Opened());
+    EXPECT_EQ("Border Properties", caption);
+    EXPECT_EQ("Cancel", cancelText);
+    EXPECT_EQ(visible, border->IsVisible());
+
+    harness::ModalScript ok([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        sheet.Page().SetCheck(IDC_TRACELY_BORDER_SHOW, visible ? 0 : 1);
+        sheet.Ok();
+    });
+    Post(WM_LBUTTONDBLCLK, CPoint(2, 2));
+    Settle();
+    EXPECT_EQ(1, ok.Opened());
+    EXPECT_EQ(!visible, border->IsVisible() != 0);
+}
+
+TEST_F(GraphControl, CaptionSheetSetsTextAndFont)
+{
+    CTracelyCaption* caption = Subplot()->GetCaption();
+    caption->SetText("Old");
+    const CPoint at = caption->GetRect().CenterPoint();
+    Click(at);
+    ASSERT_TRUE(caption->IsSelected());
+    ContextMenu(at, 0);
+    EXPECT_EQ("Caption Properties", menuSeen.items.at(ID_TRACELY_PROPERTIES).text);
+    harness::ModalScript script([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        EXPECT_EQ("Old", sheet.Page().Text(IDC_TRACELY_CAPTION_TEXT));
+        sheet.Page().SetText(IDC_TRACELY_CAPTION_TEXT, "New caption");
+        sheet.Page().SetText(IDC_TRACELY_CAPTION_HEIGHT, "22");
+        sheet.Ok();
+    });
+    ContextMenu(at, ID_TRACELY_PROPERTIES);
+    EXPECT_EQ(1, script.Opened());
+    EXPECT_STREQ("New caption", caption->GetText());
+    EXPECT_EQ(22, caption->GetFontHeight());
+    LOGFONT font = {};
+    caption->GetLogFont(&font);
+    EXPECT_STREQ("Times New Roman", font.lfFaceName);
+}
