@@ -221,6 +221,7 @@ void CTracelyDataLabel::Serialize(CArchive& ar)
         ar.ReadExact(m_reserved, sizeof(m_reserved));
         LONG points[4] = {0, 0, 0, 0};
         ar.ReadExact(points, sizeof(points));
+        CheckPixels(ar, points, 4);
         m_nAnchorX = points[0];
         m_nAnchorY = points[1];
         m_nSnapX = points[2];
@@ -231,6 +232,7 @@ void CTracelyDataLabel::Serialize(CArchive& ar)
         m_bShadow = shadow;
         LONG offset[2] = {0, 0};
         ar.ReadExact(offset, sizeof(offset));
+        CheckPixels(ar, offset, 2);
         m_nOffsetX = offset[0];
         m_nOffsetY = offset[1];
         DWORD border = 0, snap = 0;

@@ -22,6 +22,7 @@ public:
 #if defined(_WIN32)
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
+    BOOL ShowProperty(CWnd* pParent) override;
     void DrawGhost(CDC* pDC);
 #endif
     virtual void RecalcLayout(BOOL bFromPoint);

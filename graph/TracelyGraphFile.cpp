@@ -35,6 +35,7 @@ void CTracelyGraphFile::Load(CArchive& ar)
         CheckLabels(ar);
         LONG r[4] = {0, 0, 0, 0};
         ar.ReadExact(r, sizeof(r));
+        CTracelyObject::CheckPixels(ar, r, 4);
         m_rect = CRect(r[0], r[1], r[2], r[3]);
         ar >> m_dwXAxisMode >> m_nReserved >> m_strProjectName;
     } catch (...) {

@@ -24,6 +24,7 @@ public:
     CSize GetNeededSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
+    BOOL ShowProperty(CWnd* pParent) override;
 #endif
     virtual void RecalcLayout();
 

@@ -257,6 +257,7 @@ void CTracelySubplot::Serialize(CArchive& ar)
     } else {
         LONG margins[4] = {0, 0, 0, 0};
         ar.ReadExact(margins, sizeof(margins));
+        CheckPixels(ar, margins, 4);
         SetMargins(margins[0], margins[1], margins[2], margins[3]);
         ar >> m_xMin >> m_yMin >> m_xMax >> m_yMax;
         LONG common = 0;
@@ -275,6 +276,9 @@ void CTracelySubplot::ReadCurves(CArchive& ar)
     // only the legend names are nobody's: they go when the plot area has been read, or when reading fails.
     std::vector<CObject*> named;
     auto dropUnowned = [&]() {
+        // A damaged list may name one curve twice.
+        std::sort(named.begin(), named.end());
+        named.erase(std::unique(named.begin(), named.end()), named.end());
         for (CObject* pCurve : named)
             if (!m_dataSeries.HoldsCurve(pCurve) && !static_cast<CTracelyPlotData*>(pCurve)->GetOwner()) {
                 ar.ForgetObject(pCurve);

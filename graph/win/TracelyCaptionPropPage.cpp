@@ -1,6 +1,7 @@
 #include "TracelyCaptionPropPage.h"
 
 #include "PlumeriaResource.h"
+#include "TracelyTextHeights.h"
 #include "ZeltDDX.h"
 
 IMPLEMENT_DYNCREATE(CTracelyCaptionPropPage, CTracelyPropertyPage)
@@ -26,9 +27,7 @@ BOOL CTracelyCaptionPropPage::OnInitDialog()
 {
     m_colorPicker.SetDefaultColor(0x000000);
     const BOOL result = CTracelyPropertyPage::OnInitDialog();
-    static const char* heights[] = {"8", "10", "12", "14", "16", "18", "20", "24", "28", "36"};
-    for (const char* h : heights)
-        ::SendDlgItemMessageA(m_hWnd, IDC_TRACELY_CAPTION_HEIGHT, CB_ADDSTRING, 0, (LPARAM)h);
+    CTracelyTextHeights::Fill(m_hWnd, IDC_TRACELY_CAPTION_HEIGHT);
     UpdateData(FALSE);
     return result;
 }

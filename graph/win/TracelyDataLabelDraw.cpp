@@ -3,6 +3,9 @@
 
 #include "PlumeriaResource.h"
 #include "TracelyLanguage.h"
+#include "TracelyDataLabelPropPage.h"
+#include "TracelyDataLabelTextPropPage.h"
+#include "TracelyPropertySheet.h"
 #include "Tracely.h"
 #include "TracelyLabelTracker.h"
 #include "TracelyMoveRectTracker.h"
@@ -131,4 +134,43 @@ void CTracelyDataLabel::DragAnchor(CPoint point)
     }
     ::SetCursor(hOld);
     RecalcLayout(TRUE);
+}
+
+BOOL CTracelyDataLabel::ShowProperty(CWnd* pParent)
+{
+    CTracelyPropertySheet sheet(GetPropertyLabel(), pParent, (UINT)GetLastPage());
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    CTracelyDataLabelPropPage look;
+    look.m_bVisible = m_bVisible;
+    look.m_bShadow = m_bShadow;
+    look.m_backColor = m_backColor;
+    look.m_borderColor = m_borderColor;
+    look.m_snapLineColor = m_snapLineColor;
+    CTracelyDataLabelTextPropPage text;
+    text.m_strXName = m_strXName;
+    text.m_strYName = m_strYName;
+    text.m_strComment = m_strComment;
+    text.m_color = m_color;
+    text.m_nFontHeight = GetFontHeight();
+    if (m_pSubplot) {
+        text.m_strDefaultXName = m_pSubplot->GetXAxis()->GetName();
+        text.m_strDefaultYName = m_pSubplot->GetYAxis()->GetName();
+    }
+    sheet.AddPage(&look);
+    sheet.AddPage(&text);
+    if (sheet.DoModal() != IDOK)
+        return FALSE;
+    SetLastPage(sheet.GetLastActiveIndex());
+    m_bVisible = look.m_bVisible;
+    m_bShadow = look.m_bShadow;
+    m_backColor = look.m_backColor;
+    m_borderColor = look.m_borderColor;
+    m_snapLineColor = look.m_snapLineColor;
+    m_strXName = text.m_strXName;
+    m_strYName = text.m_strYName;
+    m_strComment = text.m_strComment;
+    m_color = text.m_color;
+    if (text.m_nFontHeight != GetFontHeight())
+        SetFont(text.m_nFontHeight, "Times New Roman");
+    return TRUE;
 }
