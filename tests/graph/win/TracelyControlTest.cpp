@@ -470,3 +470,71 @@ TEST_F(GraphControl, CaptionSheetSetsTextAndFont)
     caption->GetLogFont(&font);
     EXPECT_STREQ("Times New Roman", font.lfFaceName);
 }
+
+TEST_F(GraphControl, LegendSheetAppliesShadowAndFont)
+{
+    CTracelyLegend* legend = Subplot()->GetLegend();
+    ASSERT_TRUE(legend->GetShadow());
+    const CPoint at = legend->GetRect().CenterPoint();
+    Click(at);
+    ASSERT_TRUE(legend->IsSelected());
+    ContextMenu(at, 0);
+    EXPECT_EQ("Legend Properties", menuSeen.items.at(ID_TRACELY_PROPERTIES).text);
+    harness::ModalScript script([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        EXPECT_EQ(1, sheet.Page().Checked(IDC_TRACELY_LEGEND_SHADOW));
+        sheet.Page().SetCheck(IDC_TRACELY_LEGEND_SHADOW, 0);
+        sheet.Page().SetText(IDC_TRACELY_LEGEND_HEIGHT, "18");
+        sheet.Ok();
+    });
+    ContextMenu(at, ID_TRACELY_PROPERTIES);
+    EXPECT_EQ(1, script.Opened());
+    EXPECT_FALSE(legend->GetShadow());
+    EXPECT_EQ(18, legend->GetFontHeight());
+}
+
+TEST_F(GraphControl, DataLabelSheetKeepsItsLastPageAndSetsDefaultNames)
+{
+    m_graph.DataCursor();
+    Post(WM_LBUTTONDBLCLK, ScreenOf(5.5, 31.0));
+    Settle();
+    m_graph.CancelAction();
+    Settle();
+    ASSERT_EQ(1, m_graph.GetDataLabelCount());
+    CTracelyDataLabel* label = m_graph.GetDataLabel(0);
+    const CPoint at = label->GetRect().CenterPoint();
+    Click(at);
+    ASSERT_EQ(label, m_graph.GetSelectedDataLabel());
+    ContextMenu(at, 0);
+    EXPECT_EQ("Data Label Properties", menuSeen.items.at(ID_TRACELY_PROPERTIES).text);
+    std::string xBefore;
+    harness::ModalScript script([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        EXPECT_EQ(0, sheet.ActiveIndex());
+        sheet.SelectPage(1);
+        harness::DialogDriver text = sheet.Page();
+        text.SetText(IDC_TRACELY_LABEL_XNAME, "");
+        text.SetText(IDC_TRACELY_LABEL_COMMENT, "peak");
+        text.Click(IDC_TRACELY_LABEL_DEFAULT);
+        xBefore = text.Text(IDC_TRACELY_LABEL_XNAME);
+        sheet.Ok();
+    });
+    ContextMenu(at, ID_TRACELY_PROPERTIES);
+    EXPECT_EQ(1, script.Opened());
+    EXPECT_EQ("x", xBefore);
+    EXPECT_STREQ("peak", label->GetComment());
+    EXPECT_STREQ("x", label->GetXName());
+    EXPECT_EQ(1, label->GetLastPage());
+    // Cancel leaves everything; the sheet opens on the page seen last.
+    int opened = -1;
+    harness::ModalScript cancel([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        opened = sheet.ActiveIndex();
+        sheet.Page().SetText(IDC_TRACELY_LABEL_COMMENT, "other");
+        sheet.Cancel();
+    });
+    Click(at);
+    ContextMenu(at, ID_TRACELY_PROPERTIES);
+    EXPECT_EQ(1, opened);
+    EXPECT_STREQ("peak", label->GetComment());
+}
