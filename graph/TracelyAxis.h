@@ -33,6 +33,7 @@ public:
     CSize GetNeededSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
+    BOOL ShowProperty(CWnd* pParent) override;
 #endif
 
     void Init(int nKind, CTracelySubplot* pSubplot, CTracelyAxis* pPartner);

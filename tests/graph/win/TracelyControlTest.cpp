@@ -538,3 +538,50 @@ TEST_F(GraphControl, DataLabelSheetKeepsItsLastPageAndSetsDefaultNames)
     EXPECT_EQ(1, opened);
     EXPECT_STREQ("peak", label->GetComment());
 }
+
+TEST_F(GraphControl, AxisSheetLogarithmicTypeForcesAutomaticTicks)
+{
+    CTracelyAxis* y = Subplot()->GetYAxis();
+    y->SetAutoTicks(FALSE);
+    const CPoint at = y->GetRect().CenterPoint();
+    Click(at);
+    ASSERT_TRUE(y->IsSelected());
+    bool autoChecked = false, autoEnabled = true, majorEnabled = true;
+    std::vector<std::string> types;
+    harness::ModalScript script([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        harness::DialogDriver view = sheet.Page();
+        types = view.ComboItems(IDC_TRACELY_AXIS_TYPE);
+        view.SetText(IDC_TRACELY_AXIS_TEXT, "Energy");
+        view.SelectCombo(IDC_TRACELY_AXIS_TYPE, 1);
+        sheet.SelectPage(1);
+        harness::DialogDriver ticks = sheet.Page();
+        autoChecked = ticks.Checked(IDC_TRACELY_TICKS_AUTO_TICKS) == 1;
+        autoEnabled = ticks.Enabled(IDC_TRACELY_TICKS_AUTO_TICKS);
+        majorEnabled = ticks.Enabled(IDC_TRACELY_TICKS_MAJOR);
+        sheet.SelectPage(2);
+        sheet.Ok();
+    });
+    ContextMenu(at, ID_TRACELY_PROPERTIES);
+    ASSERT_EQ(1, script.Opened());
+    EXPECT_EQ((std::vector<std::string>{"Normal", "Logarithmic"}), types);
+    EXPECT_TRUE(autoChecked);
+    EXPECT_FALSE(autoEnabled);
+    EXPECT_FALSE(majorEnabled);
+    EXPECT_STREQ("Energy", y->GetText());
+    EXPECT_TRUE(y->IsLog());
+    EXPECT_TRUE(y->GetAutoTicks());
+    EXPECT_EQ(2, y->GetLastPage());
+
+    // Cancel changes nothing.
+    harness::ModalScript cancel([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        sheet.SelectPage(0);
+        sheet.Page().SetText(IDC_TRACELY_AXIS_TEXT, "Other");
+        sheet.Cancel();
+    });
+    Click(at);
+    ContextMenu(at, ID_TRACELY_PROPERTIES);
+    EXPECT_EQ(1, cancel.Opened());
+    EXPECT_STREQ("Energy", y->GetText());
+}
