@@ -25,6 +25,7 @@ public:
 #if defined(_WIN32)
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
+    BOOL ShowProperty(CWnd* pParent) override;
     void DrawCurves(CDC* pDC);
 #endif
 

@@ -25,6 +25,7 @@ public:
 
 #if defined(_WIN32)
     CString GetPropertyLabel() override;
+    BOOL ShowProperty(CWnd* pParent) override;
 #endif
     void BuildInterpolator();
     using CTracelyObject::Draw;

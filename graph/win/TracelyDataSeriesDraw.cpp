@@ -42,3 +42,8 @@ CString CTracelyDataSeries::GetPropertyLabel()
         return m_pSelectedCurve->GetPropertyLabel();
     return CTracelyLanguage::LoadString(IDS_TRACELY_GRAPH_PROPERTIES);
 }
+
+BOOL CTracelyDataSeries::ShowProperty(CWnd* pParent)
+{
+    return m_pSelectedCurve ? m_pSelectedCurve->ShowProperty(pParent) : FALSE;
+}

@@ -585,3 +585,34 @@ TEST_F(GraphControl, AxisSheetLogarithmicTypeForcesAutomaticTicks)
     EXPECT_EQ(1, cancel.Opened());
     EXPECT_STREQ("Energy", y->GetText());
 }
+
+TEST_F(GraphControl, CurveSheetLimitsTheMarkerSize)
+{
+    const CPoint onCurve = ScreenOf(5.5, 30.25);
+    Click(onCurve);
+    ASSERT_EQ(Curve(), Subplot()->GetDataSeries()->GetSelectedCurve());
+    ContextMenu(onCurve, 0);
+    EXPECT_EQ("Curve Properties", menuSeen.items.at(ID_TRACELY_PROPERTIES).text);
+    bool sizeEnabled = true;
+    std::string xMax;
+    harness::ModalScript script([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        harness::DialogDriver look = sheet.Page();
+        sizeEnabled = look.Enabled(IDC_TRACELY_CURVE_MARKER_SIZE);
+        look.SetText(IDC_TRACELY_CURVE_NAME, "renamed");
+        look.SetCheck(IDC_TRACELY_CURVE_MARKERS, 1);
+        look.SetText(IDC_TRACELY_CURVE_MARKER_SIZE, "80");
+        look.SelectCombo(IDC_TRACELY_CURVE_LINE_WIDTH, 2);
+        sheet.SelectPage(1);
+        xMax = sheet.Page().Text(IDC_TRACELY_CURVE_XMAX);
+        sheet.Ok();
+    });
+    ContextMenu(onCurve, ID_TRACELY_PROPERTIES);
+    ASSERT_EQ(1, script.Opened());
+    EXPECT_FALSE(sizeEnabled);
+    EXPECT_EQ("10", xMax);
+    EXPECT_STREQ("renamed", Curve()->GetText());
+    EXPECT_TRUE(Curve()->GetShowMarkers());
+    EXPECT_EQ(50, Curve()->GetMarkerSize());
+    EXPECT_EQ(3, Curve()->GetLineWidth());
+}
