@@ -28,6 +28,7 @@ public:
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
     BOOL ShowProperty(CWnd* pParent) override;
+    BOOL ShowGraphProperty(CWnd* pParent);
 #endif
 
     CTracelyPlotData* AddDataSeries(CString strName, const std::vector<CTracelyPoint>& points, BOOL bSort,

@@ -5,6 +5,12 @@
 #include "TracelyLanguage.h"
 #include "Tracely.h"
 #include "TracelyMoveRectTracker.h"
+#include "TracelyBorder.h"
+#include "TracelyBorderPropPage.h"
+#include "TracelyCaptionPropPage.h"
+#include "TracelyGraphPropPage.h"
+#include "TracelyLegendPropPage.h"
+#include "TracelyPropertySheet.h"
 
 CSize CTracelySubplot::GetNeededSize(CDC* pDC)
 {
@@ -55,7 +61,7 @@ BOOL CTracelySubplot::ShowProperty(CWnd* pParent)
     if (m_caption.IsSelected())
         return m_caption.ShowProperty(pParent);
     if (m_dataSeries.IsSelected())
-        return m_dataSeries.ShowProperty(pParent);
+        return m_dataSeries.GetSelectedCurve() ? m_dataSeries.ShowProperty(pParent) : ShowGraphProperty(pParent);
     for (CTracelyAxis* pAxis : {&m_xAxis, &m_yAxis})
         if (pAxis->IsSelected()) {
             if (!pAxis->ShowProperty(pParent))
@@ -66,4 +72,59 @@ BOOL CTracelySubplot::ShowProperty(CWnd* pParent)
     if (m_legend.IsSelected())
         return m_legend.ShowProperty(pParent);
     return FALSE;
+}
+
+BOOL CTracelySubplot::ShowGraphProperty(CWnd* pParent)
+{
+    CTracelyPropertySheet sheet(CTracelyLanguage::LoadString(IDS_TRACELY_GRAPH_PROPERTIES), pParent,
+                                (UINT)GetLastPage());
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    CTracelyGraphPropPage graph;
+    graph.m_backColor = m_dataSeries.GetBackColor();
+    graph.m_pCurveList = m_dataSeries.GetCurveList();
+    CTracelyCaptionPropPage caption;
+    caption.m_bVisible = m_caption.IsVisible();
+    caption.m_strText = m_caption.GetText();
+    caption.m_color = m_caption.GetColor();
+    caption.m_nFontHeight = m_caption.GetFontHeight();
+    CTracelyLegendPropPage legend;
+    legend.m_bVisible = m_legend.IsVisible();
+    legend.m_bShadow = m_legend.GetShadow();
+    legend.m_backColor = m_legend.GetBackColor();
+    legend.m_frameColor = m_legend.GetFrameColor();
+    legend.m_color = m_legend.GetColor();
+    legend.m_nFontHeight = m_legend.GetFontHeight();
+    CTracelyBorderPropPage border;
+    if (m_pBorder) {
+        border.m_bVisible = m_pBorder->IsVisible();
+        border.m_backColor = m_pBorder->GetBackColor();
+        border.m_frameColor = m_pBorder->GetFrameColor();
+    }
+    sheet.AddPage(&graph);
+    sheet.AddPage(&caption);
+    sheet.AddPage(&legend);
+    sheet.AddPage(&border);
+    if (sheet.DoModal() != IDOK)
+        return FALSE;
+    SetLastPage(sheet.GetLastActiveIndex());
+    m_dataSeries.SetBackColor(graph.m_backColor);
+    m_caption.SetVisible(caption.m_bVisible);
+    m_caption.SetText(caption.m_strText);
+    m_caption.SetColor(caption.m_color);
+    if (caption.m_nFontHeight != m_caption.GetFontHeight())
+        m_caption.SetFont(caption.m_nFontHeight, "Times New Roman");
+    if (m_pBorder) {
+        m_pBorder->SetVisible(border.m_bVisible);
+        m_pBorder->SetBackColor(border.m_backColor);
+        m_pBorder->SetFrameColor(border.m_frameColor);
+    }
+    m_legend.SetVisible(legend.m_bVisible);
+    m_legend.SetBackColor(legend.m_backColor);
+    m_legend.SetShadow(legend.m_bShadow);
+    m_legend.SetColor(legend.m_color);
+    if (legend.m_nFontHeight != m_legend.GetFontHeight())
+        m_legend.SetFont(legend.m_nFontHeight, "Times New Roman");
+    m_legend.RecalcLayout();
+    ShowAll();
+    return TRUE;
 }

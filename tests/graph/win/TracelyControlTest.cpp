@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -615,4 +616,50 @@ TEST_F(GraphControl, CurveSheetLimitsTheMarkerSize)
     EXPECT_TRUE(Curve()->GetShowMarkers());
     EXPECT_EQ(50, Curve()->GetMarkerSize());
     EXPECT_EQ(3, Curve()->GetLineWidth());
+}
+
+TEST_F(GraphControl, GraphSheetHidesAnUncheckedCurveOnOkOnly)
+{
+    const double xs[] = {0.0, 10.0}, ys[] = {80.0, 90.0};
+    m_graph.AddDataSeries("flat", 2, xs, ys, 0, FALSE, FALSE, FALSE);
+    Settle();
+    // A click in the plot area away from the curves selects the plot area alone.
+    const CRect P = Plot();
+    const CPoint empty(P.right - 5, P.bottom - 5);
+    Click(empty);
+    ASSERT_EQ(nullptr, Subplot()->GetDataSeries()->GetSelectedCurve());
+    ContextMenu(empty, 0);
+    EXPECT_EQ("Graph Properties", menuSeen.items.at(ID_TRACELY_PROPERTIES).text);
+    auto script = [&](bool ok) {
+        return [&, ok](CWnd* pSheet) {
+            harness::SheetDriver sheet(pSheet);
+            HWND hList = ::GetDlgItem(sheet.Page().Handle(), IDC_TRACELY_GRAPH_CURVES);
+            ASSERT_EQ(2, (int)::SendMessageA(hList, LVM_GETITEMCOUNT, 0, 0));
+            // The first row is focused and its check box cleared.
+            LVITEMA item = {};
+            item.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
+            item.state = LVIS_FOCUSED | LVIS_SELECTED;
+            ::SendMessageA(hList, LVM_SETITEMSTATE, 0, (LPARAM)&item);
+            item.stateMask = LVIS_STATEIMAGEMASK;
+            item.state = INDEXTOSTATEIMAGEMASK(1);
+            ::SendMessageA(hList, LVM_SETITEMSTATE, 0, (LPARAM)&item);
+            if (ok)
+                sheet.Ok();
+            else
+                sheet.Cancel();
+        };
+    };
+    {
+        harness::ModalScript cancel(script(false));
+        ContextMenu(empty, ID_TRACELY_PROPERTIES);
+        EXPECT_EQ(1, cancel.Opened());
+    }
+    EXPECT_TRUE(Curve()->IsVisible());
+    {
+        harness::ModalScript ok(script(true));
+        Click(empty);
+        ContextMenu(empty, ID_TRACELY_PROPERTIES);
+        EXPECT_EQ(1, ok.Opened());
+    }
+    EXPECT_FALSE(Curve()->IsVisible());
 }
