@@ -12,6 +12,24 @@ target_include_directories(Fenwright PUBLIC ${CMAKE_SOURCE_DIR}/toolkit/win)
 target_link_libraries(Fenwright PRIVATE ${ORVANTA_PNG_STATIC} ${ORVANTA_ZLIB_STATIC} msimg32)
 include(FenwrightResources)
 orvanta_library(Plumeria DIRS graph DEPS Fenwright OrvFrame)
+set(plumeria_res_dir ${CMAKE_SOURCE_DIR}/graph/res)
+file(GLOB plumeria_res_files ${plumeria_res_dir}/*.cur ${plumeria_res_dir}/*.bmp ${plumeria_res_dir}/*.ico
+  ${plumeria_res_dir}/*.tlb)
+# One script includes both languages and goes straight to an object: windres
+# cannot read a toolbar resource back from a .res file.
+set(plumeria_res_out ${CMAKE_BINARY_DIR}/resources)
+add_custom_command(OUTPUT ${plumeria_res_out}/Plumeria.res.o
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${plumeria_res_out}
+  COMMAND sh -c "iconv -f UTF-8 -t CP1251 '${plumeria_res_dir}/PlumeriaRUS.rc' > '${plumeria_res_out}/PlumeriaRUS.cp1251.rc'"
+  COMMAND sh -c "printf '#include \"PlumeriaENG.rc\"\\n#include \"PlumeriaRUS.cp1251.rc\"\\n' > '${plumeria_res_out}/Plumeria.rc'"
+  COMMAND i686-w64-mingw32-windres -c 1251 -I ${plumeria_res_dir} -I ${plumeria_res_out} -i ${plumeria_res_out}/Plumeria.rc
+    -o ${plumeria_res_out}/Plumeria.res.o
+  DEPENDS ${plumeria_res_dir}/PlumeriaENG.rc ${plumeria_res_dir}/PlumeriaRUS.rc ${plumeria_res_dir}/PlumeriaResource.h
+    ${plumeria_res_files}
+  VERBATIM)
+target_sources(Plumeria PRIVATE ${plumeria_res_out}/Plumeria.res.o)
+target_include_directories(Plumeria PUBLIC ${plumeria_res_dir} ${CMAKE_SOURCE_DIR}/graph/win)
+target_link_libraries(Plumeria PRIVATE msimg32)
 
 # Pellwick and Linnet import from each other. Pellwick's objects are compiled once;
 # an import library made from them by dlltool lets Linnet link before Pellwick.dll exists.

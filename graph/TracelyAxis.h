@@ -32,6 +32,8 @@ public:
 #if defined(_WIN32)
     CSize GetNeededSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
+    CString GetPropertyLabel() override;
+    BOOL ShowProperty(CWnd* pParent) override;
 #endif
 
     void Init(int nKind, CTracelySubplot* pSubplot, CTracelyAxis* pPartner);

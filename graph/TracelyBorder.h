@@ -15,6 +15,8 @@ public:
     BOOL Select(CPoint point) override;
 #if defined(_WIN32)
     void Draw(CDC* pDC) override;
+    CString GetPropertyLabel() override;
+    BOOL ShowProperty(CWnd* pParent) override;
 #endif
 
     BOOL GetUseFrameColor() const { return m_bUseFrameColor; }

@@ -161,11 +161,18 @@ BOOL CTracelyDataLabel::Select(CPoint point)
 {
     if (!m_bPlaced)
         return FALSE;
-    if (PtInRect(point))
+    if (PtInRect(point)) {
         m_bSelected = TRUE;
-    else if (point.x >= m_nAnchorX - 5 && point.x < m_nAnchorX + 5 && point.y >= m_nAnchorY - 5 &&
-             point.y < m_nAnchorY + 5)
+#if defined(_WIN32)
+        DragBox(point);
+#endif
+    } else if (point.x >= m_nAnchorX - 5 && point.x < m_nAnchorX + 5 && point.y >= m_nAnchorY - 5 &&
+               point.y < m_nAnchorY + 5) {
         m_bSelected = TRUE;
+#if defined(_WIN32)
+        DragAnchor(point);
+#endif
+    }
     return m_bSelected;
 }
 
@@ -208,11 +215,13 @@ void CTracelyDataLabel::Serialize(CArchive& ar)
         ar.Write(offset, sizeof(offset));
         ar << (DWORD)m_borderColor << (DWORD)m_snapLineColor;
     } else {
-        m_pSubplot = static_cast<CTracelySubplot*>(ar.ReadObject(RUNTIME_CLASS(CTracelySubplot)));
-        m_pCurve = static_cast<CTracelyPlotData*>(ar.ReadObject(RUNTIME_CLASS(CTracelyPlotData)));
+        // Both were written before the label; a label never brings objects of its own.
+        m_pSubplot = static_cast<CTracelySubplot*>(ar.ReadReference(RUNTIME_CLASS(CTracelySubplot)));
+        m_pCurve = static_cast<CTracelyPlotData*>(ar.ReadReference(RUNTIME_CLASS(CTracelyPlotData)));
         ar.ReadExact(m_reserved, sizeof(m_reserved));
         LONG points[4] = {0, 0, 0, 0};
         ar.ReadExact(points, sizeof(points));
+        CheckPixels(ar, points, 4);
         m_nAnchorX = points[0];
         m_nAnchorY = points[1];
         m_nSnapX = points[2];
@@ -223,6 +232,7 @@ void CTracelyDataLabel::Serialize(CArchive& ar)
         m_bShadow = shadow;
         LONG offset[2] = {0, 0};
         ar.ReadExact(offset, sizeof(offset));
+        CheckPixels(ar, offset, 2);
         m_nOffsetX = offset[0];
         m_nOffsetY = offset[1];
         DWORD border = 0, snap = 0;

@@ -24,6 +24,8 @@ public:
     BOOL Select(CPoint point) override;
 #if defined(_WIN32)
     void Draw(CDC* pDC) override;
+    CString GetPropertyLabel() override;
+    BOOL ShowProperty(CWnd* pParent) override;
     void DrawCurves(CDC* pDC);
 #endif
 
@@ -45,6 +47,7 @@ public:
     CTracelySubplot* GetOwner() const { return m_pOwner; }
     void SetOwner(CTracelySubplot* pOwner) { m_pOwner = pOwner; }
     int GetCurveCount() const { return (int)m_curves.GetCount(); }
+    const CObList* GetCurveList() const { return &m_curves; }
     CTracelyPlotData* GetCurve(int nIndex) const;
     BOOL HoldsCurve(const CObject* pCurve) const;
     CTracelyPlotData* GetSelectedCurve() const { return m_pSelectedCurve; }

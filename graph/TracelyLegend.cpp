@@ -137,6 +137,7 @@ void CTracelyLegend::Serialize(CArchive& ar)
         m_frameColor = color;
         LONG anchor[2] = {0, 0};
         ar.ReadExact(anchor, sizeof(anchor));
+        CheckPixels(ar, anchor, 2);
         m_nAnchorX = anchor[0];
         m_nAnchorY = anchor[1];
         LONG shadow = 0;

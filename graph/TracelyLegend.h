@@ -23,6 +23,8 @@ public:
 #if defined(_WIN32)
     CSize GetNeededSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
+    CString GetPropertyLabel() override;
+    BOOL ShowProperty(CWnd* pParent) override;
 #endif
     virtual void RecalcLayout();
 

@@ -122,6 +122,8 @@ void CTracelyObject::Serialize(CArchive& ar)
         DeleteFont();
         LONG l = 0, t = 0, r = 0, b = 0;
         ar >> l >> t >> r >> b;
+        const LONG values[4] = {l, t, r, b};
+        CheckPixels(ar, values, 4);
         m_rect = CRect(l, t, r, b);
         ar >> m_strText;
         LONG visible = 0, selected = 0, flag = 0;
@@ -160,4 +162,11 @@ void CTracelyObject::Serialize(CArchive& ar)
             SetFont(&lf);
         }
     }
+}
+
+void CTracelyObject::CheckPixels(CArchive& ar, const LONG* pValues, int nCount)
+{
+    for (int i = 0; i < nCount; ++i)
+        if (pValues[i] > 1000000 || pValues[i] < -1000000)
+            ar.ThrowArchiveException(CArchiveException::generic);
 }

@@ -50,6 +50,9 @@ public:
     int GetLastPage() const { return m_nLastPage; }
     void SetLastPage(int nPage) { m_nLastPage = nPage; }
 
+    // Pixel positions read from an archive: any beyond a million pixels either way is damage.
+    static void CheckPixels(CArchive& ar, const LONG* pValues, int nCount);
+
     // The LOGFONT of SetFont (height, face): Times-like roman face, normal weight.
     static void MakeLogFont(LOGFONT* pFont, int nHeight, const char* pszFace);
 

@@ -23,6 +23,10 @@ public:
     ~CTracelyPlotData() override;
     void Serialize(CArchive& ar) override;
 
+#if defined(_WIN32)
+    CString GetPropertyLabel() override;
+    BOOL ShowProperty(CWnd* pParent) override;
+#endif
     void BuildInterpolator();
     using CTracelyObject::Draw;
 #if defined(_WIN32)

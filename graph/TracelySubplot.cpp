@@ -86,8 +86,12 @@ BOOL CTracelySubplot::Select(CPoint point)
     m_bSelected = FALSE;
     if (!PtInRect(point))
         return FALSE;
-    if (m_legend.IsVisible() && m_legend.Select(point))
+    if (m_legend.IsVisible() && m_legend.Select(point)) {
         m_bSelected = TRUE;
+#if defined(_WIN32)
+        DragLegend(point);
+#endif
+    }
     else if (m_xAxis.Select(point) || m_yAxis.Select(point) || m_dataSeries.Select(point) || m_caption.Select(point))
         m_bSelected = TRUE;
     return m_bSelected;
@@ -253,6 +257,7 @@ void CTracelySubplot::Serialize(CArchive& ar)
     } else {
         LONG margins[4] = {0, 0, 0, 0};
         ar.ReadExact(margins, sizeof(margins));
+        CheckPixels(ar, margins, 4);
         SetMargins(margins[0], margins[1], margins[2], margins[3]);
         ar >> m_xMin >> m_yMin >> m_xMax >> m_yMax;
         LONG common = 0;
@@ -271,9 +276,14 @@ void CTracelySubplot::ReadCurves(CArchive& ar)
     // only the legend names are nobody's: they go when the plot area has been read, or when reading fails.
     std::vector<CObject*> named;
     auto dropUnowned = [&]() {
+        // A damaged list may name one curve twice.
+        std::sort(named.begin(), named.end());
+        named.erase(std::unique(named.begin(), named.end()), named.end());
         for (CObject* pCurve : named)
-            if (!m_dataSeries.HoldsCurve(pCurve) && !static_cast<CTracelyPlotData*>(pCurve)->GetOwner())
+            if (!m_dataSeries.HoldsCurve(pCurve) && !static_cast<CTracelyPlotData*>(pCurve)->GetOwner()) {
+                ar.ForgetObject(pCurve);
                 delete pCurve;
+            }
         m_legend.RemoveAllCurves();
     };
     try {
@@ -291,4 +301,41 @@ void CTracelySubplot::ReadCurves(CArchive& ar)
         throw;
     }
     dropUnowned();
+}
+
+BOOL CTracelySubplot::WriteDataFile(CString strPath, const std::vector<CTracelyPlotData*>& curves, CString strHeader,
+                                    CString strProjectName)
+{
+    auto number = [](double v) { return CNumberFormat::Format(v, 'g'); };
+    CString text = strHeader + strProjectName + "\r\n" + m_caption.GetText() + "\r\n\r\n";
+    BOOL written = FALSE;
+    for (CTracelyPlotData* pCurve : curves) {
+        const std::vector<CTracelyPoint>& points = pCurve->GetDisplayPoints();
+        if (points.empty())
+            continue;
+        text += pCurve->GetText() + "\r\n";
+        const bool full = points.front().GetPointMode() == 1;
+        text += full ? "L     x1     x2     y\r\n" : "x     y\r\n";
+        for (const CTracelyPoint& p : points) {
+            if (full)
+                text += number(p.GetX()) + " " + number(p.GetX1()) + " " + number(p.GetX2()) + " " + number(p.GetY()) +
+                        "\r\n";
+            else
+                text += number(p.GetX()) + " " + number(p.GetY()) + "\r\n";
+        }
+        text += "\r\n";
+        written = TRUE;
+    }
+    CFile file;
+    if (!file.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
+        return FALSE;
+    try {
+        file.Write((const char*)text, (UINT)text.GetLength());
+        file.Close();
+    } catch (CException* e) {
+        e->Delete();
+        file.Abort();
+        return FALSE;
+    }
+    return written;
 }

@@ -26,6 +26,9 @@ public:
 #if defined(_WIN32)
     CSize GetNeededSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
+    CString GetPropertyLabel() override;
+    BOOL ShowProperty(CWnd* pParent) override;
+    BOOL ShowGraphProperty(CWnd* pParent);
 #endif
 
     CTracelyPlotData* AddDataSeries(CString strName, const std::vector<CTracelyPoint>& points, BOOL bSort,
@@ -57,6 +60,15 @@ public:
     void FitCurves();
     void OnAxisScaleChanged(CTracelyAxis* pAxis, UINT nOldType, UINT nNewType);
 
+    // The text export of curves: header line with the project name, the caption,
+    // then each curve with points as a block; lines end in CR LF. FALSE when the
+    // file cannot be written or no curve was.
+    BOOL WriteDataFile(CString strPath, const std::vector<CTracelyPlotData*>& curves, CString strHeader,
+                       CString strProjectName);
+#if defined(_WIN32)
+    void ExportData(CTracely* pGraph);
+#endif
+
     CTracely* GetGraph() const { return m_pGraph; }
     void SetGraph(CTracely* pGraph) { m_pGraph = pGraph; }
     CTracelyBorder* GetBorder() const { return m_pBorder; }
@@ -72,6 +84,10 @@ public:
     CRect GetPlotRect() const;
 
 private:
+#if defined(_WIN32)
+    // The legend follows the mouse while the button is held.
+    void DragLegend(CPoint point);
+#endif
     void SetRangeWithoutMargin(CTracelyAxis& axis, double a, double b);
     void ReadCurves(CArchive& ar);
 

@@ -74,8 +74,9 @@ orvanta_resource_data(test_framework_win ${CMAKE_CURRENT_SOURCE_DIR}/framework/w
 # Plumeria's drawing, checked by pixels in memory DCs.
 # The pen selector is internal to the library; its test compiles it in.
 orvanta_test(test_graph_win WINDOW DIR graph/win SOURCES ${CMAKE_SOURCE_DIR}/graph/win/ZeltPenSelector.cpp
-  LIBS Plumeria OrvFrame)
-target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win)
+  ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp LIBS Plumeria OrvFrame)
+target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
+target_link_libraries(test_graph_win PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_ZLIB})
 
 # The editor's dialogs are driven through the harness, with templates from Pellwick's English library;
 # its pictures are decoded by the toolkit tests' own PNG reader.

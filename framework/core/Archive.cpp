@@ -446,6 +446,24 @@ CObject* CArchive::ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema)
     return pOb;
 }
 
+CObject* CArchive::ReadReference(const CRuntimeClass* pClass)
+{
+    UINT nSchema = 0;
+    DWORD obTag = 0;
+    if (ReadClassTag(pClass, &nSchema, &obTag))
+        ThrowArchiveException(CArchiveException::badIndex);
+    return ReadBackReference(obTag, pClass);
+}
+
+void CArchive::ForgetObject(const CObject* pOb)
+{
+    if (!pOb)
+        return;
+    for (LoadEntry& entry : m_loadArray)
+        if (!entry.isClass && entry.pointer == pOb)
+            entry.pointer = nullptr;
+}
+
 CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
 {
     UINT nSchema = 0;
@@ -453,6 +471,11 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     CRuntimeClass* pClassRef = ReadClassTag(pClassRefRequested, &nSchema, &obTag);
     if (pClassRef)
         return ReadNewObject(pClassRef, nSchema);
+    return ReadBackReference(obTag, pClassRefRequested);
+}
+
+CObject* CArchive::ReadBackReference(DWORD obTag, const CRuntimeClass* pClassRefRequested)
+{
     // A null tag or a back-reference to an object read before.
     if (obTag >= m_loadArray.size() || m_loadArray[obTag].isClass)
         ThrowArchiveException(CArchiveException::badIndex);

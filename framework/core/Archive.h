@@ -77,6 +77,13 @@ public:
     // null raises badClass unless bAllowNull.
     CObject* ReadOwnedObject(const CRuntimeClass* pClass, BOOL bAllowNull);
 
+    // Strict read of a reference: an object read before (of pClass or derived
+    // from it) or null; a new object raises badIndex.
+    CObject* ReadReference(const CRuntimeClass* pClass);
+    // An object read before and deleted since: later tags that refer to it
+    // raise badIndex.
+    void ForgetObject(const CObject* pOb);
+
     // Class tags on their own.
     CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = nullptr,
                              UINT* pSchema = nullptr, DWORD* pObTag = nullptr);
@@ -139,6 +146,7 @@ private:
     CRuntimeClass* ReadClassTag(const CRuntimeClass* pClassRefRequested, UINT* pSchema,
                                 DWORD* pObTag);
     CObject* ReadNewObject(CRuntimeClass* pClassRef, UINT nSchema);
+    CObject* ReadBackReference(DWORD obTag, const CRuntimeClass* pClassRefRequested);
     void StoreBuffer();
     void CheckMapCount() const;
 

@@ -1,6 +1,7 @@
 // Plumeria's library entry: it joins the framework's class and resource chain on
 // load and leaves it on unload.
 #include "OrvWin.h"
+#include "TracelyLanguage.h"
 #include "TracelyMemDC.h"
 
 namespace {
@@ -19,6 +20,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID)
     }
     else if (dwReason == DLL_PROCESS_DETACH)
     {
+        CTracelyLanguage::DestroyInstance();
         CTracelyMemDC::DeleteBuffer();
         AfxTermExtensionModule(plumeriaModule);
     }

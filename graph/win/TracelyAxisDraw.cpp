@@ -1,6 +1,13 @@
 // Measuring and drawing of an axis.
 #include "TracelyAxis.h"
 
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+#include "TracelyAxisGridPropPage.h"
+#include "TracelyAxisPropPage.h"
+#include "TracelyAxisTicksPropPage.h"
+#include "TracelyPropertySheet.h"
+
 #include "TracelyFontSelector.h"
 #include "TracelyTransform.h"
 #include "ZeltPenSelector.h"
@@ -151,4 +158,74 @@ void CTracelyAxis::Draw(CDC* pDC)
         ::SetTextColor(hDC, oldColor);
     }
     ::SetBkMode(hDC, oldMode);
+}
+
+CString CTracelyAxis::GetPropertyLabel()
+{
+    return CTracelyLanguage::LoadString(IsVertical() ? IDS_TRACELY_YAXIS_PROPERTIES : IDS_TRACELY_XAXIS_PROPERTIES);
+}
+
+BOOL CTracelyAxis::ShowProperty(CWnd* pParent)
+{
+    CTracelyPropertySheet sheet(GetPropertyLabel(), pParent, (UINT)GetLastPage());
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    int axisType = IsLog() ? 1 : 0;
+    CTracelyAxisPropPage view;
+    view.m_bVisible = m_bVisible;
+    view.m_strText = m_strText;
+    view.m_color = m_color;
+    view.m_nFontHeight = GetFontHeight();
+    view.m_nAxisType = axisType;
+    view.m_pAxisType = &axisType;
+    CTracelyAxisTicksPropPage ticks;
+    ticks.m_bAutoLimits = m_bAutoLimits;
+    ticks.m_bShowMajorTicks = m_bShowMajorTicks;
+    ticks.m_bShowMinorTicks = m_bShowMinorTicks;
+    ticks.m_bAutoTicks = m_bAutoTicks;
+    ticks.m_dMin = ToDisplay(m_visMin);
+    ticks.m_dMax = ToDisplay(m_visMax);
+    ticks.m_dMajor = m_majorStep;
+    ticks.m_dMinor = m_minorStep;
+    ticks.m_pAxisType = &axisType;
+    CTracelyAxisGridPropPage grid;
+    grid.m_bShowMajor = m_bShowMajorGrid;
+    grid.m_nMajorType = m_nMajorGridType;
+    grid.m_nMajorWidth = m_nMajorGridWidth;
+    grid.m_majorColor = m_majorGridColor;
+    grid.m_bShowMinor = m_bShowMinorGrid;
+    grid.m_nMinorType = m_nMinorGridType;
+    grid.m_nMinorWidth = m_nMinorGridWidth;
+    grid.m_minorColor = m_minorGridColor;
+    sheet.AddPage(&view);
+    sheet.AddPage(&ticks);
+    sheet.AddPage(&grid);
+    if (sheet.DoModal() != IDOK)
+        return FALSE;
+    SetLastPage(sheet.GetLastActiveIndex());
+    m_bVisible = view.m_bVisible;
+    m_strText = view.m_strText;
+    m_color = view.m_color;
+    if (view.m_nFontHeight != GetFontHeight())
+        SetFont(view.m_nFontHeight, "Times New Roman");
+    m_bAutoLimits = ticks.m_bAutoLimits;
+    m_bShowMajorTicks = ticks.m_bShowMajorTicks;
+    m_bShowMinorTicks = ticks.m_bShowMinorTicks;
+    m_bAutoTicks = ticks.m_bAutoTicks;
+    // The limits go back through the scale type the sheet opened with.
+    m_visMin = FromDisplay(ticks.m_dMin);
+    m_visMax = FromDisplay(ticks.m_dMax);
+    m_majorStep = ticks.m_dMajor;
+    m_minorStep = ticks.m_dMinor;
+    m_bShowMajorGrid = grid.m_bShowMajor;
+    m_nMajorGridType = grid.m_nMajorType;
+    m_nMajorGridWidth = grid.m_nMajorWidth;
+    m_majorGridColor = grid.m_majorColor;
+    m_bShowMinorGrid = grid.m_bShowMinor;
+    m_nMinorGridType = grid.m_nMinorType;
+    m_nMinorGridWidth = grid.m_nMinorWidth;
+    m_minorGridColor = grid.m_minorColor;
+    if ((view.m_nAxisType == 1) != (IsLog() != 0))
+        SetScaleType(view.m_nAxisType == 1 ? SCALE_LOG : SCALE_NORMAL);
+    Recalc();
+    return TRUE;
 }

@@ -1,6 +1,11 @@
 // Measuring and drawing of a subplot's caption.
 #include "TracelyCaption.h"
 
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+#include "TracelyCaptionPropPage.h"
+#include "TracelyPropertySheet.h"
+
 #include "TracelyFontSelector.h"
 #include "ZeltPenSelector.h"
 
@@ -37,4 +42,27 @@ void CTracelyCaption::Draw(CDC* pDC)
     }
     ::SetTextColor(hDC, oldColor);
     ::SetBkMode(hDC, oldMode);
+}
+
+CString CTracelyCaption::GetPropertyLabel() { return CTracelyLanguage::LoadString(IDS_TRACELY_CAPTION_PROPERTIES); }
+
+BOOL CTracelyCaption::ShowProperty(CWnd* pParent)
+{
+    CTracelyPropertySheet sheet(GetPropertyLabel(), pParent, 0);
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    CTracelyCaptionPropPage page;
+    page.m_bVisible = m_bVisible;
+    page.m_strText = m_strText;
+    page.m_color = m_color;
+    page.m_nFontHeight = GetFontHeight();
+    sheet.AddPage(&page);
+    if (sheet.DoModal() != IDOK)
+        return FALSE;
+    m_bVisible = page.m_bVisible;
+    m_strText = page.m_strText;
+    m_color = page.m_color;
+    // A changed height makes the font Times New Roman of that height.
+    if (page.m_nFontHeight != GetFontHeight())
+        SetFont(page.m_nFontHeight, "Times New Roman");
+    return TRUE;
 }

@@ -1,6 +1,16 @@
 // Measuring and drawing of a data label.
 #include "TracelyDataLabel.h"
 
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+#include "TracelyDataLabelPropPage.h"
+#include "TracelyDataLabelTextPropPage.h"
+#include "TracelyPropertySheet.h"
+#include "Tracely.h"
+#include "TracelyLabelTracker.h"
+#include "TracelyMoveRectTracker.h"
+#include "TracelySubplot.h"
+
 #include "TracelyFontSelector.h"
 #include "TracelyTransform.h"
 #include "ZeltBrushSelector.h"
@@ -94,4 +104,73 @@ void CTracelyDataLabel::DrawGhost(CDC* pDC)
         return;
     DrawLabel(pDC, m_rect, GetAnchor(), GetSnapPoint(), m_bShadow, m_bSelected, (HFONT)m_font.GetSafeHandle(),
               m_strComment, GetLine1(), GetLine2(), {0x808080, 0x808080, 0x808080, 0x808080, 0xFFFFFF});
+}
+
+CString CTracelyDataLabel::GetPropertyLabel() { return CTracelyLanguage::LoadString(IDS_TRACELY_LABEL_PROPERTIES); }
+
+void CTracelyDataLabel::DragBox(CPoint point)
+{
+    CTracely* pGraph = m_pSubplot ? m_pSubplot->GetGraph() : nullptr;
+    if (!pGraph || !pGraph->GetSafeHwnd())
+        return;
+    HCURSOR hOld = ::SetCursor(pGraph->GetModeCursor(CTracely::GM_MOVE));
+    CTracelyMoveRectTracker tracker(m_pSubplot->GetRect(), point, m_rect);
+    tracker.Run(pGraph, point.x, point.y);
+    ::SetCursor(hOld);
+    const CRect r = tracker.GetObjectRect();
+    SetRect(r.left, r.top, r.right, r.bottom);
+    RecalcLayout(TRUE);
+}
+
+void CTracelyDataLabel::DragAnchor(CPoint point)
+{
+    CTracely* pGraph = m_pSubplot ? m_pSubplot->GetGraph() : nullptr;
+    if (!pGraph || !pGraph->GetSafeHwnd())
+        return;
+    HCURSOR hOld = ::SetCursor(pGraph->GetModeCursor(CTracely::GM_MOVE));
+    {
+        CTracelyLabelTracker tracker(pGraph->GetRect(), point, this, pGraph);
+        tracker.Run(pGraph, point.x, point.y);
+    }
+    ::SetCursor(hOld);
+    RecalcLayout(TRUE);
+}
+
+BOOL CTracelyDataLabel::ShowProperty(CWnd* pParent)
+{
+    CTracelyPropertySheet sheet(GetPropertyLabel(), pParent, (UINT)GetLastPage());
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    CTracelyDataLabelPropPage look;
+    look.m_bVisible = m_bVisible;
+    look.m_bShadow = m_bShadow;
+    look.m_backColor = m_backColor;
+    look.m_borderColor = m_borderColor;
+    look.m_snapLineColor = m_snapLineColor;
+    CTracelyDataLabelTextPropPage text;
+    text.m_strXName = m_strXName;
+    text.m_strYName = m_strYName;
+    text.m_strComment = m_strComment;
+    text.m_color = m_color;
+    text.m_nFontHeight = GetFontHeight();
+    if (m_pSubplot) {
+        text.m_strDefaultXName = m_pSubplot->GetXAxis()->GetName();
+        text.m_strDefaultYName = m_pSubplot->GetYAxis()->GetName();
+    }
+    sheet.AddPage(&look);
+    sheet.AddPage(&text);
+    if (sheet.DoModal() != IDOK)
+        return FALSE;
+    SetLastPage(sheet.GetLastActiveIndex());
+    m_bVisible = look.m_bVisible;
+    m_bShadow = look.m_bShadow;
+    m_backColor = look.m_backColor;
+    m_borderColor = look.m_borderColor;
+    m_snapLineColor = look.m_snapLineColor;
+    m_strXName = text.m_strXName;
+    m_strYName = text.m_strYName;
+    m_strComment = text.m_strComment;
+    m_color = text.m_color;
+    if (text.m_nFontHeight != GetFontHeight())
+        SetFont(text.m_nFontHeight, "Times New Roman");
+    return TRUE;
 }

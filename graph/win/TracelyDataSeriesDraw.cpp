@@ -1,6 +1,9 @@
 // Drawing of the plot area and its curves.
 #include "TracelyDataSeries.h"
 
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+
 #include "ZeltBrushSelector.h"
 #include "ZeltPenSelector.h"
 
@@ -31,4 +34,16 @@ void CTracelyDataSeries::DrawCurves(CDC* pDC)
     HRGN hOld = ::CreateRectRgn(clip.left, clip.top, clip.right, clip.bottom);
     ::SelectClipRgn(hDC, hOld);
     ::DeleteObject(hOld);
+}
+
+CString CTracelyDataSeries::GetPropertyLabel()
+{
+    if (m_pSelectedCurve)
+        return m_pSelectedCurve->GetPropertyLabel();
+    return CTracelyLanguage::LoadString(IDS_TRACELY_GRAPH_PROPERTIES);
+}
+
+BOOL CTracelyDataSeries::ShowProperty(CWnd* pParent)
+{
+    return m_pSelectedCurve ? m_pSelectedCurve->ShowProperty(pParent) : FALSE;
 }

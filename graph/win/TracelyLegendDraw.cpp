@@ -1,6 +1,11 @@
 // Measuring and drawing of a subplot's legend.
 #include "TracelyLegend.h"
 
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+#include "TracelyLegendPropPage.h"
+#include "TracelyPropertySheet.h"
+
 #include "TracelyFontSelector.h"
 #include "TracelyPlotData.h"
 #include "TracelyTransform.h"
@@ -86,4 +91,31 @@ void CTracelyLegend::Draw(CDC* pDC)
     }
     ::SetTextColor(hDC, oldColor);
     ::SetBkMode(hDC, oldMode);
+}
+
+CString CTracelyLegend::GetPropertyLabel() { return CTracelyLanguage::LoadString(IDS_TRACELY_LEGEND_PROPERTIES); }
+
+BOOL CTracelyLegend::ShowProperty(CWnd* pParent)
+{
+    CTracelyPropertySheet sheet(GetPropertyLabel(), pParent, 0);
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    CTracelyLegendPropPage page;
+    page.m_bVisible = m_bVisible;
+    page.m_bShadow = m_bShadow;
+    page.m_backColor = m_backColor;
+    page.m_frameColor = m_frameColor;
+    page.m_color = m_color;
+    page.m_nFontHeight = GetFontHeight();
+    sheet.AddPage(&page);
+    if (sheet.DoModal() != IDOK)
+        return FALSE;
+    m_bVisible = page.m_bVisible;
+    m_bShadow = page.m_bShadow;
+    m_backColor = page.m_backColor;
+    m_frameColor = page.m_frameColor;
+    m_color = page.m_color;
+    if (page.m_nFontHeight != GetFontHeight())
+        SetFont(page.m_nFontHeight, "Times New Roman");
+    RecalcLayout();
+    return TRUE;
 }

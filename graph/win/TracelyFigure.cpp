@@ -1,0 +1,119 @@
+// The graph control's figure output: metafile to the clipboard and figure files.
+#include "Tracely.h"
+
+#include "FileDialogEx.h"
+#include "PlumeriaResource.h"
+#include "TracelyLanguage.h"
+#include "TracelySubplot.h"
+#include "ZeltImageUtils.h"
+
+namespace {
+
+// The metafile description: the name, then two NULs.
+const char kDescription[] = "Tracely\0";
+
+} // namespace
+
+void CTracely::CopyFigure()
+{
+    CWaitCursor wait;
+    HDC hWindowDC = ::GetDC(m_hWnd);
+    CDC windowDC;
+    windowDC.Attach(hWindowDC);
+    CMetaFileDC metaDC;
+    if (metaDC.CreateEnhanced(&windowDC, nullptr, nullptr, kDescription)) {
+        metaDC.SetAttribDC(hWindowDC);
+        Draw(&metaDC);
+        if (m_hWnd)
+            ::InvalidateRect(m_hWnd, nullptr, TRUE);
+        HENHMETAFILE hMeta = metaDC.CloseEnhanced();
+        if (hMeta) {
+            if (::OpenClipboard(m_hWnd)) {
+                ::EmptyClipboard();
+                if (!::SetClipboardData(CF_ENHMETAFILE, hMeta))
+                    ::DeleteEnhMetaFile(hMeta);
+                ::CloseClipboard();
+            } else {
+                ::DeleteEnhMetaFile(hMeta);
+            }
+        }
+    }
+    windowDC.Detach();
+    ::ReleaseDC(m_hWnd, hWindowDC);
+}
+
+BOOL CTracely::SaveFigureToFile(CString strPath)
+{
+    const int dot = strPath.ReverseFind('.');
+    if (strPath.IsEmpty() || dot < 1)
+        return FALSE;
+    CString ext = strPath.Mid(dot + 1);
+    ext.MakeLower();
+    CWaitCursor wait;
+    HDC hWindowDC = ::GetDC(m_hWnd);
+    CDC windowDC;
+    windowDC.Attach(hWindowDC);
+    BOOL result = FALSE;
+    if (ext == "emf") {
+        CMetaFileDC metaDC;
+        if (metaDC.CreateEnhanced(&windowDC, strPath, nullptr, kDescription)) {
+            metaDC.SetAttribDC(hWindowDC);
+            Draw(&metaDC);
+            if (m_hWnd)
+                ::InvalidateRect(m_hWnd, nullptr, TRUE);
+            if (HENHMETAFILE hMeta = metaDC.CloseEnhanced()) {
+                ::DeleteEnhMetaFile(hMeta);
+                result = TRUE;
+            }
+        }
+    } else {
+        // Drawn into a bitmap of its own, so a covered or hidden window saves its whole picture.
+        CRect client = m_rect;
+        if (m_hWnd)
+            ::GetClientRect(m_hWnd, &client);
+        const int w = client.Width(), h = client.Height();
+        HBITMAP hBitmap = (w > 0 && h > 0) ? ::CreateCompatibleBitmap(hWindowDC, w, h) : nullptr;
+        HDC hMemDC = hBitmap ? ::CreateCompatibleDC(hWindowDC) : nullptr;
+        if (hMemDC) {
+            HGDIOBJ hOld = ::SelectObject(hMemDC, hBitmap);
+            const RECT all = {0, 0, w, h};
+            ::FillRect(hMemDC, &all, ::GetSysColorBrush(COLOR_BTNFACE));
+            CDC memDC;
+            memDC.Attach(hMemDC);
+            Draw(&memDC);
+            memDC.Detach();
+            ::SelectObject(hMemDC, hOld);
+            ::DeleteDC(hMemDC);
+            const UINT format = ext == "png" ? 2 : (ext == "bmp" ? 1 : 0);
+            CZeltImageUtils writer;
+            result = writer.WriteToFile(hBitmap, strPath, format);
+        }
+        if (hBitmap)
+            ::DeleteObject(hBitmap);
+    }
+    windowDC.Detach();
+    ::ReleaseDC(m_hWnd, hWindowDC);
+    return result;
+}
+
+BOOL CTracely::SaveFigure()
+{
+    const CString name = CTracelyLanguage::LoadString(IDS_TRACELY_FIGURE_FILE);
+    const CString filter = CTracelyLanguage::LoadString(IDS_TRACELY_FIGURE_FILTER);
+    CFileDialogEx dialog(FALSE, "emf", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, this);
+    const CString title = CTracelyLanguage::LoadString(IDS_TRACELY_FIGURE_TITLE);
+    dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    const CString path = dialog.GetPathName();
+    const BOOL saved = SaveFigureToFile(path);
+    if (!saved)
+        AfxMessageBox(CTracelyLanguage::LoadString(IDS_TRACELY_FIGURE_FAILED) + "\n" + path, MB_ICONWARNING);
+    return saved;
+}
+
+void CTracely::DataExport()
+{
+    if (m_pSelectedSubplot)
+        m_pSelectedSubplot->ExportData(this);
+}

@@ -1,0 +1,212 @@
+#include "PlumeriaResource.h"
+#include "TracelySubplot.h"
+#include "TracelyWnd.h"
+
+#include "DialogHarness.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+} // namespace
+
+// The stand-alone graph window in English, with two curves.
+class GraphWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_wnd.GetTracely()->SetLanguage(1033);
+        ASSERT_TRUE(m_wnd.Create("Plot", FALSE, nullptr));
+        m_wnd.ShowWindow(SW_SHOW);
+        const double xs[] = {0, 1, 2, 3}, ys[] = {1, 3, 2, 5};
+        m_wnd.GetTracely()->AddDataSeries("first", 4, xs, ys, 0, FALSE, FALSE, FALSE);
+        m_wnd.GetTracely()->AddSubplot();
+        m_wnd.GetTracely()->AddDataSeries("second", 4, ys, xs, 0, TRUE, FALSE, FALSE);
+        harness::Pump();
+    }
+    void TearDown() override
+    {
+        if (m_wnd.GetSafeHwnd())
+            m_wnd.DestroyWindow();
+    }
+    void Command(UINT id)
+    {
+        m_wnd.SendMessage(WM_COMMAND, id, 0);
+        harness::Pump();
+    }
+    // The state of a menu-bar item after the window updated its menu.
+    UINT MenuState(UINT id)
+    {
+        CMenu* pMenu = CMenu::FromHandle(::GetMenu(m_wnd.m_hWnd));
+        m_wnd.UpdateMenu(pMenu);
+        return ::GetMenuState(pMenu->GetSafeHmenu(), id, MF_BYCOMMAND);
+    }
+    std::string WindowText()
+    {
+        char text[128] = "";
+        ::GetWindowTextA(m_wnd.m_hWnd, text, sizeof(text));
+        return text;
+    }
+
+    CTracelyWnd m_wnd;
+};
+
+TEST_F(GraphWindow, CreationGivesTitleBarsAndTheGraphBetweenThem)
+{
+    EXPECT_EQ("Plot - Tracely", WindowText());
+    char name[32] = "";
+    ::GetClassNameA(m_wnd.m_hWnd, name, sizeof(name));
+    EXPECT_STREQ("TracelyWnd", name);
+    ASSERT_NE(nullptr, ::GetMenu(m_wnd.m_hWnd));
+    char file[32] = "";
+    ::GetMenuStringA(::GetMenu(m_wnd.m_hWnd), 0, file, sizeof(file), MF_BYPOSITION);
+    EXPECT_STREQ("&File", file);
+    CRect client, graph, tool, status;
+    m_wnd.GetClientRect(&client);
+    m_wnd.GetTracely()->GetWindowRect(&graph);
+    m_wnd.GetToolBar()->GetWindowRect(&tool);
+    m_wnd.GetStatusBar()->GetWindowRect(&status);
+    m_wnd.ScreenToClient(&graph);
+    m_wnd.ScreenToClient(&tool);
+    m_wnd.ScreenToClient(&status);
+    EXPECT_EQ(tool.bottom, graph.top);
+    EXPECT_EQ(status.top, graph.bottom);
+    EXPECT_EQ(client.bottom, status.bottom);
+    // English windows have no accelerators: the table exists in Russian only.
+    EXPECT_EQ(nullptr, m_wnd.GetAccelerators());
+    // Toolbar and status bar toggle; the graph takes the room.
+    Command(ID_TRACELY_TOOLBAR);
+    m_wnd.GetTracely()->GetWindowRect(&graph);
+    m_wnd.ScreenToClient(&graph);
+    EXPECT_EQ(0, graph.top);
+    EXPECT_FALSE(MenuState(ID_TRACELY_TOOLBAR) & MF_CHECKED);
+    Command(ID_TRACELY_TOOLBAR);
+    EXPECT_TRUE(MenuState(ID_TRACELY_TOOLBAR) & MF_CHECKED);
+}
+
+TEST_F(GraphWindow, CommonAxisCommandsAndTheirStates)
+{
+    CTracely* graph = m_wnd.GetTracely();
+    ASSERT_EQ((UINT)XAXIS_SHOW_ALL, graph->GetXAxisMode());
+    EXPECT_TRUE(MenuState(ID_TRACELY_SHOW_ALL_AXES) & MF_GRAYED);
+    EXPECT_FALSE(MenuState(ID_TRACELY_COMMON_AXIS) & MF_CHECKED);
+    Command(ID_TRACELY_COMMON_AXIS);
+    EXPECT_EQ((UINT)(XAXIS_SHOW_ALL | XAXIS_COMMON), graph->GetXAxisMode());
+    EXPECT_TRUE(MenuState(ID_TRACELY_COMMON_AXIS) & MF_CHECKED);
+    EXPECT_FALSE(MenuState(ID_TRACELY_SHOW_ALL_AXES) & MF_GRAYED);
+    Command(ID_TRACELY_SHOW_ALL_AXES);
+    EXPECT_EQ((UINT)XAXIS_COMMON, graph->GetXAxisMode());
+    EXPECT_FALSE(graph->GetSubplot(1)->GetXAxis()->IsVisible());
+    Command(ID_TRACELY_COMMON_AXIS);
+    EXPECT_EQ((UINT)XAXIS_SHOW_ALL, graph->GetXAxisMode());
+    // The zoom commands toggle their mode; print and clipboard items have no handler.
+    Command(ID_TRACELY_SCALEX);
+    EXPECT_EQ(CTracely::GM_SCALEX, graph->GetCurMode());
+    EXPECT_TRUE(MenuState(ID_TRACELY_SCALEX) & MF_CHECKED);
+    Command(ID_TRACELY_SCALEX);
+    EXPECT_EQ(CTracely::GM_NONE, graph->GetCurMode());
+    EXPECT_TRUE(MenuState(ID_TRACELY_PRINT) & MF_GRAYED);
+    EXPECT_TRUE(MenuState(ID_TRACELY_CUT) & MF_GRAYED);
+    Command(ID_TRACELY_SHOW_LEGENDS);
+    EXPECT_FALSE(graph->GetSubplot(1)->GetLegend()->IsVisible());
+    EXPECT_FALSE(MenuState(ID_TRACELY_SHOW_LEGENDS) & MF_CHECKED);
+}
+
+TEST_F(GraphWindow, LanguageSwitchReplacesTheMenu)
+{
+    Command(ID_TRACELY_RUSSIAN);
+    EXPECT_EQ(1049, m_wnd.GetTracely()->GetLanguage());
+    char file[32] = "";
+    ::GetMenuStringA(::GetMenu(m_wnd.m_hWnd), 0, file, sizeof(file), MF_BYPOSITION);
+    EXPECT_STRNE("&File", file);
+    EXPECT_TRUE(MenuState(ID_TRACELY_RUSSIAN) & MF_CHECKED);
+    Command(ID_TRACELY_ENGLISH);
+    ::GetMenuStringA(::GetMenu(m_wnd.m_hWnd), 0, file, sizeof(file), MF_BYPOSITION);
+    EXPECT_STREQ("&File", file);
+    EXPECT_TRUE(MenuState(ID_TRACELY_ENGLISH) & MF_CHECKED);
+    // Prompts come from the library's table; English has none for the data line.
+    m_wnd.SendMessage(WM_SETMESSAGESTRING, ID_TRACELY_SCALEX, 0);
+    EXPECT_EQ((UINT)ID_TRACELY_SCALEX, m_wnd.GetShownPrompt());
+    char pane[128] = "";
+    ::SendMessageA(m_wnd.GetStatusBar()->m_hWnd, SB_GETTEXTA, 0, (LPARAM)pane);
+    EXPECT_STREQ("Zoom axis X", pane);
+}
+
+TEST_F(GraphWindow, DocumentsRoundTripAndDamagedFilesAreReported)
+{
+    TempFolder folder;
+    const std::string path = folder.File("graph.grh");
+    ASSERT_TRUE(m_wnd.OnSaveDocument(path.c_str()));
+    const std::string saved = FileText(path);
+    ASSERT_FALSE(saved.empty());
+
+    CTracelyWnd other;
+    other.GetTracely()->SetLanguage(1033);
+    ASSERT_TRUE(other.Create("Other", FALSE, nullptr));
+    ASSERT_TRUE(other.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(2, other.GetTracely()->GetSubplotCount());
+    EXPECT_EQ(2, other.GetTracely()->GetDataSeriesCount(0));
+    const std::string again = folder.File("again.grh");
+    ASSERT_TRUE(other.OnSaveDocument(again.c_str()));
+    EXPECT_EQ(saved, FileText(again));
+
+    // An empty file opens and changes nothing.
+    const std::string empty = folder.File("empty.grh");
+    WriteFile(empty, "");
+    EXPECT_TRUE(other.OnOpenDocument(empty.c_str()));
+    EXPECT_EQ(2, other.GetTracely()->GetSubplotCount());
+
+    // A damaged file: a warning box, an empty valid graph, the file untouched.
+    const std::string damaged = folder.File("damaged.grh");
+    const std::string cut = saved.substr(0, saved.size() / 2);
+    WriteFile(damaged, cut);
+    {
+        harness::BoxCapture boxes;
+        EXPECT_FALSE(other.OnOpenDocument(damaged.c_str()));
+        ASSERT_EQ(1u, boxes.Count());
+        EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Failed to open document."));
+        EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("damaged.grh"));
+        EXPECT_EQ((UINT)MB_ICONWARNING, boxes.Boxes()[0].type & MB_ICONMASK);
+    }
+    EXPECT_EQ(cut, FileText(damaged));
+    ASSERT_EQ(1, other.GetTracely()->GetSubplotCount());
+    EXPECT_EQ(other.GetTracely(), other.GetTracely()->GetSubplot(1)->GetGraph());
+    EXPECT_EQ(0, other.GetTracely()->GetDataSeriesCount(0));
+
+    // A missing file is reported too.
+    {
+        harness::BoxCapture boxes;
+        EXPECT_FALSE(other.OnOpenDocument(folder.File("missing.grh").c_str()));
+        EXPECT_EQ(1u, boxes.Count());
+    }
+    other.DestroyWindow();
+}
+
+TEST_F(GraphWindow, AutoDeleteWindowGoesWithItsHandle)
+{
+    CTracelyWnd* pWnd = new CTracelyWnd;
+    ASSERT_TRUE(pWnd->Create("Gone", TRUE, nullptr));
+    const HWND hWnd = pWnd->m_hWnd;
+    pWnd->SendMessage(WM_COMMAND, ID_TRACELY_CLOSE, 0);
+    harness::Pump();
+    EXPECT_FALSE(::IsWindow(hWnd));
+}
