@@ -35,7 +35,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName)
     : m_pszAppName(Duplicate(lpszAppName)), m_hInstance(nullptr), m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL),
       m_pszExeName(nullptr), m_pszHelpFilePath(nullptr), m_pszProfileName(nullptr), m_pszRegistryKey(nullptr),
       m_pRecentFileList(nullptr), m_dwPromptContext(0), m_nWaitCursorCount(0), m_nModelessDisabled(0),
-      m_hcurWaitCursorRestore(nullptr), m_pDocManager(nullptr), m_pCmdInfo(nullptr), m_atomApp(0),
+      m_hcurWaitCursorRestore(nullptr), m_pDocManager(nullptr), m_pCmdInfo(nullptr), m_nDeferredCmdShow(-2), m_atomApp(0),
       m_atomSystemTopic(0), m_hDevMode(nullptr), m_hDevNames(nullptr)
 {
     AFX_MODULE_STATE* module = AfxGetModuleState();

@@ -72,8 +72,10 @@ public:
 
     // Documents: the templates, File New/Open, recent files, closing.
     CDocManager* m_pDocManager;
-    // While a /dde start waits for its command: the show command it put aside.
+    // The command line being processed while it prints.
     CCommandLineInfo* m_pCmdInfo;
+    // While a /dde start waits for its command: the show command it put aside (-2 none).
+    int m_nDeferredCmdShow;
     ATOM m_atomApp;
     ATOM m_atomSystemTopic;
     // The printer chosen by print set-up or the last print dialog.

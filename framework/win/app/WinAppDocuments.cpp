@@ -106,7 +106,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
     case CCommandLineInfo::FileDDE:
         // The window stays hidden until the DDE command shows it; it needs a
         // document and a frame to answer the conversation.
-        m_pCmdInfo = reinterpret_cast<CCommandLineInfo*>(static_cast<INT_PTR>(m_nCmdShow));
+        m_nDeferredCmdShow = m_nCmdShow;
         m_nCmdShow = SW_HIDE;
         // fall through
     case CCommandLineInfo::FileNew:

@@ -23,26 +23,25 @@ BOOL SetClassesValue(LPCSTR key, LPCSTR value)
     return ::RegSetValueA(HKEY_CLASSES_ROOT, key, REG_SZ, value, static_cast<DWORD>(lstrlenA(value))) == ERROR_SUCCESS;
 }
 
-void DeleteClassesTree(LPCSTR key)
+// Deletes a key of the classes root with everything below it.
+BOOL DeleteClassesTree(LPCSTR key)
 {
     HKEY opened = nullptr;
-    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, key, 0, KEY_READ | KEY_WRITE, &opened) != ERROR_SUCCESS)
-        return;
+    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, key, 0, KEY_READ, &opened) != ERROR_SUCCESS)
+        return FALSE;
+    std::vector<CString> children;
     char child[256];
-    while (::RegEnumKeyA(opened, 0, child, sizeof child) == ERROR_SUCCESS)
+    for (DWORD i = 0; ::RegEnumKeyA(opened, i, child, sizeof child) == ERROR_SUCCESS; ++i)
+        children.push_back(CString(child));
+    ::RegCloseKey(opened);
+    for (const CString& name : children)
     {
         CString path;
-        path.Format("%s\\%s", key, child);
-        const LONG before = ::RegDeleteKeyA(HKEY_CLASSES_ROOT, path);
-        if (before != ERROR_SUCCESS)
-        {
-            DeleteClassesTree(path);
-            if (::RegDeleteKeyA(HKEY_CLASSES_ROOT, path) != ERROR_SUCCESS)
-                break;
-        }
+        path.Format("%s\\%s", key, static_cast<LPCSTR>(name));
+        if (!DeleteClassesTree(path))
+            return FALSE;
     }
-    ::RegCloseKey(opened);
-    ::RegDeleteKeyA(HKEY_CLASSES_ROOT, key);
+    return ::RegDeleteKeyA(HKEY_CLASSES_ROOT, key) == ERROR_SUCCESS;
 }
 
 } // namespace
@@ -313,6 +312,8 @@ BOOL CDocManager::ParseDDECommand(LPCSTR lpszCommand, CString& rName, std::vecto
         ++p;
     if (*p++ != '[')
         return FALSE;
+    while (*p == ' ')
+        ++p;
     while (*p && *p != '(' && *p != ']')
         rName += *p++;
     rName.TrimRight();
@@ -394,10 +395,10 @@ BOOL CDocManager::OnDDECommand(LPSTR lpszCommand)
     if (!app)
         return FALSE;
     // The show command a /dde start kept for the window is used now.
-    if (app->m_pCmdInfo)
+    if (app->m_nDeferredCmdShow != -2)
     {
-        app->m_nCmdShow = static_cast<int>(reinterpret_cast<INT_PTR>(app->m_pCmdInfo));
-        app->m_pCmdInfo = nullptr;
+        app->m_nCmdShow = app->m_nDeferredCmdShow;
+        app->m_nDeferredCmdShow = -2;
     }
     if (name.CompareNoCase("open") == 0 && arguments.size() == 1)
     {

@@ -298,7 +298,8 @@ void CFrameWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UI
         if (::SendMessageA(child, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout)))
             continue;
         CWnd* window = FromHandlePermanent(child);
-        if (!window || !window->IsKindOf(RUNTIME_CLASS(CControlBar)) || !::IsWindowVisible(child))
+        // A bar counts by its own style: the frame itself may still be hidden.
+        if (!window || !window->IsKindOf(RUNTIME_CLASS(CControlBar)) || !(window->GetStyle() & WS_VISIBLE))
             continue;
         CControlBar* bar = static_cast<CControlBar*>(window);
         const DWORD align = bar->GetBarStyle() & CBRS_ALIGN_ANY;
@@ -369,7 +370,7 @@ BOOL CFrameWnd::OnBarCheck(UINT nID)
     CControlBar* bar = GetControlBar(nID);
     if (!bar)
         return FALSE;
-    ShowControlBar(bar, !bar->IsWindowVisible(), FALSE);
+    ShowControlBar(bar, !(bar->GetStyle() & WS_VISIBLE), FALSE);
     return TRUE;
 }
 
@@ -381,7 +382,7 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
         pCmdUI->ContinueRouting();
         return;
     }
-    pCmdUI->SetCheck(bar->IsWindowVisible() ? 1 : 0);
+    pCmdUI->SetCheck((bar->GetStyle() & WS_VISIBLE) ? 1 : 0);
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
@@ -520,12 +521,6 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    // A prompt shown for a menu item goes back to idle once it ran.
-    return CWnd::OnCommand(wParam, lParam);
-}
-
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hAccelTable)
@@ -564,8 +559,10 @@ void CFrameWnd::OnClose()
         // The main window takes every document with it; closing them ends this window.
         if (!document && !app->SaveAllModified())
             return;
+        // Closing the documents may destroy and delete this frame.
+        HWND self = m_hWnd;
         app->CloseAllDocuments(FALSE);
-        if (!::IsWindow(m_hWnd) || !FromHandlePermanent(m_hWnd))
+        if (!::IsWindow(self) || FromHandlePermanent(self) != this)
             return;
     }
     else if (document)

@@ -3,6 +3,7 @@
 #include "app/MessageBox.h"
 #include "app/ThreadState.h"
 #include "app/WinApp.h"
+#include "doc/CommandLineInfo.h"
 #include "doc/Document.h"
 #include "doc/FrameWnd.h"
 #include "doc/PreviewView.h"
@@ -57,17 +58,6 @@ CView::~CView()
         document->RemoveView(this);
         document->OnChangedViewList();
     }
-}
-
-CFrameWnd* CView::GetParentFrame() const
-{
-    for (HWND parent = m_hWnd ? ::GetParent(m_hWnd) : nullptr; parent; parent = ::GetParent(parent))
-    {
-        CWnd* window = FromHandlePermanent(parent);
-        if (window && window->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
-            return static_cast<CFrameWnd*>(window);
-    }
-    return nullptr;
 }
 
 BOOL CView::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
@@ -210,7 +200,14 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         pd->Flags |= PD_RETURNDEFAULT;
     pd->Flags |= PD_RETURNDC;
     BOOL ok;
-    if (PrintDialogSeam())
+    const CCommandLineInfo* command = app ? app->m_pCmdInfo : nullptr;
+    if (command && command->m_nShellCommand == CCommandLineInfo::FilePrintTo)
+    {
+        // Print-to from the shell names its printer: no dialog.
+        pd->hDC = ::CreateDCA(command->m_strDriverName, command->m_strPrinterName, command->m_strPortName, nullptr);
+        ok = pd->hDC != nullptr;
+    }
+    else if (PrintDialogSeam())
         ok = PrintDialogSeam()(pd);
     else
         ok = ::PrintDlgA(pd);
@@ -224,8 +221,9 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         return FALSE;
     if (pd->Flags & PD_PAGENUMS)
     {
-        pd->nFromPage = pd->nFromPage < pd->nMinPage ? pd->nMinPage : pd->nFromPage;
-        pd->nToPage = pd->nToPage > pd->nMaxPage ? pd->nMaxPage : pd->nToPage;
+        // The chosen range, kept inside the document's pages.
+        pd->nFromPage = pd->nFromPage < pd->nMinPage ? pd->nMinPage : pd->nFromPage > pd->nMaxPage ? pd->nMaxPage : pd->nFromPage;
+        pd->nToPage = pd->nToPage > pd->nMaxPage ? pd->nMaxPage : pd->nToPage < pd->nFromPage ? pd->nFromPage : pd->nToPage;
     }
     else
     {

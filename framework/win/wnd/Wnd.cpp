@@ -3,6 +3,7 @@
 #include "app/ThreadState.h"
 #include "app/WinApp.h"
 #include "ctrl/Menu.h"
+#include "doc/FrameWnd.h"
 #include "gdi/DC.h"
 #include "gdi/Font.h"
 #include "wnd/HandleMap.h"
@@ -638,6 +639,17 @@ CWnd* CWnd::GetParentOwner() const
     while (hWnd && (::GetWindowLongPtr(hWnd, GWL_STYLE) & WS_CHILD))
         hWnd = ::GetParent(hWnd);
     return FromHandle(hWnd);
+}
+
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    for (HWND parent = m_hWnd ? ::GetParent(m_hWnd) : nullptr; parent; parent = ::GetParent(parent))
+    {
+        CWnd* window = FromHandlePermanent(parent);
+        if (window && window->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            return static_cast<CFrameWnd*>(window);
+    }
+    return nullptr;
 }
 
 HWND PASCAL CWnd::GetSafeOwner_(HWND hParent, HWND* pWndTop)

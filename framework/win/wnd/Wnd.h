@@ -5,6 +5,7 @@ class CDC;
 class CMenu;
 class CFont;
 class CScrollBar;
+class CFrameWnd;
 
 // A framework window: a command target wrapping an HWND, with its messages
 // dispatched through the message map by the framework's window procedure.
@@ -82,6 +83,8 @@ public:
     CWnd* GetOwner() const { return FromHandle(::GetWindow(m_hWnd, GW_OWNER)); }
     CWnd* GetTopLevelParent() const;
     CWnd* GetParentOwner() const;
+    // The nearest frame window among the parents, or null.
+    CFrameWnd* GetParentFrame() const;
     static CWnd* PASCAL GetSafeOwner(CWnd* pParent = nullptr, HWND* pWndTop = nullptr);
     static HWND PASCAL GetSafeOwner_(HWND hParent, HWND* pWndTop);
     CWnd* GetDlgItem(int nID) const { return FromHandle(::GetDlgItem(m_hWnd, nID)); }

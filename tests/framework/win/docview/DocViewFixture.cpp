@@ -171,7 +171,9 @@ void DocView::SetUp()
     m_template = new CSingleDocTemplate(IDR_ORXTYPE, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestFrame), RUNTIME_CLASS(TestView));
     m_app->AddDocTemplate(m_template);
     m_app->m_pRecentFileList = new CRecentFileList(0, "Recent File List", "File%d", 4);
-    m_app->m_nCmdShow = SW_SHOWNORMAL;
+    // Shown windows cost seconds each under Xvfb without a window manager; the
+    // tests that look at visibility show theirs.
+    m_app->m_nCmdShow = SW_HIDE;
 }
 
 void DocView::TearDown()

@@ -8,6 +8,7 @@ namespace {
 
 TEST_F(DocView, NewDocumentGetsFrameAndViewFromTheTemplate)
 {
+    m_app->m_nCmdShow = SW_SHOWNORMAL;
     StartNew();
     TestFrame* frame = Frame();
     TestView* view = View();
@@ -44,6 +45,27 @@ TEST_F(DocView, ClosingTheMainFrameEndsTheDocumentAndTheLoop)
     EXPECT_EQ(TestFrame::Living(), 0);
     MSG msg;
     EXPECT_TRUE(::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+TEST_F(DocView, ClosingWithUnsavedChangesAsksFirst)
+{
+    StartNew();
+    Doc()->m_text = "unsaved";
+    Doc()->SetModifiedFlag();
+    {
+        BoxCapture boxes(IDCANCEL);
+        Frame()->SendMessage(WM_CLOSE);
+        EXPECT_EQ(boxes.Count(), 1u);
+    }
+    // Still running with the changes.
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Doc()->m_text, "unsaved");
+    {
+        BoxCapture boxes(IDNO);
+        Frame()->SendMessage(WM_CLOSE);
+    }
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+    EXPECT_EQ(TestDoc::Living(), 0);
 }
 
 TEST_F(DocView, OpenAndSaveThroughRealFiles)
