@@ -202,6 +202,9 @@ BOOL CBCGPPopupMenu::ShowWindowPopup(CWnd* pWndParent, int x, int y)
     activeMenu = this;
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, x, y, width, height, SWP_SHOWWINDOW);
     ::SetActiveWindow(m_hWnd);
+    // The keys go to the bar's first control.
+    HWND first = ::GetWindow(bar->m_hWnd, GW_CHILD);
+    ::SetFocus(first ? first : bar->m_hWnd);
     (void)pWndParent;
     return TRUE;
 }

@@ -260,13 +260,14 @@ void Kit::TearDown()
     ::SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\" KIT_TEST_COMPANY);
 }
 
-KitFrame* Kit::MakeFrame()
+KitFrame* Kit::MakeFrame(BOOL bShow)
 {
     KitFrame* frame = new KitFrame;
     if (!frame->LoadFrame(IDR_KITFRAME, WS_OVERLAPPEDWINDOW))
         return nullptr;
     frame->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER);
-    frame->ShowWindow(SW_SHOW);
+    if (bShow)
+        frame->ShowWindow(SW_SHOW);
     frame->RecalcLayout();
     PumpWaiting();
     return frame;

@@ -129,8 +129,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A frame made from the test resources, 800 x 600 at the screen's corner.
-    KitFrame* MakeFrame();
+    // A frame made from the test resources, 800 x 600 at the screen's corner;
+    // shown only when asked (a shown window costs time under Xvfb).
+    KitFrame* MakeFrame(BOOL bShow = FALSE);
     // The window's rectangle in the frame's client coordinates.
     CRect InFrame(const CWnd& wnd) const;
     static std::string RegistryPath();

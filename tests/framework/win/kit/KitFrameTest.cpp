@@ -90,7 +90,7 @@ TEST_F(Kit, BarsAndPanesTakeTheirSidesWithTheirInitialSizes)
 
 TEST_F(Kit, ViewFillsWhatTheBarsLeaveAndFollowsShownAndHiddenPanes)
 {
-    ASSERT_TRUE(m_frame = MakeFrame());
+    ASSERT_TRUE(m_frame = MakeFrame(TRUE));
     CWnd view;
     ASSERT_TRUE(view.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), m_frame,
                               AFX_IDW_PANE_FIRST));
@@ -200,7 +200,7 @@ TEST_F(Kit, StatusBarHasItsSevenPanes)
 
 TEST_F(Kit, CaptionBarShowsItsTextAndBitmapOnTheRight)
 {
-    ASSERT_TRUE(m_frame = MakeFrame());
+    ASSERT_TRUE(m_frame = MakeFrame(TRUE));
     CBCGPCaptionBar& bar = m_frame->m_wndCaptionBar;
     EXPECT_EQ(bar.GetDlgCtrlID(), static_cast<int>(ID_CAPTION));
     char text[64] = {};
@@ -284,8 +284,8 @@ TEST_F(Kit, LayoutIsStoredWhenTheFrameClosesAndLoadedWithTheNextFrame)
 
     // The next frame starts with the legend hidden and the rest as stored.
     ASSERT_TRUE(m_frame = MakeFrame());
-    EXPECT_FALSE(m_frame->m_wndLegend.IsWindowVisible());
-    EXPECT_TRUE(m_frame->m_wndOutput.IsWindowVisible());
+    EXPECT_FALSE(m_frame->m_wndLegend.IsVisible());
+    EXPECT_TRUE(m_frame->m_wndOutput.IsVisible());
     EXPECT_EQ(m_app->m_nPreLoads, 1) << "the hook runs once";
 
     // Cleaning the workspace removes every stored key and nothing else.

@@ -169,7 +169,7 @@ TEST_F(Kit, MenuButtonDropsItsListBelowTheButtonAndAClickChooses)
 
 TEST_F(Kit, ListClosesWhenAnotherWindowIsActivated)
 {
-    ASSERT_TRUE(m_frame = MakeFrame());
+    ASSERT_TRUE(m_frame = MakeFrame(TRUE));
     CBCGPToolBar& bar = m_frame->m_wndToolBar;
     const CRect rect = bar.GetButtonRect(0);
     Click(bar, CPoint(rect.right - 3, rect.CenterPoint().y));
