@@ -20,6 +20,9 @@ namespace {
 
 UINT SystemTrackPopupMenu(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner)
 {
+    // A click outside closes the menu only while its window is in the foreground.
+    if (hWndOwner)
+        ::SetForegroundWindow(::GetAncestor(hWndOwner, GA_ROOT));
     return static_cast<UINT>(::TrackPopupMenu(hMenu, nFlags | TPM_RETURNCMD, x, y, 0, hWndOwner, nullptr));
 }
 
