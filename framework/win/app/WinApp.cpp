@@ -2,6 +2,7 @@
 
 #include "app/RecentFileList.h"
 #include "doc/AfxDocDefs.h"
+#include "doc/DocManager.h"
 #include "app/ThreadState.h"
 #include "wnd/Wnd.h"
 
@@ -106,7 +107,10 @@ int CWinApp::Run()
 
 BOOL CWinApp::OnIdle(LONG lCount)
 {
-    return CWinThread::OnIdle(lCount);
+    const BOOL more = CWinThread::OnIdle(lCount);
+    if (lCount <= 0 && m_pDocManager)
+        m_pDocManager->OnIdle();
+    return more;
 }
 
 int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt)

@@ -635,7 +635,8 @@ LRESULT CFrameWnd::OnDDEInitiate(WPARAM wParam, LPARAM lParam)
     CWinApp* app = AfxGetApp();
     const ATOM application = LOWORD(lParam);
     const ATOM topic = HIWORD(lParam);
-    if (!app || !app->m_atomApp || !app->m_atomSystemTopic)
+    // Only the main window answers the shell, and only after EnableShellOpen.
+    if (!app || app->m_pMainWnd != this || !app->m_atomApp || !app->m_atomSystemTopic)
         return 0;
     if ((application == 0 || application == app->m_atomApp) && (topic == 0 || topic == app->m_atomSystemTopic))
     {
@@ -670,9 +671,9 @@ LRESULT CFrameWnd::OnDDEExecute(WPARAM wParam, LPARAM lParam)
     CWinApp* app = AfxGetApp();
     const BOOL done = app && !command.IsEmpty() && app->OnDDECommand(command.GetBuffer(command.GetLength()));
     command.ReleaseBuffer();
-    DDEACK ack = {};
-    ack.fAck = done ? 1 : 0;
-    const LPARAM answer = ::ReuseDDElParam(lParam, WM_DDE_EXECUTE, WM_DDE_ACK, *reinterpret_cast<WORD*>(&ack), data);
+    // The acknowledgement's status word: bit 15 set when the command was done.
+    const UINT_PTR status = done ? 0x8000 : 0;
+    const LPARAM answer = ::ReuseDDElParam(lParam, WM_DDE_EXECUTE, WM_DDE_ACK, status, data);
     if (!::PostMessageA(reinterpret_cast<HWND>(wParam), WM_DDE_ACK, reinterpret_cast<WPARAM>(m_hWnd), answer))
         ::FreeDDElParam(WM_DDE_ACK, answer);
     return 0;

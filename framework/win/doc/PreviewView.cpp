@@ -14,6 +14,7 @@ IMPLEMENT_DYNAMIC(CPreviewView, CWnd)
 
 BEGIN_MESSAGE_MAP(CPreviewView, CWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_PAINT()
     ON_WM_SIZE()
     ON_WM_CLOSE()
@@ -292,6 +293,13 @@ void CPreviewView::OnClose()
 
 void CPreviewView::ClosePreview()
 {
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+void CPreviewView::OnDestroy()
+{
+    // However the window goes (its button, its owner closing), the view's printing ends.
     if (m_pPrintView && m_pPreviewInfo)
     {
         CView* view = m_pPrintView;
@@ -303,8 +311,7 @@ void CPreviewView::ClosePreview()
         view->OnEndPrintPreview(&printer, m_pPreviewInfo, point, this);
         printer.Detach();
     }
-    if (m_hWnd)
-        DestroyWindow();
+    CWnd::OnDestroy();
 }
 
 void CPreviewView::FreePages()

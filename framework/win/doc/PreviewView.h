@@ -40,6 +40,7 @@ public:
 
     // Message handlers.
     int OnCreate(LPCREATESTRUCT lpcs);
+    void OnDestroy();
     void OnPaint();
     void OnSize(UINT nType, int cx, int cy);
     void OnClose();

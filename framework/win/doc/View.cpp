@@ -92,6 +92,8 @@ int CView::OnCreate(LPCREATESTRUCT lpcs)
 
 void CView::OnDestroy()
 {
+    if (CPreviewView* preview = CPreviewView::GetPreviewOf(this))
+        preview->ClosePreview();
     CFrameWnd* frame = GetParentFrame();
     if (frame && frame->GetActiveView() == this)
         frame->SetActiveView(nullptr, FALSE);
@@ -195,8 +197,9 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         pd->hDevMode = app->m_hDevMode;
         pd->hDevNames = app->m_hDevNames;
     }
-    // Preview and direct print take the default printer without a dialog.
-    if (pInfo->m_bPreview || pInfo->m_bDirect)
+    // Preview and direct print take the chosen or default printer without a dialog.
+    const BOOL byDefault = pInfo->m_bPreview || pInfo->m_bDirect;
+    if (byDefault)
         pd->Flags |= PD_RETURNDEFAULT;
     pd->Flags |= PD_RETURNDC;
     BOOL ok;
@@ -208,9 +211,21 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         ok = pd->hDC != nullptr;
     }
     else if (PrintDialogSeam())
+    {
         ok = PrintDialogSeam()(pd);
+    }
+    else if (byDefault && app && app->m_hDevNames)
+    {
+        pd->hDC = app->CreatePrinterDC();
+        ok = pd->hDC != nullptr;
+    }
     else
+    {
+        // The system asks for the default with no printer handles of its own.
+        if (byDefault)
+            pd->hDevMode = pd->hDevNames = nullptr;
         ok = ::PrintDlgA(pd);
+    }
     pd->Flags &= ~PD_RETURNDEFAULT;
     if (app)
     {

@@ -142,9 +142,10 @@ TEST_F(DocView, AcceleratorsOfTheTemplateRunCommands)
 {
     StartNew();
     Doc()->m_text = "x";
-    MSG msg = {Frame()->m_hWnd, WM_KEYDOWN, 'N', 0};
-    ::SetFocus(View()->m_hWnd);
+    MSG msg = {};
     msg.hwnd = View()->m_hWnd;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = 'N';
     BYTE keys[256] = {};
     ::GetKeyboardState(keys);
     BYTE pressed[256];
