@@ -74,16 +74,31 @@ void CControlBar::SetFlyByPrompt(UINT nID)
 
 LRESULT CControlBar::OnNeedText(NMHDR* pNMHDR)
 {
+    // The tooltip control may ask in either character set; both carry the same fields.
+    const BOOL wide = pNMHDR->code == TTN_NEEDTEXTW;
     NMTTDISPINFOA* info = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+    NMTTDISPINFOW* infoW = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
     UINT nID = static_cast<UINT>(pNMHDR->idFrom);
-    if (info->uFlags & TTF_IDISHWND)
+    if ((wide ? infoW->uFlags : info->uFlags) & TTF_IDISHWND)
         nID = static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(pNMHDR->idFrom)));
     CString tip;
     if (!GetToolTipText(nID, tip))
         return FALSE;
-    lstrcpynA(info->szText, tip, sizeof info->szText);
-    info->lpszText = info->szText;
-    info->hinst = nullptr;
+    if (wide)
+    {
+        char narrow[80];
+        lstrcpynA(narrow, tip, sizeof narrow);
+        if (!::MultiByteToWideChar(CP_ACP, 0, narrow, -1, infoW->szText, 80))
+            infoW->szText[0] = 0;
+        infoW->lpszText = infoW->szText;
+        infoW->hinst = nullptr;
+    }
+    else
+    {
+        lstrcpynA(info->szText, tip, sizeof info->szText);
+        info->lpszText = info->szText;
+        info->hinst = nullptr;
+    }
     SetFlyByPrompt(nID);
     return TRUE;
 }
@@ -103,7 +118,7 @@ LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NOTIFY:
     {
         NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
-        if ((header->code == TTN_NEEDTEXTA) && (m_dwStyle & CBRS_TOOLTIPS))
+        if ((header->code == TTN_NEEDTEXTA || header->code == TTN_NEEDTEXTW) && (m_dwStyle & CBRS_TOOLTIPS))
             return OnNeedText(header);
         break;
     }

@@ -49,7 +49,8 @@ public:
     CRect GetBorders() const { return CRect(m_cxLeftBorder, m_cyTopBorder, m_cxRightBorder, m_cyBottomBorder); }
     int GetCount() const { return m_nCount; }
     void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle; }
-    BOOL IsVisible() const { return IsWindowVisible(); }
+    // The bar's own visibility, also while its frame is hidden.
+    BOOL IsVisible() const { return (GetStyle() & WS_VISIBLE) != 0; }
     // The size the bar wants along its side.
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
     // With bStretch the size runs the whole length of its side.

@@ -103,7 +103,7 @@ BOOL CBCGPFrameWnd::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message == WM_SYSCHAR && pMsg->wParam < 0x80 && !(pMsg->lParam & 0x40000000))
     {
         CBCGPMenuBar* menuBar = GetMenuBar();
-        if (menuBar && menuBar->IsWindowVisible() && menuBar->OpenMenuByMnemonic(static_cast<char>(pMsg->wParam)))
+        if (menuBar && menuBar->IsVisible() && menuBar->OpenMenuByMnemonic(static_cast<char>(pMsg->wParam)))
             return TRUE;
     }
     return CFrameWnd::PreTranslateMessage(pMsg);

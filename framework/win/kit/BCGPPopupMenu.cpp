@@ -20,6 +20,9 @@ namespace {
 
 UINT SystemTrackPopupMenu(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner)
 {
+    // A click outside closes the menu only while its window is in the foreground.
+    if (hWndOwner)
+        ::SetForegroundWindow(::GetAncestor(hWndOwner, GA_ROOT));
     return static_cast<UINT>(::TrackPopupMenu(hMenu, nFlags | TPM_RETURNCMD, x, y, 0, hWndOwner, nullptr));
 }
 
@@ -202,6 +205,9 @@ BOOL CBCGPPopupMenu::ShowWindowPopup(CWnd* pWndParent, int x, int y)
     activeMenu = this;
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, x, y, width, height, SWP_SHOWWINDOW);
     ::SetActiveWindow(m_hWnd);
+    // The keys go to the bar's first control.
+    HWND first = ::GetWindow(bar->m_hWnd, GW_CHILD);
+    ::SetFocus(first ? first : bar->m_hWnd);
     (void)pWndParent;
     return TRUE;
 }

@@ -108,6 +108,11 @@ int KitFrame::OnCreate(LPCREATESTRUCT lpcs)
     if (!m_wndLeftBar.CreateEx(this, TBSTYLE_FLAT, toolStyle | CBRS_LEFT, CRect(1, 1, 1, 1), ID_LEFT_TOOLS) ||
         !m_wndLeftBar.LoadToolBar(IDR_KITLEFT))
         return -1;
+    // Made and loaded, never docked nor shown.
+    if (!m_wndHiddenBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | CBRS_LEFT | CBRS_TOOLTIPS, CRect(1, 1, 1, 1),
+                                 ID_HIDDEN_TOOLS) ||
+        !m_wndHiddenBar.LoadToolBar(IDR_KITLEFT))
+        return -1;
     const UINT indicators[] = {ID_SEPARATOR, 0x8410, 0x8411, 0x8412, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
                                ID_INDICATOR_SCRL};
     if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(indicators, 7))
@@ -162,6 +167,16 @@ BOOL KitFrame::OnShowPopupMenu(CBCGPPopupMenu* pMenuPopup)
         KitEvents().push_back("refused");
         return FALSE;
     }
+    // A placeholder item stands for the items of another menu.
+    if (menu && ::GetMenuState(menu, ID_REPLACED, MF_BYCOMMAND) != static_cast<UINT>(-1))
+    {
+        while (::GetMenuItemCount(menu) > 0)
+            ::DeleteMenu(menu, 0, MF_BYPOSITION);
+        ::AppendMenuA(menu, MF_STRING, 0x8430, "Copy");
+        ::AppendMenuA(menu, MF_STRING, ID_TREE_EDIT, "Edit");
+        KitEvents().push_back("replaced");
+        return TRUE;
+    }
     KitEvents().push_back(menu ? "menu" : "window");
     return TRUE;
 }
@@ -178,6 +193,7 @@ void KitApp::PreLoadState()
     GetContextMenuManager()->AddMenu("Edit", IDR_MENU_EDIT);
     GetContextMenuManager()->AddMenu("Tree", IDR_MENU_TREE);
     GetContextMenuManager()->AddMenu("Refused", IDR_MENU_REFUSED);
+    GetContextMenuManager()->AddMenu("Replaced", IDR_MENU_REPLACED);
 }
 
 std::vector<TrackedMenu>& KitTracked()
@@ -244,13 +260,14 @@ void Kit::TearDown()
     ::SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\" KIT_TEST_COMPANY);
 }
 
-KitFrame* Kit::MakeFrame()
+KitFrame* Kit::MakeFrame(BOOL bShow)
 {
     KitFrame* frame = new KitFrame;
     if (!frame->LoadFrame(IDR_KITFRAME, WS_OVERLAPPEDWINDOW))
         return nullptr;
     frame->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER);
-    frame->ShowWindow(SW_SHOW);
+    if (bShow)
+        frame->ShowWindow(SW_SHOW);
     frame->RecalcLayout();
     PumpWaiting();
     return frame;

@@ -18,8 +18,8 @@ const UINT IDR_KITFRAME = 0x7110, IDR_KITTOOLS = 0x7101, IDR_KITLEFT = 0x7102, I
 const UINT IDR_MENU_EDIT = 0x7120, IDR_MENU_TREE = 0x7121, IDR_MENU_REFUSED = 0x7122;
 const UINT ID_UNDO = 57643, ID_REDO = 57644, ID_PROBE = 0x8401, ID_FIRST = 0x8402;
 const UINT ID_TREE_EDIT = 0x8432, ID_TREE_RENAME = 0x8433, ID_TREE_UNHANDLED = 0x8434, ID_TREE_DEEPER = 0x8435;
-const UINT ID_PLACEHOLDER = 0x84FE;
-const UINT ID_LEFT_TOOLS = 32088, ID_LEGEND = 32074, ID_OUTPUT = 32085, ID_TREE = 32089, ID_CAPTION = 32099;
+const UINT ID_PLACEHOLDER = 0x84FE, ID_REPLACED = 0x84FD, IDR_MENU_REPLACED = 0x7123;
+const UINT ID_HIDDEN_TOOLS = 32025, ID_LEFT_TOOLS = 32088, ID_LEGEND = 32074, ID_OUTPUT = 32085, ID_TREE = 32089, ID_CAPTION = 32099;
 
 // What the kit did, in order: resets, popup menus, commands.
 std::vector<std::string>& KitEvents();
@@ -81,6 +81,7 @@ public:
     CBCGPMenuBar m_wndMenuBar;
     CBCGPToolBar m_wndToolBar;
     CBCGPToolBar m_wndLeftBar;
+    CBCGPToolBar m_wndHiddenBar;
     CBCGPStatusBar m_wndStatusBar;
     CBCGPCaptionBar m_wndCaptionBar;
     ListPane m_wndLegend;
@@ -128,8 +129,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A frame made from the test resources, 800 x 600 at the screen's corner.
-    KitFrame* MakeFrame();
+    // A frame made from the test resources, 800 x 600 at the screen's corner;
+    // shown only when asked (a shown window costs time under Xvfb).
+    KitFrame* MakeFrame(BOOL bShow = FALSE);
     // The window's rectangle in the frame's client coordinates.
     CRect InFrame(const CWnd& wnd) const;
     static std::string RegistryPath();

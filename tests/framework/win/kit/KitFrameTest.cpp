@@ -90,7 +90,7 @@ TEST_F(Kit, BarsAndPanesTakeTheirSidesWithTheirInitialSizes)
 
 TEST_F(Kit, ViewFillsWhatTheBarsLeaveAndFollowsShownAndHiddenPanes)
 {
-    ASSERT_TRUE(m_frame = MakeFrame());
+    ASSERT_TRUE(m_frame = MakeFrame(TRUE));
     CWnd view;
     ASSERT_TRUE(view.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), m_frame,
                               AFX_IDW_PANE_FIRST));
@@ -200,7 +200,7 @@ TEST_F(Kit, StatusBarHasItsSevenPanes)
 
 TEST_F(Kit, CaptionBarShowsItsTextAndBitmapOnTheRight)
 {
-    ASSERT_TRUE(m_frame = MakeFrame());
+    ASSERT_TRUE(m_frame = MakeFrame(TRUE));
     CBCGPCaptionBar& bar = m_frame->m_wndCaptionBar;
     EXPECT_EQ(bar.GetDlgCtrlID(), static_cast<int>(ID_CAPTION));
     char text[64] = {};
@@ -270,12 +270,22 @@ TEST_F(Kit, LayoutIsStoredWhenTheFrameClosesAndLoadedWithTheNextFrame)
     EXPECT_EQ(StoredVisibility(path, AFX_IDW_MENUBAR), 1u);
     EXPECT_EQ(StoredVisibility(path, ID_CAPTION), 1u);
     EXPECT_TRUE(KeyExists(path + "\\BCGToolBar-593980")) << "the menu bar's own record";
-    EXPECT_TRUE(KeyExists(path + "\\" + std::string(CBCGPToolBar::GetStateKeyName(AFX_IDW_TOOLBAR))));
+    EXPECT_EQ(StoredVisibility(path, ID_HIDDEN_TOOLS), 0u);
+    // Each toolbar's record holds its buttons' commands.
+    HKEY key = nullptr;
+    const std::string toolbar = path + "\\" + std::string(CBCGPToolBar::GetStateKeyName(AFX_IDW_TOOLBAR));
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, toolbar.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    DWORD buttons[8] = {}, size = sizeof buttons, type = 0;
+    EXPECT_EQ(::RegQueryValueExA(key, "Buttons", nullptr, &type, reinterpret_cast<BYTE*>(buttons), &size), ERROR_SUCCESS);
+    ::RegCloseKey(key);
+    EXPECT_EQ(type, DWORD(REG_BINARY));
+    EXPECT_EQ(size, 4 * sizeof(DWORD));
+    EXPECT_EQ(std::vector<DWORD>(buttons, buttons + 4), (std::vector<DWORD>{ID_UNDO, ID_REDO, 0, ID_PROBE}));
 
     // The next frame starts with the legend hidden and the rest as stored.
     ASSERT_TRUE(m_frame = MakeFrame());
-    EXPECT_FALSE(m_frame->m_wndLegend.IsWindowVisible());
-    EXPECT_TRUE(m_frame->m_wndOutput.IsWindowVisible());
+    EXPECT_FALSE(m_frame->m_wndLegend.IsVisible());
+    EXPECT_TRUE(m_frame->m_wndOutput.IsVisible());
     EXPECT_EQ(m_app->m_nPreLoads, 1) << "the hook runs once";
 
     // Cleaning the workspace removes every stored key and nothing else.
@@ -283,4 +293,85 @@ TEST_F(Kit, LayoutIsStoredWhenTheFrameClosesAndLoadedWithTheNextFrame)
     EXPECT_FALSE(KeyExists(path + "\\BCGToolBar-593980"));
     EXPECT_EQ(StoredVisibility(path, ID_LEGEND), 99u);
     EXPECT_TRUE(KeyExists(path));
+}
+
+TEST_F(Kit, TooltipsAnswerInBothCharacterSetsAndKeepSeventyNineCharacters)
+{
+    ASSERT_TRUE(m_frame = MakeFrame());
+    CBCGPToolBar& bar = m_frame->m_wndLeftBar;
+    NMTTDISPINFOW wide = {};
+    wide.hdr.idFrom = ID_FIRST;
+    wide.hdr.code = TTN_NEEDTEXTW;
+    EXPECT_TRUE(bar.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&wide)));
+    EXPECT_EQ(std::wstring(wide.lpszText), L"First");
+    // A tip longer than the buffer: 79 characters and the terminator.
+    NMTTDISPINFOA narrow = {};
+    narrow.hdr.idFrom = 0x8404;
+    narrow.hdr.code = TTN_NEEDTEXTA;
+    EXPECT_TRUE(bar.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&narrow)));
+    EXPECT_EQ(std::string(narrow.lpszText), std::string(79, 'w'));
+    wide = {};
+    wide.hdr.idFrom = 0x8404;
+    wide.hdr.code = TTN_NEEDTEXTW;
+    EXPECT_TRUE(bar.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&wide)));
+    EXPECT_EQ(std::wstring(wide.lpszText), std::wstring(79, L'w'));
+    // No string, no tip.
+    narrow.hdr.idFrom = 0x84FF;
+    EXPECT_FALSE(bar.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&narrow)));
+}
+
+TEST_F(Kit, BarNeverDockedStaysOutOfTheLayoutAndABarMayDockOnlyWhereAllowed)
+{
+    ASSERT_TRUE(m_frame = MakeFrame());
+    CBCGPToolBar& hidden = m_frame->m_wndHiddenBar;
+    EXPECT_FALSE(hidden.GetStyle() & WS_VISIBLE);
+    EXPECT_FALSE(m_frame->GetDockManager()->IsDocked(&hidden));
+    EXPECT_EQ(hidden.GetCount(), 2);
+    EXPECT_EQ(m_frame->GetDockManager()->GetDockedAlignment(&m_frame->m_wndLegend), DWORD(CBRS_ALIGN_RIGHT));
+    EXPECT_EQ(m_frame->GetDockManager()->GetDockedAlignment(&m_frame->m_wndLeftBar), DWORD(CBRS_ALIGN_LEFT));
+
+    // The output pane docks only at the bottom: a request for the left side keeps it there.
+    EXPECT_TRUE(m_frame->DockControlBar(&m_frame->m_wndOutput, AFX_IDW_DOCKBAR_LEFT));
+    EXPECT_EQ(m_frame->GetDockManager()->GetDockedAlignment(&m_frame->m_wndOutput), DWORD(CBRS_ALIGN_BOTTOM));
+    // A frame that takes bars only on top refuses the panes.
+    CBCGPDockManager manager;
+    manager.EnableDocking(CBRS_ALIGN_TOP);
+    EXPECT_FALSE(manager.DockControlBar(&m_frame->m_wndTree));
+    EXPECT_TRUE(manager.DockControlBar(&m_frame->m_wndToolBar, AFX_IDW_DOCKBAR_TOP));
+    EXPECT_FALSE(manager.IsDocked(&m_frame->m_wndTree));
+}
+
+TEST_F(Kit, PaneCaptionCarriesItsIconAndTheInnerEdgeResizesThePane)
+{
+    ASSERT_TRUE(m_frame = MakeFrame());
+    ListPane& tree = m_frame->m_wndTree;
+    HICON icon = ::LoadIcon(nullptr, IDI_INFORMATION);
+    tree.SetIcon(icon, FALSE);
+    EXPECT_EQ(reinterpret_cast<HICON>(tree.SendMessage(WM_GETICON, ICON_SMALL)), icon);
+
+    // The legend's left edge drags: 30 pixels to the left widen it by 30.
+    ListPane& legend = m_frame->m_wndLegend;
+    CRect window;
+    legend.GetWindowRect(&window);
+    const CPoint edge(window.left + 1, window.top + 50);
+    EXPECT_EQ(legend.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(edge.x, edge.y)), HTLEFT);
+    EXPECT_EQ(legend.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(window.left + 20, window.top + 3)), HTBORDER);
+    legend.SendMessage(WM_NCLBUTTONDOWN, HTLEFT, MAKELPARAM(edge.x, edge.y));
+    // The captured mouse reports where it is relative to the pane as the pane is then.
+    auto at = [&legend](CPoint screen) {
+        legend.ScreenToClient(&screen);
+        return MAKELPARAM(screen.x, screen.y);
+    };
+    legend.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, at(CPoint(edge.x - 10, edge.y)));
+    EXPECT_EQ(InFrame(legend).Width(), 160);
+    legend.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, at(CPoint(edge.x - 30, edge.y)));
+    legend.SendMessage(WM_LBUTTONUP, 0, at(CPoint(edge.x - 30, edge.y)));
+    EXPECT_EQ(InFrame(legend).Width(), 180);
+    EXPECT_EQ(legend.GetDockedSize().cx, 180);
+    CRect client;
+    m_frame->GetClientRect(&client);
+    EXPECT_EQ(InFrame(legend).right, client.right);
+    // The output pane's edge is its top.
+    EXPECT_EQ(m_frame->m_wndOutput.GetSizingEdge(), static_cast<UINT>(HTTOP));
+    EXPECT_EQ(tree.GetSizingEdge(), static_cast<UINT>(HTRIGHT));
 }

@@ -17,7 +17,7 @@ TEST_F(Kit, ContextMenuManagerTracksTheRegisteredMenuForItsOwner)
     ASSERT_TRUE(m_frame = MakeFrame());
     CBCGPContextMenuManager* manager = m_app->GetContextMenuManager();
     ASSERT_EQ(manager, BCGPGetContextMenuManager());
-    ASSERT_EQ(manager->GetMenuCount(), 3);
+    ASSERT_EQ(manager->GetMenuCount(), 4);
     EXPECT_EQ(manager->GetMenuName(0), CString("Edit"));
     EXPECT_EQ(manager->GetMenuName(1), CString("Tree"));
     UINT id = 0;
@@ -169,7 +169,7 @@ TEST_F(Kit, MenuButtonDropsItsListBelowTheButtonAndAClickChooses)
 
 TEST_F(Kit, ListClosesWhenAnotherWindowIsActivated)
 {
-    ASSERT_TRUE(m_frame = MakeFrame());
+    ASSERT_TRUE(m_frame = MakeFrame(TRUE));
     CBCGPToolBar& bar = m_frame->m_wndToolBar;
     const CRect rect = bar.GetButtonRect(0);
     Click(bar, CPoint(rect.right - 3, rect.CenterPoint().y));
@@ -178,4 +178,30 @@ TEST_F(Kit, ListClosesWhenAnotherWindowIsActivated)
     m_frame->SetActiveWindow();
     PumpWaiting();
     EXPECT_EQ(CBCGPPopupMenu::GetActiveMenu(), nullptr);
+}
+
+TEST_F(Kit, FrameMayChangeAPopupsItemsBeforeItShows)
+{
+    ASSERT_TRUE(m_frame = MakeFrame());
+    CBCGPContextMenuManager* manager = m_app->GetContextMenuManager();
+    KitAnswer() = ID_TREE_EDIT;
+    ListPane& tree = m_frame->m_wndTree;
+    ASSERT_TRUE(manager->ShowPopupMenu(IDR_MENU_REPLACED, 10, 10, &tree));
+    EXPECT_EQ(KitEvents().back(), "replaced");
+    ASSERT_EQ(KitTracked().size(), 1u);
+    EXPECT_EQ(KitTracked()[0].ids, (std::vector<UINT>{0x8430, ID_TREE_EDIT}));
+    EXPECT_EQ(tree.m_commands, std::vector<UINT>{ID_TREE_EDIT});
+    // The registered menu keeps its placeholder for the next time.
+    EXPECT_NE(::GetMenuState(::GetSubMenu(manager->GetMenuById(IDR_MENU_REPLACED), 0), ID_REPLACED, MF_BYCOMMAND),
+              static_cast<UINT>(-1));
+
+    // A popup of the frame's own, as a right click on a toolbar asks for.
+    KitAnswer() = ID_PROBE;
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_KITFRAME));
+    CBCGPPopupMenu* popup = new CBCGPPopupMenu;
+    EXPECT_TRUE(popup->Create(m_frame, 30, 40, ::GetSubMenu(menu.m_hMenu, 0), FALSE, TRUE));
+    ASSERT_EQ(KitTracked().size(), 2u);
+    EXPECT_EQ(KitTracked()[1].owner, m_frame->m_hWnd);
+    EXPECT_EQ(m_frame->m_commands, std::vector<UINT>{ID_PROBE});
 }
