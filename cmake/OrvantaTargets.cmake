@@ -48,6 +48,7 @@ function(orvanta_test name)
     ENVIRONMENT "ORVANTA_FIXTURES=${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     TIMEOUT 1200)
   if(ARG_WINDOW)
-    set_tests_properties(${name} PROPERTIES LABELS window)
+    # Window tests share one display and one foreground window: never two at once.
+    set_tests_properties(${name} PROPERTIES LABELS window RESOURCE_LOCK display)
   endif()
 endfunction()

@@ -84,6 +84,8 @@ target_sources(test_ui_editor PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngRea
 target_include_directories(test_ui_editor PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
 target_link_libraries(test_ui_editor PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_ZLIB})
 add_dependencies(test_ui_editor PellwickResENG)
+# Their window halves show windows too.
+set_tests_properties(test_ui_editor test_ui_report PROPERTIES LABELS window RESOURCE_LOCK display)
 
 # The program's panes, document and application object, in process, with its English language library.
 orvanta_test(test_app_shell_win WINDOW DIR app/shell/win LIBS OrvantaWindows OrvantaDialogHarness OrvFrame shlwapi)
