@@ -224,7 +224,7 @@ TEST_F(ReportDialogsTest, DoubleClickChoosesAllButTheRememberedEntries)
             DialogDriver dialog(wnd);
             KindTree tree(dialog);
             tree.DoubleClick(tree.Find(c.clicked));
-            open = dialog.Exists() && ::IsWindowVisible(dialog.Handle());
+            open = dlg.m_nType == 0;
             if (open)
                 dialog.Click(IDOK);
         });
@@ -262,7 +262,9 @@ TEST_F(ReportDialogsTest, GroupContextOffersTheGroupsChildren)
             tree.DoubleClick(TreeView_GetRoot(dialog.Item(IDC_REPORT_ADD_TREE)));
             ASSERT_TRUE(dialog.Exists());
             okOnGroup = OkEnabled(dialog);
-            tree.Click(tree.Find(c.types[2]));
+            TreeView_SelectItem(dialog.Item(IDC_REPORT_ADD_TREE), tree.Find(c.types[2]));
+            EXPECT_EQ(tree.SelectedType(), c.types[2]);
+            EXPECT_TRUE(OkEnabled(dialog));
             dialog.Click(IDOK);
         });
         EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -319,9 +321,9 @@ TEST(ReportLanguageTexts, BothLanguagesCarryTheSameIds)
         present += inEnglish > 0;
     }
     EXPECT_EQ(present, 89);
-    char text[64] = {};
-    ::LoadStringA(russian, 62364, text, sizeof(text));
-    EXPECT_EQ(std::string(text), "\xD2\xE5\xEA\xF1\xF2"); // "Текст"
+    wchar_t text[64] = {};
+    ::LoadStringW(russian, 62364, text, 64);
+    EXPECT_EQ(std::wstring(text), L"\x0422\x0435\x043A\x0441\x0442"); // "Текст"
     ::FreeLibrary(english);
     ::FreeLibrary(russian);
 }

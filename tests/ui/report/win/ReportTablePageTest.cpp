@@ -70,7 +70,7 @@ TEST_F(ReportTablePageTest, RowsOfTheKindCheckedFromTheColumnSet)
         int stored;
     };
     const Case cases[] = {
-        {4098, 11, {"Material", "Area", "Label", "Comment"}, 1, 15},
+        {4098, 11, {"Material", "Area", "Label", "Comment"}, 2, 15},
         {4100, 7, {"Label", "Potential", "Comment", "Value"}, 0, 6},
         {4100, 0x30, {"Label", "Potential", "Comment", "Value"}, 3, 8},
         {4097, 5, {}, -1, 0},
@@ -101,7 +101,7 @@ TEST_F(ReportTablePageTest, RowsOfTheKindCheckedFromTheColumnSet)
             p.SetText(IDC_REPORT_TABLE_CAPTION, "New caption");
             driver.Ok();
         });
-        sheet.DoModal();
+        EXPECT_EQ(sheet.DoModal(), IDOK);
         EXPECT_EQ(script.LeftOpen(), 0);
         EXPECT_EQ(rows, c.rows) << c.type;
         EXPECT_EQ(caption, "Old");

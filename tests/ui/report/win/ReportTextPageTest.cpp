@@ -50,7 +50,7 @@ TEST_F(ReportTextPageTest, ShowsTheTextAndWritesItBackOnLeaving)
         driver.Page().SetText(IDC_REPORT_TEXT, "New paragraph\r\nsecond line");
         driver.Ok();
     });
-    sheet.DoModal();
+    EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_EQ(script.LeftOpen(), 0);
     EXPECT_EQ(shown, "Old paragraph");
     EXPECT_EQ(std::string(item.m_strText), "New paragraph\r\nsecond line");
@@ -68,7 +68,7 @@ TEST_F(ReportTextPageTest, UnboundPageWritesNothing)
         driver.Page().SetText(IDC_REPORT_TEXT, "typed");
         driver.Ok();
     });
-    sheet.DoModal();
+    EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_EQ(script.LeftOpen(), 0);
     EXPECT_EQ(shown, "");
 }
