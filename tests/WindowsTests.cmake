@@ -96,3 +96,7 @@ add_dependencies(test_app_shell_win OrvantaResENG OrvantaResRUS PellwickResENG P
 add_executable(e2e_helper e2e/helper/e2e_helper.cpp)
 target_link_libraries(e2e_helper PRIVATE user32 advapi32 version)
 add_dependencies(e2e_helper Orvanta OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
+
+# The report editor's windows, driven through the harness with Pellwick's language libraries.
+target_link_libraries(test_ui_report PRIVATE OrvantaDialogHarness)
+add_dependencies(test_ui_report PellwickResENG PellwickResRUS)

@@ -1,0 +1,74 @@
+// The free text page in a sheet: the item's text shown, the typed text written back on leaving.
+#include "DialogHarness.h"
+#include "FEMInterfaceReportText.h"
+#include "win/FEMInterfaceReportTextPage.h"
+
+#include "../../../../resources/PellwickResource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using harness::ModalScript;
+using harness::SheetDriver;
+
+namespace
+{
+class ReportTextPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(m_language, nullptr);
+        m_previous = AfxGetResourceHandle();
+        AfxSetResourceHandle(m_language);
+    }
+    void TearDown() override
+    {
+        AfxSetResourceHandle(m_previous);
+        if (m_language != nullptr)
+            ::FreeLibrary(m_language);
+    }
+    HMODULE m_language = nullptr;
+    HINSTANCE m_previous = nullptr;
+};
+} // namespace
+
+TEST_F(ReportTextPageTest, ShowsTheTextAndWritesItBackOnLeaving)
+{
+    CFEMInterfaceReportText item;
+    item.m_strText = "Old paragraph";
+    CFEMInterfaceReportTextPage page;
+    page.m_pItem = &item;
+    CPropertySheet sheet("Report");
+    sheet.AddPage(&page);
+    std::string shown;
+    ModalScript script([&](CWnd* wnd) {
+        SheetDriver driver(wnd);
+        shown = driver.Page().Text(IDC_REPORT_TEXT);
+        driver.Page().SetText(IDC_REPORT_TEXT, "New paragraph\r\nsecond line");
+        driver.Ok();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_EQ(shown, "Old paragraph");
+    EXPECT_EQ(std::string(item.m_strText), "New paragraph\r\nsecond line");
+}
+
+TEST_F(ReportTextPageTest, UnboundPageWritesNothing)
+{
+    CFEMInterfaceReportTextPage page;
+    CPropertySheet sheet("Report");
+    sheet.AddPage(&page);
+    std::string shown = "?";
+    ModalScript script([&](CWnd* wnd) {
+        SheetDriver driver(wnd);
+        shown = driver.Page().Text(IDC_REPORT_TEXT);
+        driver.Page().SetText(IDC_REPORT_TEXT, "typed");
+        driver.Ok();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_EQ(shown, "");
+}
