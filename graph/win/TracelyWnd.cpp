@@ -33,6 +33,8 @@ BEGIN_MESSAGE_MAP(CTracelyWnd, CWnd)
     ON_MESSAGE(WM_MEASUREITEM, OnMeasureMenuItem)
     ON_MESSAGE(WM_DRAWITEM, OnDrawMenuItem)
     ON_MESSAGE(WM_MENUCHAR, OnMenuChar)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
     ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
     ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
@@ -669,4 +671,33 @@ LRESULT CTracelyWnd::OnMenuChar(WPARAM wParam, LPARAM lParam)
     if (const LRESULT found = BCMenu::FindKeyboardShortcut(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)))
         return found;
     return Default();
+}
+
+BOOL CTracelyWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    UINT nID = (UINT)pNMHDR->idFrom;
+    const UINT flags = pNMHDR->code == TTN_NEEDTEXTA ? reinterpret_cast<NMTTDISPINFOA*>(pNMHDR)->uFlags
+                                                      : reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->uFlags;
+    if (flags & TTF_IDISHWND)
+        nID = (UINT)::GetDlgCtrlID(reinterpret_cast<HWND>(pNMHDR->idFrom));
+    CString tip;
+    if (nID) {
+        const CString full = CTracelyLanguage::LoadString(nID);
+        const int feed = full.Find('\n');
+        if (feed >= 0)
+            tip = full.Mid(feed + 1);
+    }
+    char text[80] = {};
+    lstrcpynA(text, tip, sizeof(text));
+    if (pNMHDR->code == TTN_NEEDTEXTA) {
+        lstrcpynA(reinterpret_cast<NMTTDISPINFOA*>(pNMHDR)->szText, text, 80);
+    } else {
+        NMTTDISPINFOW* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+        ::MultiByteToWideChar(CP_ACP, 0, text, -1, pInfo->szText, 80);
+        pInfo->szText[79] = 0;
+    }
+    *pResult = 0;
+    if (pNMHDR->hwndFrom)
+        ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE);
+    return TRUE;
 }

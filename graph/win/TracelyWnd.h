@@ -61,6 +61,7 @@ protected:
     LRESULT OnMeasureMenuItem(WPARAM wParam, LPARAM lParam);
     LRESULT OnDrawMenuItem(WPARAM wParam, LPARAM lParam);
     LRESULT OnMenuChar(WPARAM wParam, LPARAM lParam);
+    BOOL OnToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
     LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);

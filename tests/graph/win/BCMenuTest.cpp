@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
@@ -461,4 +463,47 @@ TEST(KitContextMenu, GraphContextMenuIsBuiltWithImagesAndItsCommandRuns)
     EXPECT_EQ(CTracely::GM_SCALEX, graph.GetCurMode());
     graph.DestroyWindow();
     host.DestroyWindow();
+}
+
+TEST_F(KitMenuBar, ToolTipsComeFromTheLibraryStringsInBothForms)
+{
+    // The notifications come from a tip window, as the bar's tips send them.
+    HWND hTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, "", WS_POPUP, 0, 0, 0, 0, m_wnd.m_hWnd, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(nullptr, hTip);
+    NMTTDISPINFOA ansi = {};
+    ansi.hdr.hwndFrom = hTip;
+    ansi.hdr.idFrom = ID_TRACELY_SCALEX;
+    ansi.hdr.code = TTN_NEEDTEXTA;
+    m_wnd.SendMessage(WM_NOTIFY, ID_TRACELY_SCALEX, (LPARAM)&ansi);
+    EXPECT_EQ("Zoom Axis X", std::string(ansi.szText));
+
+    NMTTDISPINFOW wide = {};
+    wide.hdr.hwndFrom = hTip;
+    wide.hdr.idFrom = ID_TRACELY_OPEN;
+    wide.hdr.code = TTN_NEEDTEXTW;
+    m_wnd.SendMessage(WM_NOTIFY, ID_TRACELY_OPEN, (LPARAM)&wide);
+    EXPECT_EQ(std::wstring(L"Open"), std::wstring(wide.szText));
+
+    // A tool that is a window: its control id selects the string.
+    CWnd* pBar = m_wnd.GetToolBar();
+    NMTTDISPINFOA byWindow = {};
+    byWindow.hdr.hwndFrom = hTip;
+    byWindow.hdr.idFrom = (UINT_PTR)pBar->m_hWnd;
+    byWindow.hdr.code = TTN_NEEDTEXTA;
+    byWindow.uFlags = TTF_IDISHWND;
+    ::SetWindowLongA(pBar->m_hWnd, GWL_ID, ID_TRACELY_ABOUT);
+    m_wnd.SendMessage(WM_NOTIFY, ID_TRACELY_ABOUT, (LPARAM)&byWindow);
+    ::SetWindowLongA(pBar->m_hWnd, GWL_ID, 59392);
+    EXPECT_EQ("About Graph", std::string(byWindow.szText));
+
+    // No string: an empty tip.
+    NMTTDISPINFOA none = {};
+    none.hdr.hwndFrom = hTip;
+    none.hdr.idFrom = 32600;
+    none.hdr.code = TTN_NEEDTEXTA;
+    lstrcpyA(none.szText, "stale");
+    m_wnd.SendMessage(WM_NOTIFY, 32600, (LPARAM)&none);
+    EXPECT_EQ("", std::string(none.szText));
+    ::DestroyWindow(hTip);
 }
