@@ -1,5 +1,6 @@
 #include "Tracely.h"
 
+#include "BCMenu.h"
 #include "PlumeriaResource.h"
 #include "TracelyCursorTracker.h"
 #include "TracelyDataLabel.h"
@@ -47,6 +48,9 @@ BEGIN_MESSAGE_MAP(CTracely, CWnd)
     ON_WM_SETCURSOR()
     ON_WM_CONTEXTMENU()
     ON_WM_INITMENUPOPUP()
+    ON_MESSAGE(WM_MEASUREITEM, OnMeasureMenuItem)
+    ON_MESSAGE(WM_DRAWITEM, OnDrawMenuItem)
+    ON_MESSAGE(WM_MENUCHAR, OnMenuChar)
     ON_WM_GETDLGCODE()
     ON_COMMAND(ID_TRACELY_CANCEL, OnCancelCommand)
     ON_UPDATE_COMMAND_UI(ID_TRACELY_CANCEL, OnUpdateCancel)
@@ -981,10 +985,13 @@ void CTracely::OnContextMenu(CWnd*, CPoint point)
     }
     if (CTracelySubplot* p = SubplotAtPlotArea(client))
         m_pZoomSubplot = p;
-    CMenu menu;
+    BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_XP);
+    BCMenu menu;
     const void* pTemplate = ZeltLoadResource(RT_MENU, IDR_TRACELY_CONTEXT, GetLanguage());
     if (!pTemplate || !menu.LoadMenuIndirect(pTemplate))
         return;
+    if (HINSTANCE hInst = CTracelyLanguage::FindImageHandle(IDR_TRACELY_CONTEXT_IMAGES, MAKEINTRESOURCE(241)))
+        menu.LoadToolbar(hInst, IDR_TRACELY_CONTEXT_IMAGES);
     CMenu* pPopup = menu.GetSubMenu(0);
     if (!pPopup)
         return;
@@ -1012,8 +1019,30 @@ void CTracely::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
     // A changed item text would drop the default mark.
     const UINT defaultItem = ::GetMenuDefaultItem(pPopupMenu->GetSafeHmenu(), FALSE, GMDI_USEDISABLED);
     UpdateMenu(pPopupMenu);
+    BCMenu::RefreshItems(pPopupMenu->GetSafeHmenu());
     if (defaultItem != (UINT)-1)
         pPopupMenu->SetDefaultItem(defaultItem);
+}
+
+LRESULT CTracely::OnMeasureMenuItem(WPARAM, LPARAM lParam)
+{
+    if (BCMenu::MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)))
+        return TRUE;
+    return Default();
+}
+
+LRESULT CTracely::OnDrawMenuItem(WPARAM, LPARAM lParam)
+{
+    if (BCMenu::DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)))
+        return TRUE;
+    return Default();
+}
+
+LRESULT CTracely::OnMenuChar(WPARAM wParam, LPARAM lParam)
+{
+    if (const LRESULT found = BCMenu::FindKeyboardShortcut(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)))
+        return found;
+    return Default();
 }
 
 void CTracely::UpdateMenu(CMenu* pPopup)

@@ -149,6 +149,9 @@ protected:
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    LRESULT OnMeasureMenuItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawMenuItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMenuChar(WPARAM wParam, LPARAM lParam);
     UINT OnGetDlgCode();
 
     void OnCancelCommand();

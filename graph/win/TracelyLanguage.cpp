@@ -42,3 +42,12 @@ HINSTANCE CTracelyLanguage::FindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszTyp
 {
     return ZeltFindResourceHandle(lpszName, lpszType, GetLanguage());
 }
+
+HINSTANCE CTracelyLanguage::FindImageHandle(UINT nID, LPCTSTR lpszType)
+{
+    // The lookup answers the resource handle of the process when no module holds the resource.
+    HINSTANCE hInst = FindResourceHandle(MAKEINTRESOURCE(nID), lpszType);
+    if (::FindResourceExA(hInst, lpszType, MAKEINTRESOURCE(nID), GetLanguage()))
+        return hInst;
+    return ZeltFindResourceHandle(MAKEINTRESOURCE(nID), lpszType, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+}

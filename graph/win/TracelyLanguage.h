@@ -22,6 +22,8 @@ public:
     static CString LoadString(UINT nID);
     // The module that holds a resource of the library in its language.
     static HINSTANCE FindResourceHandle(LPCTSTR lpszName, LPCTSTR lpszType);
+    // The same, falling back to English (images kept in one copy).
+    static HINSTANCE FindImageHandle(UINT nID, LPCTSTR lpszType);
 
     WORD m_wLangID;
 };

@@ -30,6 +30,11 @@ BEGIN_MESSAGE_MAP(CTracelyWnd, CWnd)
     ON_WM_INITMENU()
     ON_WM_INITMENUPOPUP()
     ON_WM_MENUSELECT()
+    ON_MESSAGE(WM_MEASUREITEM, OnMeasureMenuItem)
+    ON_MESSAGE(WM_DRAWITEM, OnDrawMenuItem)
+    ON_MESSAGE(WM_MENUCHAR, OnMenuChar)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
     ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
     ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
@@ -99,10 +104,18 @@ CTracelyWnd::~CTracelyWnd()
     }
 }
 
-BOOL CTracelyWnd::LoadWindowMenu(CMenu& menu)
+BOOL CTracelyWnd::LoadWindowMenu(BCMenu& menu)
 {
-    const void* pTemplate = ZeltLoadResource(RT_MENU, IDR_TRACELY_WND_MENU, CTracelyLanguage::GetLanguage());
-    return pTemplate && menu.LoadMenuIndirect(pTemplate);
+    const WORD lang = CTracelyLanguage::GetLanguage();
+    BCMenu::SetMenuDrawMode(BCMenu::BCMENU_DRAWMODE_XP);
+    if (HINSTANCE hInst = CTracelyLanguage::FindImageHandle(IDB_TRACELY_UNCHECKED, RT_BITMAP))
+        menu.LoadCheckBitmaps(hInst, IDB_TRACELY_UNCHECKED, IDB_TRACELY_CHECKED);
+    const void* pTemplate = ZeltLoadResource(RT_MENU, IDR_TRACELY_WND_MENU, lang);
+    if (!pTemplate || !menu.LoadMenuIndirect(pTemplate))
+        return FALSE;
+    if (HINSTANCE hInst = CTracelyLanguage::FindImageHandle(IDR_TRACELY_MENU_IMAGES, MAKEINTRESOURCE(241)))
+        menu.LoadToolbar(hInst, IDR_TRACELY_MENU_IMAGES);
+    return TRUE;
 }
 
 void CTracelyWnd::SetIcons()
@@ -115,7 +128,7 @@ BOOL CTracelyWnd::Create(CString strTitle, BOOL bAutoDelete, CWnd* pParent)
 {
     m_strTitle = strTitle;
     m_bAutoDelete = bAutoDelete;
-    CMenu* pMenu = new CMenu;
+    BCMenu* pMenu = new BCMenu;
     if (!LoadWindowMenu(*pMenu)) {
         delete pMenu;
         return FALSE;
@@ -327,13 +340,18 @@ void CTracelyWnd::OnInitMenu(CMenu* pMenu)
 {
     CWnd::OnInitMenu(pMenu);
     UpdateMenu(pMenu);
+    if (pMenu)
+        for (int i = 0, n = (int)pMenu->GetMenuItemCount(); i < n; ++i)
+            BCMenu::RefreshItems(::GetSubMenu(pMenu->GetSafeHmenu(), i));
 }
 
 void CTracelyWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
 {
     CWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
-    if (!bSysMenu)
+    if (!bSysMenu) {
         UpdateMenu(pPopupMenu);
+        BCMenu::RefreshItems(pPopupMenu->GetSafeHmenu());
+    }
 }
 
 void CTracelyWnd::UpdateMenu(CMenu* pMenu)
@@ -362,7 +380,7 @@ void CTracelyWnd::ChangeLanguage(WORD wLangID)
     if (wLangID == CTracelyLanguage::GetLanguage())
         return;
     CTracelyLanguage::SetLanguage(wLangID);
-    CMenu* pMenu = new CMenu;
+    BCMenu* pMenu = new BCMenu;
     if (LoadWindowMenu(*pMenu)) {
         ::SetMenu(m_hWnd, pMenu->GetSafeHmenu());
         if (m_pMenu) {
@@ -633,3 +651,53 @@ void CTracelyWnd::OnUpdateDataLine(CCmdUI* pCmdUI)
 void CTracelyWnd::OnDataExport() { m_graph.DataExport(); }
 void CTracelyWnd::OnUpdateDataExport(CCmdUI* pCmdUI) { pCmdUI->Enable(m_graph.EnableDataExport()); }
 void CTracelyWnd::OnUpdateEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
+LRESULT CTracelyWnd::OnMeasureMenuItem(WPARAM, LPARAM lParam)
+{
+    if (BCMenu::MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)))
+        return TRUE;
+    return Default();
+}
+
+LRESULT CTracelyWnd::OnDrawMenuItem(WPARAM, LPARAM lParam)
+{
+    if (BCMenu::DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)))
+        return TRUE;
+    return Default();
+}
+
+LRESULT CTracelyWnd::OnMenuChar(WPARAM wParam, LPARAM lParam)
+{
+    if (const LRESULT found = BCMenu::FindKeyboardShortcut(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)))
+        return found;
+    return Default();
+}
+
+BOOL CTracelyWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    UINT nID = (UINT)pNMHDR->idFrom;
+    const UINT flags = pNMHDR->code == TTN_NEEDTEXTA ? reinterpret_cast<NMTTDISPINFOA*>(pNMHDR)->uFlags
+                                                      : reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->uFlags;
+    if (flags & TTF_IDISHWND)
+        nID = (UINT)::GetDlgCtrlID(reinterpret_cast<HWND>(pNMHDR->idFrom));
+    CString tip;
+    if (nID) {
+        const CString full = CTracelyLanguage::LoadString(nID);
+        const int feed = full.Find('\n');
+        if (feed >= 0)
+            tip = full.Mid(feed + 1);
+    }
+    char text[80] = {};
+    lstrcpynA(text, tip, sizeof(text));
+    if (pNMHDR->code == TTN_NEEDTEXTA) {
+        lstrcpynA(reinterpret_cast<NMTTDISPINFOA*>(pNMHDR)->szText, text, 80);
+    } else {
+        NMTTDISPINFOW* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+        ::MultiByteToWideChar(CP_ACP, 0, text, -1, pInfo->szText, 80);
+        pInfo->szText[79] = 0;
+    }
+    *pResult = 0;
+    if (pNMHDR->hwndFrom)
+        ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE);
+    return TRUE;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvWin.h"
+#include "BCMenu.h"
 #include "bars/ToolBar.h"
 #include "PlumeriaExport.h"
 #include "Tracely.h"
@@ -43,7 +44,7 @@ public:
 protected:
     void PostNcDestroy() override;
     void RecalcLayout();
-    BOOL LoadWindowMenu(CMenu& menu);
+    BOOL LoadWindowMenu(BCMenu& menu);
     void SetIcons();
     void ShowPrompt(UINT nID);
 
@@ -57,6 +58,10 @@ protected:
     void OnInitMenu(CMenu* pMenu);
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    LRESULT OnMeasureMenuItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDrawMenuItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMenuChar(WPARAM wParam, LPARAM lParam);
+    BOOL OnToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
     LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
@@ -111,6 +116,6 @@ private:
     BOOL m_bLegendsShown;
     BOOL m_bMaximised;
     CRect m_windowRect;
-    CMenu* m_pMenu;
+    BCMenu* m_pMenu;
     BOOL m_bNoPopMessage;
 };
