@@ -62,6 +62,75 @@ BOOL CZeltButtonBase::PreCreateWindow(CREATESTRUCT& cs)
     return CButton::PreCreateWindow(cs);
 }
 
+void CZeltButtonBase::SubclassMarkButton()
+{
+    ReadTypeFlags(GetStyle());
+    if (m_bXPStyle) {
+        m_bChecked = (int)::SendMessageA(m_hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        ::SetWindowLongA(m_hWnd, GWL_STYLE, (GetStyle() & ~BS_TYPEMASK) | BS_OWNERDRAW);
+    }
+    CButton::PreSubclassWindow();
+}
+
+BOOL CZeltButtonBase::PreCreateMarkButton(CREATESTRUCT& cs)
+{
+    ReadTypeFlags(cs.style);
+    if (m_bXPStyle)
+        cs.style = (cs.style & ~BS_TYPEMASK) | BS_OWNERDRAW;
+    return CButton::PreCreateWindow(cs);
+}
+
+BOOL CZeltButtonBase::SwitchMarkStyle(BOOL bXPStyle, DWORD dwClassicType)
+{
+    if ((bXPStyle != 0) == (m_bXPStyle != 0))
+        return FALSE;
+    m_bXPStyle = bXPStyle ? 1 : 0;
+    if (!m_hWnd)
+        return FALSE;
+    if (m_bXPStyle)
+        m_bChecked = (int)SendMessage(BM_GETCHECK) != 0;
+    ::SetWindowLongA(m_hWnd, GWL_STYLE, (GetStyle() & ~BS_TYPEMASK) | (m_bXPStyle ? BS_OWNERDRAW : dwClassicType));
+    return TRUE;
+}
+
+void CZeltButtonBase::GetMarkFrameColors(BOOL bHot, COLORREF& crPen, COLORREF& crFill)
+{
+    CZeltGlobalData* g = CZeltGlobalData::GetInstance();
+    crPen = g->m_clrBtnShadow;
+    crFill = g->m_clrBtnHilight;
+    if (!IsWindowEnabled()) {
+        crFill = g->m_clrBtnFace;
+    } else if (m_bPressed) {
+        crPen = g->m_clrHilight;
+        crFill = g->m_clrXPPressedFill;
+    } else if (bHot) {
+        crPen = g->m_clrHilight;
+        crFill = g->m_clrXPHotFill;
+    }
+}
+
+COLORREF CZeltButtonBase::GetMarkColor()
+{
+    CZeltGlobalData* g = CZeltGlobalData::GetInstance();
+    return !IsWindowEnabled() ? g->m_clrBtnShadow : (m_bPressed ? g->m_clrBtnHilight : g->m_clrBtnText);
+}
+
+void CZeltButtonBase::DrawMarkCaption(CDC* pDC, CRect caption, BOOL bFocus)
+{
+    CZeltGlobalData* g = CZeltGlobalData::GetInstance();
+    CString text;
+    GetWindowText(text);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(!IsWindowEnabled() ? g->m_clrBtnShadow : g->m_clrBtnText);
+    pDC->DrawText(text, caption, DT_SINGLELINE | DT_BOTTOM);
+    if (bFocus && !text.IsEmpty()) {
+        CSize extent = pDC->GetTextExtent(text);
+        CRect focus(caption.left, caption.bottom - extent.cy, caption.left + extent.cx, caption.bottom);
+        focus.InflateRect(1, 1);
+        pDC->DrawFocusRect(focus);
+    }
+}
+
 void CZeltButtonBase::NotifyParentClicked(HWND hWnd)
 {
     HWND hParent = ::GetParent(hWnd);

@@ -37,6 +37,17 @@ public:
 
 protected:
     void ReadTypeFlags(DWORD dwStyle);
+    // Check boxes and radio buttons: owner-drawn in the flat look, keeping their check.
+    void SubclassMarkButton();
+    BOOL PreCreateMarkButton(CREATESTRUCT& cs);
+    // Sets the look flag: owner-drawn keeping the check, or back to dwClassicType.
+    // FALSE when the look stayed or there is no window yet.
+    BOOL SwitchMarkStyle(BOOL bXPStyle, DWORD dwClassicType);
+    // The flat look of the box or circle for the state, and of its mark.
+    void GetMarkFrameColors(BOOL bHot, COLORREF& crPen, COLORREF& crFill);
+    COLORREF GetMarkColor();
+    // The caption beside the box or circle, with the focus rectangle around its text.
+    void DrawMarkCaption(CDC* pDC, CRect caption, BOOL bFocus);
     BOOL StepRadioGroup(BOOL bPrevious);
     void UncheckRestOfGroup();
     void ReleaseHeldCapture();

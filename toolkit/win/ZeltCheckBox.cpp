@@ -12,36 +12,15 @@ CZeltCheckBox::CZeltCheckBox() = default;
 
 CZeltCheckBox::~CZeltCheckBox() = default;
 
-void CZeltCheckBox::PreSubclassWindow()
-{
-    ReadTypeFlags(GetStyle());
-    if (m_bXPStyle) {
-        m_bChecked = (int)::SendMessageA(m_hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        ::SetWindowLongA(m_hWnd, GWL_STYLE, (GetStyle() & ~BS_TYPEMASK) | BS_OWNERDRAW);
-    }
-    CButton::PreSubclassWindow();
-}
+void CZeltCheckBox::PreSubclassWindow() { SubclassMarkButton(); }
 
-BOOL CZeltCheckBox::PreCreateWindow(CREATESTRUCT& cs)
-{
-    ReadTypeFlags(cs.style);
-    if (m_bXPStyle)
-        cs.style = (cs.style & ~BS_TYPEMASK) | BS_OWNERDRAW;
-    return CButton::PreCreateWindow(cs);
-}
+BOOL CZeltCheckBox::PreCreateWindow(CREATESTRUCT& cs) { return PreCreateMarkButton(cs); }
 
 void CZeltCheckBox::SetXPStyle(BOOL bXPStyle)
 {
-    if ((bXPStyle != 0) == (m_bXPStyle != 0))
+    if (!SwitchMarkStyle(bXPStyle, BS_AUTOCHECKBOX))
         return;
-    m_bXPStyle = bXPStyle ? 1 : 0;
-    if (!m_hWnd)
-        return;
-    if (m_bXPStyle) {
-        m_bChecked = (int)SendMessage(BM_GETCHECK) != 0;
-        ::SetWindowLongA(m_hWnd, GWL_STYLE, (GetStyle() & ~BS_TYPEMASK) | BS_OWNERDRAW);
-    } else {
-        ::SetWindowLongA(m_hWnd, GWL_STYLE, (GetStyle() & ~BS_TYPEMASK) | BS_AUTOCHECKBOX);
+    if (!m_bXPStyle) {
         const int checked = m_bChecked;
         m_bChecked = !checked; // let the set below pass to the system
         SendMessage(BM_SETCHECK, checked);
@@ -61,20 +40,11 @@ void CZeltCheckBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     HGDIOBJ hOldFont = ::SelectObject(pDC->m_hDC, ::GetStockObject(DEFAULT_GUI_FONT));
     pDC->FillSolidRect(item, g->m_clrBtnFace);
 
-    const BOOL bDisabled = !IsWindowEnabled();
     const int top = (item.top + item.bottom - 13) / 2;
     CRect box(item.left + 1, top, item.left + 14, top + 13);
-    COLORREF pen = g->m_clrBtnShadow;
-    COLORREF fill = g->m_clrBtnHilight;
-    if (bDisabled) {
-        fill = g->m_clrBtnFace;
-    } else if (m_bPressed) {
-        pen = g->m_clrHilight;
-        fill = g->m_clrXPPressedFill;
-    } else if (m_bMouseInside) {
-        pen = g->m_clrHilight;
-        fill = g->m_clrXPHotFill;
-    }
+    COLORREF pen = 0;
+    COLORREF fill = 0;
+    GetMarkFrameColors(m_bMouseInside, pen, fill);
     {
         CPen framePen(PS_SOLID, 1, pen);
         CBrush fillBrush(fill);
@@ -85,7 +55,7 @@ void CZeltCheckBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
         pDC->SelectObject(pOldBrush);
     }
     if (m_bChecked) {
-        const COLORREF mark = bDisabled ? g->m_clrBtnShadow : (m_bPressed ? g->m_clrBtnHilight : g->m_clrBtnText);
+        const COLORREF mark = GetMarkColor();
         CPen markPen(PS_SOLID, 1, mark);
         CPen* pOldPen = pDC->SelectObject(&markPen);
         for (int k = 0; k < 3; ++k) {
@@ -95,17 +65,7 @@ void CZeltCheckBox::DrawItem(LPDRAWITEMSTRUCT lpDIS)
         }
         pDC->SelectObject(pOldPen);
     }
-    CString text;
-    GetWindowText(text);
     CRect caption(item.left + 18, item.top, item.right, box.bottom + 1);
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(bDisabled ? g->m_clrBtnShadow : g->m_clrBtnText);
-    pDC->DrawText(text, caption, DT_SINGLELINE | DT_BOTTOM);
-    if (::GetFocus() == m_hWnd && !text.IsEmpty()) {
-        CSize extent = pDC->GetTextExtent(text);
-        CRect focus(caption.left, caption.bottom - extent.cy, caption.left + extent.cx, caption.bottom);
-        focus.InflateRect(1, 1);
-        pDC->DrawFocusRect(focus);
-    }
+    DrawMarkCaption(pDC, caption, ::GetFocus() == m_hWnd);
     ::SelectObject(pDC->m_hDC, hOldFont);
 }

@@ -4,14 +4,11 @@
 #include "ZeltColorDialog.h"
 #include "ZeltColorPicker.h"
 #include "ZeltGlobalData.h"
-#include "ZeltMemDC.h"
 #include "ZeltResource.h"
 
 #include <vector>
 
-BEGIN_MESSAGE_MAP(CZeltColorPopup, CWnd)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
+BEGIN_MESSAGE_MAP(CZeltColorPopup, CZeltPopupWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -47,11 +44,6 @@ CZeltColorPopup::CZeltColorPopup(CPoint point, COLORREF crColor, COLORREF crDefa
     m_Grid.m_bAutoRow = !m_strDefaultText.IsEmpty();
     m_Grid.m_bCustomRow = !m_strCustomText.IsEmpty();
 
-    NONCLIENTMETRICSA metrics = {};
-    metrics.cbSize = sizeof(metrics);
-    ::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    m_Font.CreateFontIndirect(&metrics.lfMessageFont);
-
     std::vector<BYTE> buffer(sizeof(LOGPALETTE) + CZeltColorGrid::COLOR_COUNT * sizeof(PALETTEENTRY));
     LOGPALETTE* pLogPalette = reinterpret_cast<LOGPALETTE*>(buffer.data());
     pLogPalette->palVersion = 0x300;
@@ -69,18 +61,11 @@ CZeltColorPopup::CZeltColorPopup(CPoint point, COLORREF crColor, COLORREF crDefa
     Create(point);
 }
 
-CZeltColorPopup::~CZeltColorPopup()
-{
-    m_Font.DeleteObject();
-    m_Palette.DeleteObject();
-}
+CZeltColorPopup::~CZeltColorPopup() { m_Palette.DeleteObject(); }
 
 BOOL CZeltColorPopup::Create(CPoint point)
 {
-    LPCSTR className = AfxRegisterWndClass(CS_CLASSDC | CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW,
-                                           ::LoadCursorA(nullptr, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
-    HWND hOwner = m_hPicker ? ::GetParent(m_hPicker) : nullptr;
-    if (!CreateEx(0, className, "", WS_POPUP, point.x, point.y, 100, 100, hOwner, nullptr))
+    if (!CreatePopup(m_hPicker, point, CSize(100, 100)))
         return FALSE;
 
     // Layout.
@@ -191,8 +176,6 @@ void CZeltColorPopup::EndSelection(UINT message)
     DestroyWindow();
 }
 
-void CZeltColorPopup::PostNcDestroy() { delete this; }
-
 void CZeltColorPopup::OnMouseMove(UINT, CPoint point)
 {
     CRect client;
@@ -208,11 +191,7 @@ void CZeltColorPopup::OnMouseMove(UINT, CPoint point)
 
 void CZeltColorPopup::OnLButtonDown(UINT, CPoint point)
 {
-    CPoint screen = point;
-    ClientToScreen(&screen);
-    CRect window;
-    GetWindowRect(&window);
-    if (window.PtInRect(screen)) {
+    if (IsInWindow(point)) {
         m_bButtonDown = 1;
         Invalidate(FALSE);
     }
@@ -221,11 +200,7 @@ void CZeltColorPopup::OnLButtonDown(UINT, CPoint point)
 void CZeltColorPopup::OnLButtonUp(UINT, CPoint point)
 {
     m_bButtonDown = 0;
-    CPoint screen = point;
-    ClientToScreen(&screen);
-    CRect window;
-    GetWindowRect(&window);
-    EndSelection(window.PtInRect(screen) ? COLORPICKER_SELENDOK : COLORPICKER_SELENDCANCEL);
+    EndSelection(IsInWindow(point) ? COLORPICKER_SELENDOK : COLORPICKER_SELENDCANCEL);
 }
 
 void CZeltColorPopup::OnKeyDown(UINT nChar, UINT, UINT)
@@ -285,21 +260,6 @@ LRESULT CZeltColorPopup::OnPaletteChanged(WPARAM wParam, LPARAM)
     return result;
 }
 
-BOOL CZeltColorPopup::OnEraseBkgnd(CDC*) { return TRUE; }
-
-void CZeltColorPopup::OnPaint()
-{
-    PAINTSTRUCT ps;
-    CDC* pDC = BeginPaint(&ps);
-    {
-        CRect client;
-        GetClientRect(&client);
-        CZeltMemDC memDC(pDC, client);
-        Paint(&memDC);
-    }
-    EndPaint(&ps);
-}
-
 COLORREF CZeltColorPopup::CellFill(int nCell) const
 {
     CZeltGlobalData* g = CZeltGlobalData::GetInstance();
@@ -312,22 +272,7 @@ COLORREF CZeltColorPopup::CellFill(int nCell) const
 
 void CZeltColorPopup::Paint(CDC* pDC)
 {
-    CZeltGlobalData* g = CZeltGlobalData::GetInstance();
-    CRect client;
-    GetClientRect(&client);
-    const BOOL bFlat = m_Grid.m_nHorzOffset == 3;
-    if (bFlat) {
-        CPen pen(PS_SOLID, 1, g->m_clrXPBorder);
-        CBrush brush(g->m_clrXPMenuBack);
-        CPen* pOldPen = pDC->SelectObject(&pen);
-        CBrush* pOldBrush = pDC->SelectObject(&brush);
-        pDC->Rectangle(client);
-        pDC->SelectObject(pOldPen);
-        pDC->SelectObject(pOldBrush);
-    } else {
-        pDC->FillSolidRect(client, ::GetSysColor(COLOR_BTNFACE));
-        pDC->DrawEdge(client, EDGE_RAISED, BF_RECT);
-    }
+    DrawBackground(pDC, m_Grid.m_nHorzOffset == 3);
     if (m_Grid.m_bAutoRow)
         DrawCell(pDC, CZeltColorGrid::CELL_AUTO);
     for (int i = 0; i < CZeltColorGrid::COLOR_COUNT; ++i)
@@ -363,13 +308,8 @@ void CZeltColorPopup::DrawCell(CDC* pDC, int nCell)
 
     // Frame and fill.
     if (bFlat) {
-        CPen pen(PS_SOLID, 1, bHot || bChosen ? ::GetSysColor(COLOR_HIGHLIGHT) : g->m_clrXPMenuBack);
-        CBrush brush(CellFill(nCell));
-        CPen* pOldPen = pDC->SelectObject(&pen);
-        CBrush* pOldBrush = pDC->SelectObject(&brush);
-        pDC->Rectangle(area);
-        pDC->SelectObject(pOldPen);
-        pDC->SelectObject(pOldBrush);
+        const COLORREF frame = bHot || bChosen ? ::GetSysColor(COLOR_HIGHLIGHT) : g->m_clrXPMenuBack;
+        DrawFramedRect(pDC, area, frame, CellFill(nCell));
     } else {
         COLORREF face = ::GetSysColor(COLOR_BTNFACE);
         if (bChosen && !bHot)
@@ -391,13 +331,8 @@ void CZeltColorPopup::DrawCell(CDC* pDC, int nCell)
             pDC->RealizePalette();
         }
         const COLORREF c = CZeltColorGrid::GetStandardColor(nCell);
-        CPen pen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
-        CBrush brush(PALETTERGB(GetRValue(c), GetGValue(c), GetBValue(c)));
-        CPen* pOldPen = pDC->SelectObject(&pen);
-        CBrush* pOldBrush = pDC->SelectObject(&brush);
-        pDC->Rectangle(swatch);
-        pDC->SelectObject(pOldPen);
-        pDC->SelectObject(pOldBrush);
+        DrawFramedRect(pDC, swatch, ::GetSysColor(COLOR_BTNSHADOW),
+                       PALETTERGB(GetRValue(c), GetGValue(c), GetBValue(c)));
         if (pOldPalette)
             pDC->SelectPalette(pOldPalette, FALSE);
         return;
@@ -421,12 +356,6 @@ void CZeltColorPopup::DrawCell(CDC* pDC, int nCell)
     if (bSwatch) {
         const COLORREF c = nCell == CZeltColorGrid::CELL_AUTO ? m_crDefaultColor : m_crInitialColor;
         CRect swatch(area.left + 2 * margin, area.top + 2 * margin, area.left + cellSize, area.top + cellSize);
-        CPen pen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
-        CBrush brush(c);
-        CPen* pOldPen = pDC->SelectObject(&pen);
-        CBrush* pOldBrush = pDC->SelectObject(&brush);
-        pDC->Rectangle(swatch);
-        pDC->SelectObject(pOldPen);
-        pDC->SelectObject(pOldBrush);
+        DrawFramedRect(pDC, swatch, ::GetSysColor(COLOR_BTNSHADOW), c);
     }
 }

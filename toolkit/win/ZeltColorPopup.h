@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvWinDlg.h"
+#include "ZeltPopupWnd.h"
 #include "ZeltColorGrid.h"
 
 class CZeltColorPicker;
@@ -8,7 +8,7 @@ class CZeltColorPicker;
 // The borderless window of 40 standard colours, an automatic row and a custom
 // row that a colour picker opens under itself; it holds the mouse capture while
 // open and deletes itself when its window ends.
-class CZeltColorPopup : public CWnd
+class CZeltColorPopup : public CZeltPopupWnd
 {
 public:
     // Null texts select the toolkit's strings for the two rows.
@@ -23,7 +23,7 @@ public:
     COLORREF GetCurrentColor() const { return m_crColor; }
     const CZeltColorGrid& GetGrid() const { return m_Grid; }
     // The popup drawing into a device context.
-    void Paint(CDC* pDC);
+    void Paint(CDC* pDC) override;
 
 protected:
     BOOL Create(CPoint point);
@@ -32,8 +32,6 @@ protected:
     void DrawCell(CDC* pDC, int nCell);
     COLORREF CellFill(int nCell) const;
 
-    void OnPaint();
-    BOOL OnEraseBkgnd(CDC* pDC);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
@@ -42,7 +40,6 @@ protected:
     LRESULT OnActivateApp(WPARAM wParam, LPARAM lParam);
     LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
     LRESULT OnPaletteChanged(WPARAM wParam, LPARAM lParam);
-    void PostNcDestroy() override;
 
     CZeltColorGrid m_Grid;
     int m_nHotCell;
@@ -50,7 +47,6 @@ protected:
     CString m_strDefaultText;
     CString m_strCustomText;
     CRect m_WindowRect;
-    CFont m_Font;
     CPalette m_Palette;
     COLORREF m_crColor;
     COLORREF m_crInitialColor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvWin.h"
+#include "ZeltMouseManager.h"
 
 // The one-pixel border that edits, list boxes, list and tree controls get in the flat look.
 
@@ -32,4 +33,25 @@ inline void ZeltPaintFlatFrame(HWND hWnd, BOOL bHot)
     ::FrameRect(hDC, &rect, hBrush);
     ::DeleteObject(hBrush);
     ::ReleaseDC(hWnd, hDC);
+}
+
+// A control switched to the flat look: its border, and the hover that lights the frame.
+inline void ZeltAttachFlatFrame(HWND hWnd, CZeltMouseManager& mouse)
+{
+    ZeltSwitchFlatBorder(hWnd, TRUE);
+    mouse.Init(hWnd, CZeltMouseManager::MM_FRAMECHANGED);
+}
+
+// Sets the look flag of a control with a hover-lit frame; TRUE when its window changed.
+inline BOOL ZeltSetFlatFrameStyle(HWND hWnd, CZeltMouseManager& mouse, int& bXPStyle, BOOL bNewXPStyle)
+{
+    if ((bNewXPStyle != 0) == (bXPStyle != 0))
+        return FALSE;
+    bXPStyle = bNewXPStyle ? 1 : 0;
+    if (!hWnd)
+        return FALSE;
+    ZeltSwitchFlatBorder(hWnd, bXPStyle);
+    if (bXPStyle)
+        mouse.Init(hWnd, CZeltMouseManager::MM_FRAMECHANGED);
+    return TRUE;
 }

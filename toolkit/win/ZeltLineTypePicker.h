@@ -1,27 +1,14 @@
 #pragma once
 
-#include "ZeltComboBox.h"
+#include "ZeltSamplePicker.h"
 
 // A combo box of the five line types, drawn as samples.
-class FENWRIGHT_API CZeltLineTypePicker : public CZeltComboBox
+class FENWRIGHT_API CZeltLineTypePicker : public CZeltSamplePicker
 {
 public:
     CZeltLineTypePicker();
     ~CZeltLineTypePicker() override;
 
-    void SetColor(COLORREF crColor);
-    COLORREF GetColor() const { return m_crColor; }
-    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
-    void PreSubclassWindow() override;
-
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-
-private:
-    void InitializeData();
-
-    int m_bFilled;
-    COLORREF m_crColor;
-
-    DECLARE_MESSAGE_MAP()
+    void GetSamplePen(int nItem, int& nStyle, int& nWidth) const override;
 };

@@ -15,24 +15,15 @@ CZeltListBox::~CZeltListBox() = default;
 
 void CZeltListBox::PreSubclassWindow()
 {
-    if (m_bXPStyle) {
-        ZeltSwitchFlatBorder(m_hWnd, TRUE);
-        m_MouseManager.Init(m_hWnd, CZeltMouseManager::MM_FRAMECHANGED);
-    }
+    if (m_bXPStyle)
+        ZeltAttachFlatFrame(m_hWnd, m_MouseManager);
     CListBox::PreSubclassWindow();
 }
 
 void CZeltListBox::SetXPStyle(BOOL bXPStyle)
 {
-    if ((bXPStyle != 0) == (m_bXPStyle != 0))
-        return;
-    m_bXPStyle = bXPStyle ? 1 : 0;
-    if (!m_hWnd)
-        return;
-    ZeltSwitchFlatBorder(m_hWnd, m_bXPStyle);
-    if (m_bXPStyle)
-        m_MouseManager.Init(m_hWnd, CZeltMouseManager::MM_FRAMECHANGED);
-    Invalidate();
+    if (ZeltSetFlatFrameStyle(m_hWnd, m_MouseManager, m_bXPStyle, bXPStyle))
+        Invalidate();
 }
 
 void CZeltListBox::OnNcPaint()

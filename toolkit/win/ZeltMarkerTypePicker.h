@@ -1,27 +1,14 @@
 #pragma once
 
-#include "ZeltComboBox.h"
+#include "ZeltSamplePicker.h"
 
 // A combo box of the seven marker shapes, drawn as samples.
-class FENWRIGHT_API CZeltMarkerTypePicker : public CZeltComboBox
+class FENWRIGHT_API CZeltMarkerTypePicker : public CZeltSamplePicker
 {
 public:
     CZeltMarkerTypePicker();
     ~CZeltMarkerTypePicker() override;
 
-    void SetColor(COLORREF crColor);
-    COLORREF GetColor() const { return m_crColor; }
-    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
-    void PreSubclassWindow() override;
-
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-
-private:
-    void InitializeData();
-
-    int m_bFilled;
-    COLORREF m_crColor;
-
-    DECLARE_MESSAGE_MAP()
+    void DrawSample(HDC hDC, const RECT& rect, int nItem) const override;
 };

@@ -1,14 +1,11 @@
 #include "ZeltPalettePopup.h"
 
 #include "ZeltGlobalData.h"
-#include "ZeltMemDC.h"
 #include "ZeltPalettePicker.h"
 
 #include <algorithm>
 
-BEGIN_MESSAGE_MAP(CZeltPalettePopup, CWnd)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
+BEGIN_MESSAGE_MAP(CZeltPalettePopup, CZeltPopupWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -21,20 +18,13 @@ CZeltPalettePopup::CZeltPalettePopup(CZeltPalettePicker* pPicker, int nIndex)
     : m_nSelected(nIndex), m_nInitial(nIndex), m_pPicker(pPicker), m_hPicker(pPicker ? pPicker->GetSafeHwnd() : nullptr),
       m_bButtonDown(0), m_nRampWidth(100), m_bEnding(FALSE)
 {
-    NONCLIENTMETRICSA metrics = {};
-    metrics.cbSize = sizeof(metrics);
-    ::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    m_Font.CreateFontIndirect(&metrics.lfMessageFont);
 }
 
-CZeltPalettePopup::~CZeltPalettePopup() { m_Font.DeleteObject(); }
+CZeltPalettePopup::~CZeltPalettePopup() = default;
 
 BOOL CZeltPalettePopup::Create(CPoint point)
 {
-    LPCSTR className = AfxRegisterWndClass(CS_SAVEBITS | CS_CLASSDC | CS_HREDRAW | CS_VREDRAW,
-                                           ::LoadCursorA(nullptr, IDC_ARROW), (HBRUSH)(COLOR_BTNFACE + 1));
-    HWND hOwner = m_hPicker ? ::GetParent(m_hPicker) : nullptr;
-    if (!CreateEx(0, className, "", WS_POPUP, point.x, point.y, 10, 10, hOwner, nullptr))
+    if (!CreatePopup(m_hPicker, point, CSize(10, 10)))
         return FALSE;
     CZeltPaletteManager* pManager = CZeltGlobalData::GetInstance()->GetPaletteManager();
     CStringList names;
@@ -95,8 +85,6 @@ void CZeltPalettePopup::EndSelection(UINT message)
     DestroyWindow();
 }
 
-void CZeltPalettePopup::PostNcDestroy() { delete this; }
-
 void CZeltPalettePopup::OnMouseMove(UINT, CPoint point)
 {
     CRect client;
@@ -119,11 +107,7 @@ void CZeltPalettePopup::OnLButtonDown(UINT, CPoint point)
 void CZeltPalettePopup::OnLButtonUp(UINT, CPoint point)
 {
     m_bButtonDown = 0;
-    CPoint screen = point;
-    ClientToScreen(&screen);
-    CRect window;
-    GetWindowRect(&window);
-    EndSelection(window.PtInRect(screen) ? PALETTEPICKER_SELENDOK : PALETTEPICKER_SELENDCANCEL);
+    EndSelection(IsInWindow(point) ? PALETTEPICKER_SELENDOK : PALETTEPICKER_SELENDCANCEL);
 }
 
 void CZeltPalettePopup::OnKeyDown(UINT nChar, UINT, UINT)
@@ -164,39 +148,11 @@ LRESULT CZeltPalettePopup::OnActivateApp(WPARAM wParam, LPARAM)
     return result;
 }
 
-BOOL CZeltPalettePopup::OnEraseBkgnd(CDC*) { return TRUE; }
-
-void CZeltPalettePopup::OnPaint()
-{
-    PAINTSTRUCT ps;
-    CDC* pDC = BeginPaint(&ps);
-    {
-        CRect client;
-        GetClientRect(&client);
-        CZeltMemDC memDC(pDC, client);
-        Paint(&memDC);
-    }
-    EndPaint(&ps);
-}
-
 void CZeltPalettePopup::Paint(CDC* pDC)
 {
     CZeltGlobalData* g = CZeltGlobalData::GetInstance();
     const BOOL bFlat = m_pPicker ? m_pPicker->m_bXPStyle : g->m_bOfficeXPStyle;
-    CRect client;
-    GetClientRect(&client);
-    if (bFlat) {
-        CPen pen(PS_SOLID, 1, g->m_clrXPBorder);
-        CBrush brush(g->m_clrXPMenuBack);
-        CPen* pOldPen = pDC->SelectObject(&pen);
-        CBrush* pOldBrush = pDC->SelectObject(&brush);
-        pDC->Rectangle(client);
-        pDC->SelectObject(pOldPen);
-        pDC->SelectObject(pOldBrush);
-    } else {
-        pDC->FillSolidRect(client, ::GetSysColor(COLOR_BTNFACE));
-        pDC->DrawEdge(client, EDGE_RAISED, BF_RECT);
-    }
+    DrawBackground(pDC, bFlat);
     CFont* pOldFont = pDC->SelectObject(&m_Font);
     pDC->SetBkMode(TRANSPARENT);
     for (const Item& item : m_Items) {
@@ -207,13 +163,7 @@ void CZeltPalettePopup::Paint(CDC* pDC)
             if (bFlat) {
                 COLORREF fill = bSelected ? (m_bButtonDown ? g->m_clrXPPressedFill : g->m_clrXPHotFill)
                                           : g->m_clrXPCheckedFill;
-                CPen pen(PS_SOLID, 1, ::GetSysColor(COLOR_HIGHLIGHT));
-                CBrush brush(fill);
-                CPen* pOldPen = pDC->SelectObject(&pen);
-                CBrush* pOldBrush = pDC->SelectObject(&brush);
-                pDC->Rectangle(rect);
-                pDC->SelectObject(pOldPen);
-                pDC->SelectObject(pOldBrush);
+                DrawFramedRect(pDC, rect, ::GetSysColor(COLOR_HIGHLIGHT), fill);
             } else {
                 pDC->DrawEdge(rect, bSelected ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvWinDlg.h"
+#include "ZeltPopupWnd.h"
 
 #include <vector>
 
@@ -8,7 +8,7 @@ class CZeltPalettePicker;
 
 // The drop-down list of a palette picker: every colour ramp with its sample and
 // name. It holds the mouse capture while open and deletes itself with its window.
-class CZeltPalettePopup : public CWnd
+class CZeltPalettePopup : public CZeltPopupWnd
 {
 public:
     struct Item
@@ -26,21 +26,18 @@ public:
     BOOL Create(CPoint point);
     int GetSelected() const { return m_nSelected; }
     const std::vector<Item>& GetItems() const { return m_Items; }
-    void Paint(CDC* pDC);
+    void Paint(CDC* pDC) override;
 
 protected:
     void EndSelection(UINT message);
     void Select(int nIndex);
     int ItemFromPoint(CPoint point) const;
-    void OnPaint();
-    BOOL OnEraseBkgnd(CDC* pDC);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKillFocus(CWnd* pNewWnd);
     LRESULT OnActivateApp(WPARAM wParam, LPARAM lParam);
-    void PostNcDestroy() override;
 
     int m_nSelected;
     int m_nInitial;
@@ -48,7 +45,6 @@ protected:
     HWND m_hPicker;
     int m_bButtonDown;
     int m_nRampWidth;
-    CFont m_Font;
     std::vector<Item> m_Items;
     BOOL m_bEnding;
 

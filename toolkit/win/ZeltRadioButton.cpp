@@ -13,23 +13,9 @@ CZeltRadioButton::CZeltRadioButton() : m_nRadioNumber(0) {}
 
 CZeltRadioButton::~CZeltRadioButton() = default;
 
-void CZeltRadioButton::PreSubclassWindow()
-{
-    ReadTypeFlags(GetStyle());
-    if (m_bXPStyle) {
-        m_bChecked = (int)::SendMessageA(m_hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        ::SetWindowLongA(m_hWnd, GWL_STYLE, (GetStyle() & ~BS_TYPEMASK) | BS_OWNERDRAW);
-    }
-    CButton::PreSubclassWindow();
-}
+void CZeltRadioButton::PreSubclassWindow() { SubclassMarkButton(); }
 
-BOOL CZeltRadioButton::PreCreateWindow(CREATESTRUCT& cs)
-{
-    ReadTypeFlags(cs.style);
-    if (m_bXPStyle)
-        cs.style = (cs.style & ~BS_TYPEMASK) | BS_OWNERDRAW;
-    return CButton::PreCreateWindow(cs);
-}
+BOOL CZeltRadioButton::PreCreateWindow(CREATESTRUCT& cs) { return PreCreateMarkButton(cs); }
 
 UINT CZeltRadioButton::OnGetDlgCode() { return (UINT)Default() | DLGC_RADIOBUTTON; }
 
@@ -72,18 +58,10 @@ void CZeltRadioButton::SetRadioCheck(int nNumber)
 
 void CZeltRadioButton::SetXPStyle(BOOL bXPStyle)
 {
-    if ((bXPStyle != 0) == (m_bXPStyle != 0))
+    if (!SwitchMarkStyle(bXPStyle, BS_AUTORADIOBUTTON))
         return;
-    m_bXPStyle = bXPStyle ? 1 : 0;
-    if (!m_hWnd)
-        return;
-    if (m_bXPStyle) {
-        m_bChecked = (int)SendMessage(BM_GETCHECK) != 0;
-        ::SetWindowLongA(m_hWnd, GWL_STYLE, (GetStyle() & ~BS_TYPEMASK) | BS_OWNERDRAW);
-    } else {
-        ::SetWindowLongA(m_hWnd, GWL_STYLE, (GetStyle() & ~BS_TYPEMASK) | BS_AUTORADIOBUTTON);
+    if (!m_bXPStyle)
         DefWindowProc(BM_SETCHECK, m_bChecked, 0);
-    }
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
@@ -105,19 +83,10 @@ void CZeltRadioButton::DrawItem(LPDRAWITEMSTRUCT lpDIS)
         pDC->SelectObject(pOldPen);
         pDC->SelectObject(pOldBrush);
     }
-    const BOOL bDisabled = !IsWindowEnabled();
     const int t = (item.top + item.bottom - 11) / 2;
-    COLORREF pen = g->m_clrBtnShadow;
-    COLORREF fill = g->m_clrBtnHilight;
-    if (bDisabled) {
-        fill = g->m_clrBtnFace;
-    } else if (m_bPressed) {
-        pen = g->m_clrHilight;
-        fill = g->m_clrXPPressedFill;
-    } else if (m_bHover) {
-        pen = g->m_clrHilight;
-        fill = g->m_clrXPHotFill;
-    }
+    COLORREF pen = 0;
+    COLORREF fill = 0;
+    GetMarkFrameColors(m_bHover, pen, fill);
     {
         CPen circlePen(PS_SOLID, 1, pen);
         CBrush circleBrush(fill);
@@ -128,7 +97,7 @@ void CZeltRadioButton::DrawItem(LPDRAWITEMSTRUCT lpDIS)
         pDC->SelectObject(pOldBrush);
     }
     if (m_bChecked) {
-        const COLORREF dot = bDisabled ? g->m_clrBtnShadow : (m_bPressed ? g->m_clrBtnHilight : g->m_clrBtnText);
+        const COLORREF dot = GetMarkColor();
         const int u = (item.top + item.bottom - 5) / 2;
         CPen dotPen(PS_SOLID, 1, dot);
         CBrush dotBrush(dot);
@@ -138,17 +107,7 @@ void CZeltRadioButton::DrawItem(LPDRAWITEMSTRUCT lpDIS)
         pDC->SelectObject(pOldPen);
         pDC->SelectObject(pOldBrush);
     }
-    CString text;
-    GetWindowText(text);
     CRect caption(item.left + 16, item.top, item.right, t + 12);
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(bDisabled ? g->m_clrBtnShadow : g->m_clrBtnText);
-    pDC->DrawText(text, caption, DT_SINGLELINE | DT_BOTTOM);
-    if ((lpDIS->itemState & ODS_FOCUS) && !text.IsEmpty()) {
-        CSize extent = pDC->GetTextExtent(text);
-        CRect focus(caption.left, caption.bottom - extent.cy, caption.left + extent.cx, caption.bottom);
-        focus.InflateRect(1, 1);
-        pDC->DrawFocusRect(focus);
-    }
+    DrawMarkCaption(pDC, caption, (lpDIS->itemState & ODS_FOCUS) != 0);
     ::SelectObject(pDC->m_hDC, hOldFont);
 }

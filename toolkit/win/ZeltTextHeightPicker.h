@@ -1,23 +1,11 @@
 #pragma once
 
-#include "ZeltComboBox.h"
+#include "ZeltSizePicker.h"
 
 // A combo box of text heights; a height not in the list may be typed.
-class FENWRIGHT_API CZeltTextHeightPicker : public CZeltComboBox
+class FENWRIGHT_API CZeltTextHeightPicker : public CZeltSizePicker
 {
 public:
     CZeltTextHeightPicker();
     ~CZeltTextHeightPicker() override;
-
-    void PreSubclassWindow() override;
-
-protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-
-private:
-    void InitializeData();
-
-    int m_bFilled;
-
-    DECLARE_MESSAGE_MAP()
 };

@@ -16,10 +16,8 @@ CZeltTreeCtrl::~CZeltTreeCtrl() = default;
 
 void CZeltTreeCtrl::PreSubclassWindow()
 {
-    if (m_bXPStyle) {
-        ZeltSwitchFlatBorder(m_hWnd, TRUE);
-        m_MouseManager.Init(m_hWnd, CZeltMouseManager::MM_FRAMECHANGED);
-    }
+    if (m_bXPStyle)
+        ZeltAttachFlatFrame(m_hWnd, m_MouseManager);
     CTreeCtrl::PreSubclassWindow();
 }
 
@@ -27,24 +25,15 @@ int CZeltTreeCtrl::OnCreate(LPCREATESTRUCT)
 {
     if (Default() == -1)
         return -1;
-    if (m_bXPStyle) {
-        ZeltSwitchFlatBorder(m_hWnd, TRUE);
-        m_MouseManager.Init(m_hWnd, CZeltMouseManager::MM_FRAMECHANGED);
-    }
+    if (m_bXPStyle)
+        ZeltAttachFlatFrame(m_hWnd, m_MouseManager);
     return 0;
 }
 
 void CZeltTreeCtrl::SetXPStyle(BOOL bXPStyle)
 {
-    if ((bXPStyle != 0) == (m_bXPStyle != 0))
-        return;
-    m_bXPStyle = bXPStyle ? 1 : 0;
-    if (!m_hWnd)
-        return;
-    ZeltSwitchFlatBorder(m_hWnd, m_bXPStyle);
-    if (m_bXPStyle)
-        m_MouseManager.Init(m_hWnd, CZeltMouseManager::MM_FRAMECHANGED);
-    Invalidate();
+    if (ZeltSetFlatFrameStyle(m_hWnd, m_MouseManager, m_bXPStyle, bXPStyle))
+        Invalidate();
 }
 
 void CZeltTreeCtrl::OnNcPaint()

@@ -27,10 +27,16 @@ const COLORREF kGrey = RGB(128, 128, 128);
 const COLORREF kLightGrey = RGB(192, 192, 192);
 const double kPreviewPointSize = 7.0;
 
-void DrawObjectsMoved(CGeometryRenderer* renderer, CObList* objects, const CGeometryPoint& offset)
+template <class Draw>
+void ForEachObject(CObList* objects, Draw draw)
 {
     for (POSITION pos = objects->GetHeadPosition(); pos != nullptr;)
-        static_cast<CGeometryObject*>(objects->GetNext(pos))->DrawMove(renderer, offset);
+        draw(static_cast<CGeometryObject*>(objects->GetNext(pos)));
+}
+
+void DrawObjectsMoved(CGeometryRenderer* renderer, CObList* objects, const CGeometryPoint& offset)
+{
+    ForEachObject(objects, [&](CGeometryObject* object) { object->DrawMove(renderer, offset); });
 }
 } // namespace
 
@@ -150,16 +156,29 @@ void CGeometryRenderer::DrawPreviewPoint(const CGeometryPoint& point)
     DrawPoint(point, kPreviewPointSize);
 }
 
-void CGeometryRenderer::DrawLinePreview(CGeometryLineTool* tool)
+bool CGeometryRenderer::BeginTwoStepPreview(int step, const CGeometryPoint& current, COLORREF crSecond)
 {
     SetColor(kPreviewRed);
-    if (tool->GetStep() == 0 || tool->GetStep() == 1)
-        DrawPreviewPoint(tool->GetCurrentPoint());
-    if (tool->GetStep() == 1)
-    {
-        SetColor(kGrey);
+    if (step == 0 || step == 1)
+        DrawPreviewPoint(current);
+    if (step != 1)
+        return false;
+    SetColor(crSecond);
+    return true;
+}
+
+bool CGeometryRenderer::BeginTransformPreview(CGeometryTransformTool* tool)
+{
+    if (!BeginTwoStepPreview(tool->GetStep(), tool->GetCurrentPoint(), kLightGrey))
+        return false;
+    DrawLine(tool->GetBase(), tool->GetCurrentPoint());
+    return true;
+}
+
+void CGeometryRenderer::DrawLinePreview(CGeometryLineTool* tool)
+{
+    if (BeginTwoStepPreview(tool->GetStep(), tool->GetCurrentPoint(), kGrey))
         DrawLine(tool->GetFirstPoint(), tool->GetCurrentPoint());
-    }
 }
 
 void CGeometryRenderer::DrawArcPreview(CGeometryArcTool* tool)
@@ -187,12 +206,8 @@ void CGeometryRenderer::DrawArcPreview(CGeometryArcTool* tool)
 
 void CGeometryRenderer::DrawCirclePreview(CGeometryCircleTool* tool)
 {
-    SetColor(kPreviewRed);
-    if (tool->GetStep() == 0 || tool->GetStep() == 1)
-        DrawPreviewPoint(tool->GetCurrentPoint());
-    if (tool->GetStep() == 1)
+    if (BeginTwoStepPreview(tool->GetStep(), tool->GetCurrentPoint(), kGrey))
     {
-        SetColor(kGrey);
         DrawLine(tool->GetFirstPoint(), tool->GetCurrentPoint());
         DrawCircle(tool->GetFirstPoint(), tool->GetCurrentPoint());
     }
@@ -200,56 +215,29 @@ void CGeometryRenderer::DrawCirclePreview(CGeometryCircleTool* tool)
 
 void CGeometryRenderer::DrawRectPreview(CGeometryRectTool* tool)
 {
-    SetColor(kPreviewRed);
-    if (tool->GetStep() == 0 || tool->GetStep() == 1)
-        DrawPreviewPoint(tool->GetCurrentPoint());
-    if (tool->GetStep() == 1)
-    {
-        SetColor(kGrey);
+    if (BeginTwoStepPreview(tool->GetStep(), tool->GetCurrentPoint(), kGrey))
         DrawRect(tool->GetFirstPoint(), tool->GetCurrentPoint());
-    }
 }
 
 void CGeometryRenderer::DrawMovePreview(CGeometryMoveTool* tool)
 {
-    SetColor(kPreviewRed);
-    if (tool->GetStep() == 0 || tool->GetStep() == 1)
-        DrawPreviewPoint(tool->GetCurrentPoint());
-    if (tool->GetStep() == 1)
-    {
-        SetColor(kLightGrey);
-        DrawLine(tool->GetBase(), tool->GetCurrentPoint());
+    if (BeginTransformPreview(tool))
         DrawObjectsMoved(this, tool->GetObjects(), tool->GetOffset());
-    }
 }
 
 void CGeometryRenderer::DrawCopyPreview(CGeometryCopyTool* tool)
 {
-    SetColor(kPreviewRed);
-    if (tool->GetStep() == 0 || tool->GetStep() == 1)
-        DrawPreviewPoint(tool->GetCurrentPoint());
-    if (tool->GetStep() == 1)
-    {
-        SetColor(kLightGrey);
-        DrawLine(tool->GetBase(), tool->GetCurrentPoint());
+    if (BeginTransformPreview(tool))
         DrawObjectsMoved(this, tool->GetObjects(), tool->GetOffset());
-    }
 }
 
 void CGeometryRenderer::DrawScalePreview(CGeometryScaleTool* tool)
 {
-    SetColor(kPreviewRed);
-    if (tool->GetStep() == 0 || tool->GetStep() == 1)
-        DrawPreviewPoint(tool->GetCurrentPoint());
-    if (tool->GetStep() == 1)
+    if (BeginTransformPreview(tool))
     {
-        SetColor(kLightGrey);
-        DrawLine(tool->GetBase(), tool->GetCurrentPoint());
         const CGeometryPoint center = tool->GetBase();
         const double factor = tool->GetScaleFactor();
-        CObList* objects = tool->GetObjects();
-        for (POSITION pos = objects->GetHeadPosition(); pos != nullptr;)
-            static_cast<CGeometryObject*>(objects->GetNext(pos))->DrawScale(this, center, factor);
+        ForEachObject(tool->GetObjects(), [&](CGeometryObject* object) { object->DrawScale(this, center, factor); });
     }
 }
 
@@ -268,26 +256,17 @@ void CGeometryRenderer::DrawRotatePreview(CGeometryRotateTool* tool)
     {
         const CGeometryPoint center = tool->GetBase();
         const double angle = tool->GetRotateAngle();
-        CObList* objects = tool->GetObjects();
-        for (POSITION pos = objects->GetHeadPosition(); pos != nullptr;)
-            static_cast<CGeometryObject*>(objects->GetNext(pos))->DrawRotate(this, center, angle);
+        ForEachObject(tool->GetObjects(), [&](CGeometryObject* object) { object->DrawRotate(this, center, angle); });
     }
 }
 
 void CGeometryRenderer::DrawMirrorPreview(CGeometryMirrorTool* tool)
 {
-    SetColor(kPreviewRed);
-    if (tool->GetStep() == 0 || tool->GetStep() == 1)
-        DrawPreviewPoint(tool->GetCurrentPoint());
-    if (tool->GetStep() == 1)
+    if (BeginTransformPreview(tool))
     {
-        SetColor(kLightGrey);
-        DrawLine(tool->GetBase(), tool->GetCurrentPoint());
         const CGeometryPoint axisPoint = tool->GetBase();
         const double angle = tool->GetMirrorAngle();
-        CObList* objects = tool->GetObjects();
-        for (POSITION pos = objects->GetHeadPosition(); pos != nullptr;)
-            static_cast<CGeometryObject*>(objects->GetNext(pos))->DrawMirror(this, axisPoint, angle);
+        ForEachObject(tool->GetObjects(), [&](CGeometryObject* object) { object->DrawMirror(this, axisPoint, angle); });
     }
 }
 

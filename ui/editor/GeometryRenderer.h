@@ -22,6 +22,7 @@ class CGeometryArcTool;
 class CGeometryCircleTool;
 class CGeometryRectTool;
 class CGeometryMoveTool;
+class CGeometryTransformTool;
 class CGeometryCopyTool;
 class CGeometryScaleTool;
 class CGeometryRotateTool;
@@ -117,6 +118,11 @@ protected:
     double GetCellHeight();
     // The red current point of every preview.
     void DrawPreviewPoint(const CGeometryPoint& point);
+    // The current point of a two-click tool and, in its second step, the colour
+    // of what follows; true in the second step.
+    bool BeginTwoStepPreview(int step, const CGeometryPoint& current, COLORREF crSecond);
+    // The same for a transform, with the line from its base point.
+    bool BeginTransformPreview(CGeometryTransformTool* tool);
 
     CGeometryEditorView* m_pWindow;
     CGeometryViewTransform m_transform;
