@@ -1,7 +1,6 @@
 #include "OrvantaApp.h"
 
 #include "AboutDlg.h"
-#include "DocManagerEx.h"
 #include "MainFrm.h"
 #include "NewProjectPage.h"
 #include "OrvantaDoc.h"
@@ -129,7 +128,7 @@ BOOL COrvantaApp::InitInstance()
     m_pGeometryData = new CFEMInterfaceGeometryData;
     ReadExtraOptions();
 
-    m_pDocManager = new CDocManagerEx;
+    m_pDocManager = new CDocManager;
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvantaDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(COrvantaView)));
     EnableShellOpen();

@@ -269,13 +269,19 @@ CString CDocManager::BuildFilter(const std::vector<CDocTemplate*>& templates, CS
     return filter;
 }
 
+CFileDialog* CDocManager::CreateFileDialog(BOOL bOpenFileDialog)
+{
+    return new CFileDialog(bOpenFileDialog, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr,
+                           nullptr);
+}
+
 BOOL CDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                    CDocTemplate* pTemplate)
 {
-    CFileDialog dialog(bOpenFileDialog, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr, nullptr);
+    CFileDialog* dialog = CreateFileDialog(bOpenFileDialog);
     CString title;
     AfxLoadString(nIDSTitle, title);
-    dialog.m_ofn.Flags |= lFlags;
+    dialog->m_ofn.Flags |= lFlags;
     std::vector<CDocTemplate*> templates;
     if (pTemplate)
         templates.push_back(pTemplate);
@@ -289,18 +295,20 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFla
     for (int i = 0; i < length; ++i)
         if (chars[i] == '\n')
             chars[i] = '\0';
-    dialog.m_ofn.lpstrFilter = chars;
-    dialog.m_ofn.nFilterIndex = 1;
+    dialog->m_ofn.lpstrFilter = chars;
+    dialog->m_ofn.nFilterIndex = 1;
+    // Set before the dialog exists: the record, not the window, carries it.
     if (!defaultExt.IsEmpty())
-        dialog.SetDefExt(defaultExt);
-    dialog.m_ofn.lpstrTitle = title;
-    lstrcpynA(dialog.m_szFileName, fileName, _MAX_PATH);
-    const INT_PTR result = dialog.DoModal();
+        dialog->m_ofn.lpstrDefExt = defaultExt;
+    if (!title.IsEmpty())
+        dialog->m_ofn.lpstrTitle = title;
+    lstrcpynA(dialog->m_ofn.lpstrFile, fileName, static_cast<int>(dialog->m_ofn.nMaxFile));
+    const BOOL chosen = dialog->DoModal() == IDOK;
+    if (chosen)
+        fileName = dialog->GetPathName();
     filter.ReleaseBuffer(length);
-    if (result != IDOK)
-        return FALSE;
-    fileName = dialog.GetPathName();
-    return TRUE;
+    delete dialog;
+    return chosen;
 }
 
 BOOL CDocManager::ParseDDECommand(LPCSTR lpszCommand, CString& rName, std::vector<CString>& rArguments)

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class CFileDialog;
+
 class CDocTemplate;
 class CDocument;
 
@@ -28,6 +30,8 @@ public:
     // Asks for a file name; rFileName holds the suggestion and receives the choice.
     virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                   CDocTemplate* pTemplate);
+    // A new dialog for DoPromptFileName, which deletes it.
+    virtual CFileDialog* CreateFileDialog(BOOL bOpenFileDialog);
     // "[open(\"path\")]", "[print(\"path\")]", "[printto(\"path\",\"printer\",\"driver\",\"port\")]";
     // FALSE for anything else.
     virtual BOOL OnDDECommand(LPSTR lpszCommand);

@@ -1,6 +1,5 @@
 // The file prompt of the program's document manager: its dialog comes from the
 // factory with the template's filter, the title, the flags and the caller's name.
-#include "DocManagerEx.h"
 
 #include "MainFrm.h"
 #include "OrvantaDoc.h"
@@ -61,7 +60,7 @@ private:
     bool m_choose;
 };
 
-class AnsweringManager : public CDocManagerEx
+class AnsweringManager : public CDocManager
 {
 public:
     AnsweringManager(Seen& seen, bool choose) : m_seen(seen), m_choose(choose) {}
