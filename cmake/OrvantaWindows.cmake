@@ -94,19 +94,31 @@ set_target_properties(Pellwick PROPERTIES PREFIX "" IMPORT_PREFIX "lib")
 target_link_libraries(Pellwick PUBLIC PellwickObjects Linnet PRIVATE /usr/i686-w64-mingw32/lib/libz.a)
 
 include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
-# Language resource libraries: resource scripts only, no code. Russian scripts are
-# kept in UTF-8 and turned into CP1251 before windres, so the library holds CP1251 texts.
-function(orvanta_resource_library name script codepage)
-  set(rc ${CMAKE_SOURCE_DIR}/resources/${script})
-  set(obj ${CMAKE_BINARY_DIR}/resources/${name}.res.o)
+# Language resource libraries: resource scripts only, no code. A library's script is its
+# main file followed by its parts (resources/<part folder>/*<LANG>.rc, in name order),
+# joined into one file. Russian scripts are kept in UTF-8 and turned into CP1251 before
+# windres, so the library holds CP1251 texts.
+function(orvanta_resource_library name script codepage part_dir lang)
+  file(GLOB parts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/${part_dir}/*${lang}.rc)
+  list(SORT parts)
+  set(quoted_parts)
+  foreach(part ${parts})
+    string(APPEND quoted_parts " '${part}'")
+  endforeach()
+  file(GLOB part_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/${part_dir}/*.h)
+  set(joined ${CMAKE_BINARY_DIR}/resources/${name}.joined.rc)
+  set(rc ${CMAKE_BINARY_DIR}/resources/${name}.script.rc)
   if(codepage STREQUAL "1251")
-    set(converted ${CMAKE_BINARY_DIR}/resources/${name}.cp1251.rc)
-    add_custom_command(OUTPUT ${converted}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
-      COMMAND sh -c "iconv -f UTF-8 -t CP1251 '${rc}' > '${converted}'"
-      DEPENDS ${rc} VERBATIM)
-    set(rc ${converted})
+    set(convert "iconv -f UTF-8 -t CP1251 '${joined}' > '${rc}'")
+  else()
+    set(convert "cp '${joined}' '${rc}'")
   endif()
+  add_custom_command(OUTPUT ${rc}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
+    COMMAND sh -c "cat '${CMAKE_SOURCE_DIR}/resources/${script}' ${quoted_parts} > '${joined}'"
+    COMMAND sh -c "${convert}"
+    DEPENDS ${CMAKE_SOURCE_DIR}/resources/${script} ${parts} VERBATIM)
+  set(obj ${CMAKE_BINARY_DIR}/resources/${name}.res.o)
   # Toolbars (RT_TOOLBAR) are raw resources made from a description, included by the scripts.
   set(toolbars ${CMAKE_BINARY_DIR}/resources/OrvantaToolbars.resdata.rc)
   file(GLOB images CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/res/*)
@@ -115,16 +127,16 @@ function(orvanta_resource_library name script codepage)
     COMMAND ${Python3_EXECUTABLE} ${ORVANTA_RESDATA_TOOL} ${CMAKE_SOURCE_DIR}/resources/OrvantaToolbars.resdata ${toolbars}
     COMMAND i686-w64-mingw32-windres -c ${codepage} -I ${CMAKE_SOURCE_DIR}/resources -I ${CMAKE_BINARY_DIR}/resources -i ${rc} -o ${obj}
     DEPENDS ${rc} ${CMAKE_SOURCE_DIR}/resources/OrvantaResource.h ${CMAKE_SOURCE_DIR}/resources/PellwickResource.h
-      ${CMAKE_SOURCE_DIR}/resources/OrvantaToolbars.resdata ${ORVANTA_RESDATA_TOOL} ${images}
+      ${part_headers} ${CMAKE_SOURCE_DIR}/resources/OrvantaToolbars.resdata ${ORVANTA_RESDATA_TOOL} ${images}
     VERBATIM)
   add_library(${name} SHARED ${obj})
   set_target_properties(${name} PROPERTIES PREFIX "" LINKER_LANGUAGE C)
   target_link_options(${name} PRIVATE -nostdlib -Wl,--entry,0 -s)
 endfunction()
-orvanta_resource_library(OrvantaResENG OrvantaResENG.rc 1252)
-orvanta_resource_library(OrvantaResRUS OrvantaResRUS.rc 1251)
-orvanta_resource_library(PellwickResENG PellwickResENG.rc 1252)
-orvanta_resource_library(PellwickResRUS PellwickResRUS.rc 1251)
+orvanta_resource_library(OrvantaResENG OrvantaResENG.rc 1252 orvanta ENG)
+orvanta_resource_library(OrvantaResRUS OrvantaResRUS.rc 1251 orvanta RUS)
+orvanta_resource_library(PellwickResENG PellwickResENG.rc 1252 pellwick ENG)
+orvanta_resource_library(PellwickResRUS PellwickResRUS.rc 1251 pellwick RUS)
 
 # The program: its windowless share as a library of its own (tested in both builds),
 # the windows under app/shell/win and the views.

@@ -209,3 +209,9 @@
 #ifndef AFX_IDS_IDLEMESSAGE
 #define AFX_IDS_IDLEMESSAGE 0xE001
 #endif
+
+// Per-area identifiers.
+#include "orvanta/ViewsResource.h"
+#include "orvanta/SolveResource.h"
+#include "orvanta/CommandsResource.h"
+#include "orvanta/OutputResource.h"

@@ -159,3 +159,9 @@
 #define IDC_REPORT_TABLE_CAPTION_GROUP 3725
 #define IDC_REPORT_TABLE_COLUMNS_GROUP 3726
 #define IDC_REPORT_TABLE_COLUMNS 3728
+
+// Per-area identifiers.
+#include "pellwick/SetupResource.h"
+#include "pellwick/AnalysisResource.h"
+#include "pellwick/ReportResource.h"
+#include "pellwick/EditorResource.h"

@@ -1,0 +1,2 @@
+// Resource identifiers: commands.
+#pragma once

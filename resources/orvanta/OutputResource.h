@@ -1,0 +1,2 @@
+// Resource identifiers: output.
+#pragma once

@@ -1,0 +1,2 @@
+// Resource identifiers: solve.
+#pragma once

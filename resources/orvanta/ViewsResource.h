@@ -1,0 +1,2 @@
+// Resource identifiers: views.
+#pragma once

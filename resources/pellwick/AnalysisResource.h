@@ -1,0 +1,2 @@
+// Resource identifiers of the analysis dialogs.
+#pragma once

@@ -1,0 +1,2 @@
+// Resource identifiers of the editor dialogs.
+#pragma once

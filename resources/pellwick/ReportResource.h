@@ -1,0 +1,2 @@
+// Resource identifiers of the report dialogs.
+#pragma once

@@ -1,0 +1,2 @@
+// Resource identifiers of the setup dialogs.
+#pragma once
