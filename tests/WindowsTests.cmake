@@ -100,3 +100,21 @@ add_dependencies(e2e_helper Orvanta OrvantaResENG OrvantaResRUS PellwickResENG P
 # The report editor's windows, driven through the harness with Pellwick's language libraries.
 target_link_libraries(test_ui_report PRIVATE OrvantaDialogHarness)
 add_dependencies(test_ui_report PellwickResENG PellwickResRUS)
+
+# The set-up and analysis dialogs, driven through the harness with Pellwick's language libraries.
+foreach(dialog_test test_ui_setup test_ui_analysis)
+  if(TARGET ${dialog_test})
+    target_sources(${dialog_test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp)
+    target_include_directories(${dialog_test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
+    target_link_libraries(${dialog_test} PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_ZLIB})
+    add_dependencies(${dialog_test} PellwickResENG PellwickResRUS)
+    set_tests_properties(${dialog_test} PROPERTIES LABELS window RESOURCE_LOCK display)
+  endif()
+endforeach()
+
+# The program's views, in process, with Mesa's OpenGL.
+orvanta_test(test_app_views_win WINDOW DIR app/views/win LIBS OrvantaWindows OrvantaDialogHarness OrvFrame shlwapi)
+if(TARGET test_app_views_win)
+  target_include_directories(test_app_views_win PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/framework/win)
+  add_dependencies(test_app_views_win OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
+endif()
