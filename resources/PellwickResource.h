@@ -165,3 +165,6 @@
 #include "pellwick/AnalysisResource.h"
 #include "pellwick/ReportResource.h"
 #include "pellwick/EditorResource.h"
+#include "pellwick/AnalysisFieldLinesResource.h"
+#include "pellwick/AnalysisComputeResource.h"
+#include "pellwick/SetupListsResource.h"

@@ -1,0 +1,2 @@
+// Resource identifiers of the AnalysisCompute dialogs.
+#pragma once

@@ -1,0 +1,2 @@
+// Resource identifiers of the AnalysisFieldLines dialogs.
+#pragma once

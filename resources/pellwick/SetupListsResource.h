@@ -1,0 +1,2 @@
+// Resource identifiers of the SetupLists dialogs.
+#pragma once
