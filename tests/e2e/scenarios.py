@@ -666,3 +666,17 @@ def about_box(s):
     s.click(dialog, 1)
     s.wait_for("the about box to close", lambda: s.gone(dialog["hwnd"]), 10)
     check_closes(s)
+
+
+def _load_area_scenarios():
+    """Scenarios of the program's areas live in scenarios_<area>.py beside this file;
+    they import what they share from here."""
+    import importlib
+    import os
+    folder = os.path.dirname(os.path.abspath(__file__))
+    for name in sorted(os.listdir(folder)):
+        if name.startswith("scenarios_") and name.endswith(".py"):
+            importlib.import_module(name[:-3])
+
+
+_load_area_scenarios()
