@@ -114,6 +114,21 @@ public:
     void BuildRegionNumbering();
     void SetFieldValue(int unknown, int r, double ex, double ey);
     void AverageFieldValue(int unknown, int r, double ex, double ey);
+    // Where the patch recovery puts its fits: the lattice points and the field of
+    // a region at an unknown (the task's policies derive from it).
+    struct RecoveryStore
+    {
+        CFEMTaskES& task;
+        void Point(CFEMElement* element, int local, double& x, double& y)
+        {
+            task.GetLatticeNodeXY(element, local, x, y);
+        }
+        void Set(int unknown, int r, double ex, double ey) { task.SetFieldValue(unknown, r, ex, ey); }
+        void Average(int unknown, int r, double ex, double ey)
+        {
+            task.AverageFieldValue(unknown, r, ex, ey);
+        }
+    };
     bool HasSolution() const { return m_Solution != nullptr; }
     bool HasField() const { return m_FieldAbs != nullptr; }
     // The element of row e of the table when the table and the solution fit it.

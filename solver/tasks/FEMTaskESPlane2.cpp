@@ -1,8 +1,10 @@
 #include "FEMTaskESPlane2.h"
 
 #include "FEMElement.h"
+#include "FEMErrorSums.h"
 #include "FEMNode.h"
 #include "FEMPatchFit.h"
+#include "FEMPatchRecovery.h"
 #include "FEMRegion.h"
 #include "FEMShapeFunctions.h"
 #include "FEMSystemAssembler.h"
@@ -225,11 +227,7 @@ void CFEMTaskESPlane2::SPRGradientRecovery()
     BuildRegionNumbering();
     if (!HasField())
         return;
-    const int R = m_FieldRegionCount;
     const int n = m_UnknownCount;
-    std::vector<std::vector<char>> marked(R);
-    for (int r = 0; r < R; ++r)
-        marked[r].assign(m_RegionCounts[r] + 1, 0);
     double low = m_Solution[0], high = m_Solution[0];
     for (int i = 1; i < n; ++i)
     {
@@ -238,103 +236,43 @@ void CFEMTaskESPlane2::SPRGradientRecovery()
     }
     const double range = high - low;
 
-    std::vector<std::vector<CFEMElement*>> patches(R);
-    std::vector<int> counts(R);
-    for (CFEMNode* node : m_Nodes)
+    struct Field : RecoveryStore
     {
-        if (!node)
-            continue;
-        const double xN = node->X, yN = node->Y;
-        const int nodeUnknown = node->GetNumber() - 1;
-        for (int r = 0; r < R; ++r)
-            patches[r].clear();
-        for (CFEMElement* element : node->ElementList)
+        CFEMTaskESPlane2& plane;
+        double range;
+
+        int Region(const CFEMElement* element) const { return RegionIndex(element); }
+        int Row(const CFEMElement* element) const
         {
-            int r = RegionIndex(element);
-            if (r >= 0 && r < R)
-                patches[r].push_back(element);
+            const int row = element->GetNumber() - 1;
+            return plane.IsUsableRow(row) ? row : -1;
         }
-        for (int r = 0; r < R; ++r)
-            counts[r] = static_cast<int>(patches[r].size());
-        GrowSmallPatches(node, patches);
-        for (int r = 0; r < R; ++r)
+        void Sample(CFEMPatchFit& fit, CFEMElement* element, int row)
         {
-            if (counts[r] < 1)
-                continue;
-            CFEMPatchFit fit(2, xN, yN, CFEMPatchFit::GetPatchSize(node, patches[r]));
-            for (CFEMElement* element : patches[r])
+            double x1 = element->Node1->X, y1 = element->Node1->Y;
+            double x2 = element->Node2->X, y2 = element->Node2->Y;
+            double x3 = element->Node3->X, y3 = element->Node3->Y;
+            double D = std::fabs((x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1));
+            const bool constant = plane.IsConstantPotential(row, range);
+            for (const double* L : kSamples)
             {
-                int row = element->GetNumber() - 1;
-                if (!IsUsableRow(row))
-                    continue;
-                double x1 = element->Node1->X, y1 = element->Node1->Y;
-                double x2 = element->Node2->X, y2 = element->Node2->Y;
-                double x3 = element->Node3->X, y3 = element->Node3->Y;
-                double D = std::fabs((x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1));
-                const bool constant = IsConstantPotential(row, range);
-                for (const double* L : kSamples)
-                {
-                    double x = L[0] * x1 + L[1] * x2 + L[2] * x3;
-                    double y = L[0] * y1 + L[1] * y2 + L[2] * y3;
-                    double ex = 0.0, ey = 0.0;
-                    if (!constant)
-                        GetElementField(L[0], L[1], L[2], x1, y1, x2, y2, x3, y3, D, row, ex, ey);
-                    fit.AddSample(x, y, ex, ey);
-                }
-            }
-            // A patch without samples keeps no value here; too few samples for a
-            // quadratic give the mean field of the patch.
-            if (fit.GetSampleCount() == 0)
-                continue;
-            fit.Solve();
-            SetFieldValue(nodeUnknown, r, fit.GetNodeX(), fit.GetNodeY());
-            if (nodeUnknown >= 0 && nodeUnknown < n && m_RegionLocal[r][nodeUnknown] > 0)
-                marked[r][m_RegionLocal[r][nodeUnknown]] = 1;
-            for (CFEMElement* element : node->ElementList)
-            {
-                if (RegionIndex(element) != r)
-                    continue;
-                int row = element->GetNumber() - 1;
-                if (!IsUsableRow(row))
-                    continue;
-                // The two edges leaving the node, in local order: (local middle, far corner).
-                int edges[2][2];
-                if (element->Node1 == node)
-                {
-                    edges[0][0] = 1; edges[0][1] = 3;
-                    edges[1][0] = 2; edges[1][1] = 5;
-                }
-                else if (element->Node2 == node)
-                {
-                    edges[0][0] = 1; edges[0][1] = 0;
-                    edges[1][0] = 4; edges[1][1] = 5;
-                }
-                else if (element->Node3 == node)
-                {
-                    edges[0][0] = 2; edges[0][1] = 0;
-                    edges[1][0] = 4; edges[1][1] = 3;
-                }
-                else
-                    continue;
-                for (const int* edge : edges)
-                {
-                    double xm = 0.0, ym = 0.0;
-                    GetLatticeNodeXY(element, edge[0], xm, ym);
-                    double ex = 0.0, ey = 0.0;
-                    fit.Evaluate(xm, ym, ex, ey);
-                    int u = m_ElementUnknowns[row][edge[0]] - 1;
-                    int local = u >= 0 && u < n ? m_RegionLocal[r][u] : 0;
-                    if (local <= 0)
-                        continue;
-                    if (!marked[r][local])
-                        SetFieldValue(u, r, ex, ey);
-                    else
-                        AverageFieldValue(u, r, ex, ey);
-                    marked[r][local] = 1;
-                }
+                double x = L[0] * x1 + L[1] * x2 + L[2] * x3;
+                double y = L[0] * y1 + L[1] * y2 + L[2] * y3;
+                double ex = 0.0, ey = 0.0;
+                if (!constant)
+                    plane.GetElementField(L[0], L[1], L[2], x1, y1, x2, y2, x3, y3, D, row, ex, ey);
+                fit.AddSample(x, y, ex, ey);
             }
         }
-    }
+        // The middles of the two edges leaving the node.
+        int Nearest(const CFEMElement* element, const CFEMNode* node, int* locals) const
+        {
+            return CFEMPatchRecovery::EdgeMiddlesAt(element, node, locals);
+        }
+    } field{{*this}, *this, range};
+    // A patch without samples keeps no value here.
+    CFEMPatchRecovery(2, false).Run(m_Nodes, m_FieldRegionCount, n, m_ElementUnknowns, m_RegionLocal,
+                                      m_RegionCounts, field);
 }
 
 // ---------------------------------------------------------------------------
@@ -349,7 +287,7 @@ void CFEMTaskESPlane2::GetErrorEstimates(double maxErrorPercent, std::vector<dou
     if (estimate)
         *estimate = 0.0;
     const int E = static_cast<int>(m_Elements.size());
-    std::vector<double> density(E, 0.0);
+    CFEMErrorSums sums(m_Elements.size());
     // Elements the recovery took as field-free are compared with a zero field too, so
     // that rounding noise of a constant potential is no error.
     double range = 0.0;
@@ -363,7 +301,6 @@ void CFEMTaskESPlane2::GetErrorEstimates(double maxErrorPercent, std::vector<dou
         }
         range = high - low;
     }
-    double Y = 0.0, e = 0.0, Z = 0.0;
     const double w = 1.0 / 3.0;
     for (int k = 0; k < E; ++k)
     {
@@ -403,10 +340,7 @@ void CFEMTaskESPlane2::GetErrorEstimates(double maxErrorPercent, std::vector<dou
                 eK += ((sx - ex) * (sx - ex) + (sy - ey) * (sy - ey)) * D * w * eps;
             }
         }
-        density[k] = ZK > 0.0 ? std::sqrt(eK) / std::sqrt(ZK) : 0.0;
-        Y += YK;
-        e += eK;
-        Z += ZK;
+        sums.Add(static_cast<size_t>(k), YK, eK, ZK);
     }
-    GetErrorRatios(density, e, Y, Z, maxErrorPercent, true, ratios, estimate);
+    sums.GetRatios(maxErrorPercent, true, ratios, estimate);
 }

@@ -1,8 +1,10 @@
 #include "FEMTaskESPlane3.h"
 
 #include "FEMElement.h"
+#include "FEMErrorSums.h"
 #include "FEMNode.h"
 #include "FEMPatchFit.h"
+#include "FEMPatchRecovery.h"
 #include "FEMRegion.h"
 #include "FEMShapeFunctions.h"
 #include "FEMSystemAssembler.h"
@@ -423,130 +425,67 @@ void CFEMTaskESPlane3::SPRGradientRecovery()
     const int R = m_FieldRegionCount;
     if (!m_FieldAbs || R <= 0)
         return;
-    const int n = m_UnknownCount;
     const int rows = std::min<int>(m_ElementCount, static_cast<int>(m_Elements.size()));
 
-    // The constant-potential test is measured against the solution's global range,
-    // so that adding a constant to every potential changes no field.
-    const double range = SolutionRange();
-
-    std::unordered_map<const CFEMElement*, int> position;
-    position.reserve(static_cast<size_t>(rows) * 2 + 1);
-    for (int e = 0; e < rows; ++e)
-        position.emplace(m_Elements[e], e);
-
-    auto regionIndex = [R](const CFEMElement* element) {
-        if (!element || !element->Region)
-            return -1;
-        const int r = element->Region->GetNumber() - 1;
-        return r >= 0 && r < R ? r : -1;
-    };
-
-    std::vector<std::vector<unsigned char>> marked(static_cast<size_t>(R));
-    for (int r = 0; r < R; ++r)
-        marked[r].assign(static_cast<size_t>(m_RegionCounts[r]) + 1, 0);
-    auto store = [&](int unknown, int r, double ex, double ey) {
-        if (unknown < 0 || unknown >= n)
-            return;
-        const int local = m_RegionLocal[r][unknown];
-        if (local <= 0)
-            return;
-        if (marked[r][local])
-            AverageFieldValue(unknown, r, ex, ey);
-        else
-            SetFieldValue(unknown, r, ex, ey);
-        marked[r][local] = 1;
-    };
-
-    std::vector<std::vector<CFEMElement*>> patches(static_cast<size_t>(R));
-    for (CFEMNode* node : m_Nodes)
+    struct Field : RecoveryStore
     {
-        if (!node)
-            continue;
-        const int N = node->Number - 1;
-        if (N < 0 || N >= n)
-            continue;
-        const double xN = node->X, yN = node->Y;
-        for (auto& patch : patches)
-            patch.clear();
-        std::vector<int> counts(static_cast<size_t>(R), 0);
-        for (CFEMElement* element : node->ElementList)
+        CFEMTaskESPlane3& plane;
+        int regions;
+        // The constant-potential test is measured against the solution's global
+        // range, so that adding a constant to every potential changes no field.
+        double range;
+        std::unordered_map<const CFEMElement*, int> position;
+
+        int Region(const CFEMElement* element) const
         {
-            const int r = regionIndex(element);
-            if (r < 0 || !position.count(element))
-                continue;
-            patches[r].push_back(element);
-            ++counts[r];
+            if (!element || !element->Region || !position.count(element))
+                return -1;
+            const int r = element->Region->GetNumber() - 1;
+            return r >= 0 && r < regions ? r : -1;
         }
-        GrowSmallPatches(node, patches);
-        for (int r = 0; r < R; ++r)
+        int Row(const CFEMElement* element) const
         {
-            if (counts[r] < 1)
-                continue;
-            // The cubic fit works on the raw offsets from the node.
-            CFEMPatchFit fit(3, xN, yN, 1.0);
-            for (CFEMElement* element : patches[r])
+            auto found = position.find(element);
+            return found != position.end() && HasElementCorners(element) ? found->second : -1;
+        }
+        void Sample(CFEMPatchFit& fit, CFEMElement* element, int row)
+        {
+            double x1 = element->Node1->X, y1 = element->Node1->Y;
+            double x2 = element->Node2->X, y2 = element->Node2->Y;
+            double x3 = element->Node3->X, y3 = element->Node3->Y;
+            double D = std::fabs(ElementDoubleArea(element));
+            const bool constant = plane.IsConstantPotential(row, range);
+            for (const double* L : kSamples)
             {
-                auto found = position.find(element);
-                if (found == position.end() || !HasElementCorners(element))
-                    continue;
-                int row = found->second;
-                double x1 = element->Node1->X, y1 = element->Node1->Y;
-                double x2 = element->Node2->X, y2 = element->Node2->Y;
-                double x3 = element->Node3->X, y3 = element->Node3->Y;
-                double D = std::fabs(ElementDoubleArea(element));
-                const bool constant = IsConstantPotential(row, range);
-                for (const double* L : kSamples)
-                {
-                    const double x = L[0] * x1 + L[1] * x2 + L[2] * x3;
-                    const double y = L[0] * y1 + L[1] * y2 + L[2] * y3;
-                    double ex = 0.0, ey = 0.0;
-                    if (!constant)
-                        GetElementField(L[0], L[1], L[2], x1, y1, x2, y2, x3, y3, D, row, ex, ey);
-                    fit.AddSample(x, y, ex, ey);
-                }
-            }
-            // Too few samples in general position give the patch's mean field; a
-            // patch without samples stores zero.
-            fit.Solve();
-            store(N, r, fit.GetNodeX(), fit.GetNodeY());
-            for (CFEMElement* element : node->ElementList)
-            {
-                if (regionIndex(element) != r)
-                    continue;
-                auto found = position.find(element);
-                if (found == position.end() || !HasElementCorners(element))
-                    continue;
-                const int* t = m_ElementUnknowns[found->second];
-                int nearest[2];
-                if (element->Node1 == node)
-                {
-                    nearest[0] = 1;
-                    nearest[1] = 2;
-                }
-                else if (element->Node2 == node)
-                {
-                    nearest[0] = 3;
-                    nearest[1] = 7;
-                }
-                else if (element->Node3 == node)
-                {
-                    nearest[0] = 5;
-                    nearest[1] = 8;
-                }
-                else
-                    continue;
-                double x, y, ex, ey;
-                const int order[3] = {4, nearest[0], nearest[1]};
-                for (int k : order)
-                {
-                    GetLatticeNodeXY(element, k, x, y);
-                    fit.Evaluate(x, y, ex, ey);
-                    store(t[k] - 1, r, ex, ey);
-                }
+                const double x = L[0] * x1 + L[1] * x2 + L[2] * x3;
+                const double y = L[0] * y1 + L[1] * y2 + L[2] * y3;
+                double ex = 0.0, ey = 0.0;
+                if (!constant)
+                    plane.GetElementField(L[0], L[1], L[2], x1, y1, x2, y2, x3, y3, D, row, ex, ey);
+                fit.AddSample(x, y, ex, ey);
             }
         }
-    }
+        // The centre, then the two edge nodes next to the node.
+        int Nearest(const CFEMElement* element, const CFEMNode* node, int* locals) const
+        {
+            locals[0] = 4;
+            if (element->Node1 == node)
+                locals[1] = 1, locals[2] = 2;
+            else if (element->Node2 == node)
+                locals[1] = 3, locals[2] = 7;
+            else if (element->Node3 == node)
+                locals[1] = 5, locals[2] = 8;
+            else
+                return 0;
+            return 3;
+        }
+    } field{{*this}, *this, R, SolutionRange(), {}};
+    field.position.reserve(static_cast<size_t>(rows) * 2 + 1);
+    for (int e = 0; e < rows; ++e)
+        field.position.emplace(m_Elements[e], e);
+    // A patch without samples stores zero.
+    CFEMPatchRecovery(3, true).Run(m_Nodes, R, m_UnknownCount, m_ElementUnknowns, m_RegionLocal,
+                                     m_RegionCounts, field);
 }
 
 void CFEMTaskESPlane3::GetErrorEstimates(double maxErrorPercent, std::vector<double>* ratios,
@@ -559,11 +498,10 @@ void CFEMTaskESPlane3::GetErrorEstimates(double maxErrorPercent, std::vector<dou
     const int rows = std::min<int>(m_ElementCount, static_cast<int>(m_Elements.size()));
     if (!ratios || !estimate || !IsUsableRow(0) || !m_FieldAbs)
         return;
-    std::vector<double> density(m_Elements.size(), 0.0);
+    CFEMErrorSums sums(m_Elements.size());
     // Elements the recovery took as field-free are compared with a zero field too,
     // so that rounding noise of a constant potential is no error.
     const double range = SolutionRange();
-    double totalY = 0.0, totalE = 0.0, totalZ = 0.0;
     for (int e = 0; e < rows; ++e)
     {
         CFEMElement* element = m_Elements[e];
@@ -592,14 +530,10 @@ void CFEMTaskESPlane3::GetErrorEstimates(double maxErrorPercent, std::vector<dou
             Y += sa * sa * w * eps;
             err += ((sx - ex) * (sx - ex) + (sy - ey) * (sy - ey)) * w * eps;
         }
-        err = std::fabs(err);
-        density[static_cast<size_t>(e)] = Z > 0.0 ? std::sqrt(err) / std::sqrt(Z) : 0.0;
-        totalY += Y;
-        totalE += err;
-        totalZ += Z;
+        sums.Add(static_cast<size_t>(e), Y, std::fabs(err), Z);
     }
     // A field that is zero everywhere (or an error and energy that do not add up to
     // a positive total) has no admissible density: indicators 0. The cubic keeps a
     // ratio that is not finite.
-    GetErrorRatios(density, totalE, totalY, totalZ, maxErrorPercent, false, ratios, estimate);
+    sums.GetRatios(maxErrorPercent, false, ratios, estimate);
 }

@@ -2,8 +2,10 @@
 
 #include "FEMBoundary.h"
 #include "FEMElement.h"
+#include "FEMErrorSums.h"
 #include "FEMNode.h"
 #include "FEMPatchFit.h"
+#include "FEMPatchRecovery.h"
 #include "FEMRegion.h"
 #include "FEMShapeFunctions.h"
 #include "FEMSystemAssembler.h"
@@ -307,7 +309,6 @@ void CFEMTaskMSPlane::SPRGradientRecovery()
     BuildRegionNumbering();
     if (!HasField())
         return;
-    const int R = m_FieldRegionCount;
     const int n = m_UnknownCount;
 
     // An element counts as of constant potential when its range is within the
@@ -318,113 +319,70 @@ void CFEMTaskMSPlane::SPRGradientRecovery()
         low = std::min(low, m_Solution[i]);
         high = std::max(high, m_Solution[i]);
     }
-    const double constantRange = 10.0 * m_Tolerance * (high - low);
 
-    std::vector<std::vector<char>> marked(R);
-    for (int r = 0; r < R; ++r)
-        marked[r].assign(static_cast<size_t>(m_RegionCounts[r]) + 1, 0);
-    std::vector<std::vector<CFEMElement*>> patches(R);
-    std::vector<int> counts(R);
-
-    for (CFEMNode* N : m_Nodes)
+    struct Field
     {
-        const int k = N->Number - 1;
-        for (int r = 0; r < R; ++r)
-            patches[r].clear();
-        for (CFEMElement* element : N->ElementList)
+        CFEMTaskMSPlane& task;
+        double constantRange;
+
+        int Region(const CFEMElement* element) const
         {
-            int r = ElementRegion(element);
-            if (r >= 0 && ElementRow(element) >= 0)
-                patches[r].push_back(element);
+            return task.ElementRow(element) >= 0 ? task.ElementRegion(element) : -1;
         }
-        for (int r = 0; r < R; ++r)
-            counts[r] = static_cast<int>(patches[r].size());
-
-        GrowSmallPatches(N, patches);
-
-        for (int r = 0; r < R; ++r)
+        int Row(const CFEMElement* element) const { return task.ElementRow(element); }
+        // The flux density B = (dA/dy, -dA/dx) at the element's three points.
+        void Sample(CFEMPatchFit& fit, CFEMElement* element, int row)
         {
-            if (counts[r] < 1)
-                continue;
-            CFEMPatchFit fit(2, N->X, N->Y, CFEMPatchFit::GetPatchSize(N, patches[r]));
-            for (CFEMElement* element : patches[r])
+            const int* t = task.m_ElementUnknowns[row];
+            const double* solution = task.m_Solution;
+            double uMin = solution[t[0] - 1], uMax = uMin;
+            for (int j = 1; j < 6; ++j)
             {
-                const int row = ElementRow(element);
-                const int* t = m_ElementUnknowns[row];
-                double uMin = m_Solution[t[0] - 1], uMax = uMin;
-                for (int j = 1; j < 6; ++j)
-                {
-                    uMin = std::min(uMin, m_Solution[t[j] - 1]);
-                    uMax = std::max(uMax, m_Solution[t[j] - 1]);
-                }
-                const bool constant = (uMax - uMin) <= constantRange;
-                const double x1 = element->Node1->X, y1 = element->Node1->Y;
-                const double x2 = element->Node2->X, y2 = element->Node2->Y;
-                const double x3 = element->Node3->X, y3 = element->Node3->Y;
-                const double D = std::fabs(DoubledArea(element));
-                for (const double* L : kPoints)
-                {
-                    const double x = L[0] * x1 + L[1] * x2 + L[2] * x3;
-                    const double y = L[0] * y1 + L[1] * y2 + L[2] * y3;
-                    double bx = 0.0, by = 0.0;
-                    if (!constant)
-                    {
-                        double gx, gy;
-                        GetElementGradient(L[0], L[1], L[2], x1, y1, x2, y2, x3, y3, D, row, gx,
-                                           gy);
-                        bx = gy;
-                        by = -gx;
-                    }
-                    fit.AddSample(x, y, bx, by);
-                }
+                uMin = std::min(uMin, solution[t[j] - 1]);
+                uMax = std::max(uMax, solution[t[j] - 1]);
             }
-            // Too few samples in general position give the patch's mean flux.
-            fit.Solve();
-
-            SetFieldValue(k, r, fit.GetNodeX(), fit.GetNodeY());
-            marked[r][m_RegionLocal[r][k]] = 1;
-            for (CFEMElement* element : N->ElementList)
+            const bool constant = (uMax - uMin) <= constantRange;
+            const double x1 = element->Node1->X, y1 = element->Node1->Y;
+            const double x2 = element->Node2->X, y2 = element->Node2->Y;
+            const double x3 = element->Node3->X, y3 = element->Node3->Y;
+            const double D = std::fabs(DoubledArea(element));
+            for (const double* L : kPoints)
             {
-                if (ElementRegion(element) != r || ElementRow(element) < 0)
-                    continue;
-                const int* t = m_ElementUnknowns[ElementRow(element)];
-                int leaving[2];
-                if (element->Node1 == N)
+                const double x = L[0] * x1 + L[1] * x2 + L[2] * x3;
+                const double y = L[0] * y1 + L[1] * y2 + L[2] * y3;
+                double bx = 0.0, by = 0.0;
+                if (!constant)
                 {
-                    leaving[0] = 1;
-                    leaving[1] = 2;
+                    double gx, gy;
+                    task.GetElementGradient(L[0], L[1], L[2], x1, y1, x2, y2, x3, y3, D, row, gx,
+                                            gy);
+                    bx = gy;
+                    by = -gx;
                 }
-                else if (element->Node2 == N)
-                {
-                    leaving[0] = 1;
-                    leaving[1] = 4;
-                }
-                else if (element->Node3 == N)
-                {
-                    leaving[0] = 2;
-                    leaving[1] = 4;
-                }
-                else
-                    continue;
-                const CFEMNode* corners[3] = {element->Node1, element->Node2, element->Node3};
-                for (int local : leaving)
-                {
-                    // The edge's ends: 1-2, 1-3 or 2-3.
-                    const CFEMNode* a = local == 4 ? corners[1] : corners[0];
-                    const CFEMNode* b = local == 1 ? corners[1] : corners[2];
-                    double bx, by;
-                    fit.Evaluate(0.5 * (a->X + b->X), 0.5 * (a->Y + b->Y), bx, by);
-                    const int u = t[local] - 1;
-                    char& mark = marked[r][m_RegionLocal[r][u]];
-                    if (mark)
-                        AverageFieldValue(u, r, bx, by);
-                    else
-                        SetFieldValue(u, r, bx, by);
-                    mark = 1;
-                }
+                fit.AddSample(x, y, bx, by);
             }
         }
-    }
+        // The middles of the two edges leaving the node.
+        int Nearest(const CFEMElement* element, const CFEMNode* node, int* locals) const
+        {
+            return CFEMPatchRecovery::EdgeMiddlesAt(element, node, locals);
+        }
+        // The edge's ends: 1-2, 1-3 or 2-3.
+        void Point(CFEMElement* element, int local, double& x, double& y)
+        {
+            const CFEMNode* a = local == 4 ? element->Node2 : element->Node1;
+            const CFEMNode* b = local == 1 ? element->Node2 : element->Node3;
+            x = 0.5 * (a->X + b->X);
+            y = 0.5 * (a->Y + b->Y);
+        }
+        void Set(int unknown, int r, double bx, double by) { task.SetFieldValue(unknown, r, bx, by); }
+        void Average(int unknown, int r, double bx, double by)
+        {
+            task.AverageFieldValue(unknown, r, bx, by);
+        }
+    } field{*this, 10.0 * m_Tolerance * (high - low)};
+    CFEMPatchRecovery(2, true).Run(m_Nodes, m_FieldRegionCount, n, m_ElementUnknowns, m_RegionLocal,
+                                     m_RegionCounts, field);
 }
 
 // ---------------------------------------------------------------- estimates
@@ -443,8 +401,7 @@ void CFEMTaskMSPlane::GetErrorEstimates(double maxErrorPercent, std::vector<doub
         ratios->assign(E, 0.0);
         return;
     }
-    std::vector<double> eta(E, 0.0);
-    double Y = 0.0, err = 0.0, Z = 0.0;
+    CFEMErrorSums sums(E);
     for (size_t e = 0; e < E; ++e)
     {
         CFEMElement* element = m_Elements[e];
@@ -470,10 +427,7 @@ void CFEMTaskMSPlane::GetErrorEstimates(double maxErrorPercent, std::vector<doub
             yK += b * b * D * w * weight;
             eK += ((bx - gy) * (bx - gy) + (by + gx) * (by + gx)) * D * w * weight;
         }
-        eta[e] = zK > 0.0 ? std::sqrt(eK) / std::sqrt(zK) : 0.0;
-        Y += yK;
-        err += eK;
-        Z += zK;
+        sums.Add(e, yK, eK, zK);
     }
-    GetErrorRatios(eta, err, Y, Z, maxErrorPercent, true, ratios, estimate);
+    sums.GetRatios(maxErrorPercent, true, ratios, estimate);
 }
