@@ -57,13 +57,15 @@ void CBCGPMenuBar::CreateFromMenu(HMENU hMenu, BOOL bDefaultMenu, BOOL)
         ::GetMenuStringA(m_hMenu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
         const UINT id = ID_FIRST_MENU_ITEM + static_cast<UINT>(i);
         CBCGPToolbarMenuButton* button = new CBCGPToolbarMenuButton(id, ::GetSubMenu(m_hMenu, i), -1, text);
+        // A menu-bar item opens its menu from the whole button and shows no arrow.
+        button->m_bDrawDownArrow = FALSE;
         button->SetParentBar(this);
         m_Buttons.push_back(button);
         TBBUTTON native = {};
         native.iBitmap = I_IMAGENONE;
         native.idCommand = static_cast<int>(id);
         native.fsState = TBSTATE_ENABLED;
-        native.fsStyle = BTNS_DROPDOWN | BTNS_WHOLEDROPDOWN | BTNS_AUTOSIZE | BTNS_SHOWTEXT;
+        native.fsStyle = BTNS_DROPDOWN | BTNS_AUTOSIZE | BTNS_SHOWTEXT;
         native.iString = reinterpret_cast<INT_PTR>(text);
         SendMessage(TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&native));
     }
