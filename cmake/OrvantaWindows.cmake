@@ -29,7 +29,7 @@ add_custom_command(OUTPUT ${plumeria_res_out}/Plumeria.res.o
   VERBATIM)
 target_sources(Plumeria PRIVATE ${plumeria_res_out}/Plumeria.res.o)
 target_include_directories(Plumeria PUBLIC ${plumeria_res_dir} ${CMAKE_SOURCE_DIR}/graph/win)
-target_link_libraries(Plumeria PRIVATE msimg32)
+target_link_libraries(Plumeria PRIVATE msimg32 version)
 
 # Pellwick and Linnet import from each other. Pellwick's objects are compiled once;
 # an import library made from them by dlltool lets Linnet link before Pellwick.dll exists.

@@ -1,6 +1,7 @@
 #include "TracelyWnd.h"
 
 #include "PlumeriaResource.h"
+#include "TracelyAboutDlg.h"
 #include "TracelyLanguage.h"
 #include "FileDialogEx.h"
 #include "ZeltResource.h"
@@ -73,6 +74,7 @@ BEGIN_MESSAGE_MAP(CTracelyWnd, CWnd)
     ON_UPDATE_COMMAND_UI(ID_TRACELY_DATALINE, OnUpdateDataLine)
     ON_COMMAND(ID_TRACELY_DATAEXPORT, OnDataExport)
     ON_UPDATE_COMMAND_UI(ID_TRACELY_DATAEXPORT, OnUpdateDataExport)
+    ON_COMMAND(ID_TRACELY_ABOUT, OnAbout)
 END_MESSAGE_MAP()
 
 CTracelyWnd::CTracelyWnd()
@@ -700,4 +702,10 @@ BOOL CTracelyWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     if (pNMHDR->hwndFrom)
         ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE);
     return TRUE;
+}
+
+void CTracelyWnd::OnAbout()
+{
+    CTracelyAboutDlg dialog(this);
+    dialog.DoModal();
 }

@@ -99,6 +99,7 @@ protected:
     void OnDataExport();
     void OnUpdateDataExport(CCmdUI* pCmdUI);
     void OnUpdateEnabled(CCmdUI* pCmdUI);
+    void OnAbout();
 
     DECLARE_MESSAGE_MAP()
 

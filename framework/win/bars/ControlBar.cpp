@@ -103,6 +103,38 @@ LRESULT CControlBar::OnNeedText(NMHDR* pNMHDR)
     return TRUE;
 }
 
+BOOL CControlBar::OwnerGivesTip(WPARAM wParam, NMHDR* pNMHDR)
+{
+    CWnd* owner = GetCommandTarget();
+    if (!owner || !owner->m_hWnd)
+        return FALSE;
+    const BOOL wide = pNMHDR->code == TTN_NEEDTEXTW;
+    NMTTDISPINFOA* info = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+    NMTTDISPINFOW* infoW = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+    // As the tip control asks: the text pointer at the notification's own buffer.
+    if (wide)
+    {
+        infoW->szText[0] = 0;
+        infoW->lpszText = infoW->szText;
+    }
+    else
+    {
+        info->szText[0] = 0;
+        info->lpszText = info->szText;
+    }
+    owner->SendMessage(WM_NOTIFY, wParam, reinterpret_cast<LPARAM>(pNMHDR));
+    // An owner that answered left a text behind.
+    const BOOL answered = wide ? (infoW->lpszText && (infoW->lpszText != infoW->szText || infoW->szText[0]))
+                               : (info->lpszText && (info->lpszText != info->szText || info->szText[0]));
+    if (!answered)
+        return FALSE;
+    UINT nID = static_cast<UINT>(pNMHDR->idFrom);
+    if ((wide ? infoW->uFlags : info->uFlags) & TTF_IDISHWND)
+        nID = static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(pNMHDR->idFrom)));
+    SetFlyByPrompt(nID);
+    return TRUE;
+}
+
 LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
@@ -119,7 +151,12 @@ LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     {
         NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
         if ((header->code == TTN_NEEDTEXTA || header->code == TTN_NEEDTEXTW) && (m_dwStyle & CBRS_TOOLTIPS))
+        {
+            // The window that owns the bar has the first say, as a frame answers its bars' tips.
+            if (OwnerGivesTip(wParam, header))
+                return 0;
             return OnNeedText(header);
+        }
         break;
     }
     case WM_MOUSELEAVE:

@@ -78,4 +78,5 @@ protected:
     // The tooltip of an id: the part of its string after the first line feed.
     static BOOL PASCAL GetToolTipText(UINT nID, CString& rText);
     LRESULT OnNeedText(NMHDR* pNMHDR);
+    BOOL OwnerGivesTip(WPARAM wParam, NMHDR* pNMHDR);
 };

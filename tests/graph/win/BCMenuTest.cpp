@@ -1,4 +1,5 @@
 #include "BCMenu.h"
+#include "TracelyLanguage.h"
 #include "PlumeriaResource.h"
 #include "Tracely.h"
 #include "TracelyWnd.h"
@@ -505,5 +506,18 @@ TEST_F(KitMenuBar, ToolTipsComeFromTheLibraryStringsInBothForms)
     lstrcpyA(none.szText, "stale");
     m_wnd.SendMessage(WM_NOTIFY, 32600, (LPARAM)&none);
     EXPECT_EQ("", std::string(none.szText));
+
+    // The bar's own tips ask the bar, which lets the window answer in the graph's language.
+    m_wnd.GetTracely()->SetLanguage(1049);
+    const CString russian = CTracelyLanguage::LoadString(ID_TRACELY_SCALEX);
+    ASSERT_GE(russian.Find('\n'), 0);
+    NMTTDISPINFOA fromBar = {};
+    fromBar.hdr.hwndFrom = hTip;
+    fromBar.hdr.idFrom = ID_TRACELY_SCALEX;
+    fromBar.hdr.code = TTN_NEEDTEXTA;
+    pBar->SendMessage(WM_NOTIFY, ID_TRACELY_SCALEX, (LPARAM)&fromBar);
+    EXPECT_EQ(std::string(russian.Mid(russian.Find('\n') + 1)), std::string(fromBar.szText));
+    EXPECT_NE("Zoom Axis X", std::string(fromBar.szText));
+    m_wnd.GetTracely()->SetLanguage(1033);
     ::DestroyWindow(hTip);
 }

@@ -1,4 +1,5 @@
 #include "PlumeriaResource.h"
+#include "TracelyAboutDlg.h"
 #include "TracelySubplot.h"
 #include "TracelyWnd.h"
 
@@ -209,4 +210,58 @@ TEST_F(GraphWindow, AutoDeleteWindowGoesWithItsHandle)
     pWnd->SendMessage(WM_COMMAND, ID_TRACELY_CLOSE, 0);
     harness::Pump();
     EXPECT_FALSE(::IsWindow(hWnd));
+}
+
+// The about box tells the library's version and build date, in the library's language.
+TEST_F(GraphWindow, AboutBoxShowsTheLibrarysVersionInItsLanguage)
+{
+    EXPECT_EQ("Tracely v1.4  ( build 1.4.3.409, 2026.12.19 )",
+              std::string(CTracelyAboutDlg::FormatVersion(0x00010004, 0x00030199, "2026.12.19 08:15:00")));
+    EXPECT_EQ("Tracely v0.0  ( build 0.0.0.0, undated )",
+              std::string(CTracelyAboutDlg::FormatVersion(0, 0, "undated")));
+    const std::string stamp(CTracelyAboutDlg::GetBuildStamp());
+    ASSERT_EQ(19u, stamp.size()) << stamp;
+    EXPECT_EQ('.', stamp[4]);
+    EXPECT_EQ('.', stamp[7]);
+    EXPECT_EQ(' ', stamp[10]);
+    EXPECT_EQ(':', stamp[13]);
+
+    for (WORD language : {WORD(1033), WORD(1049)})
+    {
+        SCOPED_TRACE(language);
+        m_wnd.GetTracely()->SetLanguage(language);
+        std::wstring caption;
+        std::string version;
+        HICON icon = nullptr;
+        harness::ModalScript script([&](CWnd* pDialog) {
+            harness::DialogDriver dialog(pDialog);
+            wchar_t text[64] = L"";
+            ::GetWindowTextW(dialog.Handle(), text, 64);
+            caption = text;
+            version = dialog.Text(IDC_TRACELY_ABOUT_VERSION);
+            icon = reinterpret_cast<HICON>(::SendMessageA(dialog.Item(IDC_TRACELY_ABOUT_ICON), STM_GETICON, 0, 0));
+            ICONINFO info = {};
+            if (icon && ::GetIconInfo(icon, &info))
+            {
+                BITMAP bitmap = {};
+                ::GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+                EXPECT_EQ(32, bitmap.bmWidth);
+                if (info.hbmColor)
+                    ::DeleteObject(info.hbmColor);
+                ::DeleteObject(info.hbmMask);
+            }
+            dialog.Click(IDOK);
+        });
+        Command(ID_TRACELY_ABOUT);
+        EXPECT_EQ(1, script.Opened());
+        EXPECT_EQ(0, script.LeftOpen());
+        // The Russian caption reads back whole only under a Russian code page.
+        if (language == 1033)
+            EXPECT_TRUE(caption == L"About Tracely");
+        else
+            EXPECT_TRUE(caption.size() == std::wstring(L"О графике Tracely").size() && caption != L"About Tracely" &&
+                        caption.substr(caption.size() - 7) == L"Tracely");
+        EXPECT_EQ("Tracely v1.4  ( build 1.4.3.409, " + stamp.substr(0, 10) + " )", version);
+        EXPECT_NE(nullptr, icon);
+    }
 }
