@@ -9,7 +9,7 @@ find_library(ORVANTA_PNG_STATIC NAMES libpng16.a libpng.a REQUIRED)
 find_path(ORVANTA_PNG_INCLUDE png.h REQUIRED)
 target_include_directories(Fenwright PRIVATE ${ORVANTA_PNG_INCLUDE})
 target_include_directories(Fenwright PUBLIC ${CMAKE_SOURCE_DIR}/toolkit/win)
-target_link_libraries(Fenwright PRIVATE ${ORVANTA_PNG_STATIC} ${ORVANTA_ZLIB_STATIC} msimg32)
+target_link_libraries(Fenwright PRIVATE ${ORVANTA_PNG_STATIC} ${ORVANTA_ZLIB_STATIC} msimg32 version)
 include(FenwrightResources)
 orvanta_library(Plumeria DIRS graph DEPS Fenwright OrvFrame)
 set(plumeria_res_dir ${CMAKE_SOURCE_DIR}/graph/res)
@@ -29,7 +29,7 @@ add_custom_command(OUTPUT ${plumeria_res_out}/Plumeria.res.o
   VERBATIM)
 target_sources(Plumeria PRIVATE ${plumeria_res_out}/Plumeria.res.o)
 target_include_directories(Plumeria PUBLIC ${plumeria_res_dir} ${CMAKE_SOURCE_DIR}/graph/win)
-target_link_libraries(Plumeria PRIVATE msimg32 version)
+target_link_libraries(Plumeria PRIVATE msimg32)
 
 # Pellwick and Linnet import from each other. Pellwick's objects are compiled once;
 # an import library made from them by dlltool lets Linnet link before Pellwick.dll exists.

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -18,23 +17,7 @@ BOOL ReadLibraryVersion(DWORD& dwHigh, DWORD& dwLow)
     if (!::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                               reinterpret_cast<LPCSTR>(&ReadLibraryVersion), &hModule))
         return FALSE;
-    char path[MAX_PATH] = {};
-    if (!::GetModuleFileNameA(hModule, path, MAX_PATH))
-        return FALSE;
-    DWORD handle = 0;
-    const DWORD size = ::GetFileVersionInfoSizeA(path, &handle);
-    if (!size)
-        return FALSE;
-    std::vector<BYTE> block(size);
-    if (!::GetFileVersionInfoA(path, 0, size, block.data()))
-        return FALSE;
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT length = 0;
-    if (!::VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length) || !fixed)
-        return FALSE;
-    dwHigh = fixed->dwProductVersionMS;
-    dwLow = fixed->dwProductVersionLS;
-    return TRUE;
+    return ZeltGetProductVersion(hModule, dwHigh, dwLow);
 }
 
 } // namespace

@@ -151,3 +151,24 @@ HICON ZeltLoadIcon(WORD nID, WORD wLangID, BOOL bIcon, int cxDesired, int cyDesi
     return ::CreateIconFromResourceEx(pBits, ::SizeofResource(hModule, hImage), bIcon, 0x30000, cxDesired,
                                       cyDesired, uFlags);
 }
+
+BOOL ZeltGetProductVersion(HMODULE hModule, DWORD& dwHigh, DWORD& dwLow)
+{
+    char path[MAX_PATH] = {};
+    if (!::GetModuleFileNameA(hModule, path, MAX_PATH))
+        return FALSE;
+    DWORD handle = 0;
+    const DWORD size = ::GetFileVersionInfoSizeA(path, &handle);
+    if (!size)
+        return FALSE;
+    std::vector<BYTE> block(size);
+    if (!::GetFileVersionInfoA(path, 0, size, block.data()))
+        return FALSE;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!::VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length) || !fixed)
+        return FALSE;
+    dwHigh = fixed->dwProductVersionMS;
+    dwLow = fixed->dwProductVersionLS;
+    return TRUE;
+}

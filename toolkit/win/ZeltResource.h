@@ -17,3 +17,6 @@ FENWRIGHT_API BOOL ZeltLoadString(CString& rString, UINT nID, WORD wLangID);
 // An icon (bIcon TRUE) or cursor of the size nearest the one asked; null when
 // none fits. No English fall-back.
 FENWRIGHT_API HICON ZeltLoadIcon(WORD nID, WORD wLangID, BOOL bIcon, int cxDesired, int cyDesired, UINT uFlags);
+// The product version (most and least significant parts) of the module's version
+// resource; null is the program's own file. FALSE when the module has none.
+FENWRIGHT_API BOOL ZeltGetProductVersion(HMODULE hModule, DWORD& dwHigh, DWORD& dwLow);

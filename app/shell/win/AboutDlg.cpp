@@ -1,33 +1,11 @@
 #include "AboutDlg.h"
 
 #include "OrvantaResource.h"
-
-#include <vector>
+#include "ZeltResource.h"
 
 namespace {
 
 const char kBuildDate[] = "2012.05.19 12:55:22";
-
-// The product version of the program's own version resource.
-BOOL ReadProductVersion(DWORD& dwHigh, DWORD& dwLow)
-{
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    DWORD handle = 0;
-    const DWORD size = ::GetFileVersionInfoSizeA(path, &handle);
-    if (!size)
-        return FALSE;
-    std::vector<BYTE> block(size);
-    if (!::GetFileVersionInfoA(path, 0, size, block.data()))
-        return FALSE;
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    UINT length = 0;
-    if (!::VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length) || !fixed)
-        return FALSE;
-    dwHigh = fixed->dwProductVersionMS;
-    dwLow = fixed->dwProductVersionLS;
-    return TRUE;
-}
 
 } // namespace
 
@@ -59,7 +37,7 @@ BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     DWORD high = 0, low = 0;
-    ReadProductVersion(high, low);
+    ZeltGetProductVersion(nullptr, high, low);
     SetDlgItemText(IDC_ABOUT_VERSION, FormatVersion(high, low));
     const UINT texts[][2] = {{IDC_ABOUT_TEXT1, IDS_ABOUT_TEXT1},
                              {IDC_ABOUT_TEXT2, IDS_ABOUT_TEXT2},
