@@ -39,6 +39,4 @@ int FindEntry(const CFEMInterfaceFieldLinesCompMainData& data, const CString& na
             return (int)i;
     return -1;
 }
-
-int FlagsFromRows(bool row0, bool row1, bool row2) { return (row0 ? 1 : 0) | (row1 ? 2 : 0) | (row2 ? 4 : 0); }
 } // namespace FieldLinesCompChoices

@@ -17,6 +17,4 @@ PELLWICK_API bool ShowModeEnablesValue(int nMode);
 PELLWICK_API bool ShowModeEnablesCount(int nMode);
 // The first entry whose boundary name equals the name byte for byte; -1 when none.
 PELLWICK_API int FindEntry(const CFEMInterfaceFieldLinesCompMainData& data, const CString& name);
-// Display flags from the checks of the three flag rows (other bits cleared).
-PELLWICK_API int FlagsFromRows(bool row0, bool row1, bool row2);
 } // namespace FieldLinesCompChoices
