@@ -45,7 +45,7 @@ protected:
     INT_PTR Run(std::function<void(DialogDriver&)> drive, bool ok = true,
                 std::initializer_list<ModalScript::Script> dialogs = {})
     {
-        CPropertySheet sheet("Field Lines");
+        CFEMInterfacePropertySheet sheet("Field Lines");
         sheet.AddPage(m_page.get());
         ModalScript script([&](CWnd* wnd) {
             SheetDriver driver(wnd);

@@ -15,7 +15,7 @@ namespace
 // Runs one page in a sheet; the script drives it, then OK or Cancel ends the sheet.
 INT_PTR RunPage(CPropertyPage& page, const std::function<void(DialogDriver&)>& drive, bool ok = true)
 {
-    CPropertySheet sheet("Field Lines");
+    CFEMInterfacePropertySheet sheet("Field Lines");
     sheet.AddPage(&page);
     ModalScript script([&](CWnd* wnd) {
         SheetDriver driver(wnd);
@@ -229,7 +229,7 @@ TEST_F(FieldLinesCompSettingsPagesTest, CoefficientPageStoresTypedValues)
     page.m_Data.m_dCoef1 = 1.0 / 3.0;
     harness::BoxCapture boxes;
     bool stayed = false;
-    CPropertySheet sheet("Field Lines");
+    CFEMInterfacePropertySheet sheet("Field Lines");
     sheet.AddPage(&page);
     ModalScript script([&](CWnd* wnd) {
         SheetDriver driver(wnd);

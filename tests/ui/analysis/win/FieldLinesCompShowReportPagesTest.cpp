@@ -68,7 +68,7 @@ TEST_F(FieldLinesCompShowReportPagesTest, ShowPageEnablesByModeAndKeepsValues)
         std::vector<std::string> kinds, modes;
         int kind = -2, mode = -2, spinPos = -1;
         std::string units, count;
-        CPropertySheet sheet("Field Lines");
+        CFEMInterfacePropertySheet sheet("Field Lines");
         sheet.AddPage(&page);
         ModalScript script([&](CWnd* wnd) {
             SheetDriver driver(wnd);
@@ -111,7 +111,7 @@ TEST_F(FieldLinesCompShowReportPagesTest, ShowPageTakesTheUsersChoices)
     CFEMInterfaceFieldLinesCompShowPropPage page;
     page.m_Data.SetDefault();
     Enabled afterMode = {};
-    CPropertySheet sheet("Field Lines");
+    CFEMInterfacePropertySheet sheet("Field Lines");
     sheet.AddPage(&page);
     ModalScript script([&](CWnd* wnd) {
         SheetDriver driver(wnd);
@@ -135,7 +135,7 @@ TEST_F(FieldLinesCompShowReportPagesTest, ShowPageTakesTheUsersChoices)
 
     CFEMInterfaceFieldLinesCompShowPropPage cancelled;
     cancelled.m_Data.SetDefault();
-    CPropertySheet second("Field Lines");
+    CFEMInterfacePropertySheet second("Field Lines");
     second.AddPage(&cancelled);
     ModalScript again([&](CWnd* wnd) {
         SheetDriver driver(wnd);
@@ -163,7 +163,7 @@ TEST_F(FieldLinesCompShowReportPagesTest, ReportPageRowsFromMasksAndOtherBitsCle
     std::vector<std::string> totalRows;
     bool fileEnabled = false, totalEnabled = true, singleEnabled = false, totalAfterClick = false;
     std::string path;
-    CPropertySheet sheet("Field Lines");
+    CFEMInterfacePropertySheet sheet("Field Lines");
     sheet.AddPage(&page);
     ModalScript script([&](CWnd* wnd) {
         SheetDriver driver(wnd);
@@ -216,7 +216,7 @@ TEST_F(FieldLinesCompShowReportPagesTest, CreatingAReportWithoutPathAsksForOne)
         int checkedAfter = -1;
         bool editEnabledAfter = true;
         std::string pathAfter;
-        CPropertySheet sheet("Field Lines");
+        CFEMInterfacePropertySheet sheet("Field Lines");
         sheet.AddPage(&page);
         ModalScript script([&](CWnd* wnd) {
             SheetDriver driver(wnd);
@@ -259,7 +259,7 @@ TEST_F(FieldLinesCompShowReportPagesTest, BrowsingOffersTheCurrentPath)
     page.m_Data.m_nCreateReport = 1;
     page.m_Data.m_strReportFile = "C:\\nowhere\\old.html";
     std::string offered;
-    CPropertySheet sheet("Field Lines");
+    CFEMInterfacePropertySheet sheet("Field Lines");
     sheet.AddPage(&page);
     ModalScript script([&](CWnd* wnd) {
         SheetDriver driver(wnd);

@@ -2,6 +2,7 @@
 // Shared by the field-line computation page tests: the English language library as
 // resource module, and readers of list-view rows.
 #include "DialogHarness.h"
+#include "win/FEMInterfacePropertySheet.h"
 
 #include <gtest/gtest.h>
 
