@@ -130,10 +130,21 @@ TEST_F(FieldLinesCompMainPageTest, OpeningListsBoundariesOnceAndMarksTheChosen)
     const CFEMInterfaceFieldLinesCompMainData before(&m_page->m_MainData);
     std::vector<std::string> filtered, all, starts;
     std::vector<int> filteredImages, allImages, startImages;
-    bool addEnabled = true, removeEnabled = true;
-    int filterChecked = -1;
+    bool addEnabled = true, removeEnabled = true, fullRows = false;
+    int filterChecked = -1, sideImages = 0;
+    std::string startTitle;
     Run([&](DialogDriver& p) {
         filterChecked = p.Checked(IDC_ANALYSIS_FL_ONLY_NONE);
+        fullRows = (ListView_GetExtendedListViewStyle(Bounds(p)) & LVS_EX_FULLROWSELECT) &&
+                   (ListView_GetExtendedListViewStyle(Starts(p)) & LVS_EX_FULLROWSELECT);
+        sideImages = ImageList_GetImageCount(ListView_GetImageList(Starts(p), LVSIL_SMALL));
+        char title[64] = {};
+        LVCOLUMNA column = {};
+        column.mask = LVCF_TEXT;
+        column.pszText = title;
+        column.cchTextMax = sizeof title;
+        ListView_GetColumn(Starts(p), 0, &column);
+        startTitle = title;
         filtered = flc::Rows(Bounds(p));
         filteredImages = flc::Images(Bounds(p));
         starts = flc::Rows(Starts(p));
@@ -145,6 +156,9 @@ TEST_F(FieldLinesCompMainPageTest, OpeningListsBoundariesOnceAndMarksTheChosen)
         allImages = flc::Images(Bounds(p));
     });
     EXPECT_EQ(filterChecked, 1);
+    EXPECT_TRUE(fullRows);
+    EXPECT_EQ(sideImages, 8) << "one image per side";
+    EXPECT_EQ(startTitle, flc::Text(IDS_ANALYSIS_FL_STARTS));
     EXPECT_EQ(filtered, (std::vector<std::string>{"A", "B", "C", "D"}));
     // Condition kind 0 with no values gives icon 0; a chosen boundary shows it + 5.
     EXPECT_EQ(filteredImages, (std::vector<int>{0, 0, 5, 0}));

@@ -2,8 +2,10 @@
 // show, advanced and coefficient pages in the library's property sheet.
 #include "FieldLinesCompTestSupport.h"
 #include "win/FEMInterfaceFieldLinesCompAdvancedPropPage.h"
+#include "win/FEMInterfaceFieldLinesCompCalcPropPage.h"
 #include "win/FEMInterfaceFieldLinesCompCoefPropPage.h"
 #include "win/FEMInterfaceFieldLinesCompMainPropPage.h"
+#include "win/FEMInterfaceFieldLinesCompReportPropPage.h"
 #include "win/FEMInterfaceFieldLinesCompShowPropPage.h"
 
 #include "../../../../resources/PellwickResource.h"
@@ -102,4 +104,21 @@ TEST_F(FieldLinesCompSheetTest, CancelKeepsTheSettingsPages)
     EXPECT_TRUE(coef.m_Data == coefBefore);
     // The start entries change while the user works; the caller keeps its own copy on Cancel.
     EXPECT_EQ(main.m_MainData.m_FieldLines.size(), 1u);
+}
+
+TEST(FieldLinesCompPages, AreCreatableByTheirRunTimeClass)
+{
+    CRuntimeClass* classes[] = {RUNTIME_CLASS(CFEMInterfaceFieldLinesCompMainPropPage),
+                                RUNTIME_CLASS(CFEMInterfaceFieldLinesCompShowPropPage),
+                                RUNTIME_CLASS(CFEMInterfaceFieldLinesCompAdvancedPropPage),
+                                RUNTIME_CLASS(CFEMInterfaceFieldLinesCompCoefPropPage),
+                                RUNTIME_CLASS(CFEMInterfaceFieldLinesCompCalcPropPage),
+                                RUNTIME_CLASS(CFEMInterfaceFieldLinesCompReportPropPage)};
+    for (CRuntimeClass* runtimeClass : classes)
+    {
+        SCOPED_TRACE(runtimeClass->m_lpszClassName);
+        std::unique_ptr<CObject> object(runtimeClass->CreateObject());
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(object->IsKindOf(RUNTIME_CLASS(CPropertyPage)));
+    }
 }
