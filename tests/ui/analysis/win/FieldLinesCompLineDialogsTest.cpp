@@ -205,3 +205,43 @@ TEST_F(FieldLinesCompLineDialogsTest, WithoutPlotDataBothListsStayEmpty)
     EXPECT_EQ(graphRows, 0u);
     EXPECT_EQ(showRows, 0u);
 }
+
+TEST_F(FieldLinesCompLineDialogsTest, ColumnsShareTheWidthAndLeaveRoomForAScrollBar)
+{
+    std::vector<CFEMFieldLine> lines;
+    lines.reserve(40);
+    for (int count : {3, 40})
+    {
+        SCOPED_TRACE(count);
+        Fill();
+        lines.clear();
+        plot.m_Types.clear();
+        for (int i = 0; i < count; ++i)
+        {
+            lines.emplace_back(i + 1);
+            plot.m_Types.emplace_back("Anode", 0, 1, 0, 0, &lines.back());
+        }
+        CFEMInterfaceFieldLinesCompShowDlg dlg;
+        dlg.m_pPlotData = &plot;
+        int first = 0, second = 0, client = 0, perPage = 0, images = 0;
+        ModalScript script([&](CWnd* wnd) {
+            DialogDriver d(wnd);
+            HWND list = d.Item(IDC_ANALYSIS_FL_SHOW_LINES_LIST);
+            RECT rect = {};
+            ::GetClientRect(list, &rect);
+            client = rect.right - rect.left;
+            first = ListView_GetColumnWidth(list, 0);
+            second = ListView_GetColumnWidth(list, 1);
+            perPage = ListView_GetCountPerPage(list);
+            images = ImageList_GetImageCount(ListView_GetImageList(list, LVSIL_SMALL));
+            d.Click(IDCANCEL);
+        });
+        dlg.DoModal();
+        // The client width is read after the columns are made; a scroll bar may have narrowed it since.
+        const int full = count > perPage ? client + ::GetSystemMetrics(SM_CXVSCROLL) : client;
+        EXPECT_NEAR(first, full * 65 / 100, 1);
+        const int expectedSecond = full * 35 / 100 - (count > perPage ? ::GetSystemMetrics(SM_CXVSCROLL) : 0);
+        EXPECT_NEAR(second, expectedSecond, 1);
+        EXPECT_EQ(images, 1);
+    }
+}
