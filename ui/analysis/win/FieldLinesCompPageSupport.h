@@ -3,6 +3,8 @@
 #include "OrvWinDlg.h"
 #include "ZeltListCtrl.h"
 
+#include <initializer_list>
+
 // Pieces shared by the field-line computation pages and dialogs.
 namespace FieldLinesCompPageSupport
 {

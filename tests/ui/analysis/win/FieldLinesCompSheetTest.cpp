@@ -122,3 +122,19 @@ TEST(FieldLinesCompPages, AreCreatableByTheirRunTimeClass)
         EXPECT_TRUE(object->IsKindOf(RUNTIME_CLASS(CPropertyPage)));
     }
 }
+
+TEST_F(FieldLinesCompSheetTest, PagesShowTheirIconsInTheSheet)
+{
+    // Made while the language library is the resource module, as the report editor makes them.
+    CFEMInterfaceFieldLinesCompMainPropPage mainPage;
+    CFEMInterfaceFieldLinesCompShowPropPage showPage;
+    CFEMInterfaceFieldLinesCompAdvancedPropPage advancedPage;
+    CFEMInterfaceFieldLinesCompCoefPropPage coefPage;
+    CFEMInterfaceFieldLinesCompCalcPropPage calcPage;
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&mainPage, &showPage, &advancedPage, &coefPage})
+    {
+        EXPECT_TRUE(page->m_psp.dwFlags & PSP_USEHICON);
+        EXPECT_NE(page->m_psp.hIcon, nullptr);
+    }
+    EXPECT_FALSE(calcPage.m_psp.dwFlags & PSP_USEHICON) << "the calculation page has no icon";
+}
