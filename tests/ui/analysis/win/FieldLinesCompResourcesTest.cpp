@@ -1,5 +1,6 @@
 // Both language libraries carry the field-line dialogs, images and texts.
 #include "FieldLinesCompTestSupport.h"
+#include "win/FEMInterfaceFieldLinesCompMainPropPage.h"
 
 #include "../../../../resources/PellwickResource.h"
 
@@ -43,4 +44,50 @@ TEST(FieldLinesCompResources, BothLanguagesHoldTheSameResources)
     }
     // The Russian library has texts of its own, not copies of the English ones.
     EXPECT_NE(texts[0], texts[1]);
+}
+
+TEST(FieldLinesCompResources, RussianPagesAndDialogsOpen)
+{
+    HMODULE russian = ::LoadLibraryExA("PellwickResRUS.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(russian, nullptr);
+    HINSTANCE previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(russian);
+    {
+        CFEMInterfaceBoundCondData bound(0, 0, "Anode", 0, 0, 0, 0, 0, 0, 0);
+        CFEMInterfaceFieldLinesCompMainPropPage page;
+        page.m_BoundData.push_back(&bound);
+        CFEMInterfacePropertySheet sheet("Sheet");
+        sheet.AddPage(&page);
+        std::string title, dialogCaption;
+        harness::ModalScript script([&](CWnd* wnd) {
+            harness::SheetDriver driver(wnd);
+            harness::DialogDriver p = driver.Page();
+            char text[64] = {};
+            LVCOLUMNA column = {};
+            column.mask = LVCF_TEXT;
+            column.pszText = text;
+            column.cchTextMax = sizeof text;
+            ListView_GetColumn(p.Item(IDC_ANALYSIS_FL_STARTS), 0, &column);
+            title = text;
+            flc::Select(p.Item(IDC_ANALYSIS_FL_BOUNDS), {0});
+            p.Click(IDC_ANALYSIS_FL_ADD);
+            driver.Ok();
+        });
+        script.Then([&](CWnd* wnd) {
+            char text[128] = {};
+            ::GetWindowTextA(wnd->GetSafeHwnd(), text, sizeof text);
+            dialogCaption = text;
+            harness::DialogDriver(wnd).Click(IDOK);
+        });
+        EXPECT_EQ(sheet.DoModal(), IDOK);
+        EXPECT_EQ(script.Opened(), 2);
+        EXPECT_EQ(title, flc::Text(IDS_ANALYSIS_FL_STARTS));
+        // "Начальные границы" in code page 1251; other code pages cannot hold the letters.
+        if (::GetACP() == 1251)
+            EXPECT_EQ(title, "\xcd\xe0\xf7\xe0\xeb\xfc\xed\xfb\xe5 \xe3\xf0\xe0\xed\xe8\xf6\xfb");
+        EXPECT_FALSE(dialogCaption.empty());
+        EXPECT_EQ(page.m_MainData.m_FieldLines.size(), 1u);
+    }
+    AfxSetResourceHandle(previous);
+    ::FreeLibrary(russian);
 }
