@@ -261,7 +261,7 @@ CFEMInterfaceBoundCondData* CFEMInterfaceBoundPropertyESPropPage::FindNamedRecor
 BOOL CFEMInterfaceBoundPropertyESPropPage::OnApply()
 {
     // Edits under an empty name would be lost: the sheet stays until a name is given.
-    if (UpdateData(TRUE) && CurrentLabel().IsEmpty() && IsModifiedInitialData())
+    if (IsLabelShown() && UpdateData(TRUE) && CurrentLabel().IsEmpty() && IsModifiedInitialData())
     {
         AfxMessageBox(IDS_SETUP_BOUND_NO_LABEL, MB_OK | MB_ICONWARNING);
         m_LabelCombo.SetFocus();

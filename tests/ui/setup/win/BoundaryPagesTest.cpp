@@ -406,3 +406,91 @@ TEST_F(BoundaryPagesTest, BoundaryPagesShowTheirRussianTexts)
         SheetDriver(wnd).Cancel();
     }});
 }
+
+TEST_F(BoundaryPagesTest, TypingInTheLabelPreviewsTheFirstConditionItBeginsOnIdle)
+{
+    segments = {Segment("")};
+    named = {Named("HV", 1, 10.0), Named("Ground", 1, 0.0), Named("Charge", 2, 0, 3.0)};
+    CFEMInterfaceBoundPropertyESPropPage page;
+    Run(page, {[&](CWnd* wnd) {
+        SheetDriver s(wnd);
+        DialogDriver p = s.Page();
+        p.Focus(IDC_SETUP_BOUND_TYPE1);
+        p.SetText(IDC_SETUP_BOUND_LABEL, "h");
+        s.KickIdle();
+        EXPECT_EQ(CheckedType(p, kTypes), 0) << "no preview without the focus";
+        p.Focus(IDC_SETUP_BOUND_LABEL);
+        struct Step
+        {
+            const char* typed;
+            int radio;
+            const char* value;
+        } steps[] = {{"gr", 2, "0"}, {"h", 3, "10"}, {"CH", 4, "3"}, {"x", 4, "3"}};
+        for (const Step& step : steps)
+        {
+            SCOPED_TRACE(step.typed);
+            p.SetText(IDC_SETUP_BOUND_LABEL, step.typed);
+            s.KickIdle();
+            EXPECT_EQ(CheckedType(p, kTypes), step.radio);
+            EXPECT_EQ(p.Text(IDC_SETUP_BOUND_VALUE), step.value);
+        }
+        s.Cancel();
+    }});
+    EXPECT_EQ(segments[0]->m_strLabel, CString("")) << "Cancel writes nothing";
+    EXPECT_EQ(named.size(), 3u);
+}
+
+TEST_F(BoundaryPagesTest, HiddenLabelAndNoSecondKindWriteNothingAndCloseQuietly)
+{
+    named = {Named("HV", 1, 10.0)};
+    segments = {SegmentOf(named[0])};
+    CFEMInterfaceBoundPropertyESPropPage page;
+    page.m_bLabelEnabled = 0;
+    page.m_bSecondKindAllowed = 0;
+    BoxCapture boxes;
+    EXPECT_EQ(Run(page, {[&](CWnd* wnd) {
+                  SheetDriver s(wnd);
+                  DialogDriver p = s.Page();
+                  EXPECT_FALSE(p.Visible(IDC_SETUP_BOUND_LABEL));
+                  EXPECT_FALSE(p.Visible(IDC_SETUP_BOUND_LABEL_CAPTION));
+                  EXPECT_FALSE(p.Enabled(IDC_SETUP_BOUND_TYPE5));
+                  p.Click(IDC_SETUP_BOUND_TYPE2);
+                  s.Ok();
+              }}),
+              IDOK);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(named[0]->m_nKind, 1);
+    EXPECT_EQ(page.IsModified(), 0);
+}
+
+TEST_F(BoundaryPagesTest, ALinearFunctionWithEqualEndsIsStoredAndShownAsAConstant)
+{
+    named = {Named("HV", 1, 10.0)};
+    segments = {SegmentOf(named[0])};
+    CFEMInterfaceBoundPropertyESPropPage page;
+    Run(page, {
+                  [&](CWnd* wnd) {
+                      SheetDriver s(wnd);
+                      s.Page().Click(IDC_SETUP_BOUND_FUNCTION);
+                      s.Ok();
+                  },
+                  [&](CWnd* wnd) {
+                      DialogDriver d(wnd);
+                      d.SetText(IDC_SETUP_FUNCTION_START, "5");
+                      d.SetText(IDC_SETUP_FUNCTION_END, "5");
+                      d.Click(IDOK);
+                  },
+              });
+    ASSERT_EQ(named[0]->m_pValue1ord->GetType(), 1);
+    EXPECT_EQ(named[0]->m_pValue1ord->GetValue(), 5.0);
+    CFEMInterfaceBoundPropertyESPropPage again;
+    delete segments[0];
+    segments = {SegmentOf(named[0])};
+    Run(again, {[&](CWnd* wnd) {
+        DialogDriver p = SheetDriver(wnd).Page();
+        EXPECT_EQ(CheckedType(p, kTypes), 3);
+        EXPECT_TRUE(p.Checked(IDC_SETUP_BOUND_CONSTANT));
+        EXPECT_EQ(p.Text(IDC_SETUP_BOUND_VALUE), "5");
+        SheetDriver(wnd).Cancel();
+    }});
+}
