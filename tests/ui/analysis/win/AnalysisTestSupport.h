@@ -164,6 +164,16 @@ public:
         ::SendMessageA(m_hList, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&info));
         return buffer;
     }
+    // A click on a column's header, as the mouse gives it.
+    void ClickHeader(int column) const
+    {
+        HWND header = reinterpret_cast<HWND>(::SendMessageA(m_hList, LVM_GETHEADER, 0, 0));
+        RECT rect = {};
+        ::SendMessageA(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&rect));
+        const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        ::SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessageA(header, WM_LBUTTONUP, 0, at);
+    }
     HWND Handle() const { return m_hList; }
 
 private:

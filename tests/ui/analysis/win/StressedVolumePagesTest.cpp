@@ -5,6 +5,7 @@
 #include "win/FEMInterfaceStressedVolumeCompMainPropPage.h"
 #include "win/FEMInterfaceStressedVolumeCompReportPropPage.h"
 #include "win/FEMInterfaceStressedVolumeDlg.h"
+#include "ZeltTreePropSheet.h"
 
 #include "../../../../resources/PellwickResource.h"
 
@@ -357,4 +358,71 @@ TEST_F(StressedVolumePagesTest, ReportPageCancelledPromptClearsTheSwitch)
     EXPECT_EQ(proposed, "Report_volume.html");
     EXPECT_EQ(page.m_Data.m_nCreateReport, 0);
     EXPECT_EQ(page.m_Data.m_nSpare, 5);
+}
+
+
+TEST_F(StressedVolumePagesTest, InTheTreeSheetOkWritesTheOrderTheSortedListShows)
+{
+    for (const char* name : {"Gamma", "Alpha", "Beta"})
+        AddRecord(name);
+    CFEMInterfaceStressedVolumeCompMainPropPage main;
+    CFEMInterfaceStressedVolumeCompAdvancedPropPage advanced;
+    CFEMInterfaceStressedVolumeCompCoefPropPage coef;
+    main.m_BoundData = Records();
+    main.m_MainData.m_StressedVolumes = {Entry("Gamma", 3.0), Entry("Alpha", 1.0), Entry("Beta", 2.0)};
+    coef.m_bShowCoefs = 1;
+    CZeltTreePropSheet sheet(IDS_COMPUTE_SHEET_CAPTION);
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet.AddPage(&main);
+    sheet.AddPage(&advanced);
+    sheet.AddPage(&coef);
+    ModalScript script([&](CWnd* wnd) {
+        SheetDriver driver(wnd);
+        ListDriver entries(driver.Page(), IDC_COMPUTE_VOLUME_ENTRIES);
+        EXPECT_EQ(entries.Texts(), (std::vector<std::string>{"Gamma", "Alpha", "Beta"}));
+        entries.ClickHeader(0);
+        EXPECT_EQ(entries.Texts(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+        entries.ClickHeader(0);
+        EXPECT_EQ(entries.Texts(), (std::vector<std::string>{"Gamma", "Beta", "Alpha"}));
+        driver.SelectPage(2);
+        EXPECT_TRUE(driver.Page().Visible(IDC_COMPUTE_VOLUME_COEF4));
+        driver.Ok();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(Names(main.m_MainData.m_StressedVolumes), (std::vector<std::string>{"Gamma", "Beta", "Alpha"}));
+    EXPECT_EQ(main.m_MainData.m_StressedVolumes[1].GetLeftBound(), 2.0);
+    EXPECT_EQ(coef.m_Data.m_dCoef2, 8.055);
+    EXPECT_EQ(advanced.m_Data.m_nOptions, 1);
+}
+
+TEST_F(StressedVolumePagesTest, TheLimitIsTestedOnceBeforeAdding)
+{
+    for (const char* name : {"A", "B", "C"})
+        AddRecord(name);
+    struct Case
+    {
+        int maxBounds;
+        int dialogs;
+        size_t entries;
+    } cases[] = {{1, 0, 1}, {2, 2, 3}, {0, 2, 3}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.maxBounds);
+        CFEMInterfaceStressedVolumeCompMainPropPage page;
+        page.m_BoundData = Records();
+        page.m_nMaxBounds = c.maxBounds;
+        page.m_MainData.m_StressedVolumes = {Entry("A")};
+        ModalScript script([&](CWnd* wnd) {
+            SheetDriver sheet(wnd);
+            ListDriver bounds(sheet.Page(), IDC_COMPUTE_VOLUME_BOUNDS);
+            bounds.Select({"B", "C"});
+            bounds.DoubleClick();
+            sheet.Ok();
+        });
+        for (int i = 0; i < c.dialogs; ++i)
+            script.Then(FillEntry("1"));
+        EXPECT_EQ(RunPage(page), IDOK);
+        EXPECT_EQ(script.Opened(), 1 + c.dialogs);
+        EXPECT_EQ(page.m_MainData.m_StressedVolumes.size(), c.entries);
+    }
 }
