@@ -247,3 +247,36 @@ TEST_F(OptionsPagesTest, CapacitanceReportCheckWithoutNamePromptsAndCancelClears
     EXPECT_EQ(proposed, "CapReport.html");
     EXPECT_EQ(page.m_Data.m_nCreateReport, 0);
 }
+
+TEST_F(OptionsPagesTest, CapacitanceBrowseTakesTheChosenPathAndSetsTheSwitch)
+{
+    char folder[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, folder);
+    const std::string path = std::string(folder) + "capacitance-choice.html";
+    ::DeleteFileA(path.c_str());
+    CFEMInterfaceCapacitanceMainPropPage page;
+    page.m_Data.m_strReportFile = "Earlier.html";
+    std::string proposed;
+    ModalScript script([&](CWnd* wnd) {
+        SheetDriver sheet(wnd);
+        DialogDriver p = sheet.Page();
+        p.Click(IDC_COMPUTE_CAPACITANCE_BROWSE);
+        EXPECT_EQ(p.Checked(IDC_COMPUTE_CAPACITANCE_REPORT), 1);
+        EXPECT_TRUE(p.Enabled(IDC_COMPUTE_CAPACITANCE_FILE));
+        sheet.Ok();
+    });
+    script.Then([&](CWnd* wnd) {
+        HWND dialog = wnd->GetSafeHwnd();
+        int nameId = 0x47c;
+        char name[MAX_PATH] = {};
+        if (!::GetDlgItemTextA(dialog, nameId, name, sizeof name))
+            nameId = 0x480, ::GetDlgItemTextA(dialog, nameId, name, sizeof name);
+        proposed = name;
+        ::SetDlgItemTextA(dialog, nameId, path.c_str());
+        ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(RunInHost(page), IDOK);
+    EXPECT_EQ(proposed, "Earlier.html");
+    EXPECT_EQ(page.m_Data.m_nCreateReport, 1);
+    EXPECT_STRCASEEQ(static_cast<const char*>(page.m_Data.m_strReportFile), path.c_str());
+}
