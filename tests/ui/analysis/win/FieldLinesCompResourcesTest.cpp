@@ -1,0 +1,46 @@
+// Both language libraries carry the field-line dialogs, images and texts.
+#include "FieldLinesCompTestSupport.h"
+
+#include "../../../../resources/PellwickResource.h"
+
+#include <string>
+
+TEST(FieldLinesCompResources, BothLanguagesHoldTheSameResources)
+{
+    const UINT dialogs[] = {IDD_ANALYSIS_FL_ADVANCED, IDD_ANALYSIS_FL_BOUND, IDD_ANALYSIS_FL_CALC,
+                            IDD_ANALYSIS_FL_COEF,     IDD_ANALYSIS_FL_MAIN,  IDD_ANALYSIS_FL_SHOW,
+                            IDD_ANALYSIS_FL_PLOT,     IDD_ANALYSIS_FL_REPORT, IDD_ANALYSIS_FL_SHOW_LINES};
+    const UINT bitmaps[] = {IDB_ANALYSIS_FL_SIDES, IDB_ANALYSIS_FL_LINES, IDB_ANALYSIS_FL_ADD};
+    const UINT icons[] = {IDI_ANALYSIS_FL_MAIN, IDI_ANALYSIS_FL_SHOW, IDI_ANALYSIS_FL_COEF, IDI_ANALYSIS_FL_ADVANCED};
+    std::vector<UINT> strings = {IDS_ANALYSIS_FL_STARTS,       IDS_ANALYSIS_FL_LINE_BOUND, IDS_ANALYSIS_FL_LINE_NUMBER,
+                                 IDS_ANALYSIS_FL_FLAG2,        IDS_ANALYSIS_FL_METHOD_TITLE, IDS_ANALYSIS_FL_METHOD0,
+                                 IDS_ANALYSIS_FL_METHOD1,      IDS_ANALYSIS_FL_METHOD2,    IDS_ANALYSIS_FL_EXTRA_QUANTITY,
+                                 IDS_ANALYSIS_FL_KIND4,        IDS_ANALYSIS_FL_KIND5};
+    for (UINT id = IDS_ANALYSIS_FL_KIND0; id <= IDS_ANALYSIS_FL_MODE3; ++id)
+        strings.push_back(id);
+    for (UINT id = IDS_ANALYSIS_FL_TOTAL_COLUMN0; id <= IDS_ANALYSIS_FL_TOTAL_COLUMN0 + 16; ++id)
+        strings.push_back(id);
+    std::vector<std::string> texts[2];
+    const char* libraries[2] = {"PellwickResENG.dll", "PellwickResRUS.dll"};
+    for (int l = 0; l < 2; ++l)
+    {
+        SCOPED_TRACE(libraries[l]);
+        HMODULE module = ::LoadLibraryExA(libraries[l], nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(module, nullptr);
+        for (UINT id : dialogs)
+            EXPECT_NE(::FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(5)), nullptr) << id;
+        for (UINT id : bitmaps)
+            EXPECT_NE(::FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(2)), nullptr) << id;
+        for (UINT id : icons)
+            EXPECT_NE(::FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(14)), nullptr) << id;
+        for (UINT id : strings)
+        {
+            char text[256] = {};
+            EXPECT_GT(::LoadStringA(module, id, text, sizeof text), 0) << id;
+            texts[l].push_back(text);
+        }
+        ::FreeLibrary(module);
+    }
+    // The Russian library has texts of its own, not copies of the English ones.
+    EXPECT_NE(texts[0], texts[1]);
+}
