@@ -1,6 +1,7 @@
 // The report window driven as a user would: toolbar buttons, the add dialog,
 // the tree, the item pages, open, save and close with their prompts.
 #include "DialogHarness.h"
+#include "ReportLanguage.h"
 #include "FEMInterfaceReportFigure.h"
 #include "FEMInterfaceReportItemGroup.h"
 #include "FEMInterfaceReportItemList.h"
@@ -82,15 +83,12 @@ struct Entry
     int depth;
 };
 
-class ReportWndTest : public ::testing::Test
+class ReportWndTest : public ReportLanguage
 {
 protected:
     void SetUp() override
     {
-        m_language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(m_language, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_language);
+        ReportLanguage::SetUp();
         char temp[MAX_PATH] = "";
         ::GetTempPathA(MAX_PATH, temp);
         m_dir = std::string(temp) + "orvanta_report_wnd_" + std::to_string(::GetCurrentProcessId());
@@ -101,9 +99,7 @@ protected:
         for (const std::string& name : {"a.orq", "b.orq", "c.orq", "bad.orq", "empty.orq", "a.orq.tmp"})
             ::DeleteFileA((m_dir + "\\" + name).c_str());
         ::RemoveDirectoryA(m_dir.c_str());
-        AfxSetResourceHandle(m_previous);
-        if (m_language != nullptr)
-            ::FreeLibrary(m_language);
+        ReportLanguage::TearDown();
     }
     std::string Path(const char* name) const { return m_dir + "\\" + name; }
 
@@ -233,8 +229,6 @@ protected:
         return texts;
     }
 
-    HMODULE m_language = nullptr;
-    HINSTANCE m_previous = nullptr;
     std::string m_dir;
 };
 } // namespace
