@@ -266,7 +266,6 @@ TEST_F(ReportWndTest, ItemsAddedMovedEnabledAndDeleted)
 {
     TestReportWnd wnd;
     ASSERT_EQ(wnd.Create(nullptr), 1);
-    wnd.ShowWindow(SW_SHOW);
     // With the main entry selected a new item goes to the front, after a top-level item right behind it.
     Add(wnd, 0x11);
     EXPECT_EQ(Labels(wnd), std::vector<std::string>({"Report", "Field picture"}));
@@ -327,7 +326,6 @@ TEST_F(ReportWndTest, PageEditsReachTheItemAndTheFileAndReopenEqual)
 {
     TestReportWnd wnd;
     ASSERT_EQ(wnd.Create(nullptr), 1);
-    wnd.ShowWindow(SW_SHOW);
     Add(wnd, 0x10000);
     Add(wnd, 0x18);
     wnd.SetModifiedFlag(0);
@@ -475,7 +473,6 @@ TEST_F(ReportWndTest, ClosingAsksAboutChanges)
         RecordingObserver observer;
         wnd.GetSubject()->Attach(&observer);
         ASSERT_EQ(wnd.Create(nullptr), 1);
-        wnd.ShowWindow(SW_SHOW);
         Add(wnd, 0x1002);
         for (const std::string& f : c.files)
             wnd.answers.push_back(f.empty() ? f : Path(f.c_str()));
@@ -501,7 +498,6 @@ TEST_F(ReportWndTest, CreateNotifiesAndDefersACloseUntilTheReportIsWritten)
     RecordingObserver observer;
     wnd.GetSubject()->Attach(&observer);
     ASSERT_EQ(wnd.Create(nullptr), 1);
-    wnd.ShowWindow(SW_SHOW);
     Add(wnd, 0x11);
     Add(wnd, 0x10000);
     ClickEntry(wnd, 2);
@@ -553,7 +549,6 @@ TEST_F(ReportWndTest, AResultGroupsChildrenFollowTheGroup)
     }
     TestReportWnd wnd;
     ASSERT_EQ(wnd.Create(nullptr), 1);
-    wnd.ShowWindow(SW_SHOW);
     wnd.answers = {Path("a.orq")};
     Press(wnd, ID_REPORT_OPEN);
     const std::vector<Entry> entries = Entries(wnd);
