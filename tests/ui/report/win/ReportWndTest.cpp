@@ -586,3 +586,28 @@ TEST_F(ReportWndTest, AResultGroupsChildrenFollowTheGroup)
     EXPECT_EQ(SelectedIndex(wnd), 2);
     wnd.SetModifiedFlag(0);
 }
+
+TEST_F(ReportWndTest, OpeningAsksBeforeDiscardingChanges)
+{
+    TestReportWnd wnd;
+    ASSERT_EQ(wnd.Create(nullptr), 1);
+    Add(wnd, 0x1004);
+    {
+        BoxCapture boxes(IDCANCEL);
+        Press(wnd, ID_REPORT_OPEN);
+        EXPECT_EQ(boxes.Count(), 1u);
+        EXPECT_TRUE(wnd.asked.empty());
+        EXPECT_TRUE(wnd.IsModified());
+        EXPECT_EQ(Labels(wnd), std::vector<std::string>({"Report", "Boundary conditions"}));
+    }
+    // Answering No discards the changes and goes on to the file prompt.
+    WriteBytes(Path("empty.orq"), "");
+    wnd.answers = {Path("empty.orq")};
+    BoxCapture boxes(IDNO);
+    Press(wnd, ID_REPORT_OPEN);
+    EXPECT_EQ(boxes.Count(), 1u);
+    ASSERT_EQ(wnd.asked.size(), 1u);
+    EXPECT_TRUE(wnd.asked[0].first);
+    EXPECT_FALSE(wnd.IsModified());
+    EXPECT_EQ(std::string(wnd.GetFileName()), "empty.orq");
+}
