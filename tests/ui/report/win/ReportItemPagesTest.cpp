@@ -4,6 +4,9 @@
 #include "FEMInterfaceReportGraph2D.h"
 #include "FEMInterfaceReportGraphLP.h"
 #include "FEMInterfaceReportItemList.h"
+#include "FEMInterfaceReportMITable.h"
+#include "FEMInterfaceReportSVTable.h"
+#include "FEMInterfaceReportWITable.h"
 #include "FEMInterfaceReportPicture.h"
 #include "ReportLanguage.h"
 #include "win/FEMInterfaceReportGeometryPage.h"
@@ -203,5 +206,53 @@ TEST_F(ReportItemPagesTest, MainPageTakesTheFileNameAndTheOptionRow)
         EXPECT_EQ(page.proposed[0], "Report.html");
         EXPECT_EQ(list.GetProperties(), c.stored) << c.properties;
         EXPECT_EQ(std::string(list.GetReportFileName()), "C:\\reports\\Chosen.html");
+    }
+}
+
+TEST_F(ReportItemPagesTest, ResultTablesKeepOnlyTheColumnsOfTheirRows)
+{
+    struct Case
+    {
+        unsigned type;
+        int columns;
+        int rowCount;
+        std::string firstRow;
+        int toggle; // row the user flips, -1 none
+        int stored;
+    };
+    const Case cases[] = {
+        // A stressed-volume table has no row for bit 0x1: 31 is kept as 30.
+        {0x401000, 31, 4, "Class", -1, 30},
+        {0x401000, 2, 4, "Class", 3, 0x12},
+        {0x201000, 0x7, 2, "", 1, 0x2},
+        {0x101000, 829, 10, "Line number", 0, 829 & ~0x200},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<CFEMInterfaceReportTable> item;
+        if (c.type == 0x401000)
+            item.reset(new CFEMInterfaceReportSVTable(nullptr));
+        else if (c.type == 0x201000)
+            item.reset(new CFEMInterfaceReportWITable(nullptr));
+        else
+            item.reset(new CFEMInterfaceReportMITable(nullptr));
+        item->m_nColumns = c.columns;
+        std::unique_ptr<CPropertyPage> page(item->GetPropertyPage(nullptr));
+        ASSERT_NE(page, nullptr) << c.type;
+        std::vector<std::string> rows;
+        int shown = 0;
+        RunPage(*page, [&](DialogDriver& p) {
+            HWND hList = ::FindWindowExA(p.Handle(), nullptr, "SysListView32", nullptr);
+            rows = RowTexts(hList);
+            for (int i = 0; i < (int)rows.size(); ++i)
+                shown += ListView_GetCheckState(hList, i) ? 1 : 0;
+            if (c.toggle >= 0)
+                ListView_SetCheckState(hList, c.toggle, !ListView_GetCheckState(hList, c.toggle));
+        });
+        ASSERT_EQ((int)rows.size(), c.rowCount) << c.type;
+        if (!c.firstRow.empty())
+            EXPECT_EQ(rows[0], c.firstRow) << c.type;
+        EXPECT_GT(shown, 0) << c.type;
+        EXPECT_EQ(item->m_nColumns, c.stored) << c.type;
     }
 }
