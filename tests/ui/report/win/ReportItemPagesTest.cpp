@@ -5,6 +5,10 @@
 #include "FEMInterfaceReportGraphLP.h"
 #include "FEMInterfaceReportItemList.h"
 #include "FEMInterfaceReportMITable.h"
+#include "FEMInterfaceReportMIPicture.h"
+#include "FEMInterfaceReportMIResults.h"
+#include "FEMInterfaceBoundCondData.h"
+#include "FEMInterfaceProjectData.h"
 #include "FEMInterfaceReportSVTable.h"
 #include "FEMInterfaceReportWITable.h"
 #include "FEMInterfaceReportPicture.h"
@@ -255,4 +259,59 @@ TEST_F(ReportItemPagesTest, ResultTablesKeepOnlyTheColumnsOfTheirRows)
         EXPECT_GT(shown, 0) << c.type;
         EXPECT_EQ(item->m_nColumns, c.stored) << c.type;
     }
+}
+
+TEST_F(ReportItemPagesTest, ResultPictureOffersTheGroupsKnownBoundariesOnce)
+{
+    CFEMInterfaceProjectData project;
+    for (const char* label : {"A", " B "})
+    {
+        auto* bound = new CFEMInterfaceBoundCondData;
+        bound->m_strLabel = label;
+        project.m_BoundCondData.push_back(bound);
+    }
+    CFEMInterfaceReportMIResults group;
+    for (const char* label : {"A", " B ", "A", "Missing", ""})
+    {
+        CFEMInterfaceFieldLinesCompFieldLinesData entry;
+        entry.SetBoundLabel(label);
+        group.m_FieldLinesCompData.m_MainData.m_FieldLines.push_back(entry);
+    }
+    auto* picture = static_cast<CFEMInterfaceReportMIPicture*>(group.AddItem(0x100010, nullptr, 1));
+    ASSERT_NE(picture, nullptr);
+    picture->m_BoundNames.RemoveAll();
+    picture->m_BoundNames.AddTail("B");
+    picture->m_BoundNames.AddTail("Missing");
+    std::unique_ptr<CPropertyPage> page(picture->GetPropertyPage(&project));
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> rows;
+    std::vector<int> checks;
+    bool areaAtStart = true;
+    bool areaInWindow = false;
+    RunPage(*page, [&](DialogDriver& p) {
+        HWND hList = p.Item(IDC_REPORT_MI_PICTURE_BOUNDS);
+        rows = RowTexts(hList);
+        for (int i = 0; i < (int)rows.size(); ++i)
+            checks.push_back(ListView_GetCheckState(hList, i) ? 1 : 0);
+        areaAtStart = p.Enabled(IDC_REPORT_MI_PICTURE_X1) || p.Enabled(IDC_REPORT_MI_PICTURE_UNIT2);
+        p.SelectCombo(IDC_REPORT_MI_PICTURE_MODE, 1);
+        areaInWindow = p.Enabled(IDC_REPORT_MI_PICTURE_X1) && p.Enabled(IDC_REPORT_MI_PICTURE_UNIT2);
+        ListView_SetCheckState(hList, 0, TRUE);
+    });
+    // Shown mode 2 (the result pictures' default) leaves the area edits off.
+    EXPECT_FALSE(areaAtStart);
+    EXPECT_TRUE(areaInWindow);
+    EXPECT_EQ(rows, std::vector<std::string>({"A", "B"}));
+    EXPECT_EQ(checks, std::vector<int>({0, 1}));
+    std::vector<std::string> names;
+    for (POSITION pos = picture->m_BoundNames.GetHeadPosition(); pos;)
+        names.push_back(std::string(picture->m_BoundNames.GetNext(pos)));
+    // The name that no longer exists is gone.
+    EXPECT_EQ(names, std::vector<std::string>({"A", "B"}));
+    EXPECT_EQ(picture->m_nAreaMode, 1);
+
+    // Without project data the page has no rows to offer: the names stay.
+    std::unique_ptr<CPropertyPage> bare(picture->GetPropertyPage(nullptr));
+    RunPage(*bare, [&](DialogDriver&) {});
+    EXPECT_EQ(picture->m_BoundNames.GetCount(), 2);
 }

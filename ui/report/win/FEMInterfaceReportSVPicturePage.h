@@ -1,0 +1,47 @@
+#pragma once
+
+#include "OrvWinDlg.h"
+#include "PellwickExport.h"
+#include "ReportResultPicture.h"
+#include "ZeltComboBox.h"
+#include "ZeltEdit.h"
+#include "ZeltGroupBox.h"
+#include "ZeltListCtrl.h"
+#include "ZeltStatic.h"
+
+class CFEMInterfaceReportSVPicture;
+
+// The page of a stressed-volume results picture: caption, size, area and the boundaries shown.
+class PELLWICK_API CFEMInterfaceReportSVPicturePage : public CPropertyPage
+{
+    DECLARE_DYNAMIC(CFEMInterfaceReportSVPicturePage)
+
+public:
+    CFEMInterfaceReportSVPicturePage();
+    ~CFEMInterfaceReportSVPicturePage() override;
+
+    ReportResultPictureData m_Data;
+    CFEMInterfaceReportSVPicture* m_pItem;
+    const CFEMInterfaceGlobalUnitsData* m_pUnitsData;
+    const std::vector<CFEMInterfaceBoundCondData*>* m_pBoundData;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    BOOL OnKillActive() override;
+    void OnSelchangeShowMode();
+    void UpdateControls();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CZeltEdit m_editCaption;
+    CZeltEdit m_editWidth;
+    CZeltEdit m_editHeight;
+    CZeltComboBox m_comboShowMode;
+    CZeltEdit m_editArea[4];
+    CZeltStatic m_labelUnit[2];
+    CZeltStatic m_labels[2];
+    CZeltListCtrl m_listBounds;
+    CZeltGroupBox m_groups[2];
+    CImageList m_BoundImages;
+};
