@@ -5,6 +5,9 @@
 #include "FEMInterfaceReportFigure.h"
 #include "FEMInterfaceReportItemGroup.h"
 #include "FEMInterfaceReportItemList.h"
+#include "FEMInterfaceReportMIResults.h"
+#include "FEMInterfaceReportSVResults.h"
+#include "FEMInterfaceReportWIResults.h"
 #include "FEMInterfaceReportTemplateFile.h"
 #include "FEMInterfaceReportText.h"
 #include "FEMInterfaceReportWndSubject.h"
@@ -186,10 +189,10 @@ protected:
         ::SendMessageA(hBar, WM_LBUTTONUP, 0, at);
         harness::Pump();
     }
-    // Adds an item of the kind through the add dialog.
-    static void Add(CFEMInterfaceReportWnd& wnd, unsigned type)
+    // The add dialog's script: picks the kind and confirms.
+    static ModalScript::Script ChooseKind(unsigned type)
     {
-        ModalScript script([type](CWnd* dialog) {
+        return [type](CWnd* dialog) {
             DialogDriver driver(dialog);
             HWND hTree = driver.Item(IDC_REPORT_ADD_TREE);
             std::function<HTREEITEM(HTREEITEM)> find = [&](HTREEITEM h) -> HTREEITEM {
@@ -211,7 +214,12 @@ protected:
             TreeView_SelectItem(hTree, h);
             driver.KickIdle();
             driver.Click(IDOK);
-        });
+        };
+    }
+    // Adds an item of the kind through the add dialog.
+    static void Add(CFEMInterfaceReportWnd& wnd, unsigned type)
+    {
+        ModalScript script(ChooseKind(type));
         Press(wnd, ID_REPORT_ADD);
         EXPECT_EQ(script.Opened(), 1);
         EXPECT_EQ(script.LeftOpen(), 0);
@@ -610,4 +618,81 @@ TEST_F(ReportWndTest, OpeningAsksBeforeDiscardingChanges)
     EXPECT_TRUE(wnd.asked[0].first);
     EXPECT_FALSE(wnd.IsModified());
     EXPECT_EQ(std::string(wnd.GetFileName()), "empty.orq");
+}
+
+TEST_F(ReportWndTest, ResultGroupPagesFollowTheReportMode)
+{
+    {
+        CFEMInterfaceReportItemList list;
+        for (unsigned type : {0x400000u, 0x200000u, 0x100000u})
+        {
+            auto* group = static_cast<CFEMInterfaceReportItemGroup*>(list.AddItem(type, nullptr, 0));
+            ASSERT_NE(group, nullptr);
+            group->AddItem(type | 0x10, nullptr, 1);
+        }
+        CFEMInterfaceReportTemplateFile::Save(Path("a.orq").c_str(), &list);
+    }
+    struct Case
+    {
+        unsigned mode;
+        int entry; // 1 insulation strength, 3 wedge, 5 stressed volume
+        UINT add;
+        UINT options;
+        bool commands;
+        int optionRows;
+    };
+    const Case cases[] = {
+        {0x0, 1, IDC_REPORT_MI_MAIN_ADD, IDC_REPORT_MI_MAIN_OPTIONS, false, 0},
+        {0x1, 1, IDC_REPORT_MI_MAIN_ADD, IDC_REPORT_MI_MAIN_OPTIONS, true, 0},
+        {0x2, 1, IDC_REPORT_MI_MAIN_ADD, IDC_REPORT_MI_MAIN_OPTIONS, true, 1},
+        {0x1, 3, IDC_REPORT_WI_MAIN_ADD, IDC_REPORT_WI_MAIN_OPTIONS, false, 0},
+        {0x2, 3, IDC_REPORT_WI_MAIN_ADD, IDC_REPORT_WI_MAIN_OPTIONS, true, 1},
+        {0x0, 5, IDC_REPORT_SV_MAIN_ADD, IDC_REPORT_SV_MAIN_OPTIONS, false, 0},
+        {0x200, 5, IDC_REPORT_SV_MAIN_ADD, IDC_REPORT_SV_MAIN_OPTIONS, true, 0},
+    };
+    for (const Case& c : cases)
+    {
+        TestReportWnd wnd;
+        ASSERT_EQ(wnd.Create(nullptr), 1);
+        wnd.SetReportMode(c.mode);
+        wnd.answers = {Path("a.orq")};
+        Press(wnd, ID_REPORT_OPEN);
+        ClickEntry(wnd, c.entry);
+        DialogDriver page = ActivePage(wnd);
+        ASSERT_TRUE(page.Exists()) << c.mode;
+        EXPECT_EQ(page.Enabled(c.add), c.commands) << c.mode << " " << c.entry;
+        EXPECT_EQ(ListView_GetItemCount(page.Item(c.options)), c.optionRows) << c.mode << " " << c.entry;
+        if (c.optionRows > 0)
+            ListView_SetCheckState(page.Item(c.options), 0, TRUE);
+        if (c.commands)
+        {
+            // A text added through the group's add button goes to the group's end, selected.
+            ModalScript script(ChooseKind(0x10000));
+            page.Click(c.add);
+            harness::Pump();
+            EXPECT_EQ(script.Opened(), 1);
+            const std::vector<Entry> entries = Entries(wnd);
+            ASSERT_EQ(entries.size(), 8u);
+            EXPECT_EQ(entries[c.entry + 2].depth, 1);
+            EXPECT_EQ(entries[c.entry + 2].image, 5);
+            EXPECT_EQ(SelectedIndex(wnd), c.entry + 2);
+        }
+        else
+        {
+            ModalScript script([](CWnd*) {});
+            page.Click(c.add);
+            EXPECT_EQ(script.Opened(), 0);
+            ClickEntry(wnd, 0);
+        }
+        // Leaving the page stores the option row's check, 0 without a row.
+        POSITION pos = wnd.GetItemList()->GetHeadPosition();
+        for (int i = 1; i < c.entry; i += 2)
+            wnd.GetItemList()->GetNext(pos);
+        CFEMInterfaceReportItem* group = wnd.GetItemList()->GetNext(pos);
+        const int options = group->GetType() == 0x100000   ? static_cast<CFEMInterfaceReportMIResults*>(group)->m_nOptions
+                            : group->GetType() == 0x200000 ? static_cast<CFEMInterfaceReportWIResults*>(group)->m_nOptions
+                                                           : static_cast<CFEMInterfaceReportSVResults*>(group)->m_nOptions;
+        EXPECT_EQ(options, c.optionRows > 0 ? 1 : 0) << c.mode << " " << c.entry;
+        wnd.SetModifiedFlag(0);
+    }
 }
