@@ -676,6 +676,19 @@ TEST_F(ReportWndTest, ResultGroupPagesFollowTheReportMode)
             EXPECT_EQ(entries[c.entry + 2].depth, 1);
             EXPECT_EQ(entries[c.entry + 2].image, 5);
             EXPECT_EQ(SelectedIndex(wnd), c.entry + 2);
+            // Filling the group replaces its children by one picture per computation entry (none here) and the table.
+            ClickEntry(wnd, c.entry);
+            ModalScript fill([](CWnd* dialog) { DialogDriver(dialog).Click(IDOK); });
+            const UINT autoFill = c.entry == 1 ? IDC_REPORT_MI_MAIN_AUTO : c.entry == 3 ? IDC_REPORT_WI_MAIN_AUTO
+                                                                                      : IDC_REPORT_SV_MAIN_AUTO;
+            ActivePage(wnd).Click(autoFill);
+            harness::Pump();
+            EXPECT_EQ(fill.Opened(), 1);
+            const std::vector<Entry> filled = Entries(wnd);
+            ASSERT_EQ(filled.size(), 7u);
+            EXPECT_EQ(filled[c.entry + 1].depth, 1);
+            EXPECT_EQ(filled[c.entry + 1].image, 7);
+            EXPECT_EQ(SelectedIndex(wnd), c.entry);
         }
         else
         {
