@@ -11,7 +11,8 @@ namespace
 const UINT kPageIcon = 2171;
 const ReportResultPictureIds kIds = {IDC_REPORT_MI_PICTURE_CAPTION, IDC_REPORT_MI_PICTURE_WIDTH,  IDC_REPORT_MI_PICTURE_HEIGHT, IDC_REPORT_MI_PICTURE_MODE,
                                      IDC_REPORT_MI_PICTURE_X1,      IDC_REPORT_MI_PICTURE_Y1,     IDC_REPORT_MI_PICTURE_X2,     IDC_REPORT_MI_PICTURE_Y2,
-                                     IDC_REPORT_MI_PICTURE_UNIT1,   IDC_REPORT_MI_PICTURE_UNIT2,  IDC_REPORT_MI_PICTURE_BOUNDS, {62386, 62387, 62388}};
+                                     IDC_REPORT_MI_PICTURE_UNIT1,   IDC_REPORT_MI_PICTURE_UNIT2,  IDC_REPORT_MI_PICTURE_BOUNDS, {62386, 62387, 62388},
+                                     IDC_REPORT_MI_PICTURE_LABEL1, IDC_REPORT_MI_PICTURE_LABEL2, IDC_REPORT_MI_PICTURE_GROUP1, IDC_REPORT_MI_PICTURE_GROUP2};
 } // namespace
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceReportMIPicturePage, CPropertyPage)
@@ -31,21 +32,7 @@ CFEMInterfaceReportMIPicturePage::~CFEMInterfaceReportMIPicturePage() {}
 void CFEMInterfaceReportMIPicturePage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_CAPTION, m_editCaption);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_WIDTH, m_editWidth);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_HEIGHT, m_editHeight);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_MODE, m_comboShowMode);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_X1, m_editArea[0]);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_Y1, m_editArea[1]);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_X2, m_editArea[2]);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_Y2, m_editArea[3]);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_UNIT1, m_labelUnit[0]);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_UNIT2, m_labelUnit[1]);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_LABEL1, m_labels[0]);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_LABEL2, m_labels[1]);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_BOUNDS, m_listBounds);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_GROUP1, m_groups[0]);
-    DDX_Control(pDX, IDC_REPORT_MI_PICTURE_GROUP2, m_groups[1]);
+    m_Controls.Exchange(pDX, kIds);
     ReportResultPicture::Exchange(pDX, kIds, m_Data.values);
 }
 
@@ -66,7 +53,7 @@ BOOL CFEMInterfaceReportMIPicturePage::OnInitDialog()
                 m_Data.entryLabels.push_back(entry.GetBoundLabel());
         }
     }
-    ReportResultPicture::Init(this, kIds, m_listBounds, m_comboShowMode, m_BoundImages, m_Data, names);
+    ReportResultPicture::Init(this, kIds, m_Controls, m_Data, names);
     UpdateControls();
     UpdateData(FALSE);
     return TRUE;
@@ -74,7 +61,7 @@ BOOL CFEMInterfaceReportMIPicturePage::OnInitDialog()
 
 void CFEMInterfaceReportMIPicturePage::OnSelchangeShowMode()
 {
-    m_Data.values.areaMode = m_comboShowMode.GetCurSel();
+    m_Data.values.areaMode = m_Controls.showMode.GetCurSel();
     UpdateControls();
 }
 
@@ -90,6 +77,6 @@ BOOL CFEMInterfaceReportMIPicturePage::OnKillActive()
     if (m_pItem == nullptr)
         return TRUE;
     m_Data.values.To(*m_pItem);
-    ReportResultPicture::CollectNames(m_listBounds, m_Data, m_pItem->m_BoundNames);
+    ReportResultPicture::CollectNames(m_Controls.bounds, m_Data, m_pItem->m_BoundNames);
     return TRUE;
 }

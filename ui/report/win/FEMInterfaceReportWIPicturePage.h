@@ -3,11 +3,6 @@
 #include "OrvWinDlg.h"
 #include "PellwickExport.h"
 #include "ReportResultPicture.h"
-#include "ZeltComboBox.h"
-#include "ZeltEdit.h"
-#include "ZeltGroupBox.h"
-#include "ZeltListCtrl.h"
-#include "ZeltStatic.h"
 
 class CFEMInterfaceReportWIPicture;
 
@@ -34,14 +29,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CZeltEdit m_editCaption;
-    CZeltEdit m_editWidth;
-    CZeltEdit m_editHeight;
-    CZeltComboBox m_comboShowMode;
-    CZeltEdit m_editArea[4];
-    CZeltStatic m_labelUnit[2];
-    CZeltStatic m_labels[2];
-    CZeltListCtrl m_listBounds;
-    CZeltGroupBox m_groups[2];
-    CImageList m_BoundImages;
+    ReportResultPictureControls m_Controls;
 };

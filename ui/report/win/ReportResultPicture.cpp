@@ -14,6 +14,25 @@ const int kRowImage = 3;
 bool HasRows(const ReportResultPictureData& data) { return data.groupKnown && data.pBoundData != nullptr; }
 } // namespace
 
+void ReportResultPictureControls::Exchange(CDataExchange* pDX, const ReportResultPictureIds& ids)
+{
+    DDX_Control(pDX, ids.caption, caption);
+    DDX_Control(pDX, ids.width, width);
+    DDX_Control(pDX, ids.height, height);
+    DDX_Control(pDX, ids.showMode, showMode);
+    DDX_Control(pDX, ids.x1, area[0]);
+    DDX_Control(pDX, ids.y1, area[1]);
+    DDX_Control(pDX, ids.x2, area[2]);
+    DDX_Control(pDX, ids.y2, area[3]);
+    DDX_Control(pDX, ids.unit1, units[0]);
+    DDX_Control(pDX, ids.unit2, units[1]);
+    DDX_Control(pDX, ids.label1, labels[0]);
+    DDX_Control(pDX, ids.label2, labels[1]);
+    DDX_Control(pDX, ids.bounds, bounds);
+    DDX_Control(pDX, ids.group1, groups[0]);
+    DDX_Control(pDX, ids.group2, groups[1]);
+}
+
 namespace ReportResultPicture
 {
 void Exchange(CDataExchange* pDX, const ReportResultPictureIds& ids, ReportFigureValues& values)
@@ -28,9 +47,12 @@ void Exchange(CDataExchange* pDX, const ReportResultPictureIds& ids, ReportFigur
     DDX_TextZelt(pDX, ids.y2, values.y2);
 }
 
-void Init(CWnd* pPage, const ReportResultPictureIds& ids, CZeltListCtrl& list, CZeltComboBox& combo,
-          CImageList& images, const ReportResultPictureData& data, const CStringList& names)
+void Init(CWnd* pPage, const ReportResultPictureIds& ids, ReportResultPictureControls& controls,
+          const ReportResultPictureData& data, const CStringList& names)
 {
+    CZeltListCtrl& list = controls.bounds;
+    CZeltComboBox& combo = controls.showMode;
+    CImageList& images = controls.boundImages;
     list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
     CString heading;
     heading.LoadString(kBoundHeading);

@@ -3,7 +3,10 @@
 #include "OrvWinDlg.h"
 #include "ReportFigureControls.h"
 #include "ZeltComboBox.h"
+#include "ZeltEdit.h"
+#include "ZeltGroupBox.h"
 #include "ZeltListCtrl.h"
+#include "ZeltStatic.h"
 
 #include <vector>
 
@@ -18,6 +21,22 @@ struct ReportResultPictureIds
     int unit1, unit2;
     int bounds;
     UINT modeTexts[3];
+    int label1, label2, group1, group2;
+};
+
+// The controls of a result picture's page.
+struct ReportResultPictureControls
+{
+    CZeltEdit caption, width, height;
+    CZeltComboBox showMode;
+    CZeltEdit area[4];
+    CZeltStatic units[2];
+    CZeltStatic labels[2];
+    CZeltListCtrl bounds;
+    CZeltGroupBox groups[2];
+    CImageList boundImages;
+
+    void Exchange(CDataExchange* pDX, const ReportResultPictureIds& ids);
 };
 
 // What a result picture's page edits, and where its boundary rows come from.
@@ -34,8 +53,8 @@ namespace ReportResultPicture
 {
 void Exchange(CDataExchange* pDX, const ReportResultPictureIds& ids, ReportFigureValues& values);
 // Sets up the boundary list and combo box and fills the rows, checked from the names.
-void Init(CWnd* pPage, const ReportResultPictureIds& ids, CZeltListCtrl& list, CZeltComboBox& combo,
-          CImageList& images, const ReportResultPictureData& data, const CStringList& names);
+void Init(CWnd* pPage, const ReportResultPictureIds& ids, ReportResultPictureControls& controls,
+          const ReportResultPictureData& data, const CStringList& names);
 // The area edits and unit labels are usable in window mode only.
 void UpdateControls(CWnd* pPage, const ReportResultPictureIds& ids, int nAreaMode);
 // Replaces the names by the checked rows; names stay when the page had no rows to offer.
