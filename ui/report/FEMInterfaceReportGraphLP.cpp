@@ -3,6 +3,10 @@
 #include "FEMInterfaceReportGraph2D.h"
 #include "FEMInterfaceReportResource.h"
 
+#if defined(_WIN32)
+#include "win/FEMInterfaceReportGraph2DPage.h"
+#endif
+
 IMPLEMENT_SERIAL(CFEMInterfaceReportGraphLP, CFEMInterfaceReportFigure, 1)
 
 CFEMInterfaceReportGraphLP::CFEMInterfaceReportGraphLP(CFEMInterfaceReportItem* pParent)
@@ -31,7 +35,12 @@ CFEMInterfaceReportItem* CFEMInterfaceReportGraphLP::Clone(CFEMInterfaceReportIt
 
 CPropertyPage* CFEMInterfaceReportGraphLP::GetPropertyPage(CFEMInterfaceProjectData*)
 {
+#if defined(_WIN32)
+    // The plot figure's page, left unbound: it shows its own defaults and writes nothing back.
+    return new CFEMInterfaceReportGraph2DPage;
+#else
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportGraphLP::GetItemLabel()

@@ -2,6 +2,11 @@
 
 #include "FEMInterfaceReportMIResults.h"
 #include "FEMInterfaceReportResource.h"
+
+#if defined(_WIN32)
+#include "FEMInterfaceProjectData.h"
+#include "win/FEMInterfaceReportMIPicturePage.h"
+#endif
 #include "FEMInterfaceReportResultItems.h"
 
 IMPLEMENT_SERIAL(CFEMInterfaceReportMIPicture, CFEMInterfaceReportFigure, 1)
@@ -32,9 +37,21 @@ CFEMInterfaceReportItem* CFEMInterfaceReportMIPicture::Clone(CFEMInterfaceReport
     return new CFEMInterfaceReportMIPicture(this, pParent);
 }
 
-CPropertyPage* CFEMInterfaceReportMIPicture::GetPropertyPage(CFEMInterfaceProjectData*)
+CPropertyPage* CFEMInterfaceReportMIPicture::GetPropertyPage(CFEMInterfaceProjectData* pProjectData)
 {
+#if defined(_WIN32)
+    auto* pPage = new CFEMInterfaceReportMIPicturePage;
+    pPage->m_pItem = this;
+    if (pProjectData)
+    {
+        pPage->m_pUnitsData = &pProjectData->m_GlobalUnitsData;
+        pPage->m_pBoundData = &pProjectData->m_BoundCondData;
+    }
+    return pPage;
+#else
+    (void)pProjectData;
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportMIPicture::GetItemLabel()

@@ -4,6 +4,10 @@
 #include "FEMInterfaceReportMIPicture.h"
 #include "FEMInterfaceReportMITable.h"
 #include "FEMInterfaceReportResource.h"
+
+#if defined(_WIN32)
+#include "win/FEMInterfaceReportMIMainPage.h"
+#endif
 #include "FEMInterfaceReportResultItems.h"
 #include "FEMInterfaceReportText.h"
 
@@ -42,7 +46,13 @@ CFEMInterfaceReportItem* CFEMInterfaceReportMIResults::Clone(CFEMInterfaceReport
 
 CPropertyPage* CFEMInterfaceReportMIResults::GetPropertyPage(CFEMInterfaceProjectData*)
 {
+#if defined(_WIN32)
+    auto* pPage = new CFEMInterfaceReportMIMainPage;
+    pPage->m_pItem = this;
+    return pPage;
+#else
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportMIResults::GetItemLabel()

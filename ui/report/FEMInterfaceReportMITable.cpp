@@ -3,6 +3,10 @@
 #include "FEMInterfaceReportMIResults.h"
 #include "FEMInterfaceReportResource.h"
 
+#if defined(_WIN32)
+#include "win/FEMInterfaceReportMITablePage.h"
+#endif
+
 IMPLEMENT_SERIAL(CFEMInterfaceReportMITable, CFEMInterfaceReportTable, 1)
 
 namespace {
@@ -35,7 +39,13 @@ CFEMInterfaceReportItem* CFEMInterfaceReportMITable::Clone(CFEMInterfaceReportIt
 
 CPropertyPage* CFEMInterfaceReportMITable::GetPropertyPage(CFEMInterfaceProjectData*)
 {
+#if defined(_WIN32)
+    auto* pPage = new CFEMInterfaceReportMITablePage;
+    pPage->m_pItem = this;
+    return pPage;
+#else
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportMITable::GetItemLabel()

@@ -2,6 +2,11 @@
 
 #include "FEMInterfaceReportResource.h"
 
+#if defined(_WIN32)
+#include "win/FEMInterfaceReportGeometryPage.h"
+#endif
+#include "FEMInterfaceProjectData.h"
+
 IMPLEMENT_SERIAL(CFEMInterfaceReportPicture, CFEMInterfaceReportFigure, 1)
 
 CFEMInterfaceReportPicture::CFEMInterfaceReportPicture() : CFEMInterfaceReportPicture(REPORT_PICTURE_FIELD, nullptr) {}
@@ -41,9 +46,18 @@ CFEMInterfaceReportItem* CFEMInterfaceReportPicture::Clone(CFEMInterfaceReportIt
     return new CFEMInterfaceReportPicture(this, pParent);
 }
 
-CPropertyPage* CFEMInterfaceReportPicture::GetPropertyPage(CFEMInterfaceProjectData*)
+CPropertyPage* CFEMInterfaceReportPicture::GetPropertyPage(CFEMInterfaceProjectData* pProjectData)
 {
+#if defined(_WIN32)
+    auto* pPage = new CFEMInterfaceReportGeometryPage;
+    pPage->m_pItem = this;
+    if (pProjectData)
+        pPage->m_pUnitsData = &pProjectData->m_GlobalUnitsData;
+    return pPage;
+#else
+    (void)pProjectData;
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportPicture::GetItemLabel()

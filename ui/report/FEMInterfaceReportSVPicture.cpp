@@ -2,6 +2,11 @@
 
 #include "FEMInterfaceReportSVResults.h"
 #include "FEMInterfaceReportResource.h"
+
+#if defined(_WIN32)
+#include "FEMInterfaceProjectData.h"
+#include "win/FEMInterfaceReportSVPicturePage.h"
+#endif
 #include "FEMInterfaceReportResultItems.h"
 
 IMPLEMENT_SERIAL(CFEMInterfaceReportSVPicture, CFEMInterfaceReportFigure, 1)
@@ -32,9 +37,21 @@ CFEMInterfaceReportItem* CFEMInterfaceReportSVPicture::Clone(CFEMInterfaceReport
     return new CFEMInterfaceReportSVPicture(this, pParent);
 }
 
-CPropertyPage* CFEMInterfaceReportSVPicture::GetPropertyPage(CFEMInterfaceProjectData*)
+CPropertyPage* CFEMInterfaceReportSVPicture::GetPropertyPage(CFEMInterfaceProjectData* pProjectData)
 {
+#if defined(_WIN32)
+    auto* pPage = new CFEMInterfaceReportSVPicturePage;
+    pPage->m_pItem = this;
+    if (pProjectData)
+    {
+        pPage->m_pUnitsData = &pProjectData->m_GlobalUnitsData;
+        pPage->m_pBoundData = &pProjectData->m_BoundCondData;
+    }
+    return pPage;
+#else
+    (void)pProjectData;
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportSVPicture::GetItemLabel()

@@ -4,6 +4,10 @@
 #include "FEMInterfaceReportSVPicture.h"
 #include "FEMInterfaceReportSVTable.h"
 #include "FEMInterfaceReportResource.h"
+
+#if defined(_WIN32)
+#include "win/FEMInterfaceReportSVMainPage.h"
+#endif
 #include "FEMInterfaceReportResultItems.h"
 #include "FEMInterfaceReportText.h"
 
@@ -42,7 +46,13 @@ CFEMInterfaceReportItem* CFEMInterfaceReportSVResults::Clone(CFEMInterfaceReport
 
 CPropertyPage* CFEMInterfaceReportSVResults::GetPropertyPage(CFEMInterfaceProjectData*)
 {
+#if defined(_WIN32)
+    auto* pPage = new CFEMInterfaceReportSVMainPage;
+    pPage->m_pItem = this;
+    return pPage;
+#else
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportSVResults::GetItemLabel()

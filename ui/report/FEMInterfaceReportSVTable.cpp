@@ -3,6 +3,10 @@
 #include "FEMInterfaceReportSVResults.h"
 #include "FEMInterfaceReportResource.h"
 
+#if defined(_WIN32)
+#include "win/FEMInterfaceReportSVTablePage.h"
+#endif
+
 IMPLEMENT_SERIAL(CFEMInterfaceReportSVTable, CFEMInterfaceReportTable, 1)
 
 namespace {
@@ -35,7 +39,13 @@ CFEMInterfaceReportItem* CFEMInterfaceReportSVTable::Clone(CFEMInterfaceReportIt
 
 CPropertyPage* CFEMInterfaceReportSVTable::GetPropertyPage(CFEMInterfaceProjectData*)
 {
+#if defined(_WIN32)
+    auto* pPage = new CFEMInterfaceReportSVTablePage;
+    pPage->m_pItem = this;
+    return pPage;
+#else
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportSVTable::GetItemLabel()

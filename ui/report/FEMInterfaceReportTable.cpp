@@ -2,6 +2,10 @@
 
 #include "FEMInterfaceReportResource.h"
 
+#if defined(_WIN32)
+#include "win/FEMInterfaceReportTablePage.h"
+#endif
+
 IMPLEMENT_SERIAL(CFEMInterfaceReportTable, CFEMInterfaceReportItem, 1)
 
 CFEMInterfaceReportTable::CFEMInterfaceReportTable() : CFEMInterfaceReportTable(REPORT_TABLE_MATERIALS, nullptr) {}
@@ -43,7 +47,13 @@ CFEMInterfaceReportItem* CFEMInterfaceReportTable::Clone(CFEMInterfaceReportItem
 
 CPropertyPage* CFEMInterfaceReportTable::GetPropertyPage(CFEMInterfaceProjectData*)
 {
+#if defined(_WIN32)
+    auto* pPage = new CFEMInterfaceReportTablePage;
+    pPage->m_pItem = this;
+    return pPage;
+#else
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportTable::GetItemLabel()

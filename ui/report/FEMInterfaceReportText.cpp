@@ -2,6 +2,10 @@
 
 #include "FEMInterfaceReportResource.h"
 
+#if defined(_WIN32)
+#include "win/FEMInterfaceReportTextPage.h"
+#endif
+
 IMPLEMENT_SERIAL(CFEMInterfaceReportText, CFEMInterfaceReportItem, 1)
 
 CFEMInterfaceReportText::CFEMInterfaceReportText(CFEMInterfaceReportItem* pParent)
@@ -32,7 +36,13 @@ CFEMInterfaceReportItem* CFEMInterfaceReportText::Clone(CFEMInterfaceReportItem*
 
 CPropertyPage* CFEMInterfaceReportText::GetPropertyPage(CFEMInterfaceProjectData*)
 {
+#if defined(_WIN32)
+    auto* pPage = new CFEMInterfaceReportTextPage;
+    pPage->m_pItem = this;
+    return pPage;
+#else
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportText::GetItemLabel()

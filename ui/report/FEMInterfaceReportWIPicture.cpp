@@ -2,6 +2,11 @@
 
 #include "FEMInterfaceReportWIResults.h"
 #include "FEMInterfaceReportResource.h"
+
+#if defined(_WIN32)
+#include "FEMInterfaceProjectData.h"
+#include "win/FEMInterfaceReportWIPicturePage.h"
+#endif
 #include "FEMInterfaceReportResultItems.h"
 
 IMPLEMENT_SERIAL(CFEMInterfaceReportWIPicture, CFEMInterfaceReportFigure, 1)
@@ -32,9 +37,21 @@ CFEMInterfaceReportItem* CFEMInterfaceReportWIPicture::Clone(CFEMInterfaceReport
     return new CFEMInterfaceReportWIPicture(this, pParent);
 }
 
-CPropertyPage* CFEMInterfaceReportWIPicture::GetPropertyPage(CFEMInterfaceProjectData*)
+CPropertyPage* CFEMInterfaceReportWIPicture::GetPropertyPage(CFEMInterfaceProjectData* pProjectData)
 {
+#if defined(_WIN32)
+    auto* pPage = new CFEMInterfaceReportWIPicturePage;
+    pPage->m_pItem = this;
+    if (pProjectData)
+    {
+        pPage->m_pUnitsData = &pProjectData->m_GlobalUnitsData;
+        pPage->m_pBoundData = &pProjectData->m_BoundCondData;
+    }
+    return pPage;
+#else
+    (void)pProjectData;
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportWIPicture::GetItemLabel()

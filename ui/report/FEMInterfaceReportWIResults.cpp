@@ -4,6 +4,10 @@
 #include "FEMInterfaceReportWIPicture.h"
 #include "FEMInterfaceReportWITable.h"
 #include "FEMInterfaceReportResource.h"
+
+#if defined(_WIN32)
+#include "win/FEMInterfaceReportWIMainPage.h"
+#endif
 #include "FEMInterfaceReportResultItems.h"
 #include "FEMInterfaceReportText.h"
 
@@ -42,7 +46,13 @@ CFEMInterfaceReportItem* CFEMInterfaceReportWIResults::Clone(CFEMInterfaceReport
 
 CPropertyPage* CFEMInterfaceReportWIResults::GetPropertyPage(CFEMInterfaceProjectData*)
 {
+#if defined(_WIN32)
+    auto* pPage = new CFEMInterfaceReportWIMainPage;
+    pPage->m_pItem = this;
+    return pPage;
+#else
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportWIResults::GetItemLabel()

@@ -3,6 +3,10 @@
 #include "FEMInterfaceReportWIResults.h"
 #include "FEMInterfaceReportResource.h"
 
+#if defined(_WIN32)
+#include "win/FEMInterfaceReportWITablePage.h"
+#endif
+
 IMPLEMENT_SERIAL(CFEMInterfaceReportWITable, CFEMInterfaceReportTable, 1)
 
 namespace {
@@ -35,7 +39,13 @@ CFEMInterfaceReportItem* CFEMInterfaceReportWITable::Clone(CFEMInterfaceReportIt
 
 CPropertyPage* CFEMInterfaceReportWITable::GetPropertyPage(CFEMInterfaceProjectData*)
 {
+#if defined(_WIN32)
+    auto* pPage = new CFEMInterfaceReportWITablePage;
+    pPage->m_pItem = this;
+    return pPage;
+#else
     return nullptr;
+#endif
 }
 
 CString CFEMInterfaceReportWITable::GetItemLabel()
