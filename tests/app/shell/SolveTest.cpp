@@ -343,3 +343,24 @@ TEST_F(Solving, MeshFailuresAreReportedWithTheLimitTheMeshBuildSets)
     doc.ReportMeshResult();
     EXPECT_TRUE(doc.boxes.empty());
 }
+
+TEST_F(Solving, ASolvedProjectReadBackBringsItsMeshAndSolution)
+{
+    SolvingDoc doc;
+    doc.path = folder.File("coax.orx");
+    MakeCoax(doc.m_projectData, 0);
+    ASSERT_EQ(doc.WriteProjectFile(doc.path.c_str()), COrvantaDocData::writeDone);
+    doc.BuildMesh();
+    ASSERT_EQ(doc.Solve(), 1);
+    const size_t elements = doc.m_mesh.m_Elements.size();
+    std::filesystem::copy_file(doc.path, folder.File("copy.orx"));
+    std::filesystem::copy_file(folder.File("coax.orz"), folder.File("copy.orz"));
+    ASSERT_EQ(doc.ReadProjectFile(folder.File("copy.orx").c_str()), COrvantaDocData::readDone);
+    EXPECT_EQ(doc.m_nResultsLoadStatus, 0);
+    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_EQ(doc.m_nMeshState, 1);
+    EXPECT_EQ(doc.m_mesh.m_Elements.size(), elements);
+    double value = 0.0;
+    ASSERT_NE(doc.m_pSoltrane->GetValue(0, 2.0, 0.0, value), 0);
+    EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01);
+}
