@@ -3,6 +3,7 @@
 #include "MainFrm.h"
 #include "OrvantaApp.h"
 #include "OrvantaResource.h"
+#include "OrvantaView.h"
 #include "ProgressWndThread.h"
 
 #include "FEMInterfaceGlobalUnitsData.h"
@@ -303,9 +304,16 @@ void COrvantaDoc::SwitchView(int nIndex)
         frame->ShowFieldView();
 }
 
-void COrvantaDoc::ZoomToMarked(int)
+void COrvantaDoc::ZoomToMarked(int bSubdomains)
 {
-    // The field view shows the marked items when it redraws.
+    CMainFrame* frame = GetMainFrame();
+    COrvantaView* view = frame ? dynamic_cast<COrvantaView*>(frame->GetActiveView()) : nullptr;
+    if (!view)
+        return;
+    if (bSubdomains)
+        view->ZoomToMarkedSubdomains();
+    else
+        view->ZoomToSelectedBoundaries();
 }
 
 void COrvantaDoc::UpdateViews()
