@@ -493,8 +493,21 @@ void CLegendBar::OnContextMenu(CWnd*, CPoint point)
     CRect client;
     GetClientRect(&client);
     ClientToScreen(&client);
-    if (client.PtInRect(point))
-        ShowContextMenu(kLegendMenu, point);
+    if (!client.PtInRect(point))
+        return;
+    // The legend's own commands join the menu once when the library's menu lacks them.
+    CBCGPContextMenuManager* manager = BCGPGetContextMenuManager();
+    HMENU menu = manager ? manager->GetMenuById(kLegendMenu) : nullptr;
+    HMENU popup = menu ? ::GetSubMenu(menu, 0) : nullptr;
+    const struct
+    {
+        UINT command;
+        UINT text;
+    } items[] = {{ID_SOLVE_LEGEND_COPY, IDS_SOLVE_LEGEND_COPY}, {ID_SOLVE_LEGEND_SAVE, IDS_SOLVE_LEGEND_SAVE}};
+    for (const auto& item : items)
+        if (popup && ::GetMenuState(popup, item.command, MF_BYCOMMAND) == static_cast<UINT>(-1))
+            ::AppendMenuA(popup, MF_STRING, item.command, Loaded(item.text));
+    ShowContextMenu(kLegendMenu, point);
 }
 
 void CLegendBar::OnCopyLegend()

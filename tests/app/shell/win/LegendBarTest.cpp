@@ -226,3 +226,21 @@ TEST_F(Legend, SavedMetafileCarriesItsHeaderAndDescription)
     EXPECT_EQ(legend.SaveAsMetafile(folder.File("missing/legend.emf").c_str(), &rect), 0);
     EXPECT_EQ(legend.SaveAsMetafile("", &rect), 0);
 }
+
+TEST_F(Legend, CopyPutsAnEnhancedMetafileOnTheClipboard)
+{
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    ::CloseClipboard();
+    const CRect rect(0, 0, 150, 200);
+    legend.CopyToClipboard(&rect);
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    HENHMETAFILE metafile = static_cast<HENHMETAFILE>(::GetClipboardData(CF_ENHMETAFILE));
+    ASSERT_NE(metafile, nullptr);
+    ENHMETAHEADER header = {};
+    EXPECT_EQ(::GetEnhMetaFileHeader(metafile, sizeof header, &header), sizeof header);
+    EXPECT_EQ(header.dSignature, static_cast<DWORD>(ENHMETA_SIGNATURE));
+    EXPECT_GT(header.nRecords, 10u);
+    ::EmptyClipboard();
+    ::CloseClipboard();
+}

@@ -244,3 +244,14 @@ TEST_F(SolveCommands, CheckInputAnnouncesAPassAndAFailedCheckShowsItsMessage)
         EXPECT_EQ(doc->m_nMeshState, 0);
     }
 }
+
+TEST_F(SolveCommands, TheFramesLegendStartsWithTenStepsOfItsPaletteAndAlwaysOffersItsCommands)
+{
+    const CLegendBar& legend = frame->m_wndLegendBar;
+    ASSERT_EQ(legend.m_Entries.size(), 10u);
+    for (size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(legend.m_Entries[i].position, 10.0 * i);
+    EXPECT_NE(legend.m_Entries[0].colour, legend.m_Entries[9].colour);
+    EXPECT_TRUE(Enabled(frame->m_wndLegendBar, ID_SOLVE_LEGEND_COPY));
+    EXPECT_TRUE(Enabled(frame->m_wndLegendBar, ID_SOLVE_LEGEND_SAVE));
+}
