@@ -127,6 +127,9 @@ endif()
 # The program's views, in process, with Mesa's OpenGL.
 orvanta_test(test_app_views_win WINDOW DIR app/views/win LIBS OrvantaWindows OrvantaDialogHarness OrvFrame shlwapi)
 if(TARGET test_app_views_win)
-  target_include_directories(test_app_views_win PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/framework/win)
+  target_include_directories(test_app_views_win PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/framework/win
+    ${CMAKE_CURRENT_SOURCE_DIR}/toolkit ${CMAKE_CURRENT_SOURCE_DIR}/ui/model)
+  target_sources(test_app_views_win PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp)
+  target_link_libraries(test_app_views_win PRIVATE ${ORVANTA_TEST_ZLIB} opengl32)
   add_dependencies(test_app_views_win OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
 endif()

@@ -18,10 +18,10 @@ public:
     void OnDraw(CDC* pDC) override;
     virtual void SetModelChanged();
     // The view's picture in a new bitmap of its client size (the caller deletes it).
-    HBITMAP RenderToBitmap();
+    virtual HBITMAP RenderToBitmap();
     // The picture on the clipboard; written to a file, PNG for ".png", else BMP.
-    BOOL CopyFigure();
-    BOOL SaveFigure(LPCSTR lpszPathName);
+    virtual BOOL CopyFigure();
+    virtual BOOL SaveFigure(LPCSTR lpszPathName);
 
 protected:
     BOOL OnEraseBkgnd(CDC* pDC);

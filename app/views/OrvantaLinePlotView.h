@@ -2,7 +2,10 @@
 
 #include "BlankView.h"
 
-// Stand-in for the line-plot view (view 4): an empty page until the view itself exists.
+#include "Tracely.h"
+
+// The line-plot view (view 4): the line plot or the field-line comparison as
+// curves of the graph control that fills the view.
 class COrvantaLinePlotView : public CBlankView
 {
     DECLARE_DYNCREATE(COrvantaLinePlotView)
@@ -10,4 +13,37 @@ class COrvantaLinePlotView : public CBlankView
 public:
     COrvantaLinePlotView();
     ~COrvantaLinePlotView() override;
+
+    void UpdateGraph();
+    void SetModelChanged() override;
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+    CTracely m_Graph;
+    int m_bModelChanged;
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    int OnCreate(LPCREATESTRUCT lpcs);
+    void OnSize(UINT nType, int cx, int cy);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void ToggleMode(int mode);
+
+    void OnScaleX();
+    void OnScaleY();
+    void OnScaleXY();
+    void OnDataCursor();
+    void OnShowAll();
+    void OnDataExport();
+    void OnDeleteSelected();
+    void OnCopyGraph();
+    void OnSaveGraph();
+    void OnUpdateScaleX(CCmdUI* pCmdUI);
+    void OnUpdateScaleY(CCmdUI* pCmdUI);
+    void OnUpdateScaleXY(CCmdUI* pCmdUI);
+    void OnUpdateDataCursor(CCmdUI* pCmdUI);
+    void OnUpdateDataExport(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "BlankView.h"
+#include "OGLView.h"
 
-// The mesh view (view 2): the triangles of the current mesh.
-class COrvantaMeshView : public CBlankView
+class CFEMSegment;
+
+// The mesh view (view 2): the closed curves, the triangle edges of the current
+// mesh and the triangles selected for refinement.
+class COrvantaMeshView : public COGLView
 {
     DECLARE_DYNCREATE(COrvantaMeshView)
 
@@ -11,5 +14,27 @@ public:
     COrvantaMeshView();
     ~COrvantaMeshView() override;
 
-    void OnDraw(CDC* pDC) override;
+    void DrawScene() override;
+    void PickElementAt(int x, int y, int modifier);
+    void PickElementsInRect(CRect rect, int modifier);
+
+    unsigned m_nCurveListBase;
+    int m_nCurveListCount;
+    unsigned m_nMeshList;
+    int m_nMeshElementCount;
+    double m_dLengthFactor;
+
+protected:
+    void BuildCurveLists();
+    void BuildMeshList();
+    void DeleteLists();
+    void ToggleElement(int number, int modifier);
+
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnClearSelection();
+    void OnNothing();
+    void OnUpdateClearSelection(CCmdUI* pCmdUI);
+    void OnUpdateRefine(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,11 +1,477 @@
 #include "OrvantaSurfacePlotView.h"
 
-IMPLEMENT_DYNCREATE(COrvantaSurfacePlotView, CBlankView)
+#include "MainFrm.h"
+#include "OrvantaDoc.h"
+#include "MeshDrawing.h"
+#include "OrvantaResource.h"
+#include "SegmentDrawing.h"
+
+#include "FEMElement.h"
+#include "FEMFieldLine.h"
+#include "FEMNode.h"
+#include "FEMNodeHelper.h"
+#include "FEMSegment.h"
+#include "Soltrane.h"
+#include "ZeltGlobalData.h"
+#include "ZeltPaletteManager.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+CString Loaded(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(COrvantaSurfacePlotView, COGLView)
+
+BEGIN_MESSAGE_MAP(COrvantaSurfacePlotView, COGLView)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_VIEWS_CLEAR_SELECTION, OnClearMode)
+    ON_COMMAND(ID_VIEWS_EDIT_SELECTION, OnNothing)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_CLEAR_SELECTION, OnUpdateClearMode)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_EDIT_SELECTION, OnUpdateEnabled)
+END_MESSAGE_MAP()
 
 COrvantaSurfacePlotView::COrvantaSurfacePlotView()
+    : m_bPaletteReady(0), m_nPalette(0), m_nPaletteSize(10000), m_dLengthFactor(1.0), m_nMeshList(0), m_nPlotList(0)
 {
 }
 
 COrvantaSurfacePlotView::~COrvantaSurfacePlotView()
 {
+    if (m_hRC && (m_nMeshList || m_nPlotList))
+    {
+        const int made = MakeCurrent();
+        DeleteMeshList();
+        DeletePlotList();
+        ReleaseCurrent(made);
+    }
+}
+
+void COrvantaSurfacePlotView::SetPalette(int index)
+{
+    CZeltPaletteManager* palettes = GetPaletteManager();
+    if (!palettes)
+        return;
+    if (index < 0 || index >= palettes->GetPaletteCount())
+        index = 0;
+    m_nPalette = index;
+    m_bPaletteReady = palettes->CreatePaletteArray(index, m_nPaletteSize) ? 1 : 0;
+}
+
+void COrvantaSurfacePlotView::DeleteMeshList()
+{
+    if (m_nMeshList)
+        glDeleteLists(m_nMeshList, 1);
+    m_nMeshList = 0;
+}
+
+void COrvantaSurfacePlotView::DeletePlotList()
+{
+    if (m_nPlotList)
+        glDeleteLists(m_nPlotList, 1);
+    m_nPlotList = 0;
+}
+
+void COrvantaSurfacePlotView::DrawSegment(CFEMSegment* segment)
+{
+    CSegmentDrawing::DrawSegment(segment, 1.0, 1);
+}
+
+void COrvantaSurfacePlotView::DrawCross(double x, double y, double sx, double sy)
+{
+    glVertex2d(x - sx, y);
+    glVertex2d(x + sx, y);
+    glVertex2d(x, y - sy);
+    glVertex2d(x, y + sy);
+}
+
+void COrvantaSurfacePlotView::BuildMeshList()
+{
+    if (COrvantaDoc* doc = GetDocument())
+        m_nMeshList = CMeshDrawing::BuildEdgeList(doc->m_mesh, m_dLengthFactor);
+}
+
+void COrvantaSurfacePlotView::BuildPlotList()
+{
+    COrvantaDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    const CFEMInterfacePlotPropertyData& settings = doc->m_projectData.m_PlotPropertyData;
+    m_nPlotList = glGenLists(1);
+    if (!m_nPlotList)
+        return;
+    glNewList(m_nPlotList, GL_COMPILE);
+    glPushMatrix();
+    glScaled(m_dLengthFactor, m_dLengthFactor, 0.0);
+
+    // Field lines and their dots.
+    if (settings.m_FieldLinesData.m_nShow)
+    {
+        glColor3d(0, 0, 1);
+        bool drawn = false;
+        for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->m_fieldLinesComparison.m_Types)
+        {
+            const CFEMFieldLine* line = item.m_nFirst ? item.m_pFieldLine : nullptr;
+            if (!line || line->Points.size() < 2)
+                continue;
+            glBegin(GL_LINE_STRIP);
+            for (const CFEMNodeHelper& p : line->Points)
+                glVertex2d(p.X, p.Y);
+            glEnd();
+            drawn = true;
+        }
+        if (drawn)
+        {
+            GLfloat size = 1.0f;
+            glGetFloatv(GL_POINT_SIZE, &size);
+            glPointSize(5.0f);
+            const bool all = (settings.m_FieldLinesData.m_nOptions & 2) != 0;
+            glBegin(GL_POINTS);
+            for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->m_fieldLinesComparison.m_Types)
+            {
+                const CFEMFieldLine* line = item.m_nFirst ? item.m_pFieldLine : nullptr;
+                if (!line || line->Points.empty())
+                    continue;
+                const size_t count = all ? line->Points.size() : 1;
+                for (size_t i = 0; i < count; ++i)
+                    glVertex2d(line->Points[i].X, line->Points[i].Y);
+            }
+            glEnd();
+            glPointSize(size);
+        }
+    }
+
+    // Contour lines, then bands.
+    CFEMContourPlotData& contours = doc->m_contourPlot;
+    const int levels = contours.GetLevelCount();
+    if (settings.m_ContourPlotData.m_nShow && levels > 0)
+    {
+        GLfloat width = 1.0f;
+        glGetFloatv(GL_LINE_WIDTH, &width);
+        std::vector<tagCONTOURPLOTDATA> styles;
+        for (POSITION pos = settings.m_ContourPlotData.m_LevelStyles.GetHeadPosition(); pos;)
+            styles.push_back(settings.m_ContourPlotData.m_LevelStyles.GetNext(pos));
+        auto style = [&](int i) {
+            tagCONTOURPLOTDATA s = {0.0, 1, RGB(0, 0, 0), RGB(0, 0, 0), 0};
+            if (i >= 0 && i < static_cast<int>(styles.size()))
+                s = styles[static_cast<size_t>(i)];
+            return s;
+        };
+        if (!contours.IsEmptyLines())
+            for (int i = 0; i < levels; ++i)
+            {
+                const tagCONTOURPLOTDATA s = style(i);
+                glLineWidth(static_cast<GLfloat>(s.nLineWidth > 0 ? s.nLineWidth : 1));
+                SendColor(s.crLine);
+                glBegin(GL_LINES);
+                for (int k = 0, n = contours.GetLevelLineCount(i); k < n; ++k)
+                {
+                    float x1, y1, x2, y2;
+                    if (contours.GetLevelLinePoints(i, k, x1, y1, x2, y2))
+                        glVertex2f(x1, y1), glVertex2f(x2, y2);
+                }
+                glEnd();
+            }
+        if (!contours.IsEmptyFills())
+            for (int i = 0; i < levels; ++i)
+            {
+                SendColor(style(i).crFill);
+                glBegin(GL_TRIANGLES);
+                for (int k = 0, n = contours.GetLevelFillCount(i); k < n; ++k)
+                {
+                    float x1, y1, x2, y2, x3, y3;
+                    if (contours.GetLevelFillPoints(i, k, x1, y1, x2, y2, x3, y3))
+                        glVertex2f(x1, y1), glVertex2f(x2, y2), glVertex2f(x3, y3);
+                }
+                glEnd();
+            }
+        glLineWidth(width);
+    }
+
+    // Colour map.
+    if (settings.m_SurfacePlotData.m_nShow)
+    {
+        CZeltPaletteManager* palettes = GetPaletteManager();
+        const int index = settings.m_SurfacePlotData.m_nPalette;
+        if (palettes && (!m_bPaletteReady || index != m_nPalette ||
+                         palettes->GetPaletteArrayCount(index) != m_nPaletteSize))
+            SetPalette(index);
+        CFEMSurfacePlotData& surface = doc->m_surfacePlot;
+        if (palettes && !surface.IsEmpty())
+        {
+            surface.SetPaletteColorCount(m_nPaletteSize);
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+            glBegin(GL_TRIANGLES);
+            int last = -1;
+            for (int e = 0, n = surface.GetElementCount(); e < n; ++e)
+                for (int t = 0, m = surface.GetSubElementCount(e); t < m; ++t)
+                {
+                    last = -1;
+                    for (int c = 0; c < 3; ++c)
+                    {
+                        float x = 0, y = 0;
+                        int colour = 0;
+                        if (!surface.GetSubElementNode(e, t, c, x, y, colour))
+                            continue;
+                        if (colour != last)
+                            SendColor(palettes->GetColorFromPaletteArray(m_nPalette, colour));
+                        last = colour;
+                        glVertex2f(x, y);
+                    }
+                }
+            glEnd();
+        }
+    }
+    glPopMatrix();
+    glEndList();
+}
+
+void COrvantaSurfacePlotView::DrawScene()
+{
+    COrvantaDoc* doc = GetDocument();
+    if (!doc || doc->m_projectData.m_InputData.CurveList.empty())
+        return;
+    const CFEMInterfaceGlobalUnitsData& units = doc->m_projectData.m_GlobalUnitsData;
+    const double current = units.GetLengthUnitsCoef(-1);
+    double factor = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() / current;
+    const CFEMMeshExportData* extent = &doc->m_mesh;
+    if (std::fabs(extent->m_MaxX - extent->m_MinX) < 1e-8 || std::fabs(extent->m_MaxY - extent->m_MinY) < 1e-8)
+    {
+        extent = &doc->m_previewMesh;
+        factor = doc->m_projectData.m_PreviewUnitsData.GetLengthUnitsCoef() / current;
+    }
+    m_dLengthFactor = factor;
+    const double x0 = factor * extent->m_MinX, x1 = factor * extent->m_MaxX;
+    const double y0 = factor * extent->m_MinY, y1 = factor * extent->m_MaxY;
+    if (doc->m_bDisplayStale || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY || y1 != m_dMaxY)
+    {
+        doc->m_bDisplayStale = 0;
+        m_bModelChanged = 0;
+        m_dMinX = x0, m_dMaxX = x1, m_dMinY = y0, m_dMaxY = y1;
+        DeleteMeshList();
+        DeletePlotList();
+        // The refit changes the projection of the frame being drawn: redo it after the fit.
+        FitToExtents();
+        glLoadIdentity();
+        glScaled(m_dScale, m_dScale, 0.0);
+        glTranslated(m_dOffsetX, m_dOffsetY, 0.0);
+    }
+    if (!m_nMeshList && !doc->m_mesh.m_Nodes.empty() && !doc->m_mesh.m_Elements.empty())
+        BuildMeshList();
+
+    const CFEMInterfacePlotPropertyData& settings = doc->m_projectData.m_PlotPropertyData;
+    GLfloat width = 1.0f, size = 1.0f;
+    if (settings.m_dwFlags1 & 1)
+    {
+        glGetFloatv(GL_LINE_WIDTH, &width);
+        glGetFloatv(GL_POINT_SIZE, &size);
+        glLineWidth(2.0f);
+        glPointSize(5.0f);
+        glColor3d(0.5, 0.5, 0.5);
+        for (CFEMSegment* segment : doc->m_projectData.m_InputData.SegmentList)
+            DrawSegment(segment);
+        glLineWidth(width);
+        glPointSize(size);
+    }
+    const CGeometryPoint arm = ScreenDeltaToModel(14, 14);
+    const double sx = std::fabs(arm.GetX()) / factor, sy = std::fabs(arm.GetY()) / factor;
+    auto markers = [&](double minX, double minY, double maxX, double maxY, bool inner) {
+        glGetFloatv(GL_LINE_WIDTH, &width);
+        glLineWidth(3.0f);
+        glPushMatrix();
+        glScaled(factor, factor, 0.0);
+        glBegin(GL_LINES);
+        if (inner)
+        {
+            glColor3d(0, 0, 0);
+            DrawCross(minX, minY, sx / 2, sy / 2);
+            DrawCross(maxX, maxY, sx / 2, sy / 2);
+        }
+        glColor3d(0, 0, 1);
+        DrawCross(minX, minY, sx, sy);
+        glColor3d(1, 0, 0);
+        DrawCross(maxX, maxY, sx, sy);
+        glEnd();
+        glPopMatrix();
+        glLineWidth(width);
+    };
+    if (doc->m_bSolved && settings.m_ContourPlotData.m_nShow && settings.m_ContourPlotData.m_nShow2)
+        markers(doc->m_contourPlot.m_MinPointX, doc->m_contourPlot.m_MinPointY, doc->m_contourPlot.m_MaxPointX,
+                doc->m_contourPlot.m_MaxPointY, false);
+    if (doc->m_bSolved && settings.m_SurfacePlotData.m_nShow && settings.m_SurfacePlotData.m_nShow2)
+        markers(doc->m_surfacePlot.m_MinPointX, doc->m_surfacePlot.m_MinPointY, doc->m_surfacePlot.m_MaxPointX,
+                doc->m_surfacePlot.m_MaxPointY, true);
+    if (doc->m_bSolved && settings.m_FieldLinesData.m_nShow && (settings.m_FieldLinesData.m_nOptions & 1))
+    {
+        const CGeometryPoint c = ScreenDeltaToModel(m_nFontHeight / 2, m_nFontHeight);
+        const double cw = std::fabs(c.GetX()), d = cw / 2;
+        glColor3d(0, 0, 1);
+        for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->m_fieldLinesComparison.m_Types)
+        {
+            const CFEMFieldLine* line = item.m_nFirst ? item.m_pFieldLine : nullptr;
+            if (!line || line->Points.size() < 2)
+                continue;
+            const double p0x = factor * line->Points[0].X, p0y = factor * line->Points[0].Y;
+            const double dx = factor * line->Points[1].X - p0x;
+            const double dy = factor * line->Points[1].Y - p0y;
+            CString text;
+            text.Format("%d", line->Number);
+            double x = dx > 0 ? p0x - d : p0x + d;
+            const double y = dy > 0 ? p0y - 2.5 * d : p0y + d;
+            if (dx > 0 && std::fabs(dy) < 10 * std::fabs(dx))
+                x -= text.GetLength() * cw;
+            if (10 * std::fabs(dx) < std::fabs(dy))
+                x += d;
+            DrawText(text, x, y, 0.0);
+        }
+    }
+    if (doc->m_bPlotsChanged || !m_nPlotList)
+    {
+        doc->m_bPlotsChanged = 0;
+        DeleteMeshList();
+        BuildMeshList();
+        DeletePlotList();
+        BuildPlotList();
+    }
+    if (m_nMeshList && (settings.m_dwFlags2 & 1))
+    {
+        glColor3d(0.55, 0.55, 0.55);
+        glCallList(m_nMeshList);
+    }
+    if (doc->m_bSolved && m_nPlotList)
+        glCallList(m_nPlotList);
+}
+
+CString COrvantaSurfacePlotView::GetValueText(int px, int py)
+{
+    COrvantaDoc* doc = GetDocument();
+    if (!doc || !doc->m_bSolved || !doc->m_pSoltrane)
+        return CString();
+    const CFEMInterfacePlotPropertyData& settings = doc->m_projectData.m_PlotPropertyData;
+    int q = -1;
+    if (settings.m_ContourPlotData.m_nShow)
+    {
+        if (doc->m_contourPlot.IsEmptyLines())
+            return CString();
+        q = doc->m_contourPlot.m_Quantity;
+    }
+    if (settings.m_SurfacePlotData.m_nShow)
+    {
+        if (doc->m_surfacePlot.IsEmpty())
+            return CString();
+        q = doc->m_surfacePlot.m_Quantity;
+    }
+    if (q < 0)
+        return CString();
+    const CFEMInterfaceGlobalUnitsData& units = doc->m_projectData.m_GlobalUnitsData;
+    const CFEMGlobalUnitsData& solver = doc->m_projectData.m_MeshUnitsData;
+    const double fl = solver.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
+    const double fv = solver.GetVoltageUnitsCoef() / units.GetVoltageUnitsCoef(-1);
+    const double fl2 = solver.GetLengthUnitsCoef() * solver.GetLengthUnitsCoef();
+    const CString length = units.GetLengthUnitsString(-1);
+    const CString voltage = units.GetVoltageUnitsString(-1);
+    const int kind = doc->m_projectData.m_TaskData.m_nTaskType;
+    CString label, unit;
+    double factor = 1.0;
+    if (kind == 0 || kind == 1)
+    {
+        static const char* const plane[] = {" V", " Ex", " Ey", " Em"};
+        static const char* const axial[] = {" V", " Er", " Ez", " Em"};
+        if (q > 3)
+            return CString();
+        label = Loaded(q == 0 ? IDS_VIEWS_VALUE_POTENTIAL : IDS_VIEWS_VALUE_FIELD) + (kind == 0 ? plane[q] : axial[q]);
+        unit = q == 0 ? voltage : voltage + "/" + length;
+        factor = q == 0 ? fv : fv / fl;
+    }
+    else if (kind == 2)
+    {
+        static const char* const names[] = {" A", " Bx", " By", " Bm", " Hx", " Hy", " Hm"};
+        if (q > 6)
+            return CString();
+        if (q == 0)
+        {
+            label = Loaded(IDS_VIEWS_VALUE_VECTOR_POTENTIAL) + names[q];
+            unit = units.GetFluxUnitsString(-1) + "/" + length;
+            factor = 1.0 / fl;
+        }
+        else if (q <= 3)
+        {
+            label = Loaded(IDS_VIEWS_VALUE_INDUCTION) + names[q];
+            unit = units.GetInductionUnitsString(-1);
+            factor = 1.0 / fl2;
+        }
+        else
+        {
+            label = Loaded(IDS_VIEWS_VALUE_FIELD_H) + names[q];
+            unit = units.GetCurrentUnitsString(-1) + "/" + length;
+            factor = 1.0 / fl;
+        }
+    }
+    else
+        return CString();
+    const CGeometryPoint p = ScreenToModel(px, py);
+    double value = 0.0;
+    if (!doc->m_pSoltrane->GetValue(q, p.GetX() / fl, p.GetY() / fl, value))
+        return Loaded(IDS_VIEWS_VALUE_OUTSIDE);
+    CString format = Loaded(kind == 1 ? IDS_VIEWS_VALUE_AT_RZ : IDS_VIEWS_VALUE_AT);
+    char buffer[512];
+    std::snprintf(buffer, sizeof(buffer), static_cast<LPCSTR>(format), static_cast<LPCSTR>(label), p.GetX(),
+                  static_cast<LPCSTR>(length), p.GetY(), static_cast<LPCSTR>(length), value * factor,
+                  static_cast<LPCSTR>(unit));
+    return buffer;
+}
+
+void COrvantaSurfacePlotView::ShowValueAt(int x, int y)
+{
+    const CString text = GetValueText(x, y);
+    if (text.IsEmpty())
+        return;
+    if (CMainFrame* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        frame->AddOutputMessage(text, 0, 0);
+}
+
+void COrvantaSurfacePlotView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_nMouseMode == modeSelect)
+        ShowValueAt(point.x, point.y);
+    COGLView::OnLButtonDown(nFlags, point);
+}
+
+void COrvantaSurfacePlotView::OnContextMenu(CWnd*, CPoint point)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_VIEWS_RESULT_MENU))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0))
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
+}
+
+void COrvantaSurfacePlotView::OnClearMode()
+{
+    SetMouseMode(modeSelect);
+}
+
+void COrvantaSurfacePlotView::OnNothing()
+{
+}
+
+void COrvantaSurfacePlotView::OnUpdateClearMode(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_nMouseMode != modeSelect);
+}
+
+void COrvantaSurfacePlotView::OnUpdateEnabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }

@@ -1,13 +1,46 @@
 #pragma once
 
-#include "BlankView.h"
+#include "OGLView.h"
 
-// Stand-in for the result plot view (view 3): an empty page until the view itself exists.
-class COrvantaSurfacePlotView : public CBlankView
+class CFEMSegment;
+
+// The result plot view (view 3): colour map, contour lines and bands, field
+// lines, minimum and maximum markers, boundaries and mesh; a click reports the
+// value under the cursor.
+class COrvantaSurfacePlotView : public COGLView
 {
     DECLARE_DYNCREATE(COrvantaSurfacePlotView)
 
 public:
     COrvantaSurfacePlotView();
     ~COrvantaSurfacePlotView() override;
+
+    void SetPalette(int index);
+    void DrawScene() override;
+    // The text reported for a click at the client point; empty when nothing is reported.
+    CString GetValueText(int x, int y);
+    void ShowValueAt(int x, int y);
+
+    int m_bPaletteReady;
+    int m_nPalette;
+    int m_nPaletteSize;
+    double m_dLengthFactor;
+    unsigned m_nMeshList;
+    unsigned m_nPlotList;
+
+protected:
+    void DrawSegment(CFEMSegment* segment);
+    void DrawCross(double x, double y, double sx, double sy);
+    void BuildMeshList();
+    void BuildPlotList();
+    void DeleteMeshList();
+    void DeletePlotList();
+
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnClearMode();
+    void OnNothing();
+    void OnUpdateClearMode(CCmdUI* pCmdUI);
+    void OnUpdateEnabled(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,0 +1,1425 @@
+#include "OGLView.h"
+
+#include "OrvantaDoc.h"
+#include "OrvantaResource.h"
+
+#include "FEMArcHelper.h"
+#include "FEMEdgeHelper.h"
+#include "FEMInterfaceAxesLimitPropPage.h"
+#include "FEMInterfaceAxesSpacingPropPage.h"
+#include "FileDialogEx.h"
+#include "GeometryRubberBand.h"
+#include "ZeltGlobalData.h"
+#include "ZeltImageUtils.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef GL_BGRA_EXT
+#define GL_BGRA_EXT 0x80E1
+#endif
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+// Text of a printf format with one double.
+CString Printed(const CString& format, double value)
+{
+    char buffer[128];
+    std::snprintf(buffer, sizeof(buffer), static_cast<LPCSTR>(format), value);
+    return buffer;
+}
+
+// Decimal exponent k of |v| = m * 10^k with 1 <= m < 10.
+int DecimalExponent(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0.0)
+        return 0;
+    int k = static_cast<int>(std::floor(std::log10(magnitude)));
+    if (magnitude / std::pow(10.0, k) >= 10.0)
+        ++k;
+    else if (magnitude / std::pow(10.0, k) < 1.0)
+        --k;
+    return k;
+}
+
+} // namespace
+
+const double COGLView::kZoomTable[COGLView::kZoomTableSize] = {
+    0.005, 0.01, 0.02, 0.033, 0.05, 0.067, 0.1, 0.2, 0.33, 0.5, 0.67, 1.0, 1.2, 1.5,
+    2,     3,    5,    10,    20,   50,    100, 200, 500, 1000, 2000, 5000, 1e4, 2e4,
+    5e4,   1e5,  2e5,  5e5,   1e6,  2e6,   5e6, 1e7, 2e7, 5e7, 1e8, 2e8, 5e8, 1e9};
+
+IMPLEMENT_DYNCREATE(COGLView, CBlankView)
+
+BEGIN_MESSAGE_MAP(COGLView, CBlankView)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONUP()
+    ON_WM_MBUTTONDOWN()
+    ON_MESSAGE(WM_MBUTTONDBLCLK, OnMButtonDblClk)
+    ON_WM_SETCURSOR()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_ERASEBKGND()
+    ON_COMMAND(ID_VIEWS_ZOOMIN_MODE, OnZoomInMode)
+    ON_COMMAND(ID_VIEWS_ZOOMIN_MODE2, OnZoomInMode)
+    ON_COMMAND(ID_VIEWS_ZOOMOUT_MODE, OnZoomOutMode)
+    ON_COMMAND(ID_VIEWS_ZOOMOUT_MODE2, OnZoomOutMode)
+    ON_COMMAND(ID_VIEWS_PAN_MODE, OnPanMode)
+    ON_COMMAND(ID_VIEWS_PAN_MODE2, OnPanMode)
+    ON_COMMAND(ID_VIEWS_FIT, OnFitToExtents)
+    ON_COMMAND(ID_VIEWS_FIT2, OnFitToExtents)
+    ON_COMMAND(ID_VIEWS_FIT3, OnFitToExtents)
+    ON_COMMAND(ID_VIEWS_ZOOMIN, OnZoomInStep)
+    ON_COMMAND(ID_VIEWS_ZOOMOUT, OnZoomOutStep)
+    ON_COMMAND(ID_VIEWS_FIT_VISIBLE, OnFitToVisible)
+    ON_COMMAND(ID_VIEWS_AXES, OnToggleAxes)
+    ON_COMMAND(ID_VIEWS_AXES_SETTINGS, OnAxesSettings)
+    ON_COMMAND(ID_VIEWS_COPY_FIGURE, OnCopyFigure)
+    ON_COMMAND(ID_VIEWS_SAVE_FIGURE, OnSaveFigure)
+    ON_COMMAND(ID_VIEWS_PRINT, OnFilePrint)
+    ON_COMMAND(ID_VIEWS_PRINT_DIRECT, OnFilePrint)
+    ON_COMMAND(ID_VIEWS_PRINT_PREVIEW, OnPrintPreview)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_ZOOMIN_MODE, OnUpdateZoomInMode)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_ZOOMIN_MODE2, OnUpdateZoomInMode)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_ZOOMOUT_MODE, OnUpdateZoomOutMode)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_ZOOMOUT_MODE2, OnUpdateZoomOutMode)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_PAN_MODE, OnUpdatePanMode)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_PAN_MODE2, OnUpdatePanMode)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_FIT_VISIBLE, OnUpdateFitToVisible)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_AXES, OnUpdateToggleAxes)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_ZOOM_PANE, OnUpdateZoomPane)
+END_MESSAGE_MAP()
+
+COGLView::COGLView()
+    : m_hDC(nullptr), m_hRC(nullptr), m_nMouseMode(0), m_nPrevMouseMode(0), m_nFontHeight(16), m_nFontBase(0),
+      m_dLeft(-6.25), m_dRight(6.25), m_dBottom(-6.25), m_dTop(6.25), m_dMinX(-5), m_dMaxX(5), m_dMinY(-5),
+      m_dMaxY(5), m_dMarginX(0), m_dMarginY(0), m_dFirstTickX(0), m_dLastTickX(0), m_dFirstTickY(0),
+      m_dLastTickY(0), m_dPlotMinX(-5), m_dPlotMaxX(5), m_dPlotMinY(-5), m_dPlotMaxY(5), m_dStepX(1), m_dStepY(1),
+      m_dScale(1.0), m_dOffsetX(0), m_dOffsetY(0), m_bShowAxes(1), m_bAutoSpacing(1),
+      m_nZoomTableSize(kZoomTableSize), m_crMargin(::GetSysColor(COLOR_MENU)), m_nLastX(-1), m_nLastY(-1),
+      m_bModelChanged(0)
+{
+    HINSTANCE resources = AfxGetResourceHandle();
+    m_hArrow = ::LoadCursor(nullptr, IDC_ARROW);
+    m_hZoomIn = ::LoadCursorA(resources, MAKEINTRESOURCEA(IDC_VIEWS_ZOOMIN));
+    m_hZoomOut = ::LoadCursorA(resources, MAKEINTRESOURCEA(IDC_VIEWS_ZOOMOUT));
+    m_hPan = ::LoadCursorA(resources, MAKEINTRESOURCEA(IDC_VIEWS_PAN));
+    m_hGrab = ::LoadCursorA(resources, MAKEINTRESOURCEA(IDC_VIEWS_GRAB));
+    // Without the language library the system's shapes stand in.
+    if (!m_hZoomIn)
+        m_hZoomIn = ::LoadCursor(nullptr, IDC_CROSS);
+    if (!m_hZoomOut)
+        m_hZoomOut = ::LoadCursor(nullptr, IDC_CROSS);
+    if (!m_hPan)
+        m_hPan = ::LoadCursor(nullptr, IDC_SIZEALL);
+    if (!m_hGrab)
+        m_hGrab = ::LoadCursor(nullptr, IDC_SIZEALL);
+    m_hModeCursors[0] = m_hArrow;
+    m_hModeCursors[1] = m_hZoomIn;
+    m_hModeCursors[2] = m_hZoomOut;
+    m_hModeCursors[3] = m_hPan;
+    m_hModeCursors[4] = m_hGrab;
+}
+
+COGLView::~COGLView()
+{
+}
+
+// ---- context -------------------------------------------------------------
+
+int COGLView::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CBlankView::OnCreate(lpcs) == -1)
+        return -1;
+    m_hDC = ::GetDC(m_hWnd);
+    SetupPixelFormat();
+    CreateGLContext();
+    CreateBitmapFont("Courier New", 16);
+    InitGL();
+    return 0;
+}
+
+void COGLView::OnDestroy()
+{
+    CBlankView::OnDestroy();
+    if (wglGetCurrentContext() == m_hRC)
+        wglMakeCurrent(nullptr, nullptr);
+    if (m_hRC)
+        wglDeleteContext(m_hRC);
+    m_hRC = nullptr;
+    if (m_hDC)
+        ::ReleaseDC(m_hWnd, m_hDC);
+    m_hDC = nullptr;
+    m_nFontBase = 0;
+}
+
+int COGLView::SetupPixelFormat()
+{
+    PIXELFORMATDESCRIPTOR pfd;
+    std::memset(&pfd, 0, sizeof(pfd));
+    pfd.nSize = sizeof(pfd);
+    pfd.nVersion = 1;
+    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    pfd.iPixelType = PFD_TYPE_RGBA;
+    pfd.cColorBits = 32;
+    pfd.cRedBits = 8;
+    pfd.cRedShift = 16;
+    pfd.cGreenBits = 8;
+    pfd.cGreenShift = 8;
+    pfd.cBlueBits = 8;
+    pfd.cBlueShift = 0;
+    pfd.cAccumBits = 64;
+    pfd.cAccumRedBits = 16;
+    pfd.cAccumGreenBits = 16;
+    pfd.cAccumBlueBits = 16;
+    pfd.cDepthBits = 32;
+    pfd.cStencilBits = 8;
+    pfd.iLayerType = PFD_MAIN_PLANE;
+    int format = ::ChoosePixelFormat(m_hDC, &pfd);
+    if (format == 0)
+    {
+        if (::DescribePixelFormat(m_hDC, 1, sizeof(pfd), &pfd) == 0)
+            return 0;
+        format = 1;
+    }
+    return ::SetPixelFormat(m_hDC, format, &pfd);
+}
+
+int COGLView::CreateGLContext()
+{
+    m_hRC = wglCreateContext(m_hDC);
+    if (!m_hRC)
+    {
+        AfxMessageBox(IDS_VIEWS_GL_CONTEXT, MB_OK | MB_ICONSTOP);
+        return 0;
+    }
+    if (!wglMakeCurrent(m_hDC, m_hRC))
+    {
+        AfxMessageBox(IDS_VIEWS_GL_CURRENT, MB_OK | MB_ICONSTOP);
+        return 0;
+    }
+    wglMakeCurrent(nullptr, nullptr);
+    return 1;
+}
+
+int COGLView::MakeCurrent()
+{
+    if (!m_hRC || !m_hDC || wglGetCurrentContext() != nullptr)
+        return 0;
+    return wglMakeCurrent(m_hDC, m_hRC) ? 1 : 0;
+}
+
+void COGLView::ReleaseCurrent(int made)
+{
+    if (made)
+        wglMakeCurrent(nullptr, nullptr);
+}
+
+int COGLView::ClientSize(int& width, int& height) const
+{
+    CRect client(0, 0, 0, 0);
+    if (m_hWnd)
+        ::GetClientRect(m_hWnd, &client);
+    width = client.Width();
+    height = client.Height();
+    return width > 0 && height > 0;
+}
+
+void COGLView::SetProjection(int width, int height)
+{
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(m_dLeft, m_dRight, m_dBottom, m_dTop, 0.0, 10.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void COGLView::InitGL()
+{
+    const int made = MakeCurrent();
+    glClearDepth(1.0);
+    glEnable(GL_ALPHA_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    int w = 0, h = 0;
+    if (ClientSize(w, h))
+    {
+        if (h > w)
+        {
+            m_dLeft = -6.25, m_dRight = 6.25;
+            m_dBottom = -6.25 * h / w, m_dTop = 6.25 * h / w;
+        }
+        else
+        {
+            m_dLeft = -6.25 * w / h, m_dRight = 6.25 * w / h;
+            m_dBottom = -6.25, m_dTop = 6.25;
+        }
+        SetProjection(w, h);
+    }
+    m_dScale = 1.0;
+    m_dOffsetX = m_dOffsetY = 0.0;
+    ReleaseCurrent(made);
+}
+
+// ---- drawing -------------------------------------------------------------
+
+void COGLView::RenderFrame(int swap)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushMatrix();
+    glScaled(m_dScale, m_dScale, 0.0);
+    glTranslated(m_dOffsetX, m_dOffsetY, 0.0);
+    m_dMarginX = m_dMarginY = 0.0;
+    if (m_bShowAxes)
+    {
+        DrawAxes();
+        DrawGrid();
+    }
+    DrawScene();
+    glPopMatrix();
+    glFlush();
+    glFinish();
+    if (swap)
+        ::SwapBuffers(m_hDC);
+}
+
+void COGLView::OnDraw(CDC* pDC)
+{
+    if (pDC && pDC->IsPrinting())
+    {
+        int w = 0, h = 0;
+        if (!ClientSize(w, h))
+            return;
+        HDC printer = pDC->GetSafeHdc();
+        const int pageWidth = ::GetDeviceCaps(printer, HORZRES);
+        const double dpiX = ::GetDeviceCaps(printer, LOGPIXELSX);
+        const double dpiY = ::GetDeviceCaps(printer, LOGPIXELSY);
+        const int printed = dpiX > 0 ? static_cast<int>(static_cast<double>(h) * dpiY * pageWidth / (w * dpiX)) : 0;
+        m_Snapshot.Draw(printer, CRect(0, 0, pageWidth, printed), CRect(0, 0, w, h));
+        return;
+    }
+    if (!m_hRC)
+        return;
+    const int made = MakeCurrent();
+    RenderFrame(1);
+    ReleaseCurrent(made);
+}
+
+void COGLView::DrawScene()
+{
+}
+
+BOOL COGLView::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void COGLView::SetModelChanged()
+{
+    m_bModelChanged = 1;
+    if (m_hWnd)
+        Invalidate(FALSE);
+}
+
+// ---- conversions ---------------------------------------------------------
+
+CGeometryRect COGLView::GetVisibleRect() const
+{
+    const double x0 = m_dLeft / m_dScale - m_dOffsetX;
+    const double y0 = m_dBottom / m_dScale - m_dOffsetY;
+    return CGeometryRect(x0, y0, x0 + (m_dRight - m_dLeft) / m_dScale, y0 + (m_dTop - m_dBottom) / m_dScale);
+}
+
+CGeometryPoint COGLView::ScreenToModel(int px, int py) const
+{
+    int w = 0, h = 0;
+    if (!ClientSize(w, h))
+        return CGeometryPoint(0.0, 0.0);
+    const CGeometryRect v = GetVisibleRect();
+    return CGeometryPoint(v.GetLeft() + (v.GetRight() - v.GetLeft()) * px / w,
+                          v.GetBottom() + (v.GetTop() - v.GetBottom()) * (h - py) / h);
+}
+
+CGeometryRect COGLView::ScreenRectToModel(int left, int top, int right, int bottom) const
+{
+    const CGeometryPoint a = ScreenToModel(left, bottom);
+    const CGeometryPoint b = ScreenToModel(right, top);
+    return CGeometryRect(a.GetX(), a.GetY(), b.GetX(), b.GetY());
+}
+
+CGeometryPoint COGLView::ScreenDeltaToModel(int dx, int dy) const
+{
+    int w = 0, h = 0;
+    if (!ClientSize(w, h))
+        return CGeometryPoint(0.0, 0.0);
+    const CGeometryRect v = GetVisibleRect();
+    return CGeometryPoint((v.GetRight() - v.GetLeft()) * dx / w, -(v.GetTop() - v.GetBottom()) * dy / h);
+}
+
+void COGLView::SendColor(COLORREF color)
+{
+    glColor3ub(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+CZeltPaletteManager* COGLView::GetPaletteManager()
+{
+    CZeltGlobalData* global = CZeltGlobalData::GetInstance();
+    return global ? global->GetPaletteManager() : nullptr;
+}
+
+CString COGLView::FormatValue(double value)
+{
+    char buffer[64];
+    if (value > -10.0 && value < 10.0)
+    {
+        std::snprintf(buffer, sizeof(buffer), "%.2f", value);
+        return buffer;
+    }
+    std::snprintf(buffer, sizeof(buffer), "%.2e", value);
+    std::string text = buffer;
+    const size_t e = text.find('e');
+    if (e != std::string::npos && e + 2 < text.size())
+    {
+        size_t digits = e + 2;
+        while (digits + 1 < text.size() && text[digits] == '0')
+            text.erase(digits, 1);
+    }
+    return text.c_str();
+}
+
+// ---- zoom and pan --------------------------------------------------------
+
+void COGLView::FitToExtents()
+{
+    int W = 0, H = 0;
+    if (!ClientSize(W, H))
+        return;
+    const double w = m_dMaxX - m_dMinX, h = m_dMaxY - m_dMinY;
+    if (H * w > W * h)
+    {
+        const double e = (H * w * 1.25 / W - h) / 2;
+        m_dLeft = m_dMinX - w / 8, m_dRight = m_dMaxX + w / 8;
+        m_dBottom = m_dMinY - e, m_dTop = m_dMaxY + e;
+    }
+    else
+    {
+        const double e = (W * h * 1.25 / H - w) / 2;
+        m_dBottom = m_dMinY - h / 8, m_dTop = m_dMaxY + h / 8;
+        m_dLeft = m_dMinX - e, m_dRight = m_dMaxX + e;
+    }
+    m_dScale = 1.0;
+    m_dOffsetX = m_dOffsetY = 0.0;
+    SetupModelProjection();
+    Invalidate(FALSE);
+}
+
+void COGLView::SetupModelProjection()
+{
+    int W = 0, H = 0;
+    if (!ClientSize(W, H))
+        return;
+    const int made = MakeCurrent();
+    if (wglGetCurrentContext() == m_hRC && m_hRC)
+        SetProjection(W, H);
+    ReleaseCurrent(made);
+}
+
+void COGLView::OnSize(UINT nType, int cx, int cy)
+{
+    CBlankView::OnSize(nType, cx, cy);
+    const double scale = m_dScale, ox = m_dOffsetX, oy = m_dOffsetY;
+    FitToExtents();
+    m_dScale = scale, m_dOffsetX = ox, m_dOffsetY = oy;
+}
+
+void COGLView::FitToVisible()
+{
+    const CGeometryRect v = GetVisibleRect();
+    m_dMinX = v.GetLeft(), m_dMaxX = v.GetRight(), m_dMinY = v.GetBottom(), m_dMaxY = v.GetTop();
+    FitToExtents();
+}
+
+int COGLView::CheckZoom(double oldScale, double oldOffsetX, double oldOffsetY)
+{
+    const CGeometryRect v = GetVisibleRect();
+    const double wx = std::fabs(v.GetRight() - v.GetLeft()), wy = std::fabs(v.GetTop() - v.GetBottom());
+    const bool tooSmall = std::max(std::fabs(v.GetLeft()), std::fabs(v.GetRight())) > 100000 * wx ||
+                          std::max(std::fabs(v.GetBottom()), std::fabs(v.GetTop())) > 100000 * wy;
+    int result = 1;
+    if (tooSmall && m_dScale > oldScale)
+    {
+        m_dScale = oldScale, m_dOffsetX = oldOffsetX, m_dOffsetY = oldOffsetY;
+        result = 0;
+    }
+    if (m_hWnd)
+        Invalidate(FALSE);
+    return result;
+}
+
+void COGLView::ZoomToWindow(double x0, double y0, double x1, double y1, int withMargins)
+{
+    int W = 0, H = 0;
+    if (!ClientSize(W, H))
+        return;
+    const double oldScale = m_dScale, ox = m_dOffsetX, oy = m_dOffsetY;
+    const double DX = x1 - x0, DY = y1 - y0;
+    if (H * DX > W * DY)
+    {
+        const double m = withMargins ? 2 * oldScale * m_dMarginX : 0.0;
+        m_dScale = ((m_dRight - m_dLeft) - m) / DX;
+        const double widen = (H * DX / W - DY) / 2;
+        y0 -= widen, y1 += widen;
+    }
+    else
+    {
+        const double m = withMargins ? 2 * oldScale * m_dMarginY : 0.0;
+        m_dScale = ((m_dTop - m_dBottom) - m) / DY;
+        const double widen = (W * DY / H - DX) / 2;
+        x0 -= widen, x1 += widen;
+    }
+    m_dScale = std::min(m_dScale, 1e9);
+    m_dOffsetX = ((m_dLeft + m_dRight) / m_dScale - x0 - x1) / 2;
+    m_dOffsetY = ((m_dBottom + m_dTop) / m_dScale - y0 - y1) / 2;
+    CheckZoom(oldScale, ox, oy);
+}
+
+void COGLView::ZoomToWindow(CGeometryRect rect, int withMargins)
+{
+    ZoomToWindow(rect.GetLeft(), rect.GetBottom(), rect.GetRight(), rect.GetTop(), withMargins);
+}
+
+void COGLView::ZoomToScreenRect(CRect rect)
+{
+    int W = 0, H = 0;
+    if (!ClientSize(W, H))
+        return;
+    rect.NormalizeRect();
+    rect.IntersectRect(rect, CRect(0, 0, W, H));
+    const double oldScale = m_dScale, ox = m_dOffsetX, oy = m_dOffsetY;
+    const CGeometryRect r = ScreenRectToModel(rect.left, rect.top, rect.right, rect.bottom);
+    double XL = r.GetLeft(), YB = r.GetBottom();
+    const double RW = r.GetRight() - r.GetLeft(), RH = r.GetTop() - r.GetBottom();
+    if (RW <= 0 || RH <= 0)
+        return;
+    if (H * RW > W * RH)
+    {
+        m_dScale = ((m_dRight - m_dLeft) - 2 * oldScale * m_dMarginX) / RW;
+        YB -= (H * RW / W - RH) / 2;
+    }
+    else
+    {
+        m_dScale = ((m_dTop - m_dBottom) - 2 * oldScale * m_dMarginY) / RH;
+        XL -= (W * RH / H - RW) / 2;
+    }
+    m_dScale = std::min(m_dScale, 1e9);
+    m_dOffsetX = (m_dLeft + oldScale * m_dMarginX) / m_dScale - XL;
+    m_dOffsetY = (m_dBottom + oldScale * m_dMarginY) / m_dScale - YB;
+    CheckZoom(oldScale, ox, oy);
+}
+
+double COGLView::NextTableScale(int up) const
+{
+    const int n = std::min(m_nZoomTableSize, kZoomTableSize);
+    if (up)
+    {
+        for (int i = 0; i < n; ++i)
+            if (kZoomTable[i] > m_dScale)
+                return kZoomTable[i];
+        return 0.0;
+    }
+    for (int i = n - 1; i >= 0; --i)
+        if (kZoomTable[i] < m_dScale)
+            return kZoomTable[i];
+    return 0.0;
+}
+
+void COGLView::StepZoom(int up, const CPoint* point)
+{
+    int W = 0, H = 0;
+    if (!ClientSize(W, H))
+        return;
+    const double scale = NextTableScale(up);
+    if (scale <= 0.0)
+        return;
+    const double oldScale = m_dScale, ox = m_dOffsetX, oy = m_dOffsetY;
+    double mx, my, px, py;
+    if (point)
+    {
+        // The model point under the pixel stays where it is.
+        const CGeometryPoint m = ScreenToModel(point->x, point->y);
+        mx = m.GetX(), my = m.GetY();
+        px = m_dLeft + point->x * (m_dRight - m_dLeft) / W;
+        py = m_dBottom + (H - point->y) * (m_dTop - m_dBottom) / H;
+    }
+    else
+    {
+        const CGeometryRect v = GetVisibleRect();
+        mx = (v.GetLeft() + v.GetRight()) / 2, my = (v.GetBottom() + v.GetTop()) / 2;
+        px = (m_dLeft + m_dRight) / 2, py = (m_dBottom + m_dTop) / 2;
+    }
+    m_dScale = scale;
+    m_dOffsetX = px / m_dScale - mx;
+    m_dOffsetY = py / m_dScale - my;
+    CheckZoom(oldScale, ox, oy);
+}
+
+void COGLView::ZoomInAt(CPoint point)
+{
+    StepZoom(1, &point);
+}
+
+void COGLView::ZoomOutAt(CPoint point)
+{
+    StepZoom(0, &point);
+}
+
+void COGLView::ZoomIn()
+{
+    StepZoom(1, nullptr);
+}
+
+void COGLView::ZoomOut()
+{
+    StepZoom(0, nullptr);
+}
+
+void COGLView::PanStep(int dx, int dy)
+{
+    int W = 0, H = 0;
+    if (!ClientSize(W, H))
+        return;
+    if (dx < 0)
+        m_dOffsetX -= m_dStepX;
+    else if (dx > 0)
+        m_dOffsetX += m_dStepX;
+    if (dy < 0)
+        m_dOffsetY -= m_dStepY;
+    else if (dy > 0)
+        m_dOffsetY += m_dStepY;
+    Invalidate(FALSE);
+}
+
+int COGLView::ClipToPlotArea(CGeometryRect& rect) const
+{
+    rect.NormalizeRect();
+    if (!m_bShowAxes)
+        return 1;
+    if (rect.GetRight() < m_dPlotMinX || rect.GetLeft() > m_dPlotMaxX || rect.GetTop() < m_dPlotMinY ||
+        rect.GetBottom() > m_dPlotMaxY)
+        return 0;
+    rect.SetLeft(std::max(rect.GetLeft(), m_dPlotMinX));
+    rect.SetRight(std::min(rect.GetRight(), m_dPlotMaxX));
+    rect.SetBottom(std::max(rect.GetBottom(), m_dPlotMinY));
+    rect.SetTop(std::min(rect.GetTop(), m_dPlotMaxY));
+    return 1;
+}
+
+int COGLView::OutsidePlotArea(const CGeometryPoint& point) const
+{
+    return m_bShowAxes && (point.GetX() < m_dPlotMinX || point.GetX() > m_dPlotMaxX || point.GetY() < m_dPlotMinY ||
+                           point.GetY() > m_dPlotMaxY);
+}
+
+void COGLView::GetViewState(COGLViewState& state) const
+{
+    state.m_dScale = m_dScale;
+    state.m_dOffsetX = m_dOffsetX;
+    state.m_dOffsetY = m_dOffsetY;
+    state.m_dMinX = m_dMinX;
+    state.m_dMaxX = m_dMaxX;
+    state.m_dMinY = m_dMinY;
+    state.m_dMaxY = m_dMaxY;
+}
+
+void COGLView::SetViewState(const COGLViewState& state)
+{
+    m_dMinX = state.m_dMinX;
+    m_dMaxX = state.m_dMaxX;
+    m_dMinY = state.m_dMinY;
+    m_dMaxY = state.m_dMaxY;
+    FitToExtents();
+    m_dScale = state.m_dScale;
+    m_dOffsetX = state.m_dOffsetX;
+    m_dOffsetY = state.m_dOffsetY;
+}
+
+// ---- mouse and keys ------------------------------------------------------
+
+void COGLView::SetMouseMode(int mode)
+{
+    m_nMouseMode = mode;
+    ShowModeCursor();
+}
+
+void COGLView::ShowModeCursor()
+{
+    if (m_nMouseMode >= 0 && m_nMouseMode < 4)
+        ::SetCursor(m_hModeCursors[m_nMouseMode]);
+}
+
+void COGLView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    m_nLastX = point.x, m_nLastY = point.y;
+    if (m_nMouseMode == modePan)
+        ::SetCursor(m_hGrab);
+    if (m_nMouseMode == modeZoomIn || m_nMouseMode == modeZoomOut)
+    {
+        CGeometryRubberBand band;
+        const int result = band.TrackRubberBand(this, point.x, point.y, 1);
+        if (result == 2)
+        {
+            if (m_nMouseMode == modeZoomIn)
+                ZoomInAt(point);
+            else
+                ZoomOutAt(point);
+        }
+        else if (result == 1)
+            ZoomToScreenRect(band.GetRect());
+    }
+    CBlankView::OnLButtonDown(nFlags, point);
+}
+
+void COGLView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (((nFlags & MK_LBUTTON) && m_nMouseMode == modePan) || (nFlags & MK_MBUTTON))
+    {
+        int W = 0, H = 0;
+        if (m_nLastX > 0 && ClientSize(W, H))
+        {
+            ::SetCursor(m_hGrab);
+            const CGeometryRect v = GetVisibleRect();
+            m_dOffsetX -= (v.GetRight() - v.GetLeft()) * (m_nLastX - point.x) / W;
+            m_dOffsetY -= (v.GetTop() - v.GetBottom()) * (point.y - m_nLastY) / H;
+            Invalidate(FALSE);
+        }
+        m_nLastX = point.x, m_nLastY = point.y;
+    }
+    CBlankView::OnMouseMove(nFlags, point);
+}
+
+void COGLView::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_nMouseMode == modePan)
+        ::SetCursor(m_hPan);
+    CBlankView::OnLButtonUp(nFlags, point);
+}
+
+void COGLView::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    ShowModeCursor();
+    CBlankView::OnRButtonUp(nFlags, point);
+}
+
+void COGLView::OnMButtonDown(UINT nFlags, CPoint point)
+{
+    ::SetCursor(m_hGrab);
+    m_nLastX = point.x, m_nLastY = point.y;
+    CBlankView::OnMButtonDown(nFlags, point);
+}
+
+LRESULT COGLView::OnMButtonDblClk(WPARAM, LPARAM)
+{
+    FitToExtents();
+    return Default();
+}
+
+BOOL COGLView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (nHitTest == HTCLIENT)
+    {
+        ShowModeCursor();
+        return TRUE;
+    }
+    return CBlankView::OnSetCursor(pWnd, nHitTest, message);
+}
+
+BOOL COGLView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    ::ScreenToClient(m_hWnd, &pt);
+    if (zDelta > 0)
+        ZoomInAt(pt);
+    else if (zDelta < 0)
+        ZoomOutAt(pt);
+    (void)nFlags;
+    CWnd::Default();
+    return TRUE;
+}
+
+void COGLView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    const bool ctrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    const bool shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    if (ctrl)
+    {
+        switch (nChar)
+        {
+        case VK_SPACE:
+        {
+            const int mode = shift ? modeZoomOut : modeZoomIn;
+            if (m_nMouseMode != mode)
+            {
+                m_nPrevMouseMode = m_nMouseMode;
+                SetMouseMode(mode);
+            }
+            break;
+        }
+        case VK_LEFT: PanStep(-1, 0); break;
+        case VK_RIGHT: PanStep(1, 0); break;
+        case VK_UP: PanStep(0, 1); break;
+        case VK_DOWN: PanStep(0, -1); break;
+        case VK_NUMPAD0: FitToExtents(); break;
+        case VK_NUMPAD1: FitToVisible(); break;
+        case VK_ADD: ZoomIn(); break;
+        case VK_SUBTRACT: ZoomOut(); break;
+        default: break;
+        }
+    }
+    else if (nChar == VK_SPACE && m_nMouseMode != modePan)
+    {
+        m_nPrevMouseMode = m_nMouseMode;
+        SetMouseMode(modePan);
+    }
+    CBlankView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void COGLView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    SetMouseMode(m_nPrevMouseMode);
+    CBlankView::OnKeyUp(nChar, nRepCnt, nFlags);
+}
+
+// ---- axes, grid, font ----------------------------------------------------
+
+void COGLView::DrawAxes()
+{
+    const CGeometryRect v = GetVisibleRect();
+    const double x0 = v.GetLeft(), x1 = v.GetRight(), y0 = v.GetBottom(), y1 = v.GetTop();
+    const double u = ScreenToModel(m_nFontHeight / 2, m_nFontHeight).GetX() - x0;
+    m_dMarginX = 7 * u;
+    m_dMarginY = 4 * u;
+    double px0 = x0 + 7 * u, px1 = x1 - 7 * u;
+    const double py0 = y0 + 4 * u, py1 = y1 - 4 * u;
+
+    int ex = 0, ey = 0;
+    if (m_bAutoSpacing)
+    {
+        // value = m * 10^e with 0.1 <= m < 1; m becomes 0.1, 0.2 or 0.5.
+        auto reduce = [](double value, int& e) {
+            if (!(value > 0))
+            {
+                e = 0;
+                return 0.1;
+            }
+            e = DecimalExponent(value) + 1;
+            const double m = value / std::pow(10.0, e);
+            return m <= 0.15 ? 0.1 : (m <= 0.35 ? 0.2 : 0.5);
+        };
+        const double mx = reduce((x1 - x0) / 10, ex), my = reduce((y1 - y0) / 10, ey);
+        const double sx = mx * std::pow(10.0, ex), sy = my * std::pow(10.0, ey);
+        if (sx >= sy)
+            m_dStepX = m_dStepY = sx, ey = ex;
+        else
+            m_dStepX = m_dStepY = sy, ex = ey;
+    }
+    else
+    {
+        auto decimals = [](double step) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof(buffer), "%f", step);
+            std::string text = buffer;
+            const size_t dot = text.find('.');
+            if (dot == std::string::npos)
+                return 0;
+            while (!text.empty() && text.back() == '0')
+                text.pop_back();
+            return static_cast<int>(text.size() - dot - 1);
+        };
+        ex = 1 - decimals(m_dStepX);
+        ey = 1 - decimals(m_dStepY);
+    }
+    if (!(m_dStepX > 0) || !(m_dStepY > 0))
+        return;
+    auto format = [](int e) {
+        if (e > 0)
+            return CString("%.0f");
+        CString f;
+        f.Format("%%.%df", 1 - e);
+        return f;
+    };
+    m_strFormatX = format(ex);
+    m_strFormatY = format(ey);
+
+    GLfloat oldWidth = 1.0f;
+    glGetFloatv(GL_LINE_WIDTH, &oldWidth);
+    glLineWidth(2.0f);
+    glColor3ub(0, 0, 0);
+
+    auto power = [](double a, double b) {
+        const double big = std::max(std::fabs(a), std::fabs(b));
+        return (big < 0.001 || big > 10000) && big > 0 ? DecimalExponent(big) : 0;
+    };
+    const int kx = power(px0, px1), ky = power(py0, py1);
+    CString fx = m_strFormatX, fy = m_strFormatY;
+    if (kx != 0)
+        fx.Format("%%.%df", std::max(0, kx - ex + 1));
+    if (ky != 0)
+        fy.Format("%%.%df", std::max(0, ky - ey + 1));
+    const double sx = std::pow(10.0, -kx), sy = std::pow(10.0, -ky);
+
+    const int N = 1 + std::max(Printed(fy, py0 * sy).GetLength(), Printed(fy, py1 * sy).GetLength());
+    if (N > 6)
+    {
+        m_dMarginX += (N - 6) * u;
+        px0 = x0 + m_dMarginX;
+        px1 = x1 - m_dMarginX;
+    }
+    if (kx != 0)
+    {
+        CString caption;
+        caption.Format("x 1e%d", kx);
+        DrawText(caption, x1 - 0.9 * m_dMarginX, py0 - 2 * u, 0.0);
+    }
+    if (ky != 0)
+    {
+        CString caption;
+        caption.Format("x 1e%d", ky);
+        DrawText(caption, x0 + 0.01 * (x1 - x0), y1 - 0.04 * (y1 - y0), 0.0);
+    }
+    auto first = [](double limit, double step) {
+        double start = 0.0;
+        if (limit > 0)
+            while (start < limit)
+                start += step;
+        else if (limit < 0)
+            while (start > limit)
+                start -= step;
+        if (start < limit + step / 10)
+            start += (std::trunc((limit + step / 10 - start) / step) + 1) * step;
+        return start;
+    };
+    // A range far from 0 would need many steps: start from the nearest multiple.
+    auto firstTick = [&](double limit, double step) {
+        if (std::fabs(limit / step) > 1e6)
+        {
+            double start = std::floor(limit / step) * step;
+            while (start < limit + step / 10)
+                start += step;
+            return start;
+        }
+        return first(limit, step);
+    };
+    m_dFirstTickX = firstTick(px0, m_dStepX);
+    m_dFirstTickY = firstTick(py0, m_dStepY);
+    const double tick = std::min(0.02 * (x1 - x0), 0.02 * (y1 - y0));
+    m_dLastTickX = m_dFirstTickX;
+    for (double x = m_dFirstTickX; x < px1 - m_dStepX / 10; x += m_dStepX)
+    {
+        const CString label = Printed(fx, x * sx);
+        DrawText(label, x - label.GetLength() * u / 2, py0 - 2 * u, 0.0);
+        glBegin(GL_LINES);
+        glVertex2d(x, py0);
+        glVertex2d(x, py0 + tick);
+        glVertex2d(x, py1 - tick);
+        glVertex2d(x, py1);
+        glEnd();
+        m_dLastTickX = x;
+    }
+    m_dLastTickY = m_dFirstTickY;
+    for (double y = m_dFirstTickY; y < py1 - m_dStepY / 10; y += m_dStepY)
+    {
+        const CString label = Printed(fy, y * sy);
+        const int n = label.GetLength() + 1;
+        DrawText(label, px0 - n * u, y - u / 2, 0.0);
+        glBegin(GL_LINES);
+        glVertex2d(px0, y);
+        glVertex2d(px0 + tick, y);
+        glVertex2d(px1 - tick, y);
+        glVertex2d(px1, y);
+        glEnd();
+        m_dLastTickY = y;
+    }
+    glLineWidth(oldWidth);
+    m_dPlotMinX = px0, m_dPlotMaxX = px1, m_dPlotMinY = py0, m_dPlotMaxY = py1;
+    glBegin(GL_LINE_LOOP);
+    glVertex2d(px0, py0);
+    glVertex2d(px1, py0);
+    glVertex2d(px1, py1);
+    glVertex2d(px0, py1);
+    glEnd();
+    SendColor(m_crMargin);
+    glBegin(GL_QUADS);
+    glVertex2d(x0, y0), glVertex2d(x1, y0), glVertex2d(x1, py0), glVertex2d(x0, py0);
+    glVertex2d(px1, py0), glVertex2d(x1, py0), glVertex2d(x1, py1), glVertex2d(px1, py1);
+    glVertex2d(x0, py1), glVertex2d(x1, py1), glVertex2d(x1, y1), glVertex2d(x0, y1);
+    glVertex2d(x0, py0), glVertex2d(px0, py0), glVertex2d(px0, py1), glVertex2d(x0, py1);
+    glEnd();
+}
+
+void COGLView::DrawGrid()
+{
+    m_GridX.clear();
+    m_GridY.clear();
+    if (!(m_dStepX > 0) || !(m_dStepY > 0))
+        return;
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(1, 0xF00F);
+    glColor3d(0.7, 0.7, 0.7);
+    glBegin(GL_LINES);
+    for (double x = m_dFirstTickX; x < m_dLastTickX + m_dStepX / 10; x += m_dStepX)
+    {
+        glVertex2d(x, m_dPlotMinY);
+        glVertex2d(x, m_dPlotMaxY);
+        m_GridX.push_back(x);
+    }
+    for (double y = m_dFirstTickY; y < m_dLastTickY + m_dStepY / 10; y += m_dStepY)
+    {
+        glVertex2d(m_dPlotMinX, y);
+        glVertex2d(m_dPlotMaxX, y);
+        m_GridY.push_back(y);
+    }
+    glEnd();
+    glDisable(GL_LINE_STIPPLE);
+}
+
+void COGLView::CreateBitmapFont(CString face, int height)
+{
+    const int made = MakeCurrent();
+    if (wglGetCurrentContext() == m_hRC && m_hRC)
+    {
+        const GLuint base = glGenLists(256);
+        if (base != 0)
+        {
+            m_nFontBase = base;
+            m_nFontHeight = height;
+            HFONT font = ::CreateFontA(height, height / 2, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                       face == "symbol" ? SYMBOL_CHARSET : DEFAULT_CHARSET, OUT_TT_PRECIS,
+                                       CLIP_DEFAULT_PRECIS, DRAFT_QUALITY, DEFAULT_PITCH, face);
+            HGDIOBJ previous = ::SelectObject(m_hDC, font);
+            if (!wglUseFontBitmapsA(m_hDC, 0, 256, base) && !wglUseFontBitmapsA(m_hDC, 0, 256, base))
+            {
+                glDeleteLists(base, 256);
+                m_nFontBase = 0;
+            }
+            ::SelectObject(m_hDC, previous);
+            ::DeleteObject(font);
+        }
+    }
+    ReleaseCurrent(made);
+}
+
+void COGLView::DeleteBitmapFont()
+{
+    if (m_nFontBase == 0)
+        return;
+    const int made = MakeCurrent();
+    glDeleteLists(m_nFontBase, 256);
+    m_nFontBase = 0;
+    ReleaseCurrent(made);
+}
+
+void COGLView::DrawText(CString text, double x, double y, double z)
+{
+    if (m_nFontBase == 0 || text.IsEmpty())
+        return;
+    const int made = MakeCurrent();
+    glRasterPos3d(x, y, z);
+    glPushAttrib(GL_LIST_BIT);
+    glListBase(m_nFontBase);
+    glCallLists(text.GetLength(), GL_UNSIGNED_BYTE, static_cast<LPCSTR>(text));
+    glPopAttrib();
+    ReleaseCurrent(made);
+}
+
+void COGLView::DrawTextAligned(CString text, double x, double y, int flags)
+{
+    const CGeometryPoint a = ScreenToModel(m_nFontHeight / 2, -m_nFontHeight / 2);
+    const CGeometryPoint b = ScreenToModel(0, 0);
+    const double dx = a.GetX() - b.GetX(), dy = a.GetY() - b.GetY();
+    const int len = text.GetLength();
+    if (flags & 2)
+        x -= len * dx;
+    else if (flags & 1)
+        x -= len * dx / 2;
+    y -= dy;
+    if (flags & 8)
+        y += dy;
+    if (flags & 4)
+        y += dy / 2;
+    DrawText(text, x, y, 0.0);
+}
+
+void COGLView::DrawLineSegment(double x1, double y1, double x2, double y2)
+{
+    const int made = MakeCurrent();
+    glBegin(GL_LINES);
+    glVertex2d(x1, y1);
+    glVertex2d(x2, y2);
+    glEnd();
+    glBegin(GL_POINTS);
+    glVertex2d(x1, y1);
+    glVertex2d(x2, y2);
+    glEnd();
+    ReleaseCurrent(made);
+}
+
+void COGLView::DrawArcSegment(double xs, double ys, double xm, double ym, double xe, double ye)
+{
+    if (xs == xe && ys == ye)
+        return;
+    const double mx = (xs + xe) / 2, my = (ys + ye) / 2;
+    const double t = (xm - mx) * (xm - mx) + (ym - my) * (ym - my);
+    if (t == 0.0)
+        return;
+    const double w = t + ((xs - xe) * (xs - xe) + (ys - ye) * (ys - ye)) / 4;
+    const double cx = xm + w * (mx - xm) / (2 * t), cy = ym + w * (my - ym) / (2 * t);
+    const double as = std::atan2(ys - cy, xs - cx), am = std::atan2(ym - cy, xm - cx);
+    auto wrap = [](double a) { return a < 0 ? a + 2 * kPi : a; };
+    const double sweep = 2 * std::min(std::fabs(am - as), std::fabs(wrap(am) - wrap(as)));
+    const double direction = (xm - xs) * (ye - ys) - (xe - xs) * (ym - ys) >= 0 ? 1.0 : -1.0;
+    const int n = std::max(5, static_cast<int>(std::lround(sweep * 180.0 / kPi)));
+    const double step = direction * sweep / n, c = std::cos(step), s = std::sin(step);
+    const int made = MakeCurrent();
+    glBegin(GL_LINE_STRIP);
+    double x = xs, y = ys;
+    glVertex2d(x, y);
+    for (int i = 0; i < n; ++i)
+    {
+        const double nx = cx + c * (x - cx) - s * (y - cy);
+        const double ny = cy + c * (y - cy) + s * (x - cx);
+        x = nx, y = ny;
+        glVertex2d(x, y);
+    }
+    glEnd();
+    glBegin(GL_POINTS);
+    glVertex2d(xs, ys);
+    glVertex2d(xm, ym);
+    glVertex2d(xe, ye);
+    glEnd();
+    ReleaseCurrent(made);
+}
+
+void COGLView::DrawLineArrow(double x1, double y1, double x2, double y2)
+{
+    const CGeometryPoint d = ScreenDeltaToModel(8, 4);
+    CFEMEdgeHelper edge(x1, y1, x2, y2);
+    double ax = 0, ay = 0, bx = 0, by = 0, tx = 0, ty = 0, lx = 0, ly = 0;
+    edge.GetArrowPoints(d.GetX(), d.GetY(), ax, ay, bx, by, tx, ty, lx, ly);
+    const int made = MakeCurrent();
+    glBegin(GL_TRIANGLES);
+    glVertex2d(ax, ay), glVertex2d(bx, by), glVertex2d(tx, ty);
+    glEnd();
+    DrawLineSegment(x1, y1, x2, y2);
+    ReleaseCurrent(made);
+}
+
+void COGLView::DrawArcArrow(double xs, double ys, double xm, double ym, double xe, double ye)
+{
+    const CGeometryPoint d = ScreenDeltaToModel(8, 4);
+    CFEMArcHelper arc(xs, ys, xm, ym, xe, ye);
+    double ax = 0, ay = 0, bx = 0, by = 0, tx = 0, ty = 0, lx = 0, ly = 0;
+    arc.GetArrowPoints(d.GetX(), d.GetY(), ax, ay, bx, by, tx, ty, lx, ly);
+    const int made = MakeCurrent();
+    glBegin(GL_TRIANGLES);
+    glVertex2d(ax, ay), glVertex2d(bx, by), glVertex2d(tx, ty);
+    glEnd();
+    DrawArcSegment(xs, ys, xm, ym, xe, ye);
+    ReleaseCurrent(made);
+}
+
+void COGLView::SetHatch(int fine)
+{
+    GLubyte pattern[128];
+    for (int row = 0; row < 32; ++row)
+        for (int b = 0; b < 4; ++b)
+        {
+            if (fine)
+                pattern[row * 4 + b] = (row / 4) % 2 == 0 ? 0xF0 : 0x0F;
+            else
+                pattern[row * 4 + b] = ((row / 8) % 2 == 0) == (b % 2 == 0) ? 0xFF : 0x00;
+        }
+    glEnable(GL_POLYGON_STIPPLE);
+    glPolygonStipple(pattern);
+}
+
+void COGLView::ClearHatch()
+{
+    glDisable(GL_POLYGON_STIPPLE);
+}
+
+// ---- figures -------------------------------------------------------------
+
+HBITMAP COGLView::CaptureBitmap()
+{
+    if (!m_hRC)
+        return nullptr;
+    const int made = MakeCurrent();
+    if (wglGetCurrentContext() != m_hRC)
+        return nullptr;
+    const COLORREF margin = m_crMargin;
+    m_crMargin = RGB(255, 255, 255);
+    RenderFrame(0);
+    m_crMargin = margin;
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int w = viewport[2], h = viewport[3];
+    HBITMAP bitmap = nullptr;
+    const size_t size = static_cast<size_t>(w > 0 ? w : 0) * static_cast<size_t>(h > 0 ? h : 0) * 4;
+    unsigned char* pixels = size ? static_cast<unsigned char*>(std::malloc(size)) : nullptr;
+    unsigned char* rows = size ? static_cast<unsigned char*>(std::malloc(size)) : nullptr;
+    if (pixels && rows)
+    {
+        std::memset(pixels, 0, size);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, w, h, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels);
+        const size_t stride = static_cast<size_t>(w) * 4;
+        for (int y = 0; y < h; ++y)
+            std::memcpy(rows + stride * (h - 1 - y), pixels + stride * y, stride);
+        bitmap = ::CreateBitmap(w, h, 1, 32, rows);
+    }
+    std::free(pixels);
+    std::free(rows);
+    ::SwapBuffers(m_hDC);
+    ReleaseCurrent(made);
+    return bitmap;
+}
+
+HBITMAP COGLView::RenderToBitmap()
+{
+    return CaptureBitmap();
+}
+
+BOOL COGLView::CopyFigure()
+{
+    CWaitCursor wait;
+    HBITMAP bitmap = CaptureBitmap();
+    if (!::OpenClipboard(m_hWnd))
+    {
+        if (bitmap)
+            ::DeleteObject(bitmap);
+        return FALSE;
+    }
+    ::EmptyClipboard();
+    const BOOL placed = bitmap && ::SetClipboardData(CF_BITMAP, bitmap) != nullptr;
+    ::CloseClipboard();
+    if (bitmap && !placed)
+        ::DeleteObject(bitmap);
+    return placed;
+}
+
+BOOL COGLView::SaveFigure(LPCSTR lpszPathName)
+{
+    CWaitCursor wait;
+    const CString path = lpszPathName ? lpszPathName : "";
+    if (path.IsEmpty())
+        return 0;
+    const int dot = path.ReverseFind('.');
+    if (dot < 1)
+        return 0;
+    CString extension = path.Mid(dot + 1);
+    extension.MakeLower();
+    HBITMAP bitmap = CaptureBitmap();
+    if (!bitmap)
+        return 0;
+    const int format = extension == "png" ? 2 : (extension == "bmp" ? 1 : 0);
+    CZeltImageUtils utils;
+    const int written = utils.WriteToFile(bitmap, path, format) ? 1 : 0;
+    ::DeleteObject(bitmap);
+    return written;
+}
+
+int COGLView::SaveFigureAs()
+{
+    CString name, filter, title;
+    name.LoadString(IDS_VIEWS_FIGURE_NAME);
+    filter.LoadString(IDS_VIEWS_FIGURE_FILTER);
+    title.LoadString(IDS_VIEWS_FIGURE_TITLE);
+    CFileDialogEx dialog(FALSE, "bmp", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, filter, this);
+    dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    return SaveFigure(dialog.GetPathName());
+}
+
+void COGLView::SnapshotWindow()
+{
+    // The window is redrawn, and its copy is taken from the rendered frame: a GDI read
+    // of an OpenGL window's DC is not reliable (Wine answers with black).
+    Invalidate(FALSE);
+    UpdateWindow();
+    m_Snapshot.Free();
+    HBITMAP frame = CaptureBitmap();
+    if (!frame)
+        return;
+    CClientDC window(this);
+    CDC memory;
+    if (memory.CreateCompatibleDC(&window))
+    {
+        HGDIOBJ old = ::SelectObject(memory.GetSafeHdc(), frame);
+        CRect client;
+        GetClientRect(&client);
+        m_Snapshot.Capture(&memory, client);
+        ::SelectObject(memory.GetSafeHdc(), old);
+    }
+    ::DeleteObject(frame);
+}
+
+BOOL COGLView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    if (!pInfo->m_bPreview)
+        SnapshotWindow();
+    return DoPreparePrinting(pInfo);
+}
+
+void COGLView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    m_Snapshot.Free();
+    CBlankView::OnEndPrinting(pDC, pInfo);
+}
+
+void COGLView::OnPrintPreview()
+{
+    SnapshotWindow();
+    OnFilePrintPreview();
+}
+
+// ---- commands ------------------------------------------------------------
+
+void COGLView::OnZoomInMode()
+{
+    SetMouseMode(m_nMouseMode == modeZoomIn ? modeSelect : modeZoomIn);
+}
+
+void COGLView::OnZoomOutMode()
+{
+    SetMouseMode(m_nMouseMode == modeZoomOut ? modeSelect : modeZoomOut);
+}
+
+void COGLView::OnPanMode()
+{
+    SetMouseMode(m_nMouseMode == modePan ? modeSelect : modePan);
+}
+
+void COGLView::OnFitToExtents()
+{
+    FitToExtents();
+}
+
+void COGLView::OnZoomInStep()
+{
+    ZoomIn();
+}
+
+void COGLView::OnZoomOutStep()
+{
+    ZoomOut();
+}
+
+void COGLView::OnFitToVisible()
+{
+    FitToVisible();
+}
+
+void COGLView::OnToggleAxes()
+{
+    m_bShowAxes = !m_bShowAxes;
+    Invalidate(FALSE);
+}
+
+void COGLView::OnAxesSettings()
+{
+    COrvantaDoc* doc = GetDocument();
+    CPropertySheet sheet(IDS_VIEWS_AXES_CAPTION, this);
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    CFEMInterfaceAxesLimitPropPage limits;
+    CFEMInterfaceAxesSpacingPropPage spacing;
+    if (doc)
+    {
+        limits.m_units = doc->m_projectData.m_GlobalUnitsData;
+        spacing.m_units = doc->m_projectData.m_GlobalUnitsData;
+    }
+    limits.m_dMinX = m_dPlotMinX;
+    limits.m_dMaxX = m_dPlotMaxX;
+    limits.m_dMinY = m_dPlotMinY;
+    limits.m_dMaxY = m_dPlotMaxY;
+    spacing.m_bAutomatic = m_bAutoSpacing;
+    spacing.m_dSpacingX = m_dStepX;
+    spacing.m_dSpacingY = m_dStepY;
+    sheet.AddPage(&limits);
+    sheet.AddPage(&spacing);
+    if (sheet.DoModal() != IDOK)
+        return;
+    if (spacing.m_bChanged)
+    {
+        m_bAutoSpacing = spacing.m_bAutomatic;
+        if (spacing.m_dSpacingX > 0)
+            m_dStepX = spacing.m_dSpacingX;
+        if (spacing.m_dSpacingY > 0)
+            m_dStepY = spacing.m_dSpacingY;
+    }
+    if (limits.m_bChanged)
+        ZoomToWindow(limits.m_dMinX, limits.m_dMinY, limits.m_dMaxX, limits.m_dMaxY, 1);
+    else if (spacing.m_bChanged)
+        Invalidate(FALSE);
+}
+
+void COGLView::OnCopyFigure()
+{
+    CopyFigure();
+}
+
+void COGLView::OnSaveFigure()
+{
+    SaveFigureAs();
+}
+
+void COGLView::OnUpdateZoomInMode(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_nMouseMode == modeZoomIn);
+}
+
+void COGLView::OnUpdateZoomOutMode(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_nMouseMode == modeZoomOut);
+}
+
+void COGLView::OnUpdatePanMode(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_nMouseMode == modePan);
+}
+
+void COGLView::OnUpdateFitToVisible(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
+}
+
+void COGLView::OnUpdateToggleAxes(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_bShowAxes != 0);
+}
+
+void COGLView::OnUpdateZoomPane(CCmdUI* pCmdUI)
+{
+    CString text;
+    text.Format("%.2f%%", m_dScale * 100);
+    pCmdUI->SetText(text);
+    pCmdUI->Enable(TRUE);
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "BlankView.h"
+#include "OGLViewState.h"
+#include "ScreenSnapshot.h"
+
+#include "GeometryPoint.h"
+#include "GeometryRect.h"
+
+#include <vector>
+
+// Base of the OpenGL views: one rendering context on the window's DC, a 2-D
+// orthographic projection of a model rectangle, zoom and pan through a table of
+// scales, mouse and key navigation, axes with labels, a dotted grid, a bitmap
+// font, and the figure capture and printing of the view.
+class CZeltPaletteManager;
+
+class COGLView : public CBlankView
+{
+    DECLARE_DYNCREATE(COGLView)
+
+public:
+    COGLView();
+    ~COGLView() override;
+
+    enum
+    {
+        modeSelect = 0,
+        modeZoomIn = 1,
+        modeZoomOut = 2,
+        modePan = 3
+    };
+    static const int kZoomTableSize = 42;
+    static const double kZoomTable[kZoomTableSize];
+
+    virtual void FitToExtents();
+    virtual void DrawScene();
+
+    void OnDraw(CDC* pDC) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void SetModelChanged() override;
+
+    // Conversions between client pixels (y down) and model coordinates.
+    CGeometryPoint ScreenToModel(int px, int py) const;
+    CGeometryRect ScreenRectToModel(int left, int top, int right, int bottom) const;
+    CGeometryPoint ScreenDeltaToModel(int dx, int dy) const;
+    CGeometryRect GetVisibleRect() const;
+    static CString FormatValue(double value);
+    // A COLORREF as the current OpenGL colour.
+    static void SendColor(COLORREF color);
+    // The toolkit's palettes, or null before the settings exist.
+    static CZeltPaletteManager* GetPaletteManager();
+
+    // Zoom and pan.
+    void FitToVisible();
+    void ZoomToWindow(double x0, double y0, double x1, double y1, int withMargins);
+    void ZoomToWindow(CGeometryRect rect, int withMargins);
+    void ZoomToScreenRect(CRect rect);
+    void ZoomInAt(CPoint point);
+    void ZoomOutAt(CPoint point);
+    void ZoomIn();
+    void ZoomOut();
+    void PanStep(int dx, int dy);
+    // The next table scale above (up) or below the current one; 0 when there is none.
+    double NextTableScale(int up) const;
+    // A pick rectangle clipped to the plot area when the axes are shown; 0 when it lies outside.
+    int ClipToPlotArea(CGeometryRect& rect) const;
+    int OutsidePlotArea(const CGeometryPoint& point) const;
+    int CheckZoom(double oldScale, double oldOffsetX, double oldOffsetY);
+    void GetViewState(COGLViewState& state) const;
+    void SetViewState(const COGLViewState& state);
+
+    // Texts and drawing helpers.
+    void CreateBitmapFont(CString face, int height);
+    void DeleteBitmapFont();
+    void DrawText(CString text, double x, double y, double z);
+    void DrawTextAligned(CString text, double x, double y, int flags);
+    void DrawLineSegment(double x1, double y1, double x2, double y2);
+    void DrawArcSegment(double xs, double ys, double xm, double ym, double xe, double ye);
+    void DrawLineArrow(double x1, double y1, double x2, double y2);
+    void DrawArcArrow(double xs, double ys, double xm, double ym, double xe, double ye);
+    void SetHatch(int fine);
+    void ClearHatch();
+
+    // Figures.
+    HBITMAP CaptureBitmap();
+    BOOL CopyFigure() override;
+    BOOL SaveFigure(LPCSTR lpszPathName) override;
+    int SaveFigureAs();
+    HBITMAP RenderToBitmap() override;
+    // Redraws the window and keeps its copy for printing.
+    void SnapshotWindow();
+
+    // The current context is made the view's only when none is current; 1 when made here.
+    int MakeCurrent();
+    void ReleaseCurrent(int made);
+    int GetMouseMode() const { return m_nMouseMode; }
+    void SetMouseMode(int mode);
+    int HasContext() const { return m_hRC != nullptr; }
+
+    HDC m_hDC;
+    HGLRC m_hRC;
+    int m_nMouseMode;
+    int m_nPrevMouseMode;
+    int m_nFontHeight;
+    unsigned m_nFontBase;
+    double m_dLeft, m_dRight, m_dBottom, m_dTop;
+    double m_dMinX, m_dMaxX, m_dMinY, m_dMaxY;
+    double m_dMarginX, m_dMarginY;
+    double m_dFirstTickX, m_dLastTickX, m_dFirstTickY, m_dLastTickY;
+    double m_dPlotMinX, m_dPlotMaxX, m_dPlotMinY, m_dPlotMaxY;
+    double m_dStepX, m_dStepY;
+    std::vector<double> m_GridX, m_GridY;
+    CString m_strFormatX, m_strFormatY;
+    double m_dScale;
+    double m_dOffsetX, m_dOffsetY;
+    int m_bShowAxes;
+    int m_bAutoSpacing;
+    int m_nZoomTableSize;
+    HCURSOR m_hModeCursors[5];
+    HCURSOR m_hArrow, m_hZoomIn, m_hZoomOut, m_hPan, m_hGrab;
+    COLORREF m_crMargin;
+    int m_nLastX, m_nLastY;
+    CScreenSnapshot m_Snapshot;
+    int m_bModelChanged;
+
+protected:
+    int SetupPixelFormat();
+    int CreateGLContext();
+    void InitGL();
+    void SetProjection(int width, int height);
+    void DrawAxes();
+    void DrawGrid();
+    void RenderFrame(int swap);
+    int ClientSize(int& width, int& height) const;
+    void ShowModeCursor();
+    void SetupModelProjection();
+    void StepZoom(int up, const CPoint* point);
+
+    int OnCreate(LPCREATESTRUCT lpcs);
+    void OnDestroy();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnMButtonDown(UINT nFlags, CPoint point);
+    LRESULT OnMButtonDblClk(WPARAM wParam, LPARAM lParam);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    BOOL OnEraseBkgnd(CDC* pDC);
+
+    void OnZoomInMode();
+    void OnZoomOutMode();
+    void OnPanMode();
+    void OnFitToExtents();
+    void OnZoomInStep();
+    void OnZoomOutStep();
+    void OnFitToVisible();
+    void OnToggleAxes();
+    void OnAxesSettings();
+    void OnCopyFigure();
+    void OnSaveFigure();
+    void OnPrintPreview();
+    void OnUpdateZoomInMode(CCmdUI* pCmdUI);
+    void OnUpdateZoomOutMode(CCmdUI* pCmdUI);
+    void OnUpdatePanMode(CCmdUI* pCmdUI);
+    void OnUpdateFitToVisible(CCmdUI* pCmdUI);
+    void OnUpdateToggleAxes(CCmdUI* pCmdUI);
+    void OnUpdateZoomPane(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "OrvWin.h"
+
+// A device-independent copy of a window's picture, stretched onto a printer page.
+class CScreenSnapshot
+{
+public:
+    CScreenSnapshot();
+    ~CScreenSnapshot();
+    CScreenSnapshot(const CScreenSnapshot&) = delete;
+    CScreenSnapshot& operator=(const CScreenSnapshot&) = delete;
+
+    // 1 when a DIB of the rectangle of the DC was made.
+    int Capture(CDC* pDC, CRect rect);
+    // The result of the stretch; 0 without a DIB.
+    int Draw(HDC hDC, CRect destination, CRect source);
+    void Free();
+
+    int GetWidth() const;
+    int GetHeight() const;
+    // The pixel at (x, y), y from the top, as a COLORREF; 0 outside.
+    COLORREF GetPixel(int x, int y) const;
+
+    HPALETTE m_hPalette;
+    HGLOBAL m_hDIB;
+    BITMAPINFO* m_pInfo;
+    BYTE* m_pBits;
+};

@@ -1,0 +1,96 @@
+"""Meshing and solving from the program's menu: the mesh and solve lines of the
+output pane, the progress window, cancelling an adaptive solve from it, the
+input checks' messages and the stored result read back."""
+from harness.prefix import WORK_FOLDER
+from harness.session import check
+from scenarios import _exists, check_closes, open_fixture, output_lines, reopen, scenario, wait_output
+
+PROGRESS_CANCEL = 10
+
+
+def progress_window(s, timeout=30):
+    """The progress window: a visible, unowned top-level window titled by string 63165."""
+    title = s.string(63165)
+
+    def probe():
+        s.check_running()
+        for window in s.toplevels():
+            if window["visible"] and not window["owner"] and window["text"].startswith(title):
+                return window
+        return None
+    return s.wait_for("the progress window %r" % title, probe, timeout, 0.05)
+
+
+def wait_line(s, text, icon=None, timeout=60):
+    def probe():
+        for line in output_lines(s):
+            if line[2] == text:
+                return line
+        return None
+    line = s.wait_for("output line %r" % text, probe, timeout, 0.3)
+    if icon is not None:
+        check(line[0] == icon, "output line %r has icon %d, not %d" % (text, line[0], icon))
+    return line
+
+
+@scenario(timeout=180)
+def mesh_solve_and_reopen(s):
+    """Open the coax, mesh, solve through the menu; the result is stored and read back."""
+    path, _ = open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    s.command(32054)
+    wait_output(s, 63000, icon=9)
+    s.command(32013)
+    wait_output(s, 63041, icon=6)
+    wait_output(s, 63398, icon=10)
+    wait_line(s, s.string(63086), icon=6)
+    check(_exists(s, WORK_FOLDER + "\\coax.orz"), "no results database beside the project")
+    check(_exists(s, WORK_FOLDER + "\\Result_Time_Electro.txt"), "no Result_Time_Electro.txt in the working folder")
+    check(not any(line[2] == s.string(63318) for line in output_lines(s)),
+          "solving announced the passed input check")
+    # The mesh build set the project's element limit: it is saved before it is opened again.
+    s.command(57603)
+    wait_output(s, 63038, icon=3)
+    reopen(s, path)
+    index, _ = wait_output(s, 63040, icon=2)
+    wait_output(s, 63158, icon=10, after=index)
+    check_closes(s)
+
+
+@scenario(timeout=240)
+def cancel_adaptive_solve(s):
+    """An adaptive solve shows the progress window; Cancel stops it and the program goes on."""
+    open_fixture(s, "shell/coax-adaptive.orx", "adaptive.orx")
+    s.command(32013)
+    window = progress_window(s)
+    check(window["rect"][2] - window["rect"][0] >= 300, "the progress window is too narrow: %s" % window["rect"])
+    s.click(window, PROGRESS_CANCEL)
+    wait_line(s, s.string(63086) + s.string(63180), icon=6, timeout=180)
+    s.wait_for("the progress window to close", lambda: s.gone(window["hwnd"]), 30)
+    # Still usable: the next command runs.
+    count = len(output_lines(s))
+    s.command(32153)
+    s.answer_message(63318, 1)
+    wait_output(s, 63318, icon=10, after=count)
+    check_closes(s)
+
+
+@scenario(timeout=120)
+def input_check_messages(s):
+    """A closed curve without its subdomain is reported by the check and by Solve; a good
+    project passes the check with its own message."""
+    open_fixture(s, "shell/coax.orx", "unassigned.orx")
+    s.command(32153)
+    s.answer_message(63202, 1)
+    wait_output(s, 63202, icon=11)
+    count = len(output_lines(s))
+    s.command(32013)
+    s.answer_message(63202, 1)
+    wait_output(s, 63202, icon=11, after=count)
+    check(not any(line[2] == s.string(63041) for line in output_lines(s)), "a refused solve started")
+    path = s.put_file("good.orx", open("%s/shell/coax-solve.orx" % s.fixtures, "rb").read())
+    reopen(s, path)
+    wait_output(s, 63040, icon=2)
+    s.command(32153)
+    s.answer_message(63318, 1)
+    wait_output(s, 63318, icon=10)
+    check_closes(s)
