@@ -69,7 +69,9 @@ BOOL CGridCellNumeric::SetText(LPCSTR pszText)
     double value = 0.0;
     if (!ParseNumber(text, value))
         return FALSE;
-    return CGridCell::SetText(FormatNumber(value));
+    // Kept as written, with the decimal point every reader of the cell expects.
+    text.Replace(',', '.');
+    return CGridCell::SetText(text);
 }
 
 void CGridCellNumeric::SetNumber(double value)

@@ -3,8 +3,9 @@
 
 // A cell that holds a number as text. Typing takes only digits, ".", ",", "-",
 // "+", "e" and "E"; a new text that is not empty and does not read completely as
-// a finite number (a "," reads as ".") is refused and the old text stays; a
-// number is held as "%.*g" with 15 significant digits.
+// a finite number (a "," reads as ".") is refused and the old text stays; an
+// accepted text is kept with "." for ","; a number set as such is held as "%.*g"
+// with 15 significant digits.
 class ORVFRAME_API CGridCellNumeric : public CGridCell
 {
     DECLARE_DYNCREATE(CGridCellNumeric)

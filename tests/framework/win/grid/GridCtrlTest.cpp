@@ -128,8 +128,8 @@ TEST(GridNumericCell, HoldsOnlyCompleteNumbersWithFifteenDigits)
     };
     const Case cases[] = {
         {"1.5", TRUE, "1.5"},          {"1,5", TRUE, "1.5"},         {"  -2  ", TRUE, "-2"},
-        {"1e3", TRUE, "1000"},         {"+2.5E-3", TRUE, "0.0025"},  {"0.1", TRUE, "0.1"},
-        {"3.14159265358979323846", TRUE, "3.14159265358979"},       {"1.0", TRUE, "1"},
+        {"1e3", TRUE, "1e3"},          {"+2.5E-3", TRUE, "+2.5E-3"},  {"0.1", TRUE, "0.1"},
+        {"-1,25e+2", TRUE, "-1.25e+2"},                             {"1.0", TRUE, "1.0"},
         {"", TRUE, ""},                {"abc", FALSE, "7"},          {"1.2.3", FALSE, "7"},
         {"1-2", FALSE, "7"},           {"0x10", FALSE, "7"},         {"inf", FALSE, "7"},
         {"1e999", FALSE, "7"},         {"e", FALSE, "7"},            {"5 6", FALSE, "7"},
