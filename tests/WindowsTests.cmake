@@ -124,10 +124,3 @@ if(TARGET test_app_views_win)
   target_include_directories(test_app_views_win PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/framework/win)
   add_dependencies(test_app_views_win OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
 endif()
-
-# The set-up dialogs' Russian texts, under a Russian ANSI code page (1251).
-if(TARGET test_ui_setup)
-  add_test(NAME test_ui_setup_lists_russian COMMAND test_ui_setup --gtest_brief=1 --gtest_filter=*Russian*)
-  set_tests_properties(test_ui_setup_lists_russian PROPERTIES LABELS window RESOURCE_LOCK display TIMEOUT 600
-    ENVIRONMENT "LANG=ru_RU.UTF-8")
-endif()

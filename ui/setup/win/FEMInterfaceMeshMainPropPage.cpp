@@ -1,5 +1,6 @@
 #include "FEMInterfaceMeshMainPropPage.h"
 
+#include "SetupDialogControls.h"
 #include "ZeltDDX.h"
 
 #include "../../../resources/pellwick/SetupListsResource.h"
@@ -16,6 +17,7 @@ CFEMInterfaceMeshMainPropPage::CFEMInterfaceMeshMainPropPage()
     : CPropertyPage(IDD_SETUPLISTS_MESH_MAIN), m_pMeshReportData(nullptr), m_GlobalUnitsData(1), m_nMaxElements(0),
       m_fRatioLimit(0.0f), m_fMeshDensity(0.0f)
 {
+    SetupDialogControls::SetPageIcon(this, IDI_SETUPLISTS_MESH_MAIN);
 }
 
 CFEMInterfaceMeshMainPropPage::~CFEMInterfaceMeshMainPropPage() {}

@@ -1,6 +1,7 @@
 #include "FEMInterfaceMeshSizePropertyPropPage.h"
 
 #include "FEMInterfaceMeshSizeFunctionDlg.h"
+#include "SetupDialogControls.h"
 #include "ZeltDDX.h"
 
 #include "../../../resources/pellwick/SetupListsResource.h"
@@ -32,6 +33,7 @@ CFEMInterfaceMeshSizePropertyPropPage::CFEMInterfaceMeshSizePropertyPropPage()
     : CPropertyPage(IDD_SETUPLISTS_MESH_SIZE_PROPERTY), m_nGridSizeMode(0), m_GlobalUnitsData(1), m_nPrevIndex(-1),
       m_nCurIndex(-1), m_bControlsEnabled(0)
 {
+    SetupDialogControls::SetPageIcon(this, IDI_SETUPLISTS_MESH_SIZE);
 }
 
 CFEMInterfaceMeshSizePropertyPropPage::~CFEMInterfaceMeshSizePropertyPropPage() {}
@@ -53,8 +55,8 @@ BOOL CFEMInterfaceMeshSizePropertyPropPage::OnInitDialog()
     const BOOL result = CPropertyPage::OnInitDialog();
     m_buttonAdd.SetAlignStyle(11);
     m_buttonDelete.SetAlignStyle(11);
-    m_buttonAdd.SetImage(2163, RGB(192, 192, 192));
-    m_buttonDelete.SetImage(2164, RGB(192, 192, 192));
+    m_buttonAdd.SetImage(IDB_SETUPLISTS_ADD, RGB(192, 192, 192));
+    m_buttonDelete.SetImage(IDB_SETUPLISTS_DELETE, RGB(192, 192, 192));
     ModifyStyleEx(0, WS_EX_CONTEXTHELP);
     if (m_nGridSizeMode != 0)
         ShowProperty();
@@ -71,7 +73,7 @@ BOOL CFEMInterfaceMeshSizePropertyPropPage::OnInitDialog()
     title.LoadString(IDS_SETUPLISTS_MSP_COLUMN);
     m_listFunctions.InsertColumn(0, title, LVCFMT_LEFT, width);
     // The icons of the four function types; the list goes without them when the bitmap is missing.
-    if (m_imageList.Create(2069, 16, 1, CLR_NONE))
+    if (m_imageList.Create(IDB_SETUPLISTS_FUNCTION_TYPES, 16, 1, CLR_NONE))
         m_listFunctions.SetImageList(&m_imageList, LVSIL_SMALL);
     for (size_t i = 0; i < m_MeshSizeData.size(); ++i)
     {

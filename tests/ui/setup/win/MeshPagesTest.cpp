@@ -1,6 +1,7 @@
 // The mesh settings sheet: the main page's checks, the mesh-size list and the function dialog.
 #include "SetupDialogTest.h"
 #include "win/FEMInterfaceMeshMainPropPage.h"
+#include "win/FEMInterfacePropertySheet.h"
 #include "win/FEMInterfaceMeshSizeFunctionDlg.h"
 #include "win/FEMInterfaceMeshSizePropertyPropPage.h"
 
@@ -21,7 +22,7 @@ protected:
     // The main page alone in a sheet, run with the script.
     INT_PTR RunMain(CFEMInterfaceMeshMainPropPage& page, ModalScript::Script script)
     {
-        CPropertySheet sheet(IDS_SETUPLISTS_MESH_CAPTION);
+        CFEMInterfacePropertySheet sheet(IDS_SETUPLISTS_MESH_CAPTION);
         sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
         sheet.AddPage(&page);
         ModalScript run(script);
@@ -31,7 +32,7 @@ protected:
     }
     INT_PTR RunSizes(CFEMInterfaceMeshSizePropertyPropPage& page, ModalScript& run)
     {
-        CPropertySheet sheet(IDS_SETUPLISTS_MESH_CAPTION);
+        CFEMInterfacePropertySheet sheet(IDS_SETUPLISTS_MESH_CAPTION);
         sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
         sheet.AddPage(&page);
         const INT_PTR result = sheet.DoModal();
@@ -209,15 +210,24 @@ TEST_F(MeshPagesTest, SizePageFollowsTheModeAndAddsEditsAndDeletesFunctions)
     page.m_SubdomainData = {&air};
     page.m_BoundCondData = {&left};
     CFEMInterfaceMeshSizeData* distant = page.m_MeshSizeData[1];
+    EXPECT_TRUE(page.m_psp.dwFlags & PSP_USEHICON) << "the page has its tab icon";
     ModalScript run([&](CWnd* wnd) {
         DialogDriver p = SheetDriver(wnd).Page();
         EXPECT_EQ(Rows(p), (std::vector<std::string>{"near", "far"}));
         EXPECT_EQ(ListView_GetNextItem(List(p), -1, LVNI_SELECTED), 0);
-        p.KickIdle();
+        HIMAGELIST images = ListView_GetImageList(List(p), LVSIL_SMALL);
+        ASSERT_NE(images, nullptr);
+        EXPECT_EQ(ImageList_GetImageCount(images), 4);
+        LVITEMA item = {};
+        item.mask = LVIF_IMAGE;
+        item.iItem = 1;
+        ListView_GetItem(List(p), &item);
+        EXPECT_EQ(item.iImage, 2) << "the icon of the function's type";
+        SheetDriver(wnd).KickIdle();
         EXPECT_FALSE(p.Enabled(IDC_SETUPLISTS_MSP_LIST));
         EXPECT_FALSE(p.Enabled(IDC_SETUPLISTS_MSP_ADD));
         p.Click(IDC_SETUPLISTS_MSP_MODE2);
-        p.KickIdle();
+        SheetDriver(wnd).KickIdle();
         EXPECT_TRUE(p.Enabled(IDC_SETUPLISTS_MSP_LIST));
         EXPECT_TRUE(p.Enabled(IDC_SETUPLISTS_MSP_ADD));
         EXPECT_TRUE(p.Enabled(IDC_SETUPLISTS_MSP_DELETE));

@@ -1,32 +1,22 @@
 #pragma once
 // The set-up dialogs with templates and texts from one of Pellwick's language libraries.
 #include "DialogHarness.h"
-
-#include <gtest/gtest.h>
+#include "SetupTestSupport.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 class SetupDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override { UseLanguage("PellwickResENG.dll"); }
-    void TearDown() override { Release(); }
+    void TearDown() override { m_language.reset(); }
     void UseLanguage(const char* library)
     {
-        Release();
-        m_language = ::LoadLibraryExA(library, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(m_language, nullptr) << library;
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_language);
-    }
-    void Release()
-    {
-        if (m_language == nullptr)
-            return;
-        AfxSetResourceHandle(m_previous);
-        ::FreeLibrary(m_language);
-        m_language = nullptr;
+        m_language.reset();
+        m_language.reset(new setuptest::Language(library));
+        ASSERT_TRUE(m_language->Loaded()) << library;
     }
     // A string of the library in force, as the dialogs load it.
     static std::string Text(UINT id)
@@ -37,6 +27,5 @@ protected:
     }
     static double Number(const harness::DialogDriver& d, int id) { return std::atof(d.Text(id).c_str()); }
 
-    HMODULE m_language = nullptr;
-    HINSTANCE m_previous = nullptr;
+    std::unique_ptr<setuptest::Language> m_language;
 };
