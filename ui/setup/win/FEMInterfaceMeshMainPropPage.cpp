@@ -22,6 +22,8 @@ CFEMInterfaceMeshMainPropPage::CFEMInterfaceMeshMainPropPage()
 
 CFEMInterfaceMeshMainPropPage::~CFEMInterfaceMeshMainPropPage() {}
 
+INT_PTR CFEMInterfaceMeshMainPropPage::DoModal() { return CDialog::DoModal(); }
+
 void CFEMInterfaceMeshMainPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);

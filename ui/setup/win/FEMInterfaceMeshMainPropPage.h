@@ -19,6 +19,7 @@ class PELLWICK_API CFEMInterfaceMeshMainPropPage : public CPropertyPage
 public:
     CFEMInterfaceMeshMainPropPage();
     ~CFEMInterfaceMeshMainPropPage() override;
+    INT_PTR DoModal() override;
 
     CFEMInterfaceMeshPropertyData m_MeshPropertyData;
     CFEMInterfaceMeshReportData* m_pMeshReportData;

@@ -63,6 +63,8 @@ CFEMInterfaceMeshSizeFunctionDlg::CFEMInterfaceMeshSizeFunctionDlg(CWnd* pParent
 
 CFEMInterfaceMeshSizeFunctionDlg::~CFEMInterfaceMeshSizeFunctionDlg() {}
 
+INT_PTR CFEMInterfaceMeshSizeFunctionDlg::DoModal() { return CDialog::DoModal(); }
+
 void CFEMInterfaceMeshSizeFunctionDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

@@ -21,6 +21,7 @@ class PELLWICK_API CFEMInterfaceMeshSizeFunctionDlg : public CDialog
 public:
     explicit CFEMInterfaceMeshSizeFunctionDlg(CWnd* pParent = nullptr);
     ~CFEMInterfaceMeshSizeFunctionDlg() override;
+    INT_PTR DoModal() override;
 
     enum { ValueCount = 8 };
     int m_nType;

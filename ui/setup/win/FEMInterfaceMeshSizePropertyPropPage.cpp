@@ -38,6 +38,8 @@ CFEMInterfaceMeshSizePropertyPropPage::CFEMInterfaceMeshSizePropertyPropPage()
 
 CFEMInterfaceMeshSizePropertyPropPage::~CFEMInterfaceMeshSizePropertyPropPage() {}
 
+INT_PTR CFEMInterfaceMeshSizePropertyPropPage::DoModal() { return CDialog::DoModal(); }
+
 void CFEMInterfaceMeshSizePropertyPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);

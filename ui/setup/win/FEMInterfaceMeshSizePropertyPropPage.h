@@ -25,6 +25,7 @@ class PELLWICK_API CFEMInterfaceMeshSizePropertyPropPage : public CPropertyPage
 public:
     CFEMInterfaceMeshSizePropertyPropPage();
     ~CFEMInterfaceMeshSizePropertyPropPage() override;
+    INT_PTR DoModal() override;
 
     int m_nGridSizeMode;
     std::vector<CFEMInterfaceMeshSizeData*> m_MeshSizeData;

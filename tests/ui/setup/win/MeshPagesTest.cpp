@@ -22,13 +22,7 @@ protected:
     // The main page alone in a sheet, run with the script.
     INT_PTR RunMain(CFEMInterfaceMeshMainPropPage& page, ModalScript::Script script)
     {
-        CFEMInterfacePropertySheet sheet(IDS_SETUPLISTS_MESH_CAPTION);
-        sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-        sheet.AddPage(&page);
-        ModalScript run(script);
-        const INT_PTR result = sheet.DoModal();
-        EXPECT_EQ(run.LeftOpen(), 0);
-        return result;
+        return RunSheet(page, IDS_SETUPLISTS_MESH_CAPTION, script);
     }
     INT_PTR RunSizes(CFEMInterfaceMeshSizePropertyPropPage& page, ModalScript& run)
     {

@@ -2,6 +2,7 @@
 // The set-up dialogs with templates and texts from one of Pellwick's language libraries.
 #include "DialogHarness.h"
 #include "SetupTestSupport.h"
+#include "win/FEMInterfacePropertySheet.h"
 
 #include <cstdlib>
 #include <memory>
@@ -24,6 +25,17 @@ protected:
         CString text;
         text.LoadString(id);
         return (LPCSTR)text;
+    }
+    // One page in the library's sheet, run with the script.
+    static INT_PTR RunSheet(CPropertyPage& page, UINT nCaption, harness::ModalScript::Script script)
+    {
+        CFEMInterfacePropertySheet sheet(nCaption);
+        sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+        sheet.AddPage(&page);
+        harness::ModalScript run(script);
+        const INT_PTR result = sheet.DoModal();
+        EXPECT_EQ(run.LeftOpen(), 0);
+        return result;
     }
     static double Number(const harness::DialogDriver& d, int id) { return std::atof(d.Text(id).c_str()); }
 
