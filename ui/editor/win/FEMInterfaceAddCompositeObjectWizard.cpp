@@ -6,17 +6,17 @@
 #include "FEMInterfaceAddRectObjectPropPage.h"
 #include "FEMInterfaceAddRoundRectObjectPropPage.h"
 
-IMPLEMENT_DYNAMIC(CFEMInterfaceAddCompositeObjectWizard, CPropertySheet)
+IMPLEMENT_DYNAMIC(CFEMInterfaceAddCompositeObjectWizard, CFEMInterfacePropertySheet)
 
 CFEMInterfaceAddCompositeObjectWizard::CFEMInterfaceAddCompositeObjectWizard(UINT captionId, CWnd* parent,
                                                                              UINT firstPage)
-    : CPropertySheet(captionId, parent, firstPage), m_nCoordinateMode(0), m_nChosenKind(0), m_units(1)
+    : CFEMInterfacePropertySheet(captionId, parent, firstPage), m_nCoordinateMode(0), m_nChosenKind(0), m_units(1)
 {
 }
 
 CFEMInterfaceAddCompositeObjectWizard::CFEMInterfaceAddCompositeObjectWizard(LPCSTR caption, CWnd* parent,
                                                                              UINT firstPage)
-    : CPropertySheet(caption, parent, firstPage), m_nCoordinateMode(0), m_nChosenKind(0), m_units(1)
+    : CFEMInterfacePropertySheet(caption, parent, firstPage), m_nCoordinateMode(0), m_nChosenKind(0), m_units(1)
 {
 }
 
@@ -38,7 +38,7 @@ INT_PTR CFEMInterfaceAddCompositeObjectWizard::DoModal()
         AddPage(page);
     }
     m_psh.dwFlags |= PSH_WIZARD | PSH_NOAPPLYNOW | PSH_HASHELP;
-    const INT_PTR result = CPropertySheet::DoModal();
+    const INT_PTR result = CFEMInterfacePropertySheet::DoModal();
     while (GetPageCount() > 0)
         RemovePage(0);
     return result;

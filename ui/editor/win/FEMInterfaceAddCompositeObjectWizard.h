@@ -3,11 +3,12 @@
 #include "FEMInterfaceAddCompositeObjectData.h"
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "OrvWinDlg.h"
+#include "win/FEMInterfacePropertySheet.h"
 #include "PellwickExport.h"
 
 // The add-shape wizard: the choice of one of seven shapes, then the chosen shape's page, which
 // writes the result record on Finish.
-class PELLWICK_API CFEMInterfaceAddCompositeObjectWizard : public CPropertySheet
+class PELLWICK_API CFEMInterfaceAddCompositeObjectWizard : public CFEMInterfacePropertySheet
 {
     DECLARE_DYNAMIC(CFEMInterfaceAddCompositeObjectWizard)
 

@@ -1,5 +1,7 @@
 #include "GeometryEditorView.h"
 
+#include "win/FEMInterfacePropertySheet.h"
+
 #include "FEMInterfaceAxesLimitPropPage.h"
 #include "FEMInterfaceAxesSpacingPropPage.h"
 #include "GeometryDialogControls.h"
@@ -377,7 +379,7 @@ CGeometryRect CGeometryEditorView::GetAxesRect()
 
 void CGeometryEditorView::ShowAxesProperty()
 {
-    CPropertySheet sheet(62259u, this);
+    CFEMInterfacePropertySheet sheet(62259u, this);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     CFEMInterfaceAxesLimitPropPage limits;
     CFEMInterfaceAxesSpacingPropPage spacing;

@@ -1,5 +1,7 @@
 #include "GeometryEditorWinDialogs.h"
 
+#include "win/FEMInterfacePropertySheet.h"
+
 #include "FEMInterfaceAddCompositeObjectWizard.h"
 #include "FEMInterfaceAddImageDlg.h"
 #include "FEMInterfaceAddPointDlg.h"
@@ -25,7 +27,7 @@ void CopyValues(double* const (&from)[N], double* const (&to)[N])
 // Runs one page alone in a sheet without the Apply button.
 int RunPage(CPropertyPage& page, UINT captionId, CWnd* parent)
 {
-    CPropertySheet sheet(captionId, parent);
+    CFEMInterfacePropertySheet sheet(captionId, parent);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&page);
     return sheet.DoModal() == IDOK ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "GeometryArc.h"
 #include "GeometryLine.h"
 #include "win/FEMInterfaceGeometryPropPage.h"
+#include "win/FEMInterfacePropertySheet.h"
 #include "win/GeometryEditorWinDialogs.h"
 
 #include "../../../../resources/PellwickResource.h"
@@ -195,4 +196,27 @@ TEST_F(EditorDialogsTest, GeometryPageKeepsTheToleranceAtLeastTheMinimum)
     EXPECT_NEAR(page.m_data.m_dTolerance, 1e-6, 1e-12);
     EXPECT_EQ(page.m_data.m_nSplitCrossings, 1);
     EXPECT_EQ(page.m_data.m_nRemoveOpenSegments, 0);
+}
+
+// The line and arc sheets run on the library's sheet host, which gives the buttons their texts.
+TEST_F(EditorDialogsTest, LineAndArcSheetsRunOnTheSheetHost)
+{
+    CGeometryLine* line = AddLine(0, 0, 1, 1);
+    line->SetSelected(1);
+    CGeometryArc* arc = new CGeometryArc();
+    arc->SetPointsDeg(0, 0, 2, 0, 90);
+    editor.GetCommandManager()->AddCommand(new CGeometryAddArcCommand(&editor, arc));
+    int hosted = 0;
+    auto check = [&](CWnd* wnd) {
+        if (dynamic_cast<CFEMInterfacePropertySheet*>(wnd) != nullptr)
+            ++hosted;
+        // The fixture's strings come back as their ids: the host gave Cancel text 62153.
+        EXPECT_EQ(DialogDriver(wnd).Text(IDCANCEL), "#62153");
+        SheetDriver(wnd).Cancel();
+    };
+    ModalScript script({check, check});
+    editor.ShowObjectProperty();
+    editor.ShowArcProperty(arc);
+    EXPECT_EQ(script.Opened(), 2);
+    EXPECT_EQ(hosted, 2);
 }
