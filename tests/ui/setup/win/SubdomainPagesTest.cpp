@@ -5,6 +5,7 @@
 #include "win/FEMInterfaceSubdomainCommonPropPage.h"
 #include "win/FEMInterfaceSubdomainPropertyESPropPage.h"
 #include "win/FEMInterfaceSubdomainPropertyMSPropPage.h"
+#include "win/FEMInterfaceSubdomainTreeESPropPage.h"
 
 #include "../../../../resources/pellwick/SetupListsResource.h"
 
@@ -290,4 +291,39 @@ TEST_F(SubdomainPagesTest, RussianLibraryGivesTheSubdomainTexts)
         EXPECT_EQ(p.Text(IDC_SETUPLISTS_SES_CONDUCTOR), setuptest::Cp1251("Проводник"));
         SheetDriver(wnd).Cancel();
     });
+}
+
+TEST_F(SubdomainPagesTest, TreePageEditsTheNamedRecordAndKeepsAConductor)
+{
+    oil->m_strMaterialName = "epox";
+    CFEMInterfaceSubdomainTreeESPropPage page;
+    page.m_pRecord = oil.get();
+    page.m_Materials = materials;
+    Run(page, [&](CWnd* wnd) {
+        DialogDriver p = SheetDriver(wnd).Page();
+        // The record's material is found by the beginning of its name and locks the permittivity.
+        EXPECT_EQ(p.ComboSelection(IDC_SETUPLISTS_STREE_MATERIAL), 1);
+        EXPECT_FALSE(p.Enabled(IDC_SETUPLISTS_STREE_EPS));
+        EXPECT_EQ(p.Checked(IDC_SETUPLISTS_STREE_REGION), BST_CHECKED);
+        p.SelectCombo(IDC_SETUPLISTS_STREE_MATERIAL, 0);
+        p.SetText(IDC_SETUPLISTS_STREE_EPS, "0.5");
+        SheetDriver(wnd).Ok();
+    });
+    EXPECT_EQ(page.IsModified(), 1);
+    EXPECT_EQ(std::string(oil->m_strMaterialName), "");
+    EXPECT_EQ(oil->m_dValues[0], 1.0) << "a permittivity below 1 is written as 1";
+    EXPECT_EQ(oil->m_dValues[5], 0.0);
+
+    CFEMInterfaceSubdomainTreeESPropPage conductor;
+    conductor.m_pRecord = metal.get();
+    Run(conductor, [&](CWnd* wnd) {
+        DialogDriver p = SheetDriver(wnd).Page();
+        EXPECT_EQ(p.Checked(IDC_SETUPLISTS_STREE_CONDUCTOR), BST_CHECKED);
+        EXPECT_FALSE(p.Enabled(IDC_SETUPLISTS_STREE_MATERIAL));
+        EXPECT_EQ(Number(p, IDC_SETUPLISTS_STREE_EPS), 1.0);
+        SheetDriver(wnd).Ok();
+    });
+    EXPECT_EQ(conductor.IsModified(), 0);
+    EXPECT_EQ(metal->m_nKind, 0);
+    EXPECT_EQ(metal->m_dValues[0], 0.0) << "an unchanged page writes nothing";
 }
