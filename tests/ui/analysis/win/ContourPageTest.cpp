@@ -176,7 +176,9 @@ TEST_F(ContourPage, QuantityListsByTaskKindAndTheStoredIndexHeldToTheLast)
         EXPECT_EQ(selected, c.selected) << c.kind;
         EXPECT_EQ(page.m_ContourPlotData.m_nQuantity, c.selected) << c.kind;
         if (c.kind == 2)
+        {
             EXPECT_EQ(items.back(), "Magnetic field strength (Hm)");
+        }
     }
 }
 
