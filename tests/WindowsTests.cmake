@@ -111,6 +111,12 @@ foreach(dialog_test test_ui_setup test_ui_analysis)
     set_tests_properties(${dialog_test} PROPERTIES LABELS window RESOURCE_LOCK display)
   endif()
 endforeach()
+# The set-up dialogs' Russian texts, read back under the Russian ANSI code page.
+if(TARGET test_ui_setup)
+  add_test(NAME test_ui_setup_russian COMMAND test_ui_setup --gtest_brief=1 --gtest_filter=*Russian*)
+  set_tests_properties(test_ui_setup_russian PROPERTIES LABELS window RESOURCE_LOCK display TIMEOUT 600
+    ENVIRONMENT "LANG=ru_RU.UTF-8")
+endif()
 
 # The program's views, in process, with Mesa's OpenGL.
 orvanta_test(test_app_views_win WINDOW DIR app/views/win LIBS OrvantaWindows OrvantaDialogHarness OrvFrame shlwapi)

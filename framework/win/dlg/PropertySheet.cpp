@@ -360,7 +360,10 @@ LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_KICKIDLE)
     {
-        // Idle goes to the page on show.
+        // A derived sheet's own handler comes first; otherwise idle goes to the page on show.
+        LRESULT handled = 0;
+        if (OnWndMsg(message, wParam, lParam, &handled))
+            return handled;
         CPropertyPage* page = GetActivePage();
         return page && page->m_hWnd ? page->SendMessage(WM_KICKIDLE, wParam, lParam) : 0;
     }

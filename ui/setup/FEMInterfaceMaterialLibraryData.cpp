@@ -1,0 +1,229 @@
+#include "FEMInterfaceMaterialLibraryData.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
+IMPLEMENT_SERIAL(CFEMInterfaceMaterialLibraryData, CObject, 1)
+
+namespace
+{
+const char kMaterialClass[] = "CFEMInterfaceMaterialData";
+const WORD kMaterialClassLength = sizeof kMaterialClass - 1;
+const WORD kNewClassTag = 0xFFFF;
+const WORD kFirstClassTag = 0x8001;
+const WORD kMaterialSchema = 1;
+
+void DeleteAll(std::vector<CFEMInterfaceMaterialData*>& materials)
+{
+    for (CFEMInterfaceMaterialData* material : materials)
+        delete material;
+    materials.clear();
+}
+
+bool IsFinite(const CFEMInterfaceMaterialData& material)
+{
+    return std::isfinite(material.m_dEps) && std::isfinite(material.m_dMu) && std::isfinite(material.m_dSigma) &&
+           std::isfinite(material.m_dLambda);
+}
+
+// The class header before the first material: only the material class of schema 1.
+void ReadClassHeader(CArchive& ar)
+{
+    WORD schema = 0, length = 0;
+    ar >> schema >> length;
+    if (schema != kMaterialSchema)
+        ar.ThrowArchiveException(CArchiveException::badSchema);
+    if (length != kMaterialClassLength)
+        ar.ThrowArchiveException(CArchiveException::badClass);
+    char name[sizeof kMaterialClass] = {};
+    ar.ReadExact(name, kMaterialClassLength);
+    if (std::memcmp(name, kMaterialClass, kMaterialClassLength) != 0)
+        ar.ThrowArchiveException(CArchiveException::badClass);
+}
+
+// The library file into the list; raises a CArchiveException on anything but a complete library.
+void ReadLibrary(CArchive& ar, std::vector<CFEMInterfaceMaterialData*>& materials)
+{
+    LONG count = 0;
+    ar >> count;
+    for (LONG i = 0; i < count; ++i)
+    {
+        WORD tag = 0;
+        ar >> tag;
+        if (i == 0 && tag == kNewClassTag)
+            ReadClassHeader(ar);
+        else if (i == 0 || tag != kFirstClassTag)
+            ar.ThrowArchiveException(CArchiveException::badIndex);
+        std::unique_ptr<CFEMInterfaceMaterialData> material(new CFEMInterfaceMaterialData);
+        material->Serialize(ar);
+        if (!IsFinite(*material))
+            ar.ThrowArchiveException(CArchiveException::generic);
+        materials.push_back(material.release());
+    }
+    if (ar.GetBytesLeft() != 0)
+        ar.ThrowArchiveException(CArchiveException::generic);
+}
+
+void WriteLibrary(CArchive& ar, const std::vector<CFEMInterfaceMaterialData*>& materials)
+{
+    ar << static_cast<LONG>(materials.size());
+    for (size_t i = 0; i < materials.size(); ++i)
+    {
+        if (i == 0)
+        {
+            ar << kNewClassTag << kMaterialSchema << kMaterialClassLength;
+            ar.Write(kMaterialClass, kMaterialClassLength);
+        }
+        else
+        {
+            ar << kFirstClassTag;
+        }
+        materials[i]->Serialize(ar);
+    }
+}
+
+// Puts the temporary file in the target's place, replacing it.
+bool ReplaceWith(const CString& temporary, const CString& target)
+{
+#if defined(_WIN32)
+    return ::MoveFileExA(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+#else
+    return std::rename(temporary, target) == 0;
+#endif
+}
+} // namespace
+
+CFEMInterfaceMaterialLibraryData::CFEMInterfaceMaterialLibraryData() {}
+
+CFEMInterfaceMaterialLibraryData::CFEMInterfaceMaterialLibraryData(const CFEMInterfaceMaterialLibraryData& other)
+    : CObject()
+{
+    CopyFrom(other);
+}
+
+CFEMInterfaceMaterialLibraryData::CFEMInterfaceMaterialLibraryData(const CFEMInterfaceMaterialLibraryData* other)
+{
+    if (other)
+        CopyFrom(*other);
+}
+
+CFEMInterfaceMaterialLibraryData::~CFEMInterfaceMaterialLibraryData() { ClearData(); }
+
+CFEMInterfaceMaterialLibraryData& CFEMInterfaceMaterialLibraryData::operator=(
+    const CFEMInterfaceMaterialLibraryData& other)
+{
+    if (this != &other)
+    {
+        ClearData();
+        CopyFrom(other);
+    }
+    return *this;
+}
+
+void CFEMInterfaceMaterialLibraryData::CopyFrom(const CFEMInterfaceMaterialLibraryData& other)
+{
+    m_strFileName = other.m_strFileName;
+    for (const CFEMInterfaceMaterialData* material : other.m_MaterialData)
+        m_MaterialData.push_back(new CFEMInterfaceMaterialData(material));
+}
+
+void CFEMInterfaceMaterialLibraryData::SetLibraryFileName(CString strFileName) { m_strFileName = strFileName; }
+
+void CFEMInterfaceMaterialLibraryData::ClearData() { DeleteAll(m_MaterialData); }
+
+int CFEMInterfaceMaterialLibraryData::LoadLibraryData()
+{
+    if (m_strFileName.IsEmpty())
+        return LibraryNoFileName;
+    CFile file;
+    if (!file.Open(m_strFileName, CFile::modeRead | CFile::shareDenyWrite))
+        return LibraryNotOpened;
+    std::vector<CFEMInterfaceMaterialData*> read;
+    try
+    {
+        CArchive ar(&file, CArchive::load, 4096);
+        try
+        {
+            ReadLibrary(ar, read);
+        }
+        catch (...)
+        {
+            ar.Abort();
+            throw;
+        }
+        ar.Close();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        DeleteAll(read);
+        return LibraryDamaged;
+    }
+    ClearData();
+    m_MaterialData.swap(read);
+    return LibraryDone;
+}
+
+int CFEMInterfaceMaterialLibraryData::SaveLibraryData()
+{
+    if (m_strFileName.IsEmpty())
+        return LibraryNoFileName;
+    const CString temporary = m_strFileName + ".tmp";
+    {
+        CFile file;
+        if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive))
+            return LibraryNotWritten;
+        try
+        {
+            CArchive ar(&file, CArchive::store, 4096);
+            try
+            {
+                WriteLibrary(ar, m_MaterialData);
+                ar.Close();
+            }
+            catch (...)
+            {
+                ar.Abort();
+                throw;
+            }
+            file.Close();
+        }
+        catch (CException* e)
+        {
+            e->Delete();
+            file.Abort();
+            std::remove(temporary);
+            return LibraryNotWritten;
+        }
+    }
+    if (!ReplaceWith(temporary, m_strFileName))
+    {
+        std::remove(temporary);
+        return LibraryNotWritten;
+    }
+    return LibraryDone;
+}
+
+void CFEMInterfaceMaterialLibraryData::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << m_strFileName << static_cast<LONG>(m_MaterialData.size());
+        for (const CFEMInterfaceMaterialData* material : m_MaterialData)
+            ar.WriteObject(material);
+        return;
+    }
+    LONG count = 0;
+    ar >> m_strFileName >> count;
+    for (LONG i = 0; i < count; ++i)
+    {
+        CObject* object = ar.ReadOwnedObject(RUNTIME_CLASS(CFEMInterfaceMaterialData), FALSE);
+        m_MaterialData.push_back(static_cast<CFEMInterfaceMaterialData*>(object));
+    }
+}
