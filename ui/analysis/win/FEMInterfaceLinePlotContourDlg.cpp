@@ -5,6 +5,7 @@
 #include "FEMInterfaceLinePlotPathTools.h"
 #include "win/FEMInterfaceLinePropertyPropPage.h"
 #include "PlotPageControls.h"
+#include "win/FEMInterfacePropertySheet.h"
 
 #include "../../../resources/PellwickResource.h"
 
@@ -19,7 +20,7 @@ const double kTwoPi = 6.283185307179586476925286766559;
 // The path pieces are entered on one page in a sheet without an Apply button.
 INT_PTR RunPage(UINT nCaption, CPropertyPage* pPage, CWnd* pParent)
 {
-    CPropertySheet sheet(nCaption, pParent);
+    CFEMInterfacePropertySheet sheet(nCaption, pParent);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(pPage);
     return sheet.DoModal();

@@ -1,5 +1,6 @@
 // The contour page with its level list and its two level dialogs, driven in a sheet.
 #include "AnalysisPageTest.h"
+#include "win/FEMInterfacePropertySheet.h"
 #include "FEMInterfaceContourLevels.h"
 #include "ZeltPaletteManager.h"
 #include "win/FEMInterfaceContourPlotPropPage.h"
@@ -47,7 +48,7 @@ protected:
     }
     INT_PTR Run(std::initializer_list<ModalScript::Script> scripts)
     {
-        CPropertySheet sheet("Plot");
+        CFEMInterfacePropertySheet sheet("Plot");
         sheet.AddPage(&m_page);
         ModalScript modal(scripts);
         const INT_PTR result = sheet.DoModal();
@@ -161,7 +162,7 @@ TEST_F(ContourPage, QuantityListsByTaskKindAndTheStoredIndexHeldToTheLast)
         CFEMInterfaceContourPlotPropPage page;
         page.m_ContourPlotData.m_nTaskType = c.kind;
         page.m_ContourPlotData.m_nQuantity = c.stored;
-        CPropertySheet sheet("Plot");
+        CFEMInterfacePropertySheet sheet("Plot");
         sheet.AddPage(&page);
         std::vector<std::string> items;
         int selected = -1;
@@ -206,7 +207,7 @@ TEST_F(ContourPage, AddPutsALevelAboveEachSelectedRow)
         bool enabledAfter = false;
         CFEMInterfaceContourPlotPropPage page;
         page.m_ContourPlotData = m_page.m_ContourPlotData;
-        CPropertySheet sheet("Plot");
+        CFEMInterfacePropertySheet sheet("Plot");
         sheet.AddPage(&page);
         ModalScript modal([&](CWnd* wnd) {
             SheetDriver driver(wnd);

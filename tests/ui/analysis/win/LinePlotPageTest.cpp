@@ -1,5 +1,6 @@
 // The line-plot page and its path dialog with the editor's line and arc pages.
 #include "AnalysisPageTest.h"
+#include "win/FEMInterfacePropertySheet.h"
 #include "FEMInterfaceLinePlotPathTools.h"
 #include "win/FEMInterfaceLinePlotContourDlg.h"
 #include "win/FEMInterfaceLinePlotPropPage.h"
@@ -36,7 +37,7 @@ class LinePlotPage : public AnalysisPageTest
 protected:
     INT_PTR Run(std::initializer_list<ModalScript::Script> scripts)
     {
-        CPropertySheet sheet("Plot");
+        CFEMInterfacePropertySheet sheet("Plot");
         sheet.AddPage(&m_page);
         ModalScript modal(scripts);
         const INT_PTR result = sheet.DoModal();

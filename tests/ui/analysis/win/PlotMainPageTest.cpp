@@ -1,5 +1,6 @@
 // The plot main page: display switches and the subdomain filter, driven in a sheet.
 #include "AnalysisPageTest.h"
+#include "win/FEMInterfacePropertySheet.h"
 #include "win/FEMInterfacePlotMainPropertyPropPage.h"
 
 #include "../../../../resources/PellwickResource.h"
@@ -28,7 +29,7 @@ protected:
     // Runs the sheet with the script on its page; returns the sheet's result.
     INT_PTR Run(std::function<void(const SheetDriver&, const DialogDriver&)> script)
     {
-        CPropertySheet sheet("Plot");
+        CFEMInterfacePropertySheet sheet("Plot");
         sheet.AddPage(&m_page);
         ModalScript modal([&](CWnd* wnd) {
             SheetDriver driver(wnd);
@@ -85,7 +86,7 @@ TEST_F(PlotMainPage, EachPositionSetsItsBit)
         if (m_records.empty())
             MakeSubdomains(61);
         page.m_Subdomains = m_page.m_Subdomains;
-        CPropertySheet sheet("Plot");
+        CFEMInterfacePropertySheet sheet("Plot");
         sheet.AddPage(&page);
         ModalScript modal([&](CWnd* wnd) {
             SheetDriver driver(wnd);

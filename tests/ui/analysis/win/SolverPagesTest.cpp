@@ -1,5 +1,6 @@
 // The solver's main and adaptive pages, driven in one sheet.
 #include "AnalysisPageTest.h"
+#include "win/FEMInterfacePropertySheet.h"
 #include "win/FEMInterfaceSolverAdaptivePropertyPropPage.h"
 #include "win/FEMInterfaceSolverMainPropertyPropPage.h"
 
@@ -17,7 +18,7 @@ class SolverPages : public AnalysisPageTest
 protected:
     INT_PTR Run(std::function<void(const SheetDriver&)> script)
     {
-        CPropertySheet sheet("Solver");
+        CFEMInterfacePropertySheet sheet("Solver");
         sheet.AddPage(&m_main);
         sheet.AddPage(&m_adaptive);
         ModalScript modal([&](CWnd* wnd) { script(SheetDriver(wnd)); });

@@ -1,5 +1,6 @@
 // The solver report's summary, pass table and convergence graph.
 #include "AnalysisPageTest.h"
+#include "win/FEMInterfacePropertySheet.h"
 #include "TracelyDataSeries.h"
 #include "TracelySubplot.h"
 #include "win/FEMInterfaceSolverReportGraphPropPage.h"
@@ -40,7 +41,7 @@ protected:
         m_table.m_pSolverReportData = pReport;
         m_graph.m_pSolverReportData = pReport;
         m_graph.m_wLangID = 1033;
-        CPropertySheet sheet("Report");
+        CFEMInterfacePropertySheet sheet("Report");
         sheet.AddPage(&m_main);
         sheet.AddPage(&m_table);
         sheet.AddPage(&m_graph);
@@ -73,7 +74,7 @@ TEST_F(SolverReportPages, SummaryTexts)
         CFEMInterfaceSolverReportData report = Report(c.passes, c.result);
         CFEMInterfaceSolverReportMainPropPage page;
         page.m_pSolverReportData = &report;
-        CPropertySheet sheet("Report");
+        CFEMInterfacePropertySheet sheet("Report");
         sheet.AddPage(&page);
         std::string time, memory, passes, result, refinement;
         ModalScript modal([&](CWnd* wnd) {
@@ -132,7 +133,7 @@ TEST_F(SolverReportPages, GraphDrawsACurveOnlyForMoreThanOnePass)
         CFEMInterfaceSolverReportGraphPropPage page;
         page.m_pSolverReportData = &report;
         page.m_wLangID = 1033;
-        CPropertySheet sheet("Report");
+        CFEMInterfacePropertySheet sheet("Report");
         sheet.AddPage(&page);
         int curves = -1;
         std::vector<std::string> types;

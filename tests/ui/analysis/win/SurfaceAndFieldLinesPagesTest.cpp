@@ -1,5 +1,6 @@
 // The colour-map and field-line pages of the plot settings.
 #include "AnalysisPageTest.h"
+#include "win/FEMInterfacePropertySheet.h"
 #include "win/FEMInterfaceFieldLinesPropPage.h"
 #include "win/FEMInterfaceSurfacePlotPropPage.h"
 
@@ -15,7 +16,7 @@ namespace
 {
 INT_PTR RunPage(CPropertyPage& page, std::function<void(const SheetDriver&, const DialogDriver&)> script)
 {
-    CPropertySheet sheet("Plot");
+    CFEMInterfacePropertySheet sheet("Plot");
     sheet.AddPage(&page);
     ModalScript modal([&](CWnd* wnd) {
         SheetDriver driver(wnd);
