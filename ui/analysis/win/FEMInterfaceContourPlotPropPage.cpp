@@ -129,14 +129,6 @@ void CFEMInterfaceContourPlotPropPage::ClearLevelsList()
     m_Levels.clear();
 }
 
-int CFEMInterfaceContourPlotPropPage::FindRow(const CString& strText)
-{
-    for (int row = 0; row < m_listLevels.GetItemCount(); ++row)
-        if (m_listLevels.GetItemText(row, 0) == strText)
-            return row;
-    return -1;
-}
-
 int CFEMInterfaceContourPlotPropPage::AppendRow(tagCONTOURPLOTDATA* pLevel)
 {
     return m_listLevels.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE, m_listLevels.GetItemCount(),
@@ -151,7 +143,7 @@ void CFEMInterfaceContourPlotPropPage::FillLevelsList()
     while (pos != nullptr)
     {
         const tagCONTOURPLOTDATA& style = m_ContourPlotData.m_LevelStyles.GetNext(pos);
-        if (FindRow(CFEMInterfaceContourLevels::FormatLevel(style.dLevel)) >= 0)
+        if (FindRow(m_listLevels, CFEMInterfaceContourLevels::FormatLevel(style.dLevel)) >= 0)
             continue;
         tagCONTOURPLOTDATA* pLevel = new tagCONTOURPLOTDATA(style);
         m_Levels.push_back(pLevel);
@@ -178,7 +170,7 @@ void CFEMInterfaceContourPlotPropPage::AddLevel(const tagCONTOURPLOTDATA* pPrevi
     const double value =
         CFEMInterfaceContourLevels::GetMiddleLevel(pPrevious != nullptr ? &pPrevious->dLevel : nullptr,
                                                    pSelected->dLevel);
-    if (FindRow(CFEMInterfaceContourLevels::FormatLevel(value)) >= 0)
+    if (FindRow(m_listLevels, CFEMInterfaceContourLevels::FormatLevel(value)) >= 0)
         return;
     tagCONTOURPLOTDATA* pLevel = new tagCONTOURPLOTDATA();
     pLevel->dLevel = value;
@@ -268,7 +260,7 @@ void CFEMInterfaceContourPlotPropPage::ShowLevel(tagCONTOURPLOTDATA* pLevel, int
         pLevel->crLine = dlg.m_crLineColor;
         pLevel->crFill = dlg.m_crFillColor;
         const CString text = CFEMInterfaceContourLevels::FormatLevel(dlg.m_dValue);
-        if (FindRow(text) < 0)
+        if (FindRow(m_listLevels, text) < 0)
         {
             pLevel->dLevel = dlg.m_dValue;
             m_listLevels.SetItemText(nRow, 0, text);

@@ -47,7 +47,6 @@ private:
     void DeleteLevel(tagCONTOURPLOTDATA* pLevel);
     void ShowLevel(tagCONTOURPLOTDATA* pLevel, int nRow);
     void AdjustHeaderWidth();
-    int FindRow(const CString& strText);
     int AppendRow(tagCONTOURPLOTDATA* pLevel);
     COLORREF GetPaletteColor(int nPalette, double dPosition) const;
 

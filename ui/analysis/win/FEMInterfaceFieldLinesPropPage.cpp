@@ -36,14 +36,6 @@ void CFEMInterfaceFieldLinesPropPage::DoDataExchange(CDataExchange* pDX)
     DDX_CheckZelt(pDX, IDC_ANALYSIS_LINES_DOTS, m_nDots);
 }
 
-int CFEMInterfaceFieldLinesPropPage::FindRow(const CString& strText)
-{
-    for (int row = 0; row < m_listBounds.GetItemCount(); ++row)
-        if (m_listBounds.GetItemText(row, 0) == strText)
-            return row;
-    return -1;
-}
-
 BOOL CFEMInterfaceFieldLinesPropPage::OnInitDialog()
 {
     m_nShow = m_FieldLinesData.m_nShow;
@@ -66,7 +58,7 @@ BOOL CFEMInterfaceFieldLinesPropPage::OnInitDialog()
         CString name = pBound->m_strLabel;
         name.TrimLeft();
         name.TrimRight();
-        if (name.IsEmpty() || FindRow(name) >= 0)
+        if (name.IsEmpty() || FindRow(m_listBounds, name) >= 0)
             continue;
         const int row =
             m_listBounds.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_STATE, 0, name, LVIS_SELECTED, LVIS_SELECTED, 3, 0);

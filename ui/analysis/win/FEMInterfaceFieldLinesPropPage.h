@@ -33,7 +33,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    int FindRow(const CString& strText);
 
     CZeltCheckBox m_checkShow;
     CZeltCheckBox m_checkShow2;

@@ -110,6 +110,14 @@ void FitSingleColumn(CListCtrl& list)
     list.SetColumnWidth(0, width);
 }
 
+int FindRow(CListCtrl& list, const CString& text)
+{
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (list.GetItemText(row, 0) == text)
+            return row;
+    return -1;
+}
+
 BOOL CreateImageList(CImageList& images, UINT bitmap)
 {
     if (images.GetSafeHandle() != nullptr)

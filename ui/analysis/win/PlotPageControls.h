@@ -30,6 +30,9 @@ void FitSingleColumn(CListCtrl& list);
 // TRUE when more rows exist than the list shows at once.
 BOOL RowsOverflow(CListCtrl& list);
 
+// The row whose first cell reads the text, -1 for none.
+int FindRow(CListCtrl& list, const CString& text);
+
 // A small-image list from a bitmap of 16-pixel images.
 BOOL CreateImageList(CImageList& images, UINT bitmap);
 } // namespace PlotPageControls
