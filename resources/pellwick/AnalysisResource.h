@@ -3,6 +3,7 @@
 
 // Plot settings sheet: main page.
 #define IDD_ANALYSIS_PLOT_MAIN 2036
+// Icon 2100 is the set-up pages' own (IDI_SETUP_PAGE); the plot main page shows it too.
 #define IDI_ANALYSIS_PLOT_MAIN 2100
 #define IDB_ANALYSIS_LIST_IMAGES 2062
 #define IDC_ANALYSIS_PLOT_SWITCHES 3907
