@@ -9,6 +9,8 @@
 
 #include "../../../../resources/PellwickResource.h"
 
+#include <dlgs.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -406,4 +408,47 @@ TEST_F(MaterialPagesTest, MaterialPagesShowTheirRussianTexts)
         DialogDriver(wnd).Click(IDCANCEL);
     });
     dialog.DoModal();
+}
+
+TEST_F(MaterialPagesTest, BrowseLoadsTheChosenLibraryAndKeepsTheOpenOneWhenItIsDamaged)
+{
+    TempFolder folder;
+    const std::string good = folder.File("three.mtl");
+    std::filesystem::copy_file(std::string(ORVANTA_FIXTURES_DIR) + "/mtl-corpus/three.mtl", good);
+    const std::string damaged = folder.File("damaged.mtl");
+    {
+        FILE* file = std::fopen(damaged.c_str(), "wb");
+        std::fwrite("\x02\x00\x00\x00\xFF\xFF\x02\x00", 1, 8, file);
+        std::fclose(file);
+    }
+    Add(library.m_MaterialData, "Open", 2);
+    auto choose = [](const std::string& path) {
+        return [path](CWnd* wnd) {
+            HWND hDialog = wnd->GetSafeHwnd();
+            ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(path.c_str()));
+            ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(path.c_str()));
+            ::PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+        };
+    };
+    BoxCapture boxes;
+    std::vector<std::string> shown;
+    RunSheet({
+        [&](CWnd* wnd) {
+            DialogDriver page = SheetDriver(wnd).Page();
+            page.Click(IDC_SETUP_LIBRARY_BROWSE);
+            shown = Rows(page.Item(IDC_SETUP_LIBRARY_LIST));
+            EXPECT_EQ(boxes.Count(), 1u);
+            page.Click(IDC_SETUP_LIBRARY_BROWSE);
+            EXPECT_EQ(page.Text(IDC_SETUP_LIBRARY_FILE), good);
+            EXPECT_EQ(Rows(page.Item(IDC_SETUP_LIBRARY_LIST)).size(), 3u);
+            SheetDriver(wnd).Ok();
+        },
+        choose(damaged),
+        choose(good),
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"Open 2 1 0 1"})) << "the damaged library is refused";
+    ASSERT_GE(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].promptId, static_cast<UINT>(IDS_SETUP_LIBRARY_NOT_READ));
+    EXPECT_EQ(library.m_strFileName, CString(good.c_str()));
+    EXPECT_EQ(library.m_MaterialData.size(), 3u);
 }
