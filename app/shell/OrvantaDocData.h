@@ -20,6 +20,7 @@
 
 class CArchive;
 class CFEMInterfaceTreeData;
+class CFEMSolverProgressData;
 class CSoltrane;
 
 // What the program's document holds and how it reads and writes a project: the
@@ -73,8 +74,36 @@ public:
     // 3 materials, 4 mesh sizes.
     void FillTreeData(CFEMInterfaceTreeData& tree, int type);
 
+    // Mesh, solve and refinement.
+    // 1 when every input check passes; report 1 announces a pass.
+    int CheckInput(int report);
+    void BuildMesh();
+    // 1 when a solution exists afterwards.
+    int Solve();
+    void ReportMeshResult();
+    void RefineMesh();
+    void RefineSelectedElements();
+    void RefineSelectedRegions();
+
     // Hooks for the window side.
     virtual void AddOutputMessage(UINT nID, int nIcon, int bTime);
+    virtual void AddOutputText(LPCSTR lpszText, int nIcon, int bTime);
+    virtual void ShowMessageText(LPCSTR lpszText);
+    virtual CString LoadText(UINT nID);
+    // 1 field view, 2 mesh view.
+    virtual void SwitchView(int nIndex);
+    // The field view shows the marked subdomains (bSubdomains 1) or boundaries.
+    virtual void ZoomToMarked(int bSubdomains);
+    virtual void UpdateViews();
+    virtual void ShowSolveHint();
+    // The progress window watches the record from BeginProgress until EndProgress.
+    virtual void BeginProgress(CFEMSolverProgressData* pProgress);
+    virtual void EndProgress();
+    virtual int GetSaveResults() const;
+    // The results database after a solve; 1 when written.
+    virtual int StoreResults();
+    virtual CString GetDocumentPath() const;
+    virtual void SolveFinishedBeep();
     virtual void ShowMessage(UINT nID);
     virtual void OnModelChanged();
     virtual void UpdateProjectTree(int nType);
@@ -130,6 +159,11 @@ private:
     COrvantaDocData& operator=(const COrvantaDocData&) = delete;
 
     void ResetSwitches();
+    // A failed input check: the field view shows the marks (zoom 1 subdomains,
+    // 0 boundaries, -1 no switch), then the message. Returns 0.
+    int RefuseInput(UINT nID, int zoom);
+    void FinishRefinement(int result);
+    void FetchMesh();
     void LoadContents(CArchive& ar);
     void StoreContents(CArchive& ar);
     CString m_strPathName;

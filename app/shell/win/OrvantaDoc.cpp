@@ -3,6 +3,8 @@
 #include "MainFrm.h"
 #include "OrvantaApp.h"
 #include "OrvantaResource.h"
+#include "OrvantaView.h"
+#include "ProgressWndThread.h"
 
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "FEMInterfaceProjectPropertyData.h"
@@ -17,6 +19,18 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
     ON_COMMAND(ID_MESH_SHOW, OnShowMeshView)
     ON_COMMAND(ID_DEBUG_MODIFIED, OnModifiedState)
     ON_COMMAND(ID_SAVE_RESULTS, OnSaveResults)
+    ON_COMMAND(ID_SOLVE, OnSolve)
+    ON_COMMAND(ID_CHECK_INPUT, OnCheckInput)
+    ON_COMMAND(ID_MESH_BUILD, OnBuildMesh)
+    ON_COMMAND(ID_MESH_REFINE, OnRefineMesh)
+    ON_COMMAND(ID_MESH_REFINE_ELEMENTS, OnRefineSelectedElements)
+    ON_COMMAND(ID_MESH_REFINE_REGIONS, OnRefineSelectedRegions)
+    ON_UPDATE_COMMAND_UI(ID_SOLVE, OnUpdateGeometry)
+    ON_UPDATE_COMMAND_UI(ID_CHECK_INPUT, OnUpdateGeometry)
+    ON_UPDATE_COMMAND_UI(ID_MESH_BUILD, OnUpdateBuildMesh)
+    ON_UPDATE_COMMAND_UI(ID_MESH_REFINE, OnUpdateRefineMesh)
+    ON_UPDATE_COMMAND_UI(ID_MESH_REFINE_ELEMENTS, OnUpdateRefineSelection)
+    ON_UPDATE_COMMAND_UI(ID_MESH_REFINE_REGIONS, OnUpdateRefineSelection)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FIELD2, OnUpdateShowFieldView)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FIELD, OnUpdateShowFieldView)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FIELD_MESHED, OnUpdateShowMeshedField)
@@ -32,7 +46,7 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSaveAs)
 END_MESSAGE_MAP()
 
-COrvantaDoc::COrvantaDoc() : m_bClosingFrame(0)
+COrvantaDoc::COrvantaDoc() : m_bClosingFrame(0), m_progressFinish(0), m_hProgressThread(nullptr)
 {
 }
 
@@ -266,4 +280,143 @@ void COrvantaDoc::OnUpdateFileSave(CCmdUI* pCmdUI)
 void COrvantaDoc::OnUpdateFileSaveAs(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(!m_bEditingGeometry);
+}
+
+void COrvantaDoc::AddOutputText(LPCSTR lpszText, int nIcon, int bTime)
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->AddOutputMessage(lpszText, nIcon, bTime);
+}
+
+void COrvantaDoc::ShowMessageText(LPCSTR lpszText)
+{
+    AfxMessageBox(lpszText, MB_OK);
+}
+
+void COrvantaDoc::SwitchView(int nIndex)
+{
+    CMainFrame* frame = GetMainFrame();
+    if (!frame)
+        return;
+    if (nIndex == CMainFrame::viewMesh)
+        frame->ShowMeshView();
+    else
+        frame->ShowFieldView();
+}
+
+void COrvantaDoc::ZoomToMarked(int bSubdomains)
+{
+    CMainFrame* frame = GetMainFrame();
+    COrvantaView* view = frame ? dynamic_cast<COrvantaView*>(frame->GetActiveView()) : nullptr;
+    if (!view)
+        return;
+    if (bSubdomains)
+        view->ZoomToMarkedSubdomains();
+    else
+        view->ZoomToSelectedBoundaries();
+}
+
+void COrvantaDoc::UpdateViews()
+{
+    UpdateAllViews(nullptr);
+}
+
+void COrvantaDoc::ShowSolveHint()
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SetCaptionText(IDS_CAPTION_HINT);
+}
+
+void COrvantaDoc::BeginProgress(CFEMSolverProgressData* pProgress)
+{
+    m_hProgressThread = CProgressWndThread::Start(pProgress, &m_progressFinish);
+}
+
+void COrvantaDoc::EndProgress()
+{
+    CProgressWndThread::Finish(m_hProgressThread, &m_progressFinish);
+    m_hProgressThread = nullptr;
+}
+
+int COrvantaDoc::GetSaveResults() const
+{
+    return GetOrvantaApp()->m_nSaveResults;
+}
+
+int COrvantaDoc::StoreResults()
+{
+    return SaveResultsToDatabase();
+}
+
+CString COrvantaDoc::GetDocumentPath() const
+{
+    return GetPathName();
+}
+
+void COrvantaDoc::SolveFinishedBeep()
+{
+    ::MessageBeep(MB_ICONINFORMATION);
+}
+
+void COrvantaDoc::OnSolve()
+{
+    CWaitCursor wait;
+    Solve();
+}
+
+void COrvantaDoc::OnCheckInput()
+{
+    CheckInput(1);
+}
+
+void COrvantaDoc::OnBuildMesh()
+{
+    SwitchView(CMainFrame::viewMesh);
+    {
+        CWaitCursor wait;
+        BuildMesh();
+    }
+    // The mesh build sets the project's element limit.
+    SetModifiedFlag(TRUE);
+    ReportMeshResult();
+    m_refinedElements.clear();
+    UpdateAllViews(nullptr);
+}
+
+void COrvantaDoc::OnRefineMesh()
+{
+    CWaitCursor wait;
+    RefineMesh();
+}
+
+void COrvantaDoc::OnRefineSelectedElements()
+{
+    CWaitCursor wait;
+    RefineSelectedElements();
+}
+
+void COrvantaDoc::OnRefineSelectedRegions()
+{
+    CWaitCursor wait;
+    RefineSelectedRegions();
+}
+
+void COrvantaDoc::OnUpdateGeometry(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(HasGeometry());
+}
+
+void COrvantaDoc::OnUpdateBuildMesh(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bEditingGeometry && !m_projectData.m_InputData.NodeList.empty());
+}
+
+void COrvantaDoc::OnUpdateRefineMesh(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_nMeshState == 1);
+}
+
+void COrvantaDoc::OnUpdateRefineSelection(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_nMeshState == 1 && !m_refinedElements.empty());
 }

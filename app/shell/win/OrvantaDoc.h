@@ -3,6 +3,8 @@
 #include "OrvWin.h"
 #include "OrvantaDocData.h"
 
+#include <atomic>
+
 class CMainFrame;
 
 // The program's single document: the project and everything computed from it
@@ -29,6 +31,18 @@ public:
     void OnModelChanged() override;
     void UpdateProjectTree(int nType) override;
     int GetLoadResults() const override;
+    void AddOutputText(LPCSTR lpszText, int nIcon, int bTime) override;
+    void ShowMessageText(LPCSTR lpszText) override;
+    void SwitchView(int nIndex) override;
+    void ZoomToMarked(int bSubdomains) override;
+    void UpdateViews() override;
+    void ShowSolveHint() override;
+    void BeginProgress(CFEMSolverProgressData* pProgress) override;
+    void EndProgress() override;
+    int GetSaveResults() const override;
+    int StoreResults() override;
+    CString GetDocumentPath() const override;
+    void SolveFinishedBeep() override;
 
     int SaveResultsToDatabase();
     // Renames the uses of a record (the tree renames the record itself).
@@ -45,6 +59,16 @@ protected:
     int GetCurrentViewIndex() const;
 
     void OnShowFieldView();
+    void OnSolve();
+    void OnCheckInput();
+    void OnBuildMesh();
+    void OnRefineMesh();
+    void OnRefineSelectedElements();
+    void OnRefineSelectedRegions();
+    void OnUpdateGeometry(CCmdUI* pCmdUI);
+    void OnUpdateBuildMesh(CCmdUI* pCmdUI);
+    void OnUpdateRefineMesh(CCmdUI* pCmdUI);
+    void OnUpdateRefineSelection(CCmdUI* pCmdUI);
     void OnShowMeshView();
     void OnModifiedState();
     void OnSaveResults();
@@ -58,4 +82,9 @@ protected:
     void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The progress window's thread while a solve runs.
+    std::atomic<int> m_progressFinish;
+    HANDLE m_hProgressThread;
 };

@@ -1,0 +1,414 @@
+// The document's mesh, solve and refinement operations and their input checks.
+#include "OrvantaDocData.h"
+
+#include "OrvantaResource.h"
+
+#include "FEMCurve.h"
+#include "FEMElement.h"
+#include "FEMInterfaceFunction.h"
+#include "FEMInterfaceNumberUtils.h"
+#include "FEMNodeHelper.h"
+#include "FEMProgressLock.h"
+#include "FEMRegion.h"
+#include "FEMSegment.h"
+#include "FEMSolverData.h"
+#include "FEMSolverProgressData.h"
+#include "Soltrane.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <set>
+
+namespace {
+
+// Elapsed whole seconds as "hh:mm:ss".
+CString ElapsedText(std::time_t start)
+{
+    long seconds = static_cast<long>(std::difftime(std::time(nullptr), start));
+    if (seconds < 0)
+        seconds = 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
+    return text;
+}
+
+const int kMeshElementLimit = 50000;
+
+} // namespace
+
+int COrvantaDocData::RefuseInput(UINT nID, int zoom)
+{
+    if (zoom >= 0)
+    {
+        SwitchView(1);
+        ZoomToMarked(zoom);
+    }
+    UpdateViews();
+    AddOutputMessage(nID, 11, 1);
+    ShowMessage(nID);
+    return 0;
+}
+
+int COrvantaDocData::CheckInput(int report)
+{
+    CFEMInterfaceProjectData& project = m_projectData;
+    CFEMInputData& model = project.m_InputData;
+    const int taskKind = project.m_TaskData.m_nTaskType;
+
+    m_unassignedSubdomains.clear();
+    for (CFEMInterfaceSubdomainData* entry : project.m_SubdomainData)
+        if (entry && entry->m_strLabel.IsEmpty())
+            m_unassignedSubdomains.push_back(entry->m_nNumber);
+    if (!m_unassignedSubdomains.empty())
+    {
+        return RefuseInput(IDS_SOLVE_NO_SUBDOMAIN, 1);
+    }
+
+    if (taskKind == 1)
+    {
+        m_markedBoundaries.clear();
+        for (CFEMSegment* segment : model.SegmentList)
+        {
+            if (!segment)
+                continue;
+            std::vector<CFEMNodeHelper*> points;
+            segment->GetNodes(&points);
+            for (CFEMNodeHelper* point : points)
+                if (point && point->GetX() < 0.0)
+                    m_markedBoundaries.push_back(segment->GetNumber());
+        }
+        if (!m_markedBoundaries.empty())
+        {
+            return RefuseInput(IDS_SOLVE_AXIS_SIDE, 0);
+        }
+    }
+
+    if (taskKind != 2)
+    {
+        bool fixed = false;
+        for (CFEMInterfaceBoundCondData* entry : project.m_BoundCondData)
+            if (entry && entry->m_nKind == 1 && entry->m_pValue1ord)
+                fixed = true;
+        if (!fixed)
+        {
+            return RefuseInput(IDS_SOLVE_NO_FIXED_VALUE, -1);
+        }
+    }
+
+    // A node shared by fixed-value boundaries must get one value from all of them.
+    const size_t nodeCount = model.NodeList.size();
+    const size_t segmentCount = model.SegmentList.size();
+    std::vector<int> owner(nodeCount + 1, 0);
+    std::vector<double> value(nodeCount + 1, 0.0);
+    std::vector<char> marked(segmentCount + 1, 0);
+    for (CFEMInterfaceBoundCondData* entry : project.m_BoundCondData)
+    {
+        if (!entry || entry->m_nKind != 1 || !entry->m_pValue1ord)
+            continue;
+        const int s = entry->m_nNumber;
+        if (s < 1 || static_cast<size_t>(s) > segmentCount || !model.SegmentList[s - 1])
+            continue;
+        CFEMSegment* segment = model.SegmentList[s - 1];
+        CFEMNodeHelper* ends[2] = {segment->GetStartPoint(), segment->GetEndPoint()};
+        for (int k = 0; k < 2; ++k)
+        {
+            CFEMNodeHelper* node = ends[k];
+            if (!node)
+                continue;
+            const int n = node->GetNumber();
+            if (n < 1 || static_cast<size_t>(n) > nodeCount)
+                continue;
+            const double v = entry->m_pValue1ord->GetValue(node->GetX(), node->GetY(), k == 0 ? 0.0 : 1.0);
+            if (owner[n] == 0)
+            {
+                owner[n] = s;
+                value[n] = v;
+            }
+            else if (!IsEqual(value[n], v))
+            {
+                marked[owner[n]] = 1;
+                marked[s] = 1;
+            }
+        }
+    }
+    bool conflict = false;
+    for (size_t s = 1; s <= segmentCount; ++s)
+        if (marked[s])
+        {
+            m_markedBoundaries.push_back(static_cast<int>(s));
+            conflict = true;
+        }
+    if (conflict)
+    {
+        return RefuseInput(IDS_SOLVE_FIXED_VALUE_CONFLICT, -1);
+    }
+
+    if (report == 1)
+    {
+        AddOutputMessage(IDS_SOLVE_INPUT_OK, 10, 1);
+        ShowMessage(IDS_SOLVE_INPUT_OK);
+    }
+    return 1;
+}
+
+void COrvantaDocData::FetchMesh()
+{
+    m_mesh.ClearData();
+    m_pSoltrane->GetMesh(&m_mesh);
+}
+
+void COrvantaDocData::BuildMesh()
+{
+    CFEMInterfaceProjectData& project = m_projectData;
+    const int taskKind = project.m_TaskData.m_nTaskType;
+    project.m_MeshPropertyData.m_nMaxElements = kMeshElementLimit;
+    project.CreateInputData();
+    project.m_InputData.ModelName = static_cast<LPCTSTR>(GetDocumentPath());
+    const std::time_t start = std::time(nullptr);
+
+    m_pSoltrane->CreateNewProblem(&project.m_InputData);
+    m_pSoltrane->DeleteTask();
+    m_nMeshState = m_pSoltrane->CreateMesh(taskKind);
+    m_nTaskState = 0;
+    if (m_nMeshState > 0)
+        m_nTaskState = m_pSoltrane->AddNewTask(taskKind);
+    project.m_MeshUnitsData = m_pSoltrane->GetGlobalUnits();
+
+    m_mesh.ClearData();
+    if (m_nTaskState > 0)
+    {
+        m_pSoltrane->GetMesh(&m_mesh);
+        AddOutputMessage(IDS_SOLVE_MESH_BUILT, 9, 1);
+        OnModelChanged();
+    }
+    m_meshReport.m_strTime = ElapsedText(start);
+    m_meshReport.m_nElements = static_cast<int>(m_mesh.m_Elements.size());
+    m_meshReport.m_nNodes = static_cast<int>(m_mesh.m_Nodes.size());
+    m_bDisplayStale = 0;
+    m_bSolved = 0;
+}
+
+void COrvantaDocData::ReportMeshResult()
+{
+    if (m_nTaskState > 0)
+        return;
+    if (m_nMeshState == -1)
+    {
+        CString text;
+        text.Format(LoadText(IDS_SOLVE_MESH_LIMIT), m_projectData.m_MeshPropertyData.m_nMaxElements);
+        AddOutputText(text, 12, 1);
+        ShowMessageText(text);
+    }
+    else if (m_nMeshState == 0 || m_nMeshState < -1)
+    {
+        // Out of memory (-3) and a model with unusable values (-4) are failures too.
+        AddOutputMessage(IDS_SOLVE_MESH_FAILED, 12, 1);
+        ShowMessage(IDS_SOLVE_MESH_FAILED);
+    }
+}
+
+int COrvantaDocData::Solve()
+{
+    m_bSolved = 0;
+    if (!HasGeometry())
+    {
+        ShowMessage(IDS_SAVE_NO_GEOMETRY);
+        ReportMeshResult();
+        UpdateViews();
+        return m_bSolved;
+    }
+    if (!CheckInput(0))
+        return 0;
+    ShowSolveHint();
+
+    CFEMInterfaceSolverData& settings = m_projectData.m_SolverData;
+    const int adaptive = settings.m_AdaptiveData.m_nAdaptiveSolver ? 1 : 0;
+    CFEMSolverProgressData* progress = new CFEMSolverProgressData;
+    {
+        CFEMProgressLock lock(progress);
+        progress->m_Stage = m_nTaskState == 1 ? 1 : 0;
+        progress->m_Iteration = adaptive;
+    }
+    BeginProgress(progress);
+
+    if (m_nTaskState <= 0)
+        BuildMesh();
+    if (m_nTaskState > 0)
+    {
+        m_contourPlot.DeleteAllData();
+        m_surfacePlot.DeleteAllData();
+        m_fieldLines.ClearData();
+        m_linePlot.ClearData();
+        m_fieldLinesComparison.SetDefault();
+
+        AddOutputMessage(IDS_SOLVE_STARTED, 6, 1);
+        const std::time_t start = std::time(nullptr);
+        CFEMSolverData solverData = settings.ConvertToSoltraneSolverData();
+        m_pSoltrane->SetSolverProperty(&solverData);
+        const int result = m_pSoltrane->SolveTask(progress);
+        const bool solved = result >= 0 && result <= 3;
+
+        // A failed solve keeps no solution: a stored database is not replaced by it.
+        if (solved && GetSaveResults() == 1)
+            StoreResults();
+        FetchMesh();
+
+        if (solved)
+        {
+            static const UINT reasons[] = {0, IDS_SOLVE_ELEMENT_LIMIT, IDS_SOLVE_ITERATION_LIMIT, IDS_SOLVE_CANCELLED};
+            CString text = LoadText(IDS_SOLVE_FINISHED);
+            if (reasons[result])
+                text += LoadText(reasons[result]);
+            AddOutputText(text, 6, 1);
+        }
+        else
+        {
+            AddOutputMessage(IDS_SOLVE_FAILED, 11, 1);
+        }
+
+        std::vector<int> refine;
+        {
+            CFEMProgressLock lock(progress);
+            m_solverReport.m_strTime = ElapsedText(start);
+            m_solverReport.m_nPeakMemory = progress->m_PeakMemory;
+            m_solverReport.m_nResult = result;
+            m_solverReport.m_nAdaptiveSolver = settings.m_AdaptiveData.m_nAdaptiveSolver;
+            m_solverReport.m_nMaxElements = settings.m_AdaptiveData.m_nMaxElements;
+            m_solverReport.m_nMaxIterations = settings.m_AdaptiveData.m_nMaxIterations;
+            m_solverReport.m_dMaxErrorPercent = settings.m_AdaptiveData.m_dMaxErrorPercent;
+            m_solverReport.m_Elements = progress->m_ElementCounts;
+            m_solverReport.m_Nodes = progress->m_NodeCounts;
+            m_solverReport.m_Unknowns = progress->m_UnknownCounts;
+            m_solverReport.m_ErrorEstimates = progress->m_ErrorEstimates;
+            refine = progress->m_RefineElements;
+        }
+
+        if (solved)
+        {
+            m_bSolved = 1;
+            SolveFinishedBeep();
+            if (adaptive && !refine.empty())
+            {
+                m_refinedElements = refine;
+                SwitchView(2);
+            }
+        }
+    }
+
+    // The record outlives the progress window's last look at it.
+    EndProgress();
+    delete progress;
+
+    ReportMeshResult();
+    UpdateViews();
+    return m_bSolved;
+}
+
+void COrvantaDocData::FinishRefinement(int result)
+{
+    m_nTaskState = m_pSoltrane->AddNewTask(m_projectData.m_TaskData.m_nTaskType);
+    m_bDisplayStale = 0;
+    m_bSolved = 0;
+    m_refinedElements.clear();
+    if (m_nTaskState != 0)
+    {
+        FetchMesh();
+        UpdateViews();
+    }
+    m_meshReport.m_nElements = static_cast<int>(m_mesh.m_Elements.size());
+    m_meshReport.m_nNodes = static_cast<int>(m_mesh.m_Nodes.size());
+    if (result != 1)
+        ShowMessageText("Error in refine mesh");
+}
+
+void COrvantaDocData::RefineMesh()
+{
+    SwitchView(2);
+    if (m_nMeshState != 1)
+        return;
+    FinishRefinement(m_pSoltrane->RefineMesh());
+}
+
+void COrvantaDocData::RefineSelectedElements()
+{
+    if (m_nMeshState != 1)
+        return;
+    std::vector<int> elements = m_refinedElements;
+    FinishRefinement(m_pSoltrane->RefineSelectedElements(&elements));
+}
+
+void COrvantaDocData::RefineSelectedRegions()
+{
+    if (m_nMeshState != 1)
+        return;
+    std::set<int> regions;
+    for (int e : m_refinedElements)
+    {
+        if (e < 1 || static_cast<size_t>(e) > m_mesh.m_Elements.size())
+            continue;
+        const CFEMElement* element = m_mesh.m_Elements[static_cast<size_t>(e) - 1];
+        if (element && element->Region && element->Region->GetNumber() >= 1)
+            regions.insert(element->Region->GetNumber());
+    }
+    std::vector<int> list(regions.begin(), regions.end());
+    FinishRefinement(m_pSoltrane->RefineRegionsElements(&list));
+}
+
+void COrvantaDocData::AddOutputText(LPCSTR, int, int)
+{
+}
+
+void COrvantaDocData::ShowMessageText(LPCSTR)
+{
+}
+
+CString COrvantaDocData::LoadText(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    return text;
+}
+
+void COrvantaDocData::SwitchView(int)
+{
+}
+
+void COrvantaDocData::ZoomToMarked(int)
+{
+}
+
+void COrvantaDocData::UpdateViews()
+{
+}
+
+void COrvantaDocData::ShowSolveHint()
+{
+}
+
+void COrvantaDocData::BeginProgress(CFEMSolverProgressData*)
+{
+}
+
+void COrvantaDocData::EndProgress()
+{
+}
+
+int COrvantaDocData::GetSaveResults() const
+{
+    return 1;
+}
+
+int COrvantaDocData::StoreResults()
+{
+    return SaveResultsToDatabase(GetDocumentPath());
+}
+
+CString COrvantaDocData::GetDocumentPath() const
+{
+    return m_strPathName;
+}
+
+void COrvantaDocData::SolveFinishedBeep()
+{
+}

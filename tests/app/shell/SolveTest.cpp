@@ -1,0 +1,366 @@
+// Meshing, the input checks, solving and refining through the document: the
+// messages of each failing check, the known coaxial answer, cancelling and the
+// refinements of a selection.
+#include "OrvantaDocData.h"
+
+#include "OrvantaResource.h"
+
+#include "../../ui/model/ProjectModels.h"
+
+#include "FEMElement.h"
+#include "FEMInterfaceFunction1ord.h"
+#include "FEMInterfaceMeshSizeData.h"
+#include "FEMRegion.h"
+#include "FEMSolverProgressData.h"
+#include "Soltrane.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Records what the document would show and report; texts are "#id" so that
+// composed lines can be read back.
+class SolvingDoc : public COrvantaDocData
+{
+public:
+    void AddOutputMessage(UINT nID, int nIcon, int) override { lines.emplace_back(Id(nID), nIcon); }
+    void AddOutputText(LPCSTR lpszText, int nIcon, int) override { lines.emplace_back(lpszText, nIcon); }
+    void ShowMessage(UINT nID) override { boxes.push_back(Id(nID)); }
+    void ShowMessageText(LPCSTR lpszText) override { boxes.push_back(lpszText); }
+    CString LoadText(UINT nID) override
+    {
+        if (nID == IDS_SOLVE_MESH_LIMIT)
+            return "limit %d";
+        return Id(nID).c_str();
+    }
+    void SwitchView(int nIndex) override { views.push_back(nIndex); }
+    void ZoomToMarked(int bSubdomains) override { zooms.push_back(bSubdomains); }
+    void BeginProgress(CFEMSolverProgressData* pProgress) override
+    {
+        started = pProgress->m_Stage * 10 + pProgress->m_Iteration;
+        if (cancel)
+            pProgress->m_Cancel = 1;
+    }
+    void EndProgress() override { ++ended; }
+    int GetSaveResults() const override { return saveResults; }
+    CString GetDocumentPath() const override { return path.c_str(); }
+
+    static std::string Id(UINT nID) { return "#" + std::to_string(nID); }
+    bool HasLine(const std::string& text) const
+    {
+        for (const auto& line : lines)
+            if (line.first == text)
+                return true;
+        return false;
+    }
+
+    std::vector<std::pair<std::string, int>> lines;
+    std::vector<std::string> boxes;
+    std::vector<int> views;
+    std::vector<int> zooms;
+    int started = -1;
+    int ended = 0;
+    int cancel = 0;
+    int saveResults = 1;
+    std::string path;
+};
+
+// The coaxial line with the inner conductor's interior named too (no region).
+void MakeCoax(CFEMInterfaceProjectData& project, int taskKind)
+{
+    MakeCoaxProject(project, 1.0, 3.0, 1.0);
+    project.m_NamedSubdomainData.push_back(Subdomain(0, "Core", "", 0));
+    project.m_SubdomainData[1]->m_strLabel = "Core";
+    project.m_TaskData.m_nTaskType = taskKind;
+    project.m_TaskData.m_nElementOrder = 2;
+}
+
+// A unit square of four lines, one subdomain; the bottom (1) and the right (2)
+// side meet at node 2.
+void MakeSquare(CFEMInterfaceProjectData& project, double bottom, double right, int taskKind)
+{
+    AddPolygon(project.m_InputData, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, nullptr);
+    project.m_BoundCondData = {Bound(1, "B", 1, bottom), Bound(2, "R", 1, right), Bound(3, "", 0), Bound(4, "", 0)};
+    project.m_SubdomainData = {Subdomain(1, "Inside", "", 1)};
+    project.m_TaskData.m_nTaskType = taskKind;
+}
+
+const std::vector<std::string> kNone;
+
+} // namespace
+
+TEST(SolveChecks, EachFailingCheckReportsItsMessageAndMarks)
+{
+    struct Case
+    {
+        const char* name;
+        void (*make)(CFEMInterfaceProjectData&);
+        UINT message;
+        std::vector<int> subdomains;
+        std::vector<int> boundaries;
+        std::vector<int> zooms;
+    };
+    const Case cases[] = {
+        {"subdomain without record",
+         [](CFEMInterfaceProjectData& p) { MakeCoaxProject(p, 1.0, 3.0, 1.0); }, IDS_SOLVE_NO_SUBDOMAIN, {2}, {}, {1}},
+        {"point left of the axis",
+         [](CFEMInterfaceProjectData& p) {
+             MakeSquare(p, 0.0, 0.0, 1);
+             p.m_InputData.NodeList[0]->SetX(-0.001);
+         },
+         IDS_SOLVE_AXIS_SIDE, {}, {1, 4}, {0}},
+        {"no fixed value",
+         [](CFEMInterfaceProjectData& p) {
+             MakeSquare(p, 0.0, 0.0, 0);
+             p.m_BoundCondData[0]->m_nKind = 2;
+             p.m_BoundCondData[1]->m_nKind = 2;
+         },
+         IDS_SOLVE_NO_FIXED_VALUE, {}, {}, {}},
+        {"two fixed values at one node",
+         [](CFEMInterfaceProjectData& p) { MakeSquare(p, 0.0, 1.0, 0); }, IDS_SOLVE_FIXED_VALUE_CONFLICT, {}, {1, 2}, {}},
+        {"linear value meeting a constant",
+         [](CFEMInterfaceProjectData& p) {
+             MakeSquare(p, 0.0, 0.0, 0);
+             p.m_BoundCondData[1]->AddValue1ord(0.5, 0.0); // 0.5 at node 2, the bottom's 0 there
+         },
+         IDS_SOLVE_FIXED_VALUE_CONFLICT, {}, {1, 2}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SolvingDoc doc;
+        c.make(doc.m_projectData);
+        EXPECT_EQ(doc.CheckInput(1), 0);
+        const std::string id = SolvingDoc::Id(c.message);
+        ASSERT_EQ(doc.lines.size(), 1u);
+        EXPECT_EQ(doc.lines[0], std::make_pair(id, 11));
+        EXPECT_EQ(doc.boxes, std::vector<std::string>{id});
+        EXPECT_EQ(doc.m_unassignedSubdomains, c.subdomains);
+        EXPECT_EQ(doc.m_markedBoundaries, c.boundaries);
+        EXPECT_EQ(doc.zooms, c.zooms);
+        EXPECT_EQ(doc.views, c.zooms.empty() ? std::vector<int>{} : std::vector<int>{1});
+    }
+}
+
+TEST(SolveChecks, PassesWithinEpsilonAndForMagnetostaticsWithoutFixedValues)
+{
+    {
+        SolvingDoc doc;
+        MakeSquare(doc.m_projectData, 1.0, 1.0 + 1e-16, 0);
+        EXPECT_EQ(doc.CheckInput(0), 1);
+        EXPECT_TRUE(doc.lines.empty());
+        EXPECT_TRUE(doc.boxes.empty());
+    }
+    {
+        SolvingDoc doc;
+        MakeSquare(doc.m_projectData, 0.0, 0.0, 2);
+        doc.m_projectData.m_BoundCondData[0]->m_nKind = 2;
+        doc.m_projectData.m_BoundCondData[1]->m_nKind = 2;
+        EXPECT_EQ(doc.CheckInput(1), 1);
+        const std::string ok = SolvingDoc::Id(IDS_SOLVE_INPUT_OK);
+        EXPECT_EQ(doc.lines, (std::vector<std::pair<std::string, int>>{{ok, 10}}));
+        EXPECT_EQ(doc.boxes, std::vector<std::string>{ok});
+    }
+}
+
+TEST(SolveChecks, SolveWithoutGeometryOrWithAFailedCheckStartsNothing)
+{
+    SolvingDoc empty;
+    EXPECT_EQ(empty.Solve(), 0);
+    // The mesh state of a project never meshed is 0, which reports as a failed mesh.
+    EXPECT_EQ(empty.boxes,
+              (std::vector<std::string>{SolvingDoc::Id(IDS_SAVE_NO_GEOMETRY), SolvingDoc::Id(IDS_SOLVE_MESH_FAILED)}));
+    EXPECT_EQ(empty.started, -1);
+
+    SolvingDoc refused;
+    MakeSquare(refused.m_projectData, 0.0, 1.0, 0);
+    EXPECT_EQ(refused.Solve(), 0);
+    EXPECT_EQ(refused.boxes, std::vector<std::string>{SolvingDoc::Id(IDS_SOLVE_FIXED_VALUE_CONFLICT)});
+    EXPECT_EQ(refused.started, -1);
+    EXPECT_EQ(refused.m_nMeshState, 0);
+}
+
+class Solving : public ::testing::Test
+{
+protected:
+    TempFolder folder; // the current folder: the solver writes its timings there
+};
+
+TEST_F(Solving, CoaxPotentialMatchesTheLogarithmicProfileAndTheResultIsStored)
+{
+    SolvingDoc doc;
+    doc.path = folder.File("coax.orx");
+    MakeCoax(doc.m_projectData, 0);
+    ASSERT_EQ(doc.Solve(), 1);
+    EXPECT_EQ(doc.started, 0); // no task yet: stage 0, not adaptive
+    EXPECT_EQ(doc.ended, 1);
+    EXPECT_EQ(doc.m_nMeshState, 1);
+    EXPECT_GT(doc.m_nTaskState, 0);
+    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_GT(doc.m_mesh.m_Elements.size(), 0u);
+    EXPECT_EQ(doc.m_projectData.m_MeshPropertyData.m_nMaxElements, 50000);
+    EXPECT_EQ(doc.m_meshReport.m_nElements, static_cast<int>(doc.m_mesh.m_Elements.size()));
+    EXPECT_EQ(doc.m_solverReport.m_nResult, 0);
+    EXPECT_EQ(doc.m_solverReport.m_strTime.GetLength(), 8);
+    EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_MESH_BUILT)));
+    EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_STARTED)));
+    EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED)));
+    EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_DB_SAVED)));
+    EXPECT_FALSE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_INPUT_OK)));
+    EXPECT_TRUE(doc.boxes.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder.File("coax.orz")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("Result_Time_Electro.txt")));
+    for (double r : {1.25, 1.5, 2.0, 2.5})
+    {
+        double value = 0.0;
+        ASSERT_NE(doc.m_pSoltrane->GetValue(0, r * std::cos(0.3), r * std::sin(0.3), value), 0) << r;
+        EXPECT_NEAR(value, std::log(3.0 / r) / std::log(3.0), 0.01) << r;
+    }
+}
+
+TEST_F(Solving, CancelledAdaptiveSolveKeepsItsSolutionAndPasses)
+{
+    SolvingDoc doc;
+    doc.path = folder.File("coax.orx");
+    doc.cancel = 1;
+    doc.saveResults = 0;
+    MakeCoax(doc.m_projectData, 0);
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc.m_projectData.m_SolverData.m_AdaptiveData;
+    adaptive.m_nAdaptiveSolver = 1;
+    adaptive.m_dMaxErrorPercent = 1e-6;
+    doc.BuildMesh();
+    ASSERT_GT(doc.m_nTaskState, 0);
+    doc.lines.clear();
+    EXPECT_EQ(doc.Solve(), 1);
+    EXPECT_EQ(doc.started, 11); // a task exists: stage 1; adaptive: iteration 1
+    EXPECT_EQ(doc.m_solverReport.m_nResult, 3);
+    EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED) + SolvingDoc::Id(IDS_SOLVE_CANCELLED)));
+    EXPECT_FALSE(doc.HasLine(SolvingDoc::Id(IDS_DB_SAVED)));
+    EXPECT_FALSE(doc.m_solverReport.m_Elements.empty());
+    EXPECT_EQ(doc.m_solverReport.m_Elements.size(), doc.m_solverReport.m_ErrorEstimates.size());
+    EXPECT_EQ(doc.m_solverReport.m_nAdaptiveSolver, 1);
+    EXPECT_EQ(doc.m_solverReport.m_nMaxElements, adaptive.m_nMaxElements);
+}
+
+TEST_F(Solving, MeshBuiltTwiceGivesTheSameCountsAndRefinementsFollowTheSelection)
+{
+    SolvingDoc doc;
+    MakeCoax(doc.m_projectData, 0);
+    doc.BuildMesh();
+    ASSERT_EQ(doc.m_nMeshState, 1);
+    const size_t elements = doc.m_mesh.m_Elements.size();
+    const size_t nodes = doc.m_mesh.m_Nodes.size();
+    doc.m_refinedElements = {1, 2};
+    doc.BuildMesh();
+    EXPECT_EQ(doc.m_mesh.m_Elements.size(), elements);
+    EXPECT_EQ(doc.m_mesh.m_Nodes.size(), nodes);
+
+    // Three selected elements of one region (and numbers outside the mesh) refine that region once.
+    const int region = doc.m_mesh.m_Elements[0]->Region->GetNumber();
+    std::vector<int> same;
+    for (const CFEMElement* element : doc.m_mesh.m_Elements)
+        if (element->Region->GetNumber() == region && same.size() < 3)
+            same.push_back(element->GetNumber());
+    ASSERT_EQ(same.size(), 3u);
+    same.push_back(0);
+    same.push_back(static_cast<int>(elements) + 7);
+    SolvingDoc once;
+    MakeCoax(once.m_projectData, 0);
+    once.BuildMesh();
+    std::vector<int> regions{region};
+    ASSERT_EQ(once.m_pSoltrane->RefineRegionsElements(&regions), 1);
+    CFEMMeshExportData expected;
+    once.m_pSoltrane->GetMesh(&expected);
+
+    doc.m_refinedElements = same;
+    doc.RefineSelectedRegions();
+    EXPECT_EQ(doc.m_mesh.m_Elements.size(), expected.m_Elements.size());
+    EXPECT_GT(doc.m_mesh.m_Elements.size(), elements);
+    EXPECT_TRUE(doc.m_refinedElements.empty());
+    EXPECT_EQ(doc.m_meshReport.m_nElements, static_cast<int>(expected.m_Elements.size()));
+    EXPECT_GT(doc.m_nTaskState, 0);
+    EXPECT_TRUE(doc.boxes.empty());
+
+    const size_t before = doc.m_mesh.m_Elements.size();
+    doc.RefineMesh();
+    EXPECT_EQ(doc.m_mesh.m_Elements.size(), 4 * before);
+    EXPECT_EQ(doc.views.back(), 2);
+
+    doc.m_refinedElements = {1};
+    doc.RefineSelectedElements();
+    EXPECT_GT(doc.m_mesh.m_Elements.size(), 4 * before);
+    EXPECT_TRUE(doc.boxes.empty());
+}
+
+TEST_F(Solving, RefiningWithoutAMeshOnlySwitchesToTheMeshView)
+{
+    SolvingDoc doc;
+    MakeCoax(doc.m_projectData, 0);
+    doc.RefineMesh();
+    doc.m_refinedElements = {1};
+    doc.RefineSelectedElements();
+    doc.RefineSelectedRegions();
+    EXPECT_EQ(doc.views, std::vector<int>{2});
+    EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
+    EXPECT_EQ(doc.m_refinedElements, std::vector<int>{1});
+    EXPECT_TRUE(doc.boxes.empty());
+}
+
+TEST_F(Solving, MeshFailuresAreReportedWithTheLimitTheMeshBuildSets)
+{
+    SolvingDoc doc;
+    MakeCoax(doc.m_projectData, 0);
+    doc.BuildMesh();
+    ASSERT_EQ(doc.m_projectData.m_MeshPropertyData.m_nMaxElements, 50000);
+    const struct
+    {
+        int meshState;
+        std::string text;
+        int icon;
+    } cases[] = {{-1, "limit 50000", 12}, {0, SolvingDoc::Id(IDS_SOLVE_MESH_FAILED), 12},
+                 {-4, SolvingDoc::Id(IDS_SOLVE_MESH_FAILED), 12}};
+    for (const auto& c : cases)
+    {
+        doc.lines.clear();
+        doc.boxes.clear();
+        doc.m_nTaskState = 0;
+        doc.m_nMeshState = c.meshState;
+        doc.ReportMeshResult();
+        EXPECT_EQ(doc.boxes, std::vector<std::string>{c.text}) << c.meshState;
+        EXPECT_EQ(doc.lines, (std::vector<std::pair<std::string, int>>{{c.text, c.icon}})) << c.meshState;
+    }
+    // With a task nothing is reported.
+    doc.boxes.clear();
+    doc.m_nTaskState = 1;
+    doc.ReportMeshResult();
+    EXPECT_TRUE(doc.boxes.empty());
+}
+
+TEST_F(Solving, ASolvedProjectReadBackBringsItsMeshAndSolution)
+{
+    SolvingDoc doc;
+    doc.path = folder.File("coax.orx");
+    MakeCoax(doc.m_projectData, 0);
+    ASSERT_EQ(doc.WriteProjectFile(doc.path.c_str()), COrvantaDocData::writeDone);
+    doc.BuildMesh();
+    ASSERT_EQ(doc.Solve(), 1);
+    const size_t elements = doc.m_mesh.m_Elements.size();
+    std::filesystem::copy_file(doc.path, folder.File("copy.orx"));
+    std::filesystem::copy_file(folder.File("coax.orz"), folder.File("copy.orz"));
+    ASSERT_EQ(doc.ReadProjectFile(folder.File("copy.orx").c_str()), COrvantaDocData::readDone);
+    EXPECT_EQ(doc.m_nResultsLoadStatus, 0);
+    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_EQ(doc.m_nMeshState, 1);
+    EXPECT_EQ(doc.m_mesh.m_Elements.size(), elements);
+    double value = 0.0;
+    ASSERT_NE(doc.m_pSoltrane->GetValue(0, 2.0, 0.0, value), 0);
+    EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01);
+}

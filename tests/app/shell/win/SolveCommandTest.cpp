@@ -1,0 +1,246 @@
+// Meshing, checking and solving a project from the program's commands: the
+// output lines, the progress window, cancelling an adaptive solve from it, the
+// stored results read back on opening, and the enabling of the commands.
+#include "MainFrm.h"
+
+#include "OrvantaApp.h"
+#include "OrvantaDoc.h"
+#include "OrvantaResource.h"
+#include "OrvantaView.h"
+#include "ShellWinSupport.h"
+#include "TempFolder.h"
+#include "WinTestSupport.h"
+
+#include "DialogHarness.h"
+#include "FEMInterfaceGlobalUnitsData.h"
+#include "FEMInterfaceProjectPropertyData.h"
+#include "FEMInterfaceTaskData.h"
+#include "Fixtures.h"
+#include "Soltrane.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using harness::BoxCapture;
+
+namespace {
+
+struct Found
+{
+    DWORD uiThread;
+    HWND wnd;
+};
+
+BOOL CALLBACK FindProgress(HWND wnd, LPARAM param)
+{
+    Found* found = reinterpret_cast<Found*>(param);
+    char title[256] = {};
+    if (::GetWindowThreadProcessId(wnd, nullptr) == found->uiThread || !::IsWindowVisible(wnd))
+        return TRUE;
+    ::GetWindowTextA(wnd, title, sizeof title);
+    if (std::string(title).rfind(Text(IDS_SOLVE_PROGRESS_TITLE), 0) == 0)
+    {
+        found->wnd = wnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+class SolveCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(resources.Loaded());
+        app.SetAppName("Orvanta");
+        app.m_nLoadResults = 1;
+        app.m_nSaveResults = 1;
+        app.m_pDefaultProjectProperties = &defaultProperties;
+        app.m_pDefaultTask = &defaultTask;
+        app.m_pDefaultUnits = &defaultUnits;
+        docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvantaDoc), RUNTIME_CLASS(CMainFrame),
+                                             RUNTIME_CLASS(COrvantaView));
+        app.AddDocTemplate(docTemplate);
+        ASSERT_NE(docTemplate->OpenDocumentFile(nullptr), nullptr);
+        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        doc = frame->GetOrvantaDocument();
+        ASSERT_NE(doc, nullptr);
+        app.m_bStarted = 1;
+    }
+    void TearDown() override
+    {
+        app.m_pDefaultProjectProperties = nullptr;
+        app.m_pDefaultTask = nullptr;
+        app.m_pDefaultUnits = nullptr;
+        if (frame && ::IsWindow(frame->GetSafeHwnd()))
+        {
+            doc->SetModifiedFlag(FALSE);
+            frame->DestroyWindow();
+        }
+        PumpWaiting();
+    }
+
+    std::vector<std::string> OutputTexts() const
+    {
+        std::vector<std::string> texts;
+        CListCtrl& list = frame->m_wndOutputBar.m_wndList;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            texts.push_back(static_cast<LPCSTR>(list.GetItemText(i, 2)));
+        return texts;
+    }
+    bool HasLine(const std::string& text) const
+    {
+        for (const std::string& line : OutputTexts())
+            if (line == text)
+                return true;
+        return false;
+    }
+    std::string OpenCoax()
+    {
+        const std::string path = folder.File("coax.orx");
+        {
+            std::ifstream in(FixturePath("shell/coax-solve.orx"), std::ios::binary);
+            std::ofstream(path, std::ios::binary) << in.rdbuf();
+        }
+        EXPECT_EQ(app.OpenDocumentFile(path.c_str()), doc);
+        return path;
+    }
+
+    EnglishResources resources;
+    CFEMInterfaceProjectPropertyData defaultProperties;
+    CFEMInterfaceTaskData defaultTask;
+    CFEMInterfaceGlobalUnitsData defaultUnits{1};
+    COrvantaApp app;
+    TempFolder folder; // the current folder: the solver writes its timings there
+    CSingleDocTemplate* docTemplate = nullptr;
+    CMainFrame* frame = nullptr;
+    COrvantaDoc* doc = nullptr;
+};
+
+} // namespace
+
+TEST_F(SolveCommands, MeshAndSolveFromTheMenuReportAndStoreTheResult)
+{
+    EXPECT_FALSE(Enabled(*doc, ID_SOLVE));
+    EXPECT_FALSE(Enabled(*doc, ID_MESH_BUILD));
+    const std::string path = OpenCoax();
+    EXPECT_TRUE(Enabled(*doc, ID_SOLVE));
+    EXPECT_TRUE(Enabled(*doc, ID_CHECK_INPUT));
+    EXPECT_TRUE(Enabled(*doc, ID_MESH_BUILD));
+    EXPECT_FALSE(Enabled(*doc, ID_MESH_REFINE));
+
+    BoxCapture boxes;
+    frame->SendMessage(WM_COMMAND, ID_MESH_BUILD);
+    EXPECT_EQ(frame->m_nCurrentView, 2);
+    EXPECT_TRUE(HasLine(Text(IDS_SOLVE_MESH_BUILT)));
+    EXPECT_EQ(doc->m_nMeshState, 1);
+    const size_t elements = doc->m_mesh.m_Elements.size();
+    EXPECT_GT(elements, 0u);
+    EXPECT_EQ(doc->m_meshReport.m_nElements, static_cast<int>(elements));
+    EXPECT_TRUE(Enabled(*doc, ID_MESH_REFINE));
+    EXPECT_FALSE(Enabled(*doc, ID_MESH_REFINE_ELEMENTS));
+
+    frame->SendMessage(WM_COMMAND, ID_SOLVE);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(doc->m_bSolved, 1);
+    EXPECT_EQ(doc->m_solverReport.m_nResult, 0);
+    EXPECT_TRUE(HasLine(Text(IDS_SOLVE_STARTED)));
+    EXPECT_TRUE(HasLine(Text(IDS_SOLVE_FINISHED)));
+    EXPECT_TRUE(HasLine(Text(IDS_DB_SAVED)));
+    EXPECT_FALSE(HasLine(Text(IDS_SOLVE_INPUT_OK)));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("Result_Time_Electro.txt")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("coax.orz")));
+    CString caption;
+    frame->m_wndCaptionBar.GetWindowText(caption);
+    EXPECT_EQ(std::string(caption), Text(IDS_CAPTION_HINT));
+
+    // The project and its database opened elsewhere bring the stored solution.
+    // (Opened from the field view: opening while another view is current fails in the frame.)
+    const std::string copy = folder.File("copy.orx");
+    std::filesystem::copy_file(path, copy);
+    std::filesystem::copy_file(folder.File("coax.orz"), folder.File("copy.orz"));
+    frame->ShowFieldView();
+    doc->SetModifiedFlag(FALSE);
+    EXPECT_EQ(app.OpenDocumentFile(copy.c_str()), doc);
+    EXPECT_EQ(doc->m_nResultsLoadStatus, 0);
+    EXPECT_EQ(doc->m_bSolved, 1);
+    EXPECT_EQ(doc->m_nMeshState, 1);
+    EXPECT_GT(doc->m_mesh.m_Elements.size(), 0u);
+}
+
+TEST_F(SolveCommands, CancelInTheProgressWindowStopsAnAdaptiveSolveAndTheProgramGoesOn)
+{
+    OpenCoax();
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc->m_projectData.m_SolverData.m_AdaptiveData;
+    adaptive.m_nAdaptiveSolver = 1;
+    adaptive.m_dMaxErrorPercent = 1e-9;
+    adaptive.m_nMaxElements = 2000000;
+    adaptive.m_nMaxIterations = 60;
+    app.m_nSaveResults = 0;
+
+    // A user presses Cancel as soon as the window shows.
+    std::atomic<int> pressed{0};
+    const DWORD uiThread = ::GetCurrentThreadId();
+    std::thread user([&] {
+        for (int i = 0; i < 60000 && !pressed; ++i)
+        {
+            Found found{uiThread, nullptr};
+            ::EnumWindows(FindProgress, reinterpret_cast<LPARAM>(&found));
+            if (found.wnd && ::PostMessageA(found.wnd, WM_COMMAND, IDC_SOLVE_PROGRESS_CANCEL, 0))
+                pressed = 1;
+            else
+                ::Sleep(1);
+        }
+    });
+    BoxCapture boxes;
+    frame->SendMessage(WM_COMMAND, ID_SOLVE);
+    user.join();
+    ASSERT_EQ(pressed.load(), 1);
+    EXPECT_EQ(doc->m_solverReport.m_nResult, 3);
+    EXPECT_EQ(doc->m_bSolved, 1);
+    EXPECT_FALSE(doc->m_solverReport.m_Elements.empty());
+    EXPECT_EQ(OutputTexts().back(), Text(IDS_SOLVE_FINISHED) + Text(IDS_SOLVE_CANCELLED));
+    EXPECT_EQ(boxes.Count(), 0u);
+
+    // Still usable: the mesh is built again and refined as a whole.
+    frame->SendMessage(WM_COMMAND, ID_MESH_BUILD);
+    const size_t elements = doc->m_mesh.m_Elements.size();
+    ASSERT_GT(elements, 0u);
+    frame->SendMessage(WM_COMMAND, ID_MESH_REFINE);
+    EXPECT_EQ(doc->m_mesh.m_Elements.size(), 4 * elements);
+    EXPECT_EQ(doc->m_bSolved, 0);
+}
+
+TEST_F(SolveCommands, CheckInputAnnouncesAPassAndAFailedCheckShowsItsMessage)
+{
+    OpenCoax();
+    {
+        BoxCapture boxes;
+        frame->SendMessage(WM_COMMAND, ID_CHECK_INPUT);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, BoxCapture::Prompt(IDS_SOLVE_INPUT_OK));
+        EXPECT_EQ(OutputTexts().back(), Text(IDS_SOLVE_INPUT_OK));
+    }
+    // Without its subdomain a closed curve is reported and the field view shows it.
+    frame->ShowMeshView();
+    doc->m_projectData.m_SubdomainData[1]->m_strLabel = "";
+    {
+        BoxCapture boxes;
+        frame->SendMessage(WM_COMMAND, ID_SOLVE);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, BoxCapture::Prompt(IDS_SOLVE_NO_SUBDOMAIN));
+        EXPECT_EQ(OutputTexts().back(), Text(IDS_SOLVE_NO_SUBDOMAIN));
+        EXPECT_EQ(frame->m_nCurrentView, 1);
+        EXPECT_EQ(doc->m_unassignedSubdomains, std::vector<int>{doc->m_projectData.m_SubdomainData[1]->m_nNumber});
+        EXPECT_EQ(doc->m_bSolved, 0);
+        EXPECT_EQ(doc->m_nMeshState, 0);
+    }
+}
