@@ -322,6 +322,16 @@ void COGLView::OnDraw(CDC* pDC)
     ReleaseCurrent(made);
 }
 
+void COGLView::RenderOffScreen()
+{
+    if (!m_hRC)
+        return;
+    const int made = MakeCurrent();
+    if (wglGetCurrentContext() == m_hRC)
+        RenderFrame(0);
+    ReleaseCurrent(made);
+}
+
 void COGLView::DrawScene()
 {
 }

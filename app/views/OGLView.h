@@ -89,6 +89,8 @@ public:
     BOOL SaveFigure(LPCSTR lpszPathName) override;
     int SaveFigureAs();
     HBITMAP RenderToBitmap() override;
+    // Draws one frame into the back buffer without showing it.
+    void RenderOffScreen();
     // Redraws the window and keeps its copy for printing.
     void SnapshotWindow();
 
