@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #ifndef GL_BGRA_EXT
 #define GL_BGRA_EXT 0x80E1
@@ -105,7 +107,7 @@ BEGIN_MESSAGE_MAP(COGLView, CBlankView)
 END_MESSAGE_MAP()
 
 COGLView::COGLView()
-    : m_hDC(nullptr), m_hRC(nullptr), m_nMouseMode(0), m_nPrevMouseMode(0), m_nFontHeight(16), m_nFontBase(0),
+    : m_hSurface(nullptr), m_nSurfaceWidth(0), m_nSurfaceHeight(0), m_hDC(nullptr), m_hRC(nullptr), m_nMouseMode(0), m_nPrevMouseMode(0), m_nFontHeight(16), m_nFontBase(0),
       m_dLeft(-6.25), m_dRight(6.25), m_dBottom(-6.25), m_dTop(6.25), m_dMinX(-5), m_dMaxX(5), m_dMinY(-5),
       m_dMaxY(5), m_dMarginX(0), m_dMarginY(0), m_dFirstTickX(0), m_dLastTickX(0), m_dFirstTickY(0),
       m_dLastTickY(0), m_dPlotMinX(-5), m_dPlotMaxX(5), m_dPlotMinY(-5), m_dPlotMaxY(5), m_dStepX(1), m_dStepY(1),
@@ -141,11 +143,27 @@ COGLView::~COGLView()
 
 // ---- context -------------------------------------------------------------
 
+BOOL COGLView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    // A DC of its own: the one taken at creation follows the window's later size
+    // (a common DC keeps the empty visible region of a window created at size 0).
+    if (!cs.lpszClass)
+        cs.lpszClass = AfxRegisterWndClass(CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                           ::LoadCursor(nullptr, IDC_ARROW), nullptr);
+    cs.style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    return CBlankView::PreCreateWindow(cs);
+}
+
 int COGLView::OnCreate(LPCREATESTRUCT lpcs)
 {
     if (CBlankView::OnCreate(lpcs) == -1)
         return -1;
-    m_hDC = ::GetDC(m_hWnd);
+    // The surface is at least as large as the screen, so that resizing the view
+    // seldom needs a new one (a hidden window's drawable keeps its first size).
+    m_nSurfaceWidth = std::max(lpcs->cx, ::GetSystemMetrics(SM_CXSCREEN));
+    m_nSurfaceHeight = std::max(lpcs->cy, ::GetSystemMetrics(SM_CYSCREEN));
+    m_hSurface = CreateSurface(m_nSurfaceWidth, m_nSurfaceHeight);
+    m_hDC = m_hSurface ? ::GetDC(m_hSurface) : nullptr;
     SetupPixelFormat();
     CreateGLContext();
     CreateBitmapFont("Courier New", 16);
@@ -162,9 +180,60 @@ void COGLView::OnDestroy()
         wglDeleteContext(m_hRC);
     m_hRC = nullptr;
     if (m_hDC)
-        ::ReleaseDC(m_hWnd, m_hDC);
+        ::ReleaseDC(m_hSurface, m_hDC);
     m_hDC = nullptr;
+    if (m_hSurface)
+        ::DestroyWindow(m_hSurface);
+    m_hSurface = nullptr;
     m_nFontBase = 0;
+}
+
+void COGLView::GrowSurface(int width, int height)
+{
+    // A new, larger surface of the same pixel format serves the same context.
+    HWND surface = CreateSurface(width, height);
+    HDC dc = surface ? ::GetDC(surface) : nullptr;
+    PIXELFORMATDESCRIPTOR pfd = {};
+    const int format = m_hDC ? ::GetPixelFormat(m_hDC) : 0;
+    if (!dc || format <= 0 || !::DescribePixelFormat(dc, format, sizeof(pfd), &pfd) ||
+        !::SetPixelFormat(dc, format, &pfd))
+    {
+        if (dc)
+            ::ReleaseDC(surface, dc);
+        if (surface)
+            ::DestroyWindow(surface);
+        return;
+    }
+    if (wglGetCurrentContext() == m_hRC)
+        wglMakeCurrent(nullptr, nullptr);
+    ::ReleaseDC(m_hSurface, m_hDC);
+    ::DestroyWindow(m_hSurface);
+    m_hSurface = surface;
+    m_hDC = dc;
+    m_nSurfaceWidth = width;
+    m_nSurfaceHeight = height;
+}
+
+HWND COGLView::CreateSurface(int width, int height)
+{
+    // OpenGL draws into a window that is never shown, of the view's client size; each
+    // frame is read back and put onto the view through GDI. Under Wine the drawable of a
+    // shown child window covers the view and never shows the frames drawn into it,
+    // while hidden windows render and read back reliably.
+    static const char* const kClass = "OrvantaGLSurface";
+    WNDCLASSA wc = {};
+    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    if (!::GetClassInfoA(instance, kClass, &wc))
+    {
+        wc.style = CS_OWNDC;
+        wc.lpfnWndProc = ::DefWindowProcA;
+        wc.hInstance = instance;
+        wc.lpszClassName = kClass;
+        if (!::RegisterClassA(&wc))
+            return nullptr;
+    }
+    return ::CreateWindowExA(WS_EX_TOOLWINDOW, kClass, "", WS_POPUP | WS_DISABLED, 0, 0, std::max(width, 1),
+                             std::max(height, 1), nullptr, nullptr, instance, nullptr);
 }
 
 int COGLView::SetupPixelFormat()
@@ -318,7 +387,68 @@ void COGLView::OnDraw(CDC* pDC)
     if (!m_hRC)
         return;
     const int made = MakeCurrent();
-    RenderFrame(1);
+    if (wglGetCurrentContext() != m_hRC)
+        return;
+    RenderFrame(0);
+    // The frame drawn in the surface goes onto the view through GDI.
+    std::vector<unsigned char> rows;
+    int w = 0, h = 0;
+    const int read = ReadBackBuffer(rows, w, h);
+    if (read && pDC)
+    {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        ::SetDIBitsToDevice(pDC->GetSafeHdc(), 0, 0, static_cast<DWORD>(w), static_cast<DWORD>(h), 0, 0, 0,
+                            static_cast<UINT>(h), rows.data(), &info, DIB_RGB_COLORS);
+    }
+    ReleaseCurrent(made);
+}
+
+int COGLView::ReadBackBuffer(std::vector<unsigned char>& rows, int& width, int& height)
+{
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    width = viewport[2], height = viewport[3];
+    if (width <= 0 || height <= 0)
+        return 0;
+    const size_t stride = static_cast<size_t>(width) * 4, size = stride * static_cast<size_t>(height);
+    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(size));
+    if (!pixels)
+        return 0;
+    try
+    {
+        rows.assign(size, 0);
+    }
+    catch (const std::bad_alloc&)
+    {
+        std::free(pixels);
+        return 0;
+    }
+    std::memset(pixels, 0, size);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels);
+    // OpenGL's bottom row becomes the first.
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rows.data() + stride * static_cast<size_t>(height - 1 - y), pixels + stride * static_cast<size_t>(y),
+                    stride);
+    std::free(pixels);
+    return 1;
+}
+
+void COGLView::RenderOffScreen()
+{
+    if (!m_hRC)
+        return;
+    const int made = MakeCurrent();
+    if (wglGetCurrentContext() == m_hRC)
+        RenderFrame(0);
     ReleaseCurrent(made);
 }
 
@@ -444,6 +574,8 @@ void COGLView::SetupModelProjection()
 void COGLView::OnSize(UINT nType, int cx, int cy)
 {
     CBlankView::OnSize(nType, cx, cy);
+    if (m_hSurface && (cx > m_nSurfaceWidth || cy > m_nSurfaceHeight))
+        GrowSurface(std::max(cx, m_nSurfaceWidth), std::max(cy, m_nSurfaceHeight));
     const double scale = m_dScale, ox = m_dOffsetX, oy = m_dOffsetY;
     FitToExtents();
     m_dScale = scale, m_dOffsetX = ox, m_dOffsetY = oy;
@@ -1176,27 +1308,9 @@ HBITMAP COGLView::CaptureBitmap()
     m_crMargin = RGB(255, 255, 255);
     RenderFrame(0);
     m_crMargin = margin;
-    GLint viewport[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const int w = viewport[2], h = viewport[3];
-    HBITMAP bitmap = nullptr;
-    const size_t size = static_cast<size_t>(w > 0 ? w : 0) * static_cast<size_t>(h > 0 ? h : 0) * 4;
-    unsigned char* pixels = size ? static_cast<unsigned char*>(std::malloc(size)) : nullptr;
-    unsigned char* rows = size ? static_cast<unsigned char*>(std::malloc(size)) : nullptr;
-    if (pixels && rows)
-    {
-        std::memset(pixels, 0, size);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, w, h, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels);
-        const size_t stride = static_cast<size_t>(w) * 4;
-        for (int y = 0; y < h; ++y)
-            std::memcpy(rows + stride * (h - 1 - y), pixels + stride * y, stride);
-        bitmap = ::CreateBitmap(w, h, 1, 32, rows);
-    }
-    std::free(pixels);
-    std::free(rows);
+    std::vector<unsigned char> rows;
+    int w = 0, h = 0;
+    HBITMAP bitmap = ReadBackBuffer(rows, w, h) ? ::CreateBitmap(w, h, 1, 32, rows.data()) : nullptr;
     ::SwapBuffers(m_hDC);
     ReleaseCurrent(made);
     return bitmap;

@@ -89,6 +89,8 @@ public:
     BOOL SaveFigure(LPCSTR lpszPathName) override;
     int SaveFigureAs();
     HBITMAP RenderToBitmap() override;
+    // Draws one frame into the back buffer without showing it.
+    void RenderOffScreen();
     // Redraws the window and keeps its copy for printing.
     void SnapshotWindow();
 
@@ -99,6 +101,8 @@ public:
     void SetMouseMode(int mode);
     int HasContext() const { return m_hRC != nullptr; }
 
+    HWND m_hSurface;
+    int m_nSurfaceWidth, m_nSurfaceHeight;
     HDC m_hDC;
     HGLRC m_hRC;
     int m_nMouseMode;
@@ -126,6 +130,9 @@ public:
     int m_bModelChanged;
 
 protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    static HWND CreateSurface(int width, int height);
+    void GrowSurface(int width, int height);
     int SetupPixelFormat();
     int CreateGLContext();
     void InitGL();
@@ -133,6 +140,8 @@ protected:
     void DrawAxes();
     void DrawGrid();
     void RenderFrame(int swap);
+    // The back buffer's pixels, top row first, BGRA; 0 without a viewport or memory.
+    int ReadBackBuffer(std::vector<unsigned char>& rows, int& width, int& height);
     int ClientSize(int& width, int& height) const;
     void ShowModeCursor();
     void SetupModelProjection();

@@ -10,6 +10,7 @@
 #include "OrvantaView.h"
 
 #include "BlankView.h"
+#include "OGLView.h"
 
 #include "FEMInterfaceTreeData.h"
 
@@ -303,6 +304,8 @@ void CMainFrame::ShowView(int nIndex)
 {
     if (m_nCurrentView == nIndex)
         return;
+    if (nIndex <= viewSurfacePlot)
+        SaveViewState();
     if ((nIndex == viewMesh || nIndex == viewLinePlot) && m_nCurrentView == viewSurfacePlot)
         m_bLegendVisibleForPlots = IsShown(m_wndLegendBar);
     if (nIndex == viewSurfacePlot)
@@ -366,6 +369,7 @@ void CMainFrame::ActivateViewByIndex(int nIndex)
     SetActiveView(next, TRUE);
     OnUpdateFrameTitle(TRUE);
     RecalcLayout();
+    RestoreViewState(nIndex);
     next->UpdateWindow();
     next->Invalidate(FALSE);
 }
@@ -742,8 +746,23 @@ CWnd* CMainFrame::CreateFigureParent()
     return parent;
 }
 
+void CMainFrame::SaveViewState()
+{
+    COGLView* view = dynamic_cast<COGLView*>(GetActiveView());
+    if (view && m_nCurrentView >= viewField && m_nCurrentView <= viewSurfacePlot)
+        view->GetViewState(m_viewStates[m_nCurrentView - 1]);
+}
+
+void CMainFrame::RestoreViewState(int nIndex)
+{
+    COGLView* view = nIndex >= viewField && nIndex <= viewSurfacePlot ? dynamic_cast<COGLView*>(m_pViews[nIndex - 1])
+                                                                       : nullptr;
+    if (view)
+        view->SetViewState(m_viewStates[nIndex - 1]);
+}
+
 int CMainFrame::RenderFigure(CBlankView* pView, CWnd* pParent, LPCSTR lpszPathName, int nWidth, int nHeight,
-                             int bHidden)
+                             int bHidden, int bUseWindow, double x1, double y1, double x2, double y2)
 {
     COrvantaDoc* doc = GetOrvantaDocument();
     if (doc && !doc->HasView(pView))
@@ -759,6 +778,13 @@ int CMainFrame::RenderFigure(CBlankView* pView, CWnd* pParent, LPCSTR lpszPathNa
         CRect rect;
         pView->GetWindowRect(&rect);
         pParent->SetWindowPos(&CWnd::wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
+    }
+    if (COGLView* gl = dynamic_cast<COGLView*>(pView))
+    {
+        // One frame sets the extents and the axes margins that the zoom window needs.
+        gl->RenderOffScreen();
+        if (bUseWindow == 1)
+            gl->ZoomToWindow(x1, y1, x2, y2, 1);
     }
     const CString path = lpszPathName ? lpszPathName : "";
     return path.IsEmpty() ? (pView->CopyFigure() ? 1 : 0) : (pView->SaveFigure(path) ? 1 : 0);
@@ -784,7 +810,7 @@ int CMainFrame::RenderViewToFile(int nKind, CWnd* pParent, LPCSTR lpszPathName, 
         if (view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, nWidth, nHeight), pParent,
                          AFX_IDW_PANE_FIRST, &context))
         {
-            result = RenderFigure(view, pParent, lpszPathName, nWidth, nHeight, bHidden);
+            result = RenderFigure(view, pParent, lpszPathName, nWidth, nHeight, bHidden, bUseWindow, x1, y1, x2, y2);
             if (COrvantaDoc* doc = GetOrvantaDocument())
                 doc->RemoveView(view);
             view->DestroyWindow(); // the view deletes itself
@@ -833,7 +859,7 @@ int CMainFrame::RenderSurfacePlotToFile(CWnd* pParent, CView* pView, LPCSTR lpsz
     {
         if (COrvantaDoc* doc = GetOrvantaDocument())
             doc->m_bPlotsChanged = 1;
-        result = RenderFigure(view, pParent, lpszPathName, nWidth, nHeight, bHidden);
+        result = RenderFigure(view, pParent, lpszPathName, nWidth, nHeight, bHidden, bUseWindow, x1, y1, x2, y2);
         if (own)
         {
             if (COrvantaDoc* doc = GetOrvantaDocument())

@@ -3,6 +3,7 @@
 #include "OrvWinDlg.h"
 
 #include "LegendBar.h"
+#include "OGLViewState.h"
 #include "OutputBar.h"
 #include "WorkspaceBar.h"
 
@@ -88,6 +89,7 @@ public:
     int m_nCurrentView;
     int m_bLegendVisibleForPlots;
     CView* m_pViews[5];
+    COGLViewState m_viewStates[3];
     int m_bCaptionBarCreated;
     CImageList m_workspaceImages;
 
@@ -105,7 +107,11 @@ public:
 protected:
     void ShowView(int nIndex);
     // Steps 5 to 8 of an off-screen figure: size, show, draw, write.
-    int RenderFigure(CBlankView* pView, CWnd* pParent, LPCSTR lpszPathName, int nWidth, int nHeight, int bHidden);
+    int RenderFigure(CBlankView* pView, CWnd* pParent, LPCSTR lpszPathName, int nWidth, int nHeight, int bHidden,
+                     int bUseWindow, double x1, double y1, double x2, double y2);
+    // The zoom of the field, mesh and result plot views, kept while the views are switched.
+    void SaveViewState();
+    void RestoreViewState(int nIndex);
     static CWnd* CreateFigureParent();
     void ActivateViewByIndex(int nIndex);
     CView* CreateViewByIndex(int nIndex, UINT nID);

@@ -304,6 +304,34 @@ TEST_F(OGLView, PrintingStretchesTheSnapshotAcrossThePageWidthKeepingTheAspect)
     EXPECT_EQ(view->m_Snapshot.GetWidth(), 0);
 }
 
+TEST_F(OGLView, TheScreenShowsTheFrameOfAViewCreatedEmptyAndSizedLater)
+{
+    // As the main frame makes its views: at size 0, sized by the layout afterwards.
+    ViewHost<COGLView> host(0, 0);
+    COGLView* view = host.view();
+    ASSERT_NE(view, nullptr);
+    host.parent().SetWindowPos(&CWnd::wndTopMost, 10, 10, 240, 180, SWP_SHOWWINDOW);
+    view->SetWindowPos(nullptr, 0, 0, 240, 180, SWP_NOZORDER);
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    PumpWaiting();
+    // What the screen shows there: the white page with the black frame of the axes.
+    CClientDC screen(nullptr);
+    CDC memory;
+    ASSERT_TRUE(memory.CreateCompatibleDC(&screen));
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen.GetSafeHdc(), 240, 180);
+    HGDIOBJ old = ::SelectObject(memory.GetSafeHdc(), bitmap);
+    CPoint origin(0, 0);
+    view->ClientToScreen(&origin);
+    ::BitBlt(memory.GetSafeHdc(), 0, 0, 240, 180, screen.GetSafeHdc(), origin.x, origin.y, SRCCOPY);
+    ::SelectObject(memory.GetSafeHdc(), old);
+    Pixels shown(bitmap);
+    ::DeleteObject(bitmap);
+    EXPECT_GT(shown.Count(RGB(0, 0, 0)), 100);
+    EXPECT_LT(shown.Count(RGB(0, 0, 0)), 240 * 180 / 4);
+    EXPECT_GT(shown.Count(RGB(255, 255, 255)) + shown.Count(view->m_crMargin), 240 * 180 / 2);
+}
+
 TEST_F(OGLView, HiddenWindowsRenderTheirFigures)
 {
     // Figures of hidden views are read from the back buffer of a window that is

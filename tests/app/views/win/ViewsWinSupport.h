@@ -158,7 +158,7 @@ inline void MakeCoaxDocument(COrvantaDoc& doc, double a, double b, bool solve)
     solver.SolveTask(&progress);
     solver.GetMesh(&doc.m_mesh);
     doc.m_projectData.m_MeshUnitsData = solver.GetGlobalUnits();
-    std::vector<double> levels = {0.2, 0.4, 0.6, 0.8};
+    std::vector<double> levels = {20, 40, 60, 80}; // per cent of the range
     doc.m_contourPlot.Initialize(0, false, levels);
     solver.GetContourPlot(&doc.m_contourPlot);
     doc.m_surfacePlot.m_Quantity = 0;
