@@ -202,6 +202,8 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
             app->m_nCmdShow = -1;
         }
         ActivateFrame(show);
+        // Activating may have switched (and destroyed) views: the one active now is told.
+        view = m_pViewActive;
         if (view)
             view->OnActivateView(TRUE, view, view);
     }

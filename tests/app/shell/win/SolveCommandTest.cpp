@@ -163,11 +163,9 @@ TEST_F(SolveCommands, MeshAndSolveFromTheMenuReportAndStoreTheResult)
     EXPECT_EQ(std::string(caption), Text(IDS_CAPTION_HINT));
 
     // The project and its database opened elsewhere bring the stored solution.
-    // (Opened from the field view: opening while another view is current fails in the frame.)
     const std::string copy = folder.File("copy.orx");
     std::filesystem::copy_file(path, copy);
     std::filesystem::copy_file(folder.File("coax.orz"), folder.File("copy.orz"));
-    frame->ShowFieldView();
     doc->SetModifiedFlag(FALSE);
     EXPECT_EQ(app.OpenDocumentFile(copy.c_str()), doc);
     EXPECT_EQ(doc->m_nResultsLoadStatus, 0);
@@ -254,4 +252,20 @@ TEST_F(SolveCommands, TheFramesLegendStartsWithTenStepsOfItsPaletteAndAlwaysOffe
     EXPECT_NE(legend.m_Entries[0].colour, legend.m_Entries[9].colour);
     EXPECT_TRUE(Enabled(frame->m_wndLegendBar, ID_SOLVE_LEGEND_COPY));
     EXPECT_TRUE(Enabled(frame->m_wndLegendBar, ID_SOLVE_LEGEND_SAVE));
+}
+
+// Opening a project while the mesh view is shown brings the field view back.
+TEST_F(SolveCommands, OpeningAProjectFromTheMeshViewShowsItsFieldView)
+{
+    OpenCoax();
+    frame->SendMessage(WM_COMMAND, ID_MESH_BUILD);
+    PumpWaiting();
+    EXPECT_EQ(CMainFrame::viewMesh, frame->m_nCurrentView);
+    doc->SetModifiedFlag(FALSE);
+    const std::string other = folder.File("other.orx");
+    std::filesystem::copy_file(FixturePath("shell/coax-solve.orx"), other);
+    EXPECT_EQ(app.OpenDocumentFile(other.c_str()), doc);
+    PumpWaiting();
+    EXPECT_EQ(CMainFrame::viewField, frame->m_nCurrentView);
+    EXPECT_NE(nullptr, frame->GetActiveView());
 }
