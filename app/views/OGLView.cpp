@@ -6,6 +6,7 @@
 #include "FEMArcHelper.h"
 #include "FEMEdgeHelper.h"
 #include "FEMInterfaceAxesLimitPropPage.h"
+#include "FEMInterfacePropertySheet.h"
 #include "FEMInterfaceAxesSpacingPropPage.h"
 #include "FileDialogEx.h"
 #include "GeometryRubberBand.h"
@@ -1461,7 +1462,7 @@ void COGLView::OnToggleAxes()
 void COGLView::OnAxesSettings()
 {
     COrvantaDoc* doc = GetDocument();
-    CPropertySheet sheet(IDS_VIEWS_AXES_CAPTION, this);
+    CFEMInterfacePropertySheet sheet(IDS_VIEWS_AXES_CAPTION);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     CFEMInterfaceAxesLimitPropPage limits;
     CFEMInterfaceAxesSpacingPropPage spacing;

@@ -4,12 +4,17 @@
 #include "OGLView.h"
 
 #include "OrvantaResource.h"
+#include "DialogHarness.h"
+#include "PellwickResource.h"
 #include "ViewsWinSupport.h"
 #include "WinTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include <commctrl.h>
 
 namespace {
 
@@ -347,4 +352,59 @@ TEST_F(OGLView, HiddenWindowsRenderTheirFigures)
     ASSERT_EQ(figure.height, 120);
     EXPECT_GT(figure.Count(RGB(0, 0, 0)), 100);
     EXPECT_GT(figure.Count(RGB(255, 255, 255)), 160 * 120 / 2);
+}
+
+// The axes command opens the two axes pages in the library's sheet; limits typed
+// there become the visible window, Cancel changes nothing.
+TEST_F(OGLView, AxesSheetSetsTheVisibleWindowOnOkOnly)
+{
+    // The pages come from Pellwick's language library, as the program chains it.
+    HMODULE language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(language, nullptr);
+    CDynLinkLibrary* pellwick = nullptr;
+    for (CDynLinkLibrary* library = AfxGetModuleState()->m_libraryList; library; library = library->m_pNextDLL)
+        if (library->m_hModule == ::GetModuleHandleA("Pellwick.dll"))
+            pellwick = library;
+    ASSERT_NE(pellwick, nullptr);
+    const HINSTANCE own = pellwick->m_hResource;
+    pellwick->m_hResource = language;
+
+    ViewHost<COGLView> host(300, 300);
+    COGLView* view = host.view();
+    ASSERT_NE(view, nullptr);
+    view->ZoomToWindow(0, 0, 10, 10, 0);
+    const double scale = view->m_dScale;
+    std::string caption;
+    int pages = 0;
+    harness::ModalScript script({[&](CWnd* pSheet) {
+                                     harness::SheetDriver sheet(pSheet);
+                                     char text[64] = "";
+                                     ::GetWindowTextA(sheet.Handle(), text, sizeof(text));
+                                     caption = text;
+                                     HWND tab = reinterpret_cast<HWND>(
+                                         ::SendMessageA(sheet.Handle(), PSM_GETTABCONTROL, 0, 0));
+                                     pages = tab ? TabCtrl_GetItemCount(tab) : 0;
+                                     sheet.Cancel();
+                                 },
+                                 [&](CWnd* pSheet) {
+                                     harness::SheetDriver sheet(pSheet);
+                                     harness::DialogDriver page = sheet.Page();
+                                     page.SetText(IDC_LIMIT_MIN_X, "2");
+                                     page.SetText(IDC_LIMIT_MAX_X, "6");
+                                     page.SetText(IDC_LIMIT_MIN_Y, "2");
+                                     page.SetText(IDC_LIMIT_MAX_Y, "6");
+                                     sheet.Ok();
+                                 }});
+    view->SendMessage(WM_COMMAND, ID_VIEWS_AXES_SETTINGS);
+    EXPECT_EQ("Axes", caption);
+    EXPECT_EQ(2, pages);
+    EXPECT_DOUBLE_EQ(scale, view->m_dScale);
+    view->SendMessage(WM_COMMAND, ID_VIEWS_AXES_SETTINGS);
+    EXPECT_EQ(2, script.Opened());
+    const CGeometryRect visible = view->GetVisibleRect();
+    EXPECT_NEAR((visible.GetLeft() + visible.GetRight()) / 2, 4, 1e-9);
+    EXPECT_NEAR((visible.GetBottom() + visible.GetTop()) / 2, 4, 1e-9);
+    EXPECT_GT(view->m_dScale, scale);
+    pellwick->m_hResource = own;
+    ::FreeLibrary(language);
 }
