@@ -74,6 +74,13 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGPFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR2, OnUpdateToggleToolBar2)
     ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR3, OnUpdateToggleToolBar3)
     ON_UPDATE_COMMAND_UI(ID_VIEW_CAPTIONBAR, OnUpdateToggleCaptionBar)
+    // -- geometry editing and DXF export
+    // -- settings sheets and plots
+    // -- record commands
+    // -- switches and options
+    // -- capacitance analysis
+    // -- report output
+    // -- undo drop-downs and automation
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()

@@ -149,5 +149,12 @@ protected:
     void OnUpdateToggleToolBar3(CCmdUI* pCmdUI);
     void OnUpdateToggleCaptionBar(CCmdUI* pCmdUI);
     void UpdateViewCommand(CCmdUI* pCmdUI, int nIndex);
+    // -- geometry editing and DXF export
+    // -- settings sheets and plots
+    // -- record commands
+    // -- switches and options
+    // -- capacitance analysis
+    // -- report output
+    // -- undo drop-downs and automation
     DECLARE_MESSAGE_MAP()
 };

@@ -85,6 +85,13 @@ BEGIN_MESSAGE_MAP(COrvantaApp, CWinApp)
     ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
     ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
     ON_COMMAND(ID_RESET_SETTINGS, OnResetSettings)
+    // -- geometry editing and DXF export
+    // -- settings sheets and plots
+    // -- record commands
+    // -- switches and options
+    // -- capacitance analysis
+    // -- report output
+    // -- undo drop-downs and automation
 END_MESSAGE_MAP()
 
 COrvantaApp::COrvantaApp()

@@ -70,6 +70,13 @@ protected:
     void OnAppAbout();
     void OnFileNew();
     void OnResetSettings();
+    // -- geometry editing and DXF export
+    // -- settings sheets and plots
+    // -- record commands
+    // -- switches and options
+    // -- capacitance analysis
+    // -- report output
+    // -- undo drop-downs and automation
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -44,6 +44,13 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditing)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSaveAs)
+    // -- geometry editing and DXF export
+    // -- settings sheets and plots
+    // -- record commands
+    // -- switches and options
+    // -- capacitance analysis
+    // -- report output
+    // -- undo drop-downs and automation
 END_MESSAGE_MAP()
 
 COrvantaDoc::COrvantaDoc() : m_bClosingFrame(0), m_progressFinish(0), m_hProgressThread(nullptr)

@@ -81,6 +81,13 @@ protected:
     void OnUpdateEditing(CCmdUI* pCmdUI);
     void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
+    // -- geometry editing and DXF export
+    // -- settings sheets and plots
+    // -- record commands
+    // -- switches and options
+    // -- capacitance analysis
+    // -- report output
+    // -- undo drop-downs and automation
     DECLARE_MESSAGE_MAP()
 
 private:
