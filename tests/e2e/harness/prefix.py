@@ -13,6 +13,7 @@ from .display import Display
 
 PROGRAM_FOLDER = "C:\\e2e\\bin"
 WORK_FOLDER = "C:\\e2e\\work"
+FONTS_REG = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "scripts", "wine-fonts.reg"))
 
 # Wine's own binaries: never written after the prefix is made, so they are shared.
 SHARED_SUFFIXES = (".dll", ".exe", ".drv", ".sys", ".acm", ".ocx", ".cpl", ".tlb", ".ax",
@@ -57,6 +58,8 @@ def make_template(root, bin_dir, log):
              "/v", "Debugger", "/d", "orvanta-no-debugger", "/f"],
             # No window manager on the private displays: Wine draws captions and borders itself.
             ["wine", "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Decorated", "/d", "N", "/f"],
+            # The fonts the program asks for, pinned to installed ones.
+            ["wine", "regedit", "/S", "Z:" + FONTS_REG.replace("/", "\\")],
         ]
         for step in steps:
             subprocess.run(step, env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log, timeout=300)
