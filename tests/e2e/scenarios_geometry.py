@@ -7,10 +7,15 @@ from scenarios import (TREE_PANE, check, check_closes, close_discarding, open_fi
 
 EDIT_GEOMETRY, APPLY_GEOMETRY, EXPORT_DXF = 32021, 32011, 32015
 DRAW_RECT, ZOOM_TO_WINDOW = 32036, 32078
-EDITOR_VIEW = 59652
+PANE_VIEW = 59648
 IDYES = 6
 WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP = 0x0200, 0x0201, 0x0202
 MK_LBUTTON = 1
+
+
+def tree_hidden(s):
+    """Whether the project-tree pane is hidden, as it is while the editor view is current."""
+    return not s.find(s.main["hwnd"], ids=TREE_PANE, visible=True)
 
 
 def tree_texts(s):
@@ -18,9 +23,10 @@ def tree_texts(s):
     return [item["text"] for item in s.tree_items(tree)]
 
 
-def editor_view(s):
-    return s.wait_for("the editor view", lambda: next(iter(s.find(s.main["hwnd"], ids=EDITOR_VIEW, visible=True)),
-                                                        None), 15, 0.2)
+def pane_view(s):
+    """The frame's visible pane view (the current view holds the pane's id)."""
+    return s.wait_for("the pane view", lambda: next(iter(s.find(s.main["hwnd"], ids=PANE_VIEW, visible=True)), None),
+                      15, 0.2)
 
 
 def click(s, view, x, y):
@@ -44,17 +50,21 @@ def geometry_edited_and_applied_keeps_the_records(s):
     s.command(EDIT_GEOMETRY)
     s.answer_message(63027, IDYES)
     wait_output(s, 63028, icon=4)
-    view = editor_view(s)
+    s.wait_idle()
+    view = pane_view(s)
+    check(tree_hidden(s), "the project tree is shown beside the editor view")
+    s.command(ZOOM_TO_WINDOW)
     s.wait_idle()
     s.screenshot("editor-with-coax")
 
-    # A rectangle in the top left corner of the view, outside the outer circle.
+    # A rectangle in the top left corner of the view, outside the outer circle, its corners
+    # far enough apart not to snap onto one grid point.
     left, top, right, bottom = view["client"]
     width, height = right - left, bottom - top
     s.command(DRAW_RECT)
     s.wait_idle()
-    click(s, view, max(8, width // 40), max(8, height // 30))
-    click(s, view, max(40, width // 10), max(40, height // 8))
+    click(s, view, 8, 8)
+    click(s, view, width // 6, height // 5)
     s.screenshot("editor-with-rectangle")
 
     count = len(output_lines(s))
@@ -66,8 +76,16 @@ def geometry_edited_and_applied_keeps_the_records(s):
     after = tree_texts(s)
     for name in ("Ground", "HV", "Gap", "Oil"):
         check(name in after, "the applied project's tree lacks %r: %s" % (name, after))
-    check(not s.find(s.main["hwnd"], ids=EDITOR_VIEW, visible=True), "the editor view is still shown")
+    check(not tree_hidden(s), "the project tree is not shown again with the field view")
     s.screenshot("field-view-after-apply")
+    # The new model holds the coax's arcs and the rectangle's lines.
+    import ezdxf
+    s.command(EXPORT_DXF)
+    target = WORK_FOLDER + "\\applied.dxf"
+    s.fill_file_dialog(target)
+    s.wait_for("the DXF file", lambda: _read(s, target), 15, 0.3)
+    kinds = sorted(e.dxftype() for e in ezdxf.readfile(s.work_path("applied.dxf")).modelspace())
+    check(kinds == ["ARC"] * 4 + ["LINE"] * 4, "the applied model exports %s" % kinds)
     check(close_discarding(s), "closing the applied project did not ask about saving it")
 
 

@@ -486,3 +486,43 @@ TEST_F(EditorFrame, DXFExportProposesTheTitlesNameAndWritesTheModel)
     EXPECT_NE(text.find("ARC"), std::string::npos);
     EXPECT_NE(text.find("EOF"), std::string::npos);
 }
+
+TEST_F(EditorFrame, ARectangleDrawnWithTheMouseBecomesFourBoundaries)
+{
+    {
+        harness::BoxCapture boxes(IDYES);
+        SendCommand(*frame, ID_GEOMETRY_EDIT);
+    }
+    PumpWaiting();
+    COrvantaGeometryEditorView* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    frame->SendMessage(WM_COMMAND, ID_GEOMETRY_RECT);
+    EXPECT_EQ(editor->GetDrawMode(), GEDrawModeRect);
+    // Corners in the top left corner of the view, outside the outer circle and far enough
+    // apart not to snap onto one grid point.
+    CRect client;
+    editor->GetClientRect(&client);
+    for (CPoint point : {CPoint(8, 8), CPoint(client.Width() / 6, client.Height() / 5)})
+    {
+        const LPARAM at = MAKELPARAM(point.x, point.y);
+        editor->SendMessage(WM_MOUSEMOVE, 0, at);
+        editor->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        editor->SendMessage(WM_LBUTTONUP, 0, at);
+        PumpWaiting();
+    }
+    editor->SelectAllObjects();
+    EXPECT_EQ(editor->GetSelObjectsCount(), 8);
+    editor->UnselectAllObjects();
+    {
+        harness::BoxCapture boxes(IDYES);
+        SendCommand(*frame, ID_GEOMETRY_APPLY);
+    }
+    PumpWaiting();
+    ASSERT_EQ(doc->m_bEditingGeometry, 0);
+    ASSERT_EQ(doc->m_projectData.m_BoundCondData.size(), 8u);
+    int named = 0;
+    for (const CFEMInterfaceBoundCondData* record : doc->m_projectData.m_BoundCondData)
+        named += !record->m_strLabel.IsEmpty();
+    EXPECT_EQ(named, 4);
+    EXPECT_EQ(doc->m_projectData.m_SubdomainData.size(), 3u);
+}
