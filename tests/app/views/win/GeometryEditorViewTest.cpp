@@ -18,6 +18,7 @@
 
 #include <dlgs.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -299,6 +300,40 @@ TEST_F(GeometryEditorView, PrintingDrawsTheCapturedPictureAcrossThePageWidth)
     EXPECT_NE(printed.At(pageWidth / 2, height - 4), RGB(10, 20, 30));
     view.OnEndPrinting(&page, nullptr);
     EXPECT_EQ(view.m_Snapshot.GetWidth(), 0);
+}
+
+TEST_F(GeometryEditorView, SavePictureWritesTheChosenFileAndCancelWritesNothing)
+{
+    TempFolder folder;
+    DrawSquare(View());
+    View().ZoomToWindow();
+    std::string proposed;
+    {
+        harness::ModalScript script([&](CWnd* dialog) {
+            char text[MAX_PATH] = {};
+            ::SendMessageA(dialog->GetSafeHwnd(), CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
+            proposed = text;
+        });
+        SendCommand(View(), ID_VIEWS_SAVE_FIGURE);
+        EXPECT_EQ(script.Opened(), 1);
+    }
+    EXPECT_EQ(proposed, Text(IDS_VIEWS_FIGURE_NAME));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "cancel wrote a file";
+    const std::string path = folder.File("editor.bmp");
+    {
+        harness::ModalScript script([&](CWnd* dialog) {
+            HWND edit = ::GetDlgItem(dialog->GetSafeHwnd(), cmb13);
+            if (!edit)
+                edit = ::GetDlgItem(dialog->GetSafeHwnd(), edt1);
+            ::SetWindowTextA(edit, path.c_str());
+            ::SendMessageA(dialog->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+        });
+        SendCommand(View(), ID_VIEWS_SAVE_FIGURE);
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 54u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
 }
 
 namespace {
