@@ -19,6 +19,7 @@
 #include <vector>
 
 class CArchive;
+class CFEMInterfaceGeometryData;
 class CFEMInterfaceTreeData;
 class CFEMSolverProgressData;
 class CSoltrane;
@@ -109,6 +110,25 @@ public:
     virtual void UpdateProjectTree(int nType);
     // Whether the results database is read on open ("LoadResults").
     virtual int GetLoadResults() const;
+
+    // -- geometry editing and DXF export
+    // Copies the records and each segment's pair of closed curves before editing.
+    void SaveRecordsForEdit();
+    // Records of the new geometry; segmentMap holds per new segment the old segment
+    // it comes from (0 for a new one).
+    void RebuildRecords(const std::vector<int>& segmentMap);
+    // Puts the document into editing: records saved, results gone, nodes and segments kept.
+    void BeginGeometryEditing();
+    // Analyses the nodes and segments written from the editor. 0: the records are rebuilt
+    // and editing ends; otherwise the analyser's result, the model's segments renumbered
+    // from segmentMap where it fits, and editing goes on.
+    int ApplyEditedGeometry(CFEMInterfaceGeometryData* pSettings, std::vector<int>& selection,
+                            std::vector<int>& segmentMap);
+    // The file name the DXF export proposes for a document title.
+    static CString GetDXFFileName(const CString& title, const CString& untitled);
+    // 0 written, 1 not opened, 2 nothing to write.
+    int ExportDXFFile(LPCSTR lpszPathName);
+    virtual void SetDocumentModified();
 
     CFEMInterfaceProjectData m_projectData;
     CFEMMeshExportData m_mesh;

@@ -377,12 +377,7 @@ void COGLView::OnDraw(CDC* pDC)
         int w = 0, h = 0;
         if (!ClientSize(w, h))
             return;
-        HDC printer = pDC->GetSafeHdc();
-        const int pageWidth = ::GetDeviceCaps(printer, HORZRES);
-        const double dpiX = ::GetDeviceCaps(printer, LOGPIXELSX);
-        const double dpiY = ::GetDeviceCaps(printer, LOGPIXELSY);
-        const int printed = dpiX > 0 ? static_cast<int>(static_cast<double>(h) * dpiY * pageWidth / (w * dpiX)) : 0;
-        m_Snapshot.Draw(printer, CRect(0, 0, pageWidth, printed), CRect(0, 0, w, h));
+        m_Snapshot.DrawOnPage(pDC->GetSafeHdc(), CRect(0, 0, w, h));
         return;
     }
     if (!m_hRC)
@@ -1384,16 +1379,7 @@ void COGLView::SnapshotWindow()
     HBITMAP frame = CaptureBitmap();
     if (!frame)
         return;
-    CClientDC window(this);
-    CDC memory;
-    if (memory.CreateCompatibleDC(&window))
-    {
-        HGDIOBJ old = ::SelectObject(memory.GetSafeHdc(), frame);
-        CRect client;
-        GetClientRect(&client);
-        m_Snapshot.Capture(&memory, client);
-        ::SelectObject(memory.GetSafeHdc(), old);
-    }
+    m_Snapshot.CaptureBitmap(this, frame);
     ::DeleteObject(frame);
 }
 

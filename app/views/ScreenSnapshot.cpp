@@ -118,3 +118,32 @@ COLORREF CScreenSnapshot::GetPixel(int x, int y) const
     const BYTE* p = m_pBits + stride * static_cast<DWORD>(GetHeight() - 1 - y) + 3 * static_cast<DWORD>(x);
     return RGB(p[2], p[1], p[0]);
 }
+
+int CScreenSnapshot::CaptureBitmap(CWnd* pWnd, HBITMAP hBitmap)
+{
+    Free();
+    if (!pWnd || !hBitmap)
+        return 0;
+    CClientDC window(pWnd);
+    CDC memory;
+    if (!memory.CreateCompatibleDC(&window))
+        return 0;
+    HGDIOBJ old = ::SelectObject(memory.GetSafeHdc(), hBitmap);
+    CRect client;
+    pWnd->GetClientRect(&client);
+    const int captured = Capture(&memory, client);
+    ::SelectObject(memory.GetSafeHdc(), old);
+    return captured;
+}
+
+int CScreenSnapshot::DrawOnPage(HDC hPrinter, CRect client)
+{
+    const int w = client.Width(), h = client.Height();
+    if (w <= 0 || h <= 0)
+        return 0;
+    const int pageWidth = ::GetDeviceCaps(hPrinter, HORZRES);
+    const double dpiX = ::GetDeviceCaps(hPrinter, LOGPIXELSX);
+    const double dpiY = ::GetDeviceCaps(hPrinter, LOGPIXELSY);
+    const int printed = dpiX > 0 ? static_cast<int>(static_cast<double>(h) * dpiY * pageWidth / (w * dpiX)) : 0;
+    return Draw(hPrinter, CRect(0, 0, pageWidth, printed), CRect(0, 0, w, h));
+}

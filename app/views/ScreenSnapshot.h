@@ -15,6 +15,11 @@ public:
     int Capture(CDC* pDC, CRect rect);
     // The result of the stretch; 0 without a DIB.
     int Draw(HDC hDC, CRect destination, CRect source);
+    // Copies a rendered picture of the window's client area (the caller keeps the bitmap).
+    int CaptureBitmap(CWnd* pWnd, HBITMAP hBitmap);
+    // The copy of a client area of the size across the printer page's width, keeping the
+    // aspect ratio in physical units.
+    int DrawOnPage(HDC hPrinter, CRect client);
     void Free();
 
     int GetWidth() const;

@@ -449,6 +449,8 @@ void CMainFrame::SetModelChanged()
     for (CView* view : m_pViews)
         if (CBlankView* blank = dynamic_cast<CBlankView*>(view))
             blank->SetModelChanged();
+        else if (COrvantaGeometryEditorView* editor = dynamic_cast<COrvantaGeometryEditorView*>(view))
+            editor->SetModelChanged();
 }
 
 BOOL CMainFrame::OnEraseBkgnd(CDC* pDC)

@@ -45,6 +45,13 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSaveAs)
     // -- geometry editing and DXF export
+    ON_COMMAND(ID_GEOMETRY_EDIT, EditGeometry)
+    ON_COMMAND(ID_GEOMETRY_APPLY, OnApplyGeometryCommand)
+    ON_COMMAND(ID_DXF_EXPORT, ExportDXF)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_EDIT, OnUpdateEditGeometry)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_APPLY, OnUpdateApplyGeometry)
+    ON_UPDATE_COMMAND_UI(ID_DXF_EXPORT, OnUpdateExportDXF)
+    ON_UPDATE_COMMAND_UI(ID_DXF_IMPORT, OnUpdateImportDXF)
     // -- settings sheets and plots
     // -- record commands
     // -- switches and options
@@ -223,6 +230,12 @@ void COrvantaDoc::RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew)
 
 void COrvantaDoc::OnShowFieldView()
 {
+    // Leaving the editor applies the edited geometry first.
+    if (m_bEditingGeometry)
+    {
+        ApplyGeometry();
+        return;
+    }
     if (CMainFrame* frame = GetMainFrame())
         frame->ShowFieldView();
 }

@@ -82,6 +82,18 @@ protected:
     void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
     // -- geometry editing and DXF export
+public:
+    void EditGeometry();
+    void ApplyGeometry();
+    void ExportDXF();
+    void SetDocumentModified() override;
+
+protected:
+    void OnApplyGeometryCommand();
+    void OnUpdateApplyGeometry(CCmdUI* pCmdUI);
+    void OnUpdateEditGeometry(CCmdUI* pCmdUI);
+    void OnUpdateExportDXF(CCmdUI* pCmdUI);
+    void OnUpdateImportDXF(CCmdUI* pCmdUI);
     // -- settings sheets and plots
     // -- record commands
     // -- switches and options

@@ -1,5 +1,7 @@
 // The views inside the main frame: figures of hidden off-screen views, the value
 // under the cursor in the output pane, and each view's zoom kept across switches.
+#include "ProgramFrameFixture.h"
+
 #include "MainFrm.h"
 
 #include "OrvantaApp.h"
@@ -21,51 +23,19 @@
 
 namespace {
 
-class FrameViews : public ::testing::Test
+class FrameViews : public ProgramFrameFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(resources.Loaded());
-        app.SetAppName("Orvanta");
-        app.m_nLoadResults = 0;
-        app.m_pDefaultProjectProperties = &defaultProperties;
-        app.m_pDefaultTask = &defaultTask;
-        app.m_pDefaultUnits = &defaultUnits;
-        docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvantaDoc), RUNTIME_CLASS(CMainFrame),
-                                             RUNTIME_CLASS(COrvantaView));
-        app.AddDocTemplate(docTemplate);
-        ASSERT_NE(docTemplate->OpenDocumentFile(nullptr), nullptr);
-        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        doc = frame->GetOrvantaDocument();
-        ASSERT_NE(doc, nullptr);
-        app.m_bStarted = 1;
+        ProgramFrameFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         MakeCoaxDocument(*doc, 1.0, 3.0, true);
         CFEMInterfacePlotPropertyData& plots = doc->m_projectData.m_PlotPropertyData;
         plots.m_ContourPlotData.m_nShow = 1;
         plots.m_SurfacePlotData.m_nShow = 1;
         plots.m_FieldLinesData.m_nShow = 0;
-    }
-    void TearDown() override
-    {
-        app.m_pDefaultProjectProperties = nullptr;
-        app.m_pDefaultTask = nullptr;
-        app.m_pDefaultUnits = nullptr;
-        if (frame && ::IsWindow(frame->GetSafeHwnd()))
-        {
-            doc->SetModifiedFlag(FALSE);
-            frame->DestroyWindow();
-        }
-        PumpWaiting();
-    }
-    std::vector<std::string> OutputTexts() const
-    {
-        std::vector<std::string> texts;
-        CListCtrl& list = frame->m_wndOutputBar.m_wndList;
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            texts.push_back(static_cast<LPCSTR>(list.GetItemText(i, 2)));
-        return texts;
     }
     // Distinct colours of a PNG and how many pixels have the given one.
     static std::set<std::uint32_t> Colours(const PngImage& image, std::uint32_t colour, int& count)
@@ -81,16 +51,6 @@ protected:
             }
         return colours;
     }
-
-    EnglishResources resources;
-    CFEMInterfaceProjectPropertyData defaultProperties;
-    CFEMInterfaceTaskData defaultTask;
-    CFEMInterfaceGlobalUnitsData defaultUnits{1};
-    COrvantaApp app;
-    TempFolder folder;
-    CSingleDocTemplate* docTemplate = nullptr;
-    CMainFrame* frame = nullptr;
-    COrvantaDoc* doc = nullptr;
 };
 
 } // namespace

@@ -359,15 +359,8 @@ TEST_F(OGLView, HiddenWindowsRenderTheirFigures)
 TEST_F(OGLView, AxesSheetSetsTheVisibleWindowOnOkOnly)
 {
     // The pages come from Pellwick's language library, as the program chains it.
-    HMODULE language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(language, nullptr);
-    CDynLinkLibrary* pellwick = nullptr;
-    for (CDynLinkLibrary* library = AfxGetModuleState()->m_libraryList; library; library = library->m_pNextDLL)
-        if (library->m_hModule == ::GetModuleHandleA("Pellwick.dll"))
-            pellwick = library;
-    ASSERT_NE(pellwick, nullptr);
-    const HINSTANCE own = pellwick->m_hResource;
-    pellwick->m_hResource = language;
+    PellwickEnglish language;
+    ASSERT_TRUE(language.Loaded());
 
     ViewHost<COGLView> host(300, 300);
     COGLView* view = host.view();
@@ -405,6 +398,4 @@ TEST_F(OGLView, AxesSheetSetsTheVisibleWindowOnOkOnly)
     EXPECT_NEAR((visible.GetLeft() + visible.GetRight()) / 2, 4, 1e-9);
     EXPECT_NEAR((visible.GetBottom() + visible.GetTop()) / 2, 4, 1e-9);
     EXPECT_GT(view->m_dScale, scale);
-    pellwick->m_hResource = own;
-    ::FreeLibrary(language);
 }

@@ -1,0 +1,121 @@
+// The document's geometry commands: editing in the editor view, applying the drawing
+// and exporting the model as DXF.
+#include "OrvantaDoc.h"
+
+#include "FileDialogEx.h"
+#include "MainFrm.h"
+#include "OrvantaApp.h"
+#include "OrvantaGeometryEditorView.h"
+#include "OrvantaResource.h"
+
+#include <vector>
+
+namespace {
+
+COrvantaGeometryEditorView* ActiveEditorView(CMainFrame* frame)
+{
+    return frame ? dynamic_cast<COrvantaGeometryEditorView*>(frame->GetActiveView()) : nullptr;
+}
+
+} // namespace
+
+void COrvantaDoc::SetDocumentModified()
+{
+    SetModifiedFlag(TRUE);
+}
+
+void COrvantaDoc::EditGeometry()
+{
+    if (m_bEditingGeometry || AfxMessageBox(IDS_GEOMETRY_EDIT_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    BeginGeometryEditing();
+    CMainFrame* frame = GetMainFrame();
+    if (!frame)
+        return;
+    frame->ShowGeometryEditorView();
+    frame->SetModelChanged();
+    if (COrvantaGeometryEditorView* view = ActiveEditorView(frame))
+    {
+        view->ConvertToGeometryData(&m_projectData.m_InputData);
+        view->ZoomToWindow();
+    }
+}
+
+void COrvantaDoc::OnApplyGeometryCommand()
+{
+    if (m_bEditingGeometry)
+        ApplyGeometry();
+}
+
+void COrvantaDoc::ApplyGeometry()
+{
+    if (AfxMessageBox(IDS_GEOMETRY_APPLY_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    CWaitCursor wait;
+    if (COrvantaGeometryEditorView* view = ActiveEditorView(GetMainFrame()))
+    {
+        CFEMInputData& model = m_projectData.m_InputData;
+        std::vector<int> selection, segmentMap;
+        view->GetSelectedObjects(selection);
+        AddOutputMessage(IDS_GEOMETRY_ANALYSING, 5, 1);
+        model.ClearData();
+        view->ConvertToSoltraneData(&model);
+        COrvantaApp* app = dynamic_cast<COrvantaApp*>(AfxGetApp());
+        const int result = ApplyEditedGeometry(app ? app->m_pGeometryData : nullptr, selection, segmentMap);
+        if (result != 0)
+        {
+            // The analysed drawing goes back into the editor with the offending objects selected.
+            view->ConvertToGeometryData(&model);
+            view->SetSelectedObjects(selection);
+            model.ClearData();
+            AddOutputMessage(IDS_GEOMETRY_NOT_APPLIED, 11, 1);
+            const UINT message =
+                result == 1 ? IDS_GEOMETRY_OPEN_PATHS : (result == 2 ? IDS_GEOMETRY_CROSSINGS : IDS_GEOMETRY_FAILED);
+            AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        }
+    }
+    UpdateAllViews(nullptr);
+}
+
+void COrvantaDoc::ExportDXF()
+{
+    if (m_bEditingGeometry || GetCurrentViewIndex() == CMainFrame::viewGeometryEditor)
+        return;
+    CString untitled, filter, title;
+    untitled.LoadString(AFX_IDS_UNTITLED);
+    filter.LoadString(IDS_GEOMETRY_DXF_FILTER);
+    title.LoadString(IDS_GEOMETRY_DXF_TITLE);
+    CFileDialogEx dialog(FALSE, "dxf", GetDXFFileName(GetTitle(), untitled), OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+                         filter, AfxGetMainWnd());
+    dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() != IDOK)
+        return;
+    int result;
+    {
+        CWaitCursor wait;
+        result = ExportDXFFile(dialog.GetPathName());
+    }
+    // A file that could not be written is reported rather than passed over.
+    if (result == 1)
+        AfxMessageBox(IDS_GEOMETRY_DXF_FAILED, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void COrvantaDoc::OnUpdateApplyGeometry(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bEditingGeometry);
+}
+
+void COrvantaDoc::OnUpdateEditGeometry(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bEditingGeometry);
+}
+
+void COrvantaDoc::OnUpdateExportDXF(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bEditingGeometry && HasNodesAndSegments());
+}
+
+void COrvantaDoc::OnUpdateImportDXF(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bEditingGeometry);
+}
