@@ -142,8 +142,9 @@ public:
     virtual int AskSolveBeforePlots();
     // The legend of the colour map (bContour 0) or of the contour plot over the range.
     virtual void SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData& settings, double dMin, double dMax);
-    // 3 the result plot view, 4 the line-plot view (its graph refilled when it is active).
-    virtual void ShowPlotView(int nView);
+    // 3 the result plot view (bLegend: with the legend pane), 4 the line-plot view
+    // (its graph refilled when it is active).
+    virtual void ShowPlotView(int nView, int bLegend);
     virtual void ShowWaitCursor(int bShow);
 
     CFEMInterfaceProjectData m_projectData;

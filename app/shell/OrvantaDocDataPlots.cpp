@@ -115,7 +115,7 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
         const double f = PlotLegendFactor(taskKind, surface.m_nQuantity, 0, solverUnits, units);
         SetPlotLegend(0, plot, m_surfacePlot.m_MinValue * f, m_surfacePlot.m_MaxValue * f);
         if (bSwitch)
-            ShowPlotView(3);
+            ShowPlotView(3, 1);
     }
     if (lines.m_nShow && m_pSoltrane)
     {
@@ -140,14 +140,15 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
                     if (!bound->GetFieldLineAt(k, line) || !line || line->Points.size() < 4)
                         continue;
                     const UINT mark = line->GetNumber() == group->m_MaxMarker ? 2u : line->GetNumber() == group->m_MinMarker ? 1u : 0u;
-                    // Built lines are shown in the result view and not yet graphed.
-                    m_fieldLinesComparison.m_Types.emplace_back(name, 1, 0, 0, mark, line);
+                    // Built lines are shown in the result view (second integer) and not
+                    // graphed (third).
+                    m_fieldLinesComparison.m_Types.emplace_back(name, 0, 1, 0, mark, line);
                 }
             }
         }
         built();
         if (bSwitch)
-            ShowPlotView(3);
+            ShowPlotView(3, 0);
     }
     if (contour.m_nShow && m_pSoltrane)
     {
@@ -156,7 +157,7 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
         const double e = PlotLegendFactor(taskKind, contour.m_nQuantity, 1, solverUnits, units);
         SetPlotLegend(1, plot, m_contourPlot.m_MinValue * e, m_contourPlot.m_MaxValue * e);
         if (bSwitch)
-            ShowPlotView(3);
+            ShowPlotView(3, 1);
     }
     if (linePlot.m_nShow && m_pSoltrane)
     {
@@ -172,7 +173,7 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
         }
         built();
         m_bLinePlotComparison = 0;
-        ShowPlotView(4);
+        ShowPlotView(4, 0);
     }
     if (bSwitch)
         UpdateViews();
@@ -360,7 +361,7 @@ void COrvantaDocData::SetPlotLegend(int, const CFEMInterfacePlotPropertyData&, d
 {
 }
 
-void COrvantaDocData::ShowPlotView(int)
+void COrvantaDocData::ShowPlotView(int, int)
 {
 }
 

@@ -129,7 +129,7 @@ void COrvantaSurfacePlotView::BuildPlotList()
         bool drawn = false;
         for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->m_fieldLinesComparison.m_Types)
         {
-            const CFEMFieldLine* line = item.m_nFirst ? item.m_pFieldLine : nullptr;
+            const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
             if (!line || line->Points.size() < 2)
                 continue;
             glBegin(GL_LINE_STRIP);
@@ -147,7 +147,7 @@ void COrvantaSurfacePlotView::BuildPlotList()
             glBegin(GL_POINTS);
             for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->m_fieldLinesComparison.m_Types)
             {
-                const CFEMFieldLine* line = item.m_nFirst ? item.m_pFieldLine : nullptr;
+                const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
                 if (!line || line->Points.empty())
                     continue;
                 const size_t count = all ? line->Points.size() : 1;
@@ -326,7 +326,7 @@ void COrvantaSurfacePlotView::DrawScene()
         glColor3d(0, 0, 1);
         for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->m_fieldLinesComparison.m_Types)
         {
-            const CFEMFieldLine* line = item.m_nFirst ? item.m_pFieldLine : nullptr;
+            const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
             if (!line || line->Points.size() < 2)
                 continue;
             const double p0x = factor * line->Points[0].X, p0y = factor * line->Points[0].Y;
@@ -492,7 +492,7 @@ void COrvantaSurfacePlotView::OnFieldLinesCompPlot()
         return;
     bool graphed = false;
     for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc->m_fieldLinesComparison.m_Types)
-        graphed = graphed || entry.m_nSecond != 0;
+        graphed = graphed || entry.m_nShown != 0;
     if (!graphed)
         return;
     // The line-plot view shows the comparison graph of the marked lines.

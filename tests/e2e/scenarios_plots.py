@@ -5,7 +5,7 @@ from harness.helper import hex_text
 from scenarios import check, check_closes, check_painted, open_fixture, scenario, wait_output
 from scenarios_views import pane_view
 
-BUILD_MESH, SOLVE, PLOTS = 32054, 32013, 32065
+BUILD_MESH, SOLVE, PLOTS, FILE_SAVE = 32054, 32013, 32065, 57603
 BM_GETCHECK, BM_CLICK = 0x00F0, 0x00F5
 TVM_SELECTITEM, TVGN_CARET = 0x110B, 9
 IDOK = 1
@@ -67,6 +67,13 @@ def press(s, root, control_id):
     s.post(button(s, root, control_id)["hwnd"], BM_CLICK)
 
 
+def save_and_close(s):
+    """The plot settings changed the project: saved, the program closes without asking."""
+    s.command(FILE_SAVE)
+    wait_output(s, 63038, icon=3)
+    check_closes(s)
+
+
 def close_with_ok(s, dialog):
     s.click(dialog, IDOK)
     s.wait_for("%r to close" % dialog["text"], lambda: s.gone(dialog["hwnd"]), 20)
@@ -98,7 +105,7 @@ def plots_colour_map_in_the_result_view(s):
     inner, outer = coloured[0], coloured[-1]
     check(inner[0] > 200 and inner[2] < 80, "the colour at the inner conductor is %r, not red" % (inner,))
     check(outer[2] > 200 and outer[0] < 80, "the colour at the outer conductor is %r, not blue" % (outer,))
-    check_closes(s)
+    save_and_close(s)
 
 
 @scenario(timeout=300)
@@ -129,4 +136,4 @@ def plots_line_plot_along_a_typed_path(s):
     # The first curve of the graph is drawn in blue.
     check(colours.get(bytes((0, 0, 255)), 0) > 50, "the graph shows no curve: %s"
           % sorted(colours, key=colours.get)[-5:])
-    check_closes(s)
+    save_and_close(s)

@@ -96,7 +96,7 @@ public:
     void BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend, int bSwitch);
     int AskSolveBeforePlots() override;
     void SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData& settings, double dMin, double dMax) override;
-    void ShowPlotView(int nView) override;
+    void ShowPlotView(int nView, int bLegend) override;
     void ShowWaitCursor(int bShow) override;
 
 protected:

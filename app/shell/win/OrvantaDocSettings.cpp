@@ -267,7 +267,7 @@ void COrvantaDoc::SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyDat
         legend->Invalidate();
 }
 
-void COrvantaDoc::ShowPlotView(int nView)
+void COrvantaDoc::ShowPlotView(int nView, int bLegend)
 {
     CMainFrame* frame = GetMainFrame();
     if (!frame)
@@ -282,7 +282,8 @@ void COrvantaDoc::ShowPlotView(int nView)
         return;
     }
     frame->ShowSurfacePlotView();
-    frame->ShowLegend(TRUE);
+    if (bLegend)
+        frame->ShowLegend(TRUE);
 }
 
 void COrvantaDoc::ShowWaitCursor(int bShow)

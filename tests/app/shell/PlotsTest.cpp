@@ -39,7 +39,7 @@ public:
     {
         legends.push_back({bContour, dMin, dMax});
     }
-    void ShowPlotView(int nView) override { views.push_back(nView); }
+    void ShowPlotView(int nView, int bLegend) override { views.push_back(nView * 10 + bLegend); }
     void UpdateProjectTree(int nType) override { trees.push_back(nType); }
     void ShowWaitCursor(int bShow) override { waits += bShow ? 1 : -1; }
     int GetSaveResults() const override { return 0; }
@@ -113,7 +113,7 @@ TEST_F(Plots, ContourLinesLieOnTheLogarithmicEquipotentials)
     ASSERT_EQ(doc.legends.size(), 1u);
     EXPECT_EQ(doc.legends[0].contour, 1);
     EXPECT_NEAR(doc.legends[0].maximum, 1.0, 1e-6);
-    EXPECT_EQ(doc.views, std::vector<int>{3});
+    EXPECT_EQ(doc.views, std::vector<int>{31});
     EXPECT_EQ(doc.trees, std::vector<int>{9});
     EXPECT_EQ(doc.m_bPlotsChanged, 1);
     EXPECT_EQ(doc.waits, 0);
@@ -153,8 +153,8 @@ TEST_F(Plots, FieldLinesFromTheInnerConductorRunRadiallyAndEnterTheComparison)
     for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc.m_fieldLinesComparison.m_Types)
     {
         EXPECT_EQ(std::string(entry.m_strName), "HV");
-        EXPECT_EQ(entry.m_nFirst, 1);  // shown
-        EXPECT_EQ(entry.m_nSecond, 0); // not graphed
+        EXPECT_EQ(entry.m_nSecond, 1); // shown
+        EXPECT_EQ(entry.m_nShown, 0);  // not graphed
         ASSERT_NE(entry.m_pFieldLine, nullptr);
         const std::vector<CFEMNodeHelper>& points = entry.m_pFieldLine->Points;
         ASSERT_GE(points.size(), 4u);
@@ -163,9 +163,9 @@ TEST_F(Plots, FieldLinesFromTheInnerConductorRunRadiallyAndEnterTheComparison)
         // Radial: the angle stays.
         const double a0 = std::atan2(points.front().GetY(), points.front().GetX());
         const double a1 = std::atan2(points.back().GetY(), points.back().GetX());
-        EXPECT_NEAR(std::remainder(a1 - a0, 2 * M_PI), 0.0, 0.03);
+        EXPECT_NEAR(std::remainder(a1 - a0, 2 * 3.14159265358979323846), 0.0, 0.03);
     }
-    EXPECT_EQ(doc.views, std::vector<int>{3});
+    EXPECT_EQ(doc.views, std::vector<int>{30});
 
     // Field lines without a start boundary and without contours build nothing.
     settings.m_FieldLinesData.m_BoundLabels.clear();
@@ -202,7 +202,7 @@ TEST_F(Plots, LinePlotAlongARadiusFollowsThePotential)
     line.m_Segments.push_back(
         CFEMInterfaceLinePlotSegment(CFEMInterfaceLinePlotNode(0.0, 1.0), CFEMInterfaceLinePlotNode(0.0, 3.0)));
     doc.BuildPlots(&settings, 1);
-    EXPECT_EQ(doc.views, std::vector<int>{4});
+    EXPECT_EQ(doc.views, std::vector<int>{40});
     EXPECT_EQ(doc.m_bLinePlotComparison, 0);
     ASSERT_FALSE(doc.m_linePlot.Series.empty());
     int checked = 0;
@@ -238,7 +238,7 @@ TEST(PlotsUnsolved, DecliningTheSolveLeavesThePlotsAlone)
     EXPECT_EQ(doc.questions, 2);
     EXPECT_EQ(doc.m_bSolved, 1);
     EXPECT_FALSE(doc.m_surfacePlot.IsEmpty());
-    EXPECT_EQ(doc.views, std::vector<int>{3});
+    EXPECT_EQ(doc.views, std::vector<int>{31});
 }
 
 TEST(PlotLegendFactor, FollowsTheUnitsOfEachQuantity)

@@ -22,6 +22,36 @@
 #include <string>
 #include <vector>
 
+// Pellwick's pages from its English language library while it lives, as the program has them.
+class PellwickEnglish
+{
+public:
+    PellwickEnglish() : m_library(::LoadLibraryA("PellwickResENG.dll")), m_module(::GetModuleHandleA("Pellwick.dll"))
+    {
+        Swap(m_module, m_library);
+    }
+    ~PellwickEnglish()
+    {
+        Swap(m_library, m_module);
+        if (m_library)
+            ::FreeLibrary(m_library);
+    }
+    PellwickEnglish(const PellwickEnglish&) = delete;
+    PellwickEnglish& operator=(const PellwickEnglish&) = delete;
+
+private:
+    static void Swap(HINSTANCE from, HINSTANCE to)
+    {
+        if (!from || !to)
+            return;
+        for (CDynLinkLibrary* library = AfxGetModuleState()->m_libraryList; library; library = library->m_pNextDLL)
+            if (library->m_hResource == from)
+                library->m_hResource = to;
+    }
+    HINSTANCE m_library;
+    HINSTANCE m_module;
+};
+
 class ProgramFixture : public ::testing::Test
 {
 protected:
@@ -84,6 +114,7 @@ protected:
     }
 
     EnglishResources resources;
+    PellwickEnglish pellwick;
     CFEMInterfaceProjectPropertyData defaultProperties;
     CFEMInterfaceTaskData defaultTask;
     CFEMInterfaceGlobalUnitsData defaultUnits{1};
