@@ -41,12 +41,13 @@ std::vector<int> RegionVisibility(const CFEMInterfaceProjectData& project, const
 double COrvantaDocData::PlotLegendFactor(int nTaskKind, int nQuantity, int bContour, const CFEMGlobalUnitsData& solver,
                                          const CFEMInterfaceGlobalUnitsData& units)
 {
-    (void)bContour; // the colour map and the contour plot scale a quantity alike
+    // The legend shows volts with a prefix of its own per the current length unit; the
+    // colour map and the contour plot scale a quantity alike.
+    (void)bContour;
     const double L = solver.GetLengthUnitsCoef();
     const double Lc = units.GetLengthUnitsCoef(-1);
     const double lengthFactor = Lc != 0.0 ? L / Lc : 1.0;
-    const double Vc = units.GetVoltageUnitsCoef(-1);
-    const double voltageFactor = Vc != 0.0 ? solver.GetVoltageUnitsCoef() / Vc : 1.0;
+    const double voltageFactor = solver.GetVoltageUnitsCoef();
     if (nTaskKind == 0 || nTaskKind == 1)
     {
         if (nQuantity == 0)

@@ -249,6 +249,9 @@ void COrvantaDoc::SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyDat
     if (!legend)
         return;
     const int taskKind = m_projectData.m_TaskData.m_nTaskType;
+    // The range first: the captions take their unit prefix from it.
+    legend->m_dMin = dMin;
+    legend->m_dMax = dMax;
     if (bContour)
     {
         legend->SetContourLegend(&settings.m_ContourPlotData, &m_projectData.m_GlobalUnitsData);
@@ -261,8 +264,6 @@ void COrvantaDoc::SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyDat
         legend->m_nPalette = settings.m_SurfacePlotData.m_nPalette;
         legend->SetCaptions(taskKind, settings.m_SurfacePlotData.m_nQuantity, &m_projectData.m_GlobalUnitsData);
     }
-    legend->m_dMin = dMin;
-    legend->m_dMax = dMax;
     if (legend->GetSafeHwnd())
         legend->Invalidate();
 }

@@ -109,10 +109,12 @@ TEST_F(Plots, ContourLinesLieOnTheLogarithmicEquipotentials)
             EXPECT_NEAR(Radius(x2, y2), expected, 0.01 * expected) << level;
         }
     }
-    // One stepped legend over the potential's range in volts, the result view shown once.
+    // One stepped legend over the potential's range, the result view shown once with it.
     ASSERT_EQ(doc.legends.size(), 1u);
     EXPECT_EQ(doc.legends[0].contour, 1);
-    EXPECT_NEAR(doc.legends[0].maximum, 1.0, 1e-6);
+    // The solver's kilovolt as volts: the legend chooses its own prefix.
+    ASSERT_EQ(doc.m_projectData.m_MeshUnitsData.GetVoltageUnitsCoef(), 1e3);
+    EXPECT_NEAR(doc.legends[0].maximum, 1e3, 1e-3);
     EXPECT_EQ(doc.views, std::vector<int>{31});
     EXPECT_EQ(doc.trees, std::vector<int>{9});
     EXPECT_EQ(doc.m_bPlotsChanged, 1);
@@ -245,12 +247,11 @@ TEST(PlotLegendFactor, FollowsTheUnitsOfEachQuantity)
 {
     CFEMGlobalUnitsData solver;
     solver.LengthUnitsCoef = 1e-3; // the mesh in millimetres
-    solver.VoltageUnitsCoef = 1.0;
+    solver.VoltageUnitsCoef = 1e3; // the solution in kilovolts, the legend in volts
     CFEMInterfaceGlobalUnitsData units(1);
     const double Lc = units.GetLengthUnitsCoef(-1);
-    const double Vc = units.GetVoltageUnitsCoef(-1);
     const double fl = 1e-3 / Lc;
-    const double fv = 1.0 / Vc;
+    const double fv = 1e3;
     struct Case
     {
         int kind;

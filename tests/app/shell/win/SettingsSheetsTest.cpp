@@ -222,8 +222,13 @@ TEST_F(SettingsSheets, PlotSheetBuildsTheColourMapAndShowsItWithItsLegend)
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewSurfacePlot);
     // A ramp over the potential's range: 0 to the applied voltage.
     EXPECT_EQ(frame->m_wndLegendBar.m_nMode, 1);
-    EXPECT_NEAR(frame->m_wndLegendBar.m_dMin, doc->m_surfacePlot.m_MinValue, 1e-9);
-    EXPECT_GT(frame->m_wndLegendBar.m_dMax, frame->m_wndLegendBar.m_dMin);
+    const double f = COrvantaDocData::PlotLegendFactor(0, 0, 0, doc->m_projectData.m_MeshUnitsData,
+                                                       doc->m_projectData.m_GlobalUnitsData);
+    EXPECT_DOUBLE_EQ(frame->m_wndLegendBar.m_dMin, doc->m_surfacePlot.m_MinValue * f);
+    EXPECT_DOUBLE_EQ(frame->m_wndLegendBar.m_dMax, doc->m_surfacePlot.m_MaxValue * f);
+    // The applied potential in the project's own voltage unit, by the legend's prefix.
+    EXPECT_EQ(std::string(frame->m_wndLegendBar.m_strCaptions[2]),
+              "V, " + std::string(doc->m_projectData.m_GlobalUnitsData.GetVoltageUnitsString(-1)));
     EXPECT_TRUE(frame->m_wndLegendBar.IsWindowVisible());
     EXPECT_TRUE(doc->IsModified());
     COrvantaDocData saved;
