@@ -282,3 +282,42 @@ TEST_F(SettingsSheets, PlotSheetOfAnUnsolvedProjectAsksAndDecliningBuildsNothing
     EXPECT_EQ(doc->m_projectData.m_PlotPropertyData.m_ContourPlotData.m_nShow, 1);
     EXPECT_EQ(boxes.Count(), 1u);
 }
+
+TEST_F(SettingsSheets, PickingTheLinePlotsBoundariesKeepsTheEditsUntilTheSheetReopens)
+{
+    Solve();
+    ModalScript pick([](CWnd* wnd) {
+        SheetDriver s(wnd);
+        s.SelectPage(4);
+        s.Page().SetCheck(IDC_ANALYSIS_LINEPLOT_SHOW, 1);
+        // "Select" asks for the boundaries in the field view and closes the sheet.
+        s.Page().Click(IDC_ANALYSIS_LINEPLOT_SELECT);
+    });
+    frame->SendMessage(WM_COMMAND, ID_PLOTS);
+    EXPECT_EQ(pick.LeftOpen(), 0);
+    EXPECT_EQ(doc->m_bPickLinePlotBoundaries, 1);
+    EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewField);
+    EXPECT_EQ(doc->m_pendingPlotSettings.m_LinePlotData.m_nShow, 1);
+    EXPECT_EQ(doc->m_projectData.m_PlotPropertyData.m_LinePlotData.m_nShow, 0);
+    EXPECT_FALSE(doc->IsModified());
+
+    // The end of picking reopens the sheet on the line-plot page with the kept edits.
+    doc->m_pendingPlotSettings.m_LinePlotData.m_BoundNumbers = {3, 4};
+    int active = -1, shown = -1;
+    ModalScript reopened([&](CWnd* wnd) {
+        SheetDriver s(wnd);
+        active = s.ActiveIndex();
+        shown = s.Page().Checked(IDC_ANALYSIS_LINEPLOT_SHOW);
+        s.Ok();
+    });
+    doc->EditPlotProperties(1);
+    EXPECT_EQ(active, 4);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(doc->m_bPickLinePlotBoundaries, 0);
+    const CFEMInterfaceLinePlotData& line = doc->m_projectData.m_PlotPropertyData.m_LinePlotData;
+    EXPECT_EQ(line.m_nShow, 1);
+    EXPECT_EQ(line.m_BoundNumbers, (std::vector<int>{3, 4}));
+    EXPECT_TRUE(doc->m_markedBoundaries.empty());
+    EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
+    EXPECT_TRUE(doc->IsModified());
+}
