@@ -79,7 +79,7 @@ def close_with_ok(s, dialog):
     s.wait_for("%r to close" % dialog["text"], lambda: s.gone(dialog["hwnd"]), 20)
 
 
-@scenario(timeout=300)
+@scenario(timeout=300, both_languages=True)
 def plots_colour_map_in_the_result_view(s):
     """Solve the coax, enable the colour map in the plot sheet: the result view shows the
     potential from red at the inner conductor to blue at the outer one."""
