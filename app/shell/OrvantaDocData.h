@@ -129,6 +129,42 @@ public:
     // 0 written, 1 not opened, 2 nothing to write.
     int ExportDXFFile(LPCSTR lpszPathName);
     virtual void SetDocumentModified();
+    // -- settings sheets and plots
+    // Fills the result objects from the plot settings (none: the project's); bSwitch 1
+    // marks the plots changed and shows the matching view. Without a solution only
+    // after the user agreed to solve and the solve succeeded.
+    void BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, int bSwitch);
+    // The factor of the legend's range for a colour-map (bContour 0) or contour quantity.
+    static double PlotLegendFactor(int nTaskKind, int nQuantity, int bContour, const CFEMGlobalUnitsData& solver,
+                                   const CFEMInterfaceGlobalUnitsData& units);
+    // The plot sheet's parts after OK: the changed ones copied back, then the exclusions
+    // (line plot alone, colour map without contours and field lines). 1 when a part changed.
+    int TakePlotSettings(const CFEMInterfacePlotPropertyData& edited);
+    // Results of TakeProjectSettings, or-ed.
+    enum
+    {
+        takenProperties = 1,
+        takenTask = 2,
+        takenUnits = 4
+    };
+    int TakeProjectSettings(const CFEMInterfaceProjectPropertyData& properties, const CFEMInterfaceTaskData& task,
+                            const CFEMInterfaceGlobalUnitsData& units);
+    // The mesh sheet's settings, grid mode and mesh-size records; 1 when anything changed
+    // (mesh, task and solution are reset then).
+    int TakeMeshSettings(const CFEMInterfaceMeshPropertyData& mesh, int nGridMode,
+                         const std::vector<CFEMInterfaceMeshSizeData*>& sizes);
+    // 1 when a part changed; the solution stays.
+    int TakeSolverSettings(const CFEMInterfaceSolverMainData& main, const CFEMInterfaceSolverAdaptiveData& adaptive);
+    // Boundary and subdomain measures from the preview mesh for the task kind.
+    void RefreshRecordMeasures();
+    // Question 63019: 1 when the user wants to solve first.
+    virtual int AskSolveBeforePlots();
+    // The legend of the colour map (bContour 0) or of the contour plot over the range.
+    virtual void SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData& settings, double dMin, double dMax);
+    // 3 the result plot view (bLegend: with the legend pane), 4 the line-plot view
+    // (its graph refilled when it is active).
+    virtual void ShowPlotView(int nView, int bLegend);
+    virtual void ShowWaitCursor(int bShow);
 
     CFEMInterfaceProjectData m_projectData;
     CFEMMeshExportData m_mesh;

@@ -2,6 +2,7 @@
 
 #include "OrvantaDoc.h"
 #include "OrvantaResource.h"
+#include "kit/BCGPKit.h"
 
 #include "FEMArcHelper.h"
 #include "FEMEdgeHelper.h"
@@ -1523,4 +1524,19 @@ void COGLView::OnUpdateZoomPane(CCmdUI* pCmdUI)
     text.Format("%.2f%%", m_dScale * 100);
     pCmdUI->SetText(text);
     pCmdUI->Enable(TRUE);
+}
+
+void COGLView::ShowContextMenu(UINT nMenuID, CPoint point)
+{
+    CBCGPContextMenuManager* manager = BCGPGetContextMenuManager();
+    if (!manager)
+        return;
+    if (!manager->GetMenuById(nMenuID))
+    {
+        CString name;
+        name.Format("View menu %u", nMenuID);
+        manager->AddMenu(name, nMenuID);
+    }
+    CWnd* owner = AfxGetMainWnd() ? AfxGetMainWnd() : this;
+    manager->ShowPopupMenu(nMenuID, point.x, point.y, owner);
 }

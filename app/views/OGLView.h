@@ -130,6 +130,8 @@ public:
     int m_bModelChanged;
 
 protected:
+    // The kit's context menu of the given id at the screen point; its commands go to the frame.
+    void ShowContextMenu(UINT nMenuID, CPoint point);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     static HWND CreateSurface(int width, int height);
     void GrowSurface(int width, int height);

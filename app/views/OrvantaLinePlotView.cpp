@@ -248,7 +248,7 @@ void COrvantaLinePlotView::UpdateGraph()
     {
         for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc->m_fieldLinesComparison.m_Types)
         {
-            const CFEMFieldLine* line = entry.m_nSecond ? entry.m_pFieldLine : nullptr;
+            const CFEMFieldLine* line = entry.m_nShown ? entry.m_pFieldLine : nullptr;
             if (!line)
                 continue;
             CString curve;

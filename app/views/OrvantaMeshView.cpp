@@ -247,11 +247,7 @@ void COrvantaMeshView::OnLButtonDown(UINT nFlags, CPoint point)
 
 void COrvantaMeshView::OnContextMenu(CWnd*, CPoint point)
 {
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_VIEWS_MESH_MENU))
-        return;
-    if (CMenu* popup = menu.GetSubMenu(0))
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
+    ShowContextMenu(IDR_VIEWS_MESH_MENU, point);
 }
 
 void COrvantaMeshView::OnClearSelection()

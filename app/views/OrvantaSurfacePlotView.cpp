@@ -1,12 +1,15 @@
 #include "OrvantaSurfacePlotView.h"
 
 #include "MainFrm.h"
+#include "OrvantaLinePlotView.h"
 #include "OrvantaDoc.h"
 #include "MeshDrawing.h"
 #include "OrvantaResource.h"
 #include "SegmentDrawing.h"
 
 #include "FEMElement.h"
+#include "FEMInterfaceFieldLinesCompPlotDlg.h"
+#include "FEMInterfaceFieldLinesCompShowDlg.h"
 #include "FEMFieldLine.h"
 #include "FEMNode.h"
 #include "FEMNodeHelper.h"
@@ -40,6 +43,10 @@ BEGIN_MESSAGE_MAP(COrvantaSurfacePlotView, COGLView)
     ON_COMMAND(ID_VIEWS_EDIT_SELECTION, OnNothing)
     ON_UPDATE_COMMAND_UI(ID_VIEWS_CLEAR_SELECTION, OnUpdateClearMode)
     ON_UPDATE_COMMAND_UI(ID_VIEWS_EDIT_SELECTION, OnUpdateEnabled)
+    ON_COMMAND(ID_VIEWS_FIELD_LINES_GRAPH, OnFieldLinesCompPlot)
+    ON_COMMAND(ID_VIEWS_FIELD_LINES_SHOW, OnFieldLinesCompShow)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_FIELD_LINES_GRAPH, OnUpdateFieldLinesShown)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_FIELD_LINES_SHOW, OnUpdateFieldLinesShown)
 END_MESSAGE_MAP()
 
 COrvantaSurfacePlotView::COrvantaSurfacePlotView()
@@ -122,7 +129,7 @@ void COrvantaSurfacePlotView::BuildPlotList()
         bool drawn = false;
         for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->m_fieldLinesComparison.m_Types)
         {
-            const CFEMFieldLine* line = item.m_nFirst ? item.m_pFieldLine : nullptr;
+            const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
             if (!line || line->Points.size() < 2)
                 continue;
             glBegin(GL_LINE_STRIP);
@@ -140,7 +147,7 @@ void COrvantaSurfacePlotView::BuildPlotList()
             glBegin(GL_POINTS);
             for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->m_fieldLinesComparison.m_Types)
             {
-                const CFEMFieldLine* line = item.m_nFirst ? item.m_pFieldLine : nullptr;
+                const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
                 if (!line || line->Points.empty())
                     continue;
                 const size_t count = all ? line->Points.size() : 1;
@@ -319,7 +326,7 @@ void COrvantaSurfacePlotView::DrawScene()
         glColor3d(0, 0, 1);
         for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->m_fieldLinesComparison.m_Types)
         {
-            const CFEMFieldLine* line = item.m_nFirst ? item.m_pFieldLine : nullptr;
+            const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
             if (!line || line->Points.size() < 2)
                 continue;
             const double p0x = factor * line->Points[0].X, p0y = factor * line->Points[0].Y;
@@ -450,11 +457,7 @@ void COrvantaSurfacePlotView::OnLButtonDown(UINT nFlags, CPoint point)
 
 void COrvantaSurfacePlotView::OnContextMenu(CWnd*, CPoint point)
 {
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_VIEWS_RESULT_MENU))
-        return;
-    if (CMenu* popup = menu.GetSubMenu(0))
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
+    ShowContextMenu(IDR_VIEWS_RESULT_MENU, point);
 }
 
 void COrvantaSurfacePlotView::OnClearMode()
@@ -474,4 +477,54 @@ void COrvantaSurfacePlotView::OnUpdateClearMode(CCmdUI* pCmdUI)
 void COrvantaSurfacePlotView::OnUpdateEnabled(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
+}
+
+void COrvantaSurfacePlotView::OnFieldLinesCompPlot()
+{
+    COrvantaDoc* doc = dynamic_cast<COrvantaDoc*>(GetDocument());
+    if (!doc)
+        return;
+    CFEMInterfaceFieldLinesCompPlotDlg dialog;
+    dialog.m_pPlotData = &doc->m_fieldLinesComparison;
+    dialog.m_nTaskType = doc->m_projectData.m_TaskData.m_nTaskType;
+    dialog.m_bExtraQuantity = 0;
+    if (dialog.DoModal() != IDOK)
+        return;
+    bool graphed = false;
+    for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc->m_fieldLinesComparison.m_Types)
+        graphed = graphed || entry.m_nShown != 0;
+    if (!graphed)
+        return;
+    // The line-plot view shows the comparison graph of the marked lines.
+    doc->m_bLinePlotComparison = 1;
+    CMainFrame* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    if (!frame)
+        return;
+    frame->ShowLinePlotView();
+    if (frame->m_nCurrentView == CMainFrame::viewLinePlot)
+        if (COrvantaLinePlotView* view =
+                dynamic_cast<COrvantaLinePlotView*>(frame->GetViewByIndex(CMainFrame::viewLinePlot)))
+        {
+            view->UpdateGraph();
+            view->Invalidate(FALSE);
+        }
+}
+
+void COrvantaSurfacePlotView::OnFieldLinesCompShow()
+{
+    COrvantaDoc* doc = dynamic_cast<COrvantaDoc*>(GetDocument());
+    if (!doc)
+        return;
+    CFEMInterfaceFieldLinesCompShowDlg dialog;
+    dialog.m_pPlotData = &doc->m_fieldLinesComparison;
+    if (dialog.DoModal() != IDOK)
+        return;
+    SetModelChanged();
+    Invalidate(FALSE);
+}
+
+void COrvantaSurfacePlotView::OnUpdateFieldLinesShown(CCmdUI* pCmdUI)
+{
+    COrvantaDoc* doc = dynamic_cast<COrvantaDoc*>(GetDocument());
+    pCmdUI->Enable(doc && doc->m_projectData.m_PlotPropertyData.m_FieldLinesData.m_nShow);
 }

@@ -42,5 +42,8 @@ protected:
     void OnNothing();
     void OnUpdateClearMode(CCmdUI* pCmdUI);
     void OnUpdateEnabled(CCmdUI* pCmdUI);
+    void OnFieldLinesCompPlot();
+    void OnFieldLinesCompShow();
+    void OnUpdateFieldLinesShown(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 };

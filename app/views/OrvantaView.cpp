@@ -662,11 +662,7 @@ void COrvantaView::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void COrvantaView::OnContextMenu(CWnd*, CPoint point)
 {
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_VIEWS_FIELD_MENU))
-        return;
-    if (CMenu* popup = menu.GetSubMenu(0))
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
+    ShowContextMenu(IDR_VIEWS_FIELD_MENU, point);
 }
 
 void COrvantaView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -53,6 +53,16 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_DXF_EXPORT, OnUpdateExportDXF)
     ON_UPDATE_COMMAND_UI(ID_DXF_IMPORT, OnUpdateImportDXF)
     // -- settings sheets and plots
+    ON_COMMAND(ID_PROJECT_PROPERTIES, OnEditProjectProperties)
+    ON_COMMAND(ID_MESH_SETTINGS, OnEditMeshProperties)
+    ON_COMMAND(ID_SOLVER_SETTINGS, OnEditSolverProperties)
+    ON_COMMAND(ID_PLOTS, OnEditPlotProperties)
+    ON_COMMAND(ID_SOLVER_REPORT, OnShowSolverReport)
+    ON_UPDATE_COMMAND_UI(ID_PROJECT_PROPERTIES, OnUpdateSettingsAlways)
+    ON_UPDATE_COMMAND_UI(ID_MESH_SETTINGS, OnUpdateSettingsNotEditing)
+    ON_UPDATE_COMMAND_UI(ID_SOLVER_SETTINGS, OnUpdateSettingsNotEditing)
+    ON_UPDATE_COMMAND_UI(ID_PLOTS, OnUpdatePlotProperties)
+    ON_UPDATE_COMMAND_UI(ID_SOLVER_REPORT, OnUpdateSolverReport)
     // -- record commands
     // -- switches and options
     // -- capacitance analysis

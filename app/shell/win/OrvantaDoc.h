@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+class CLegendBar;
 class CMainFrame;
 
 // The program's single document: the project and everything computed from it
@@ -95,6 +96,33 @@ protected:
     void OnUpdateExportDXF(CCmdUI* pCmdUI);
     void OnUpdateImportDXF(CCmdUI* pCmdUI);
     // -- settings sheets and plots
+public:
+    void EditProjectProperties();
+    void EditMeshProperties();
+    void EditSolverProperties();
+    // bPick 1: reopened after the line plot's boundaries were picked.
+    void EditPlotProperties(int bPick);
+    void ShowSolverReport();
+    using COrvantaDocData::BuildPlots;
+    // Legend none: the main frame's legend pane.
+    void BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend, int bSwitch);
+    int AskSolveBeforePlots() override;
+    void SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData& settings, double dMin, double dMax) override;
+    void ShowPlotView(int nView, int bLegend) override;
+    void ShowWaitCursor(int bShow) override;
+
+protected:
+    void OnEditProjectProperties();
+    void OnEditMeshProperties();
+    void OnEditSolverProperties();
+    void OnEditPlotProperties();
+    void OnShowSolverReport();
+    void OnUpdateSettingsAlways(CCmdUI* pCmdUI);
+    void OnUpdateSettingsNotEditing(CCmdUI* pCmdUI);
+    void OnUpdatePlotProperties(CCmdUI* pCmdUI);
+    void OnUpdateSolverReport(CCmdUI* pCmdUI);
+    // The legend the plot building fills while it runs.
+    CLegendBar* m_pPlotLegend = nullptr;
     // -- record commands
     // -- switches and options
     // -- capacitance analysis

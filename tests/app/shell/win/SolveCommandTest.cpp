@@ -7,6 +7,7 @@
 #include "OrvantaDoc.h"
 #include "OrvantaResource.h"
 #include "OrvantaView.h"
+#include "ProgramFixture.h"
 #include "ShellWinSupport.h"
 #include "TempFolder.h"
 #include "WinTestSupport.h"
@@ -53,76 +54,8 @@ BOOL CALLBACK FindProgress(HWND wnd, LPARAM param)
     return TRUE;
 }
 
-class SolveCommands : public ::testing::Test
+class SolveCommands : public ProgramFixture
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(resources.Loaded());
-        app.SetAppName("Orvanta");
-        app.m_nLoadResults = 1;
-        app.m_nSaveResults = 1;
-        app.m_pDefaultProjectProperties = &defaultProperties;
-        app.m_pDefaultTask = &defaultTask;
-        app.m_pDefaultUnits = &defaultUnits;
-        docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvantaDoc), RUNTIME_CLASS(CMainFrame),
-                                             RUNTIME_CLASS(COrvantaView));
-        app.AddDocTemplate(docTemplate);
-        ASSERT_NE(docTemplate->OpenDocumentFile(nullptr), nullptr);
-        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        doc = frame->GetOrvantaDocument();
-        ASSERT_NE(doc, nullptr);
-        app.m_bStarted = 1;
-    }
-    void TearDown() override
-    {
-        app.m_pDefaultProjectProperties = nullptr;
-        app.m_pDefaultTask = nullptr;
-        app.m_pDefaultUnits = nullptr;
-        if (frame && ::IsWindow(frame->GetSafeHwnd()))
-        {
-            doc->SetModifiedFlag(FALSE);
-            frame->DestroyWindow();
-        }
-        PumpWaiting();
-    }
-
-    std::vector<std::string> OutputTexts() const
-    {
-        std::vector<std::string> texts;
-        CListCtrl& list = frame->m_wndOutputBar.m_wndList;
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            texts.push_back(static_cast<LPCSTR>(list.GetItemText(i, 2)));
-        return texts;
-    }
-    bool HasLine(const std::string& text) const
-    {
-        for (const std::string& line : OutputTexts())
-            if (line == text)
-                return true;
-        return false;
-    }
-    std::string OpenCoax()
-    {
-        const std::string path = folder.File("coax.orx");
-        {
-            std::ifstream in(FixturePath("shell/coax-solve.orx"), std::ios::binary);
-            std::ofstream(path, std::ios::binary) << in.rdbuf();
-        }
-        EXPECT_EQ(app.OpenDocumentFile(path.c_str()), doc);
-        return path;
-    }
-
-    EnglishResources resources;
-    CFEMInterfaceProjectPropertyData defaultProperties;
-    CFEMInterfaceTaskData defaultTask;
-    CFEMInterfaceGlobalUnitsData defaultUnits{1};
-    COrvantaApp app;
-    TempFolder folder; // the current folder: the solver writes its timings there
-    CSingleDocTemplate* docTemplate = nullptr;
-    CMainFrame* frame = nullptr;
-    COrvantaDoc* doc = nullptr;
 };
 
 } // namespace

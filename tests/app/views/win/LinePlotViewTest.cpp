@@ -135,14 +135,14 @@ TEST_F(LinePlotView, ComparisonGraphsTheMarkedFieldLinesOnly)
         }
     doc.m_bLinePlotComparison = 1;
     doc.m_fieldLinesComparison.m_nQuantity = 0;
-    doc.m_fieldLinesComparison.m_Types.emplace_back("HV", 1, 0, 0, 0, &first);
-    doc.m_fieldLinesComparison.m_Types.emplace_back("HV", 1, 1, 0, 0, &second);
+    doc.m_fieldLinesComparison.m_Types.emplace_back("HV", 0, 1, 0, 0, &first);
+    doc.m_fieldLinesComparison.m_Types.emplace_back("HV", 0, 1, 1, 0, &second);
     ViewHost<COrvantaLinePlotView> host(300, 200, true, &doc);
     COrvantaLinePlotView* view = host.view();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(CurveNames(view), (std::vector<std::string>{"HV, line #4"}));
     // None marked: an empty subplot that keeps its captions.
-    doc.m_fieldLinesComparison.m_Types[1].m_nSecond = 0;
+    doc.m_fieldLinesComparison.m_Types[1].m_nShown = 0;
     view->UpdateGraph();
     EXPECT_TRUE(CurveNames(view).empty());
     EXPECT_EQ(std::string(view->m_Graph.GetSubplot(1)->GetYAxis()->GetName()), "V");

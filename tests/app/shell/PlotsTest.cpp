@@ -1,0 +1,342 @@
+// Plot building from the plot settings against the coaxial line's known field, the
+// legend factors, the exclusions of the plot sheet and what the other sheets take back.
+#include "OrvantaDocData.h"
+
+#include "../../ui/model/ProjectModels.h"
+
+#include "FEMFieldLine.h"
+#include "FEMFieldLinesBoundGroup.h"
+#include "FEMLinePlotDataSegment.h"
+#include "FEMLinePlotDataSerie.h"
+#include "FEMInterfaceMeshSizeData.h"
+#include "FEMInterfaceSubdomainData.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Legend
+{
+    int contour;
+    double minimum;
+    double maximum;
+};
+
+class PlottingDoc : public COrvantaDocData
+{
+public:
+    int AskSolveBeforePlots() override
+    {
+        ++questions;
+        return answer;
+    }
+    void SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData&, double dMin, double dMax) override
+    {
+        legends.push_back({bContour, dMin, dMax});
+    }
+    void ShowPlotView(int nView, int bLegend) override { views.push_back(nView * 10 + bLegend); }
+    void UpdateProjectTree(int nType) override { trees.push_back(nType); }
+    void ShowWaitCursor(int bShow) override { waits += bShow ? 1 : -1; }
+    int GetSaveResults() const override { return 0; }
+
+    int answer = 0;
+    int questions = 0;
+    int waits = 0;
+    std::vector<Legend> legends;
+    std::vector<int> views;
+    std::vector<int> trees;
+};
+
+// Coax of radii 1 and 3 (HV 1 V inside, ground outside), the core named without a region.
+void MakeCoax(CFEMInterfaceProjectData& project)
+{
+    MakeCoaxProject(project, 1.0, 3.0, 1.0);
+    project.m_NamedSubdomainData.push_back(Subdomain(0, "Centre", "", 0));
+    project.m_SubdomainData[1]->m_strLabel = "Centre";
+    project.m_TaskData.m_nTaskType = 0;
+    project.m_TaskData.m_nElementOrder = 2;
+}
+
+double Radius(double x, double y)
+{
+    return std::sqrt(x * x + y * y);
+}
+
+class Plots : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MakeCoax(doc.m_projectData);
+        ASSERT_EQ(doc.Solve(), 1);
+    }
+    TempFolder folder; // the solver writes its timings into the current folder
+    PlottingDoc doc;
+};
+
+} // namespace
+
+TEST_F(Plots, ContourLinesLieOnTheLogarithmicEquipotentials)
+{
+    CFEMInterfacePlotPropertyData settings;
+    settings.m_ContourPlotData.m_nShow = 1;
+    settings.m_ContourPlotData.m_nQuantity = 0;
+    settings.m_ContourPlotData.m_nShow3 = 1;
+    settings.m_ContourPlotData.m_Levels = {25.0, 50.0, 75.0};
+    doc.BuildPlots(&settings, 1);
+
+    ASSERT_EQ(doc.m_contourPlot.GetLevelCount(), 3);
+    EXPECT_FALSE(doc.m_contourPlot.IsEmptyLines());
+    EXPECT_FALSE(doc.m_contourPlot.IsEmptyFills());
+    EXPECT_NEAR(doc.m_contourPlot.m_MinValue, 0.0, 1e-6);
+    EXPECT_NEAR(doc.m_contourPlot.m_MaxValue, 1.0, 1e-6);
+    for (int level = 0; level < 3; ++level)
+    {
+        const double v = doc.m_contourPlot.GetLevelValue(level);
+        EXPECT_NEAR(v, 0.25 * (level + 1), 1e-6);
+        const double expected = 3.0 * std::pow(3.0, -v); // V = ln(3/r)/ln 3
+        ASSERT_GT(doc.m_contourPlot.GetLevelLineCount(level), 8) << level;
+        for (int k = 0; k < doc.m_contourPlot.GetLevelLineCount(level); ++k)
+        {
+            float x1, y1, x2, y2;
+            ASSERT_TRUE(doc.m_contourPlot.GetLevelLinePoints(level, k, x1, y1, x2, y2));
+            EXPECT_NEAR(Radius(x1, y1), expected, 0.01 * expected) << level;
+            EXPECT_NEAR(Radius(x2, y2), expected, 0.01 * expected) << level;
+        }
+    }
+    // One stepped legend over the potential's range, the result view shown once with it.
+    ASSERT_EQ(doc.legends.size(), 1u);
+    EXPECT_EQ(doc.legends[0].contour, 1);
+    // The solver's kilovolt as volts: the legend chooses its own prefix.
+    ASSERT_EQ(doc.m_projectData.m_MeshUnitsData.GetVoltageUnitsCoef(), 1e3);
+    EXPECT_NEAR(doc.legends[0].maximum, 1e3, 1e-3);
+    EXPECT_EQ(doc.views, std::vector<int>{31});
+    EXPECT_EQ(doc.trees, std::vector<int>{9});
+    EXPECT_EQ(doc.m_bPlotsChanged, 1);
+    EXPECT_EQ(doc.waits, 0);
+    EXPECT_EQ(doc.questions, 0);
+}
+
+TEST_F(Plots, ColourMapRangeAndLegendFollowTheCurrentUnits)
+{
+    CFEMInterfacePlotPropertyData settings;
+    settings.m_SurfacePlotData.m_nShow = 1;
+    settings.m_SurfacePlotData.m_nQuantity = 3; // |E| = 1 / (r ln 3), largest at r = 1
+    doc.m_projectData.m_GlobalUnitsData.m_nLengthUnits = 0; // another unit shown: only the legend scales
+    doc.BuildPlots(&settings, 0);
+    ASSERT_FALSE(doc.m_surfacePlot.IsEmpty());
+    EXPECT_EQ(doc.m_surfacePlot.m_Quantity, 3);
+    EXPECT_NEAR(doc.m_surfacePlot.m_MaxValue, 1.0 / std::log(3.0), 0.05 / std::log(3.0));
+    EXPECT_NEAR(doc.m_surfacePlot.m_MinValue, 1.0 / (3.0 * std::log(3.0)), 0.05 / std::log(3.0));
+    ASSERT_EQ(doc.legends.size(), 1u);
+    const double f = COrvantaDocData::PlotLegendFactor(0, 3, 0, doc.m_projectData.m_MeshUnitsData,
+                                                       doc.m_projectData.m_GlobalUnitsData);
+    EXPECT_EQ(doc.legends[0].contour, 0);
+    EXPECT_DOUBLE_EQ(doc.legends[0].maximum, doc.m_surfacePlot.m_MaxValue * f);
+    // Without the switch flag no view is shown and the plots are not marked.
+    EXPECT_TRUE(doc.views.empty());
+    EXPECT_EQ(doc.m_bPlotsChanged, 0);
+}
+
+TEST_F(Plots, FieldLinesFromTheInnerConductorRunRadiallyAndEnterTheComparison)
+{
+    CFEMInterfacePlotPropertyData settings;
+    settings.m_FieldLinesData.m_nShow = 1;
+    settings.m_FieldLinesData.m_BoundLabels = {"HV"};
+    doc.BuildPlots(&settings, 1);
+    ASSERT_EQ(doc.m_fieldLines.m_Groups.size(), 1u);
+    ASSERT_EQ(doc.m_fieldLines.m_Groups[0]->m_Bounds.size(), 2u); // the two half circles of radius 1
+    ASSERT_FALSE(doc.m_fieldLinesComparison.m_Types.empty());
+    for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc.m_fieldLinesComparison.m_Types)
+    {
+        EXPECT_EQ(std::string(entry.m_strName), "HV");
+        EXPECT_EQ(entry.m_nSecond, 1); // shown
+        EXPECT_EQ(entry.m_nShown, 0);  // not graphed
+        ASSERT_NE(entry.m_pFieldLine, nullptr);
+        const std::vector<CFEMNodeHelper>& points = entry.m_pFieldLine->Points;
+        ASSERT_GE(points.size(), 4u);
+        EXPECT_NEAR(Radius(points.front().GetX(), points.front().GetY()), 1.0, 0.02);
+        EXPECT_NEAR(Radius(points.back().GetX(), points.back().GetY()), 3.0, 0.05);
+        // Radial: the angle stays.
+        const double a0 = std::atan2(points.front().GetY(), points.front().GetX());
+        const double a1 = std::atan2(points.back().GetY(), points.back().GetX());
+        EXPECT_NEAR(std::remainder(a1 - a0, 2 * 3.14159265358979323846), 0.0, 0.03);
+    }
+    EXPECT_EQ(doc.views, std::vector<int>{30});
+
+    // Field lines without a start boundary and without contours build nothing.
+    settings.m_FieldLinesData.m_BoundLabels.clear();
+    doc.views.clear();
+    doc.BuildPlots(&settings, 1);
+    EXPECT_TRUE(doc.m_fieldLines.m_Groups.empty());
+    EXPECT_TRUE(doc.views.empty());
+    EXPECT_EQ(doc.waits, 0);
+}
+
+TEST_F(Plots, HiddenSubdomainsAreLeftOutOfThePlots)
+{
+    CFEMInterfacePlotPropertyData settings;
+    settings.m_ContourPlotData.m_nShow = 1;
+    settings.m_ContourPlotData.m_Levels = {50.0};
+    settings.m_PlotInSubdomain = {0, 1}; // per named subdomain: the gap hidden
+    doc.BuildPlots(&settings, 0);
+    EXPECT_EQ(doc.m_contourPlot.m_RegionSelection, std::vector<int>{0});
+    EXPECT_TRUE(doc.m_contourPlot.IsEmptyLines());
+
+    settings.m_PlotInSubdomain = {0}; // not one per name: every region shown
+    doc.BuildPlots(&settings, 0);
+    EXPECT_EQ(doc.m_contourPlot.m_RegionSelection, std::vector<int>{1});
+    EXPECT_FALSE(doc.m_contourPlot.IsEmptyLines());
+}
+
+TEST_F(Plots, LinePlotAlongARadiusFollowsThePotential)
+{
+    CFEMInterfacePlotPropertyData settings;
+    CFEMInterfaceLinePlotData& line = settings.m_LinePlotData;
+    line.m_nShow = 1;
+    line.m_nQuantity = 0;
+    line.m_nPathMode = 1;
+    line.m_Segments.push_back(
+        CFEMInterfaceLinePlotSegment(CFEMInterfaceLinePlotNode(0.0, 1.0), CFEMInterfaceLinePlotNode(0.0, 3.0)));
+    doc.BuildPlots(&settings, 1);
+    EXPECT_EQ(doc.views, std::vector<int>{40});
+    EXPECT_EQ(doc.m_bLinePlotComparison, 0);
+    ASSERT_FALSE(doc.m_linePlot.Series.empty());
+    int checked = 0;
+    for (CFEMLinePlotDataSerie* serie : doc.m_linePlot.Series)
+        for (const CFEMLinePlotDataSegment* point : serie->Samples)
+        {
+            const double r = Radius(point->D2, point->D3);
+            if (r < 1.05 || r > 2.95)
+                continue;
+            EXPECT_NEAR(point->D4, std::log(3.0 / r) / std::log(3.0), 0.01) << r;
+            ++checked;
+        }
+    EXPECT_GT(checked, 5);
+}
+
+TEST(PlotsUnsolved, DecliningTheSolveLeavesThePlotsAlone)
+{
+    TempFolder folder;
+    PlottingDoc doc;
+    MakeCoax(doc.m_projectData);
+    doc.m_surfacePlot.m_Quantity = 2;
+    CFEMInterfacePlotPropertyData settings;
+    settings.m_SurfacePlotData.m_nShow = 1;
+    doc.BuildPlots(&settings, 1);
+    EXPECT_EQ(doc.questions, 1);
+    EXPECT_EQ(doc.m_surfacePlot.m_Quantity, 2);
+    EXPECT_TRUE(doc.views.empty());
+    EXPECT_EQ(doc.m_bSolved, 0);
+
+    // Agreeing solves first and builds.
+    doc.answer = 1;
+    doc.BuildPlots(&settings, 1);
+    EXPECT_EQ(doc.questions, 2);
+    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_FALSE(doc.m_surfacePlot.IsEmpty());
+    EXPECT_EQ(doc.views, std::vector<int>{31});
+}
+
+TEST(PlotLegendFactor, FollowsTheUnitsOfEachQuantity)
+{
+    CFEMGlobalUnitsData solver;
+    solver.LengthUnitsCoef = 1e-3; // the mesh in millimetres
+    solver.VoltageUnitsCoef = 1e3; // the solution in kilovolts, the legend in volts
+    CFEMInterfaceGlobalUnitsData units(1);
+    const double Lc = units.GetLengthUnitsCoef(-1);
+    const double fl = 1e-3 / Lc;
+    const double fv = 1e3;
+    struct Case
+    {
+        int kind;
+        int quantity;
+        double expected;
+    } const cases[] = {
+        {0, 0, fv},         {1, 0, fv},          {0, 1, fv / fl},       {1, 3, fv / fl},
+        {2, 0, 1.0 / fl},   {2, 1, 1.0 / 1e-6},  {2, 3, 1.0 / 1e-6},    {2, 4, 1.0 / fl},
+        {2, 6, 1.0 / fl},   {2, 7, 1.0},         {3, 0, 1.0},
+    };
+    for (const Case& c : cases)
+        for (int contour : {0, 1})
+            EXPECT_NEAR(COrvantaDocData::PlotLegendFactor(c.kind, c.quantity, contour, solver, units), c.expected,
+                        1e-9 * c.expected)
+                << c.kind << " " << c.quantity << " " << contour;
+}
+
+TEST(PlotSettings, TheSheetKeepsOnlyOneOfTheExclusivePlots)
+{
+    struct Case
+    {
+        int contour, surface, lines, linePlot;
+        int keptContour, keptSurface, keptLines, keptLinePlot;
+    } const cases[] = {
+        {1, 0, 0, 1, 0, 0, 0, 1}, {1, 1, 1, 0, 0, 1, 0, 0}, {1, 0, 1, 0, 1, 0, 1, 0},
+        {0, 1, 0, 1, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        COrvantaDocData doc;
+        doc.m_markedBoundaries = {1, 2};
+        CFEMInterfacePlotPropertyData edited;
+        edited.m_ContourPlotData.m_nShow = c.contour;
+        edited.m_SurfacePlotData.m_nShow = c.surface;
+        edited.m_FieldLinesData.m_nShow = c.lines;
+        edited.m_LinePlotData.m_nShow = c.linePlot;
+        const int any = c.contour || c.surface || c.lines || c.linePlot;
+        EXPECT_EQ(doc.TakePlotSettings(edited), any);
+        const CFEMInterfacePlotPropertyData& kept = doc.m_projectData.m_PlotPropertyData;
+        EXPECT_EQ(kept.m_ContourPlotData.m_nShow, c.keptContour);
+        EXPECT_EQ(kept.m_SurfacePlotData.m_nShow, c.keptSurface);
+        EXPECT_EQ(kept.m_FieldLinesData.m_nShow, c.keptLines);
+        EXPECT_EQ(kept.m_LinePlotData.m_nShow, c.keptLinePlot);
+        EXPECT_TRUE(doc.m_markedBoundaries.empty());
+    }
+}
+
+TEST_F(Plots, ChangingTheTaskToAxisymmetricRecreatesItAndTakesTheSweptMeasures)
+{
+    doc.UpdatePreviewMesh();
+    ASSERT_FALSE(doc.m_previewMesh.m_RegionVolumes.empty());
+    CFEMInterfaceTaskData task;
+    task = doc.m_projectData.m_TaskData;
+    task.m_nTaskType = 1;
+    CFEMInterfaceProjectPropertyData properties;
+    properties = doc.m_projectData.m_ProjectPropertyData;
+    const CFEMInterfaceGlobalUnitsData units = doc.m_projectData.m_GlobalUnitsData;
+    EXPECT_EQ(doc.TakeProjectSettings(properties, task, units), COrvantaDocData::takenTask);
+    EXPECT_EQ(doc.m_bSolved, 0);
+    EXPECT_GT(doc.m_nTaskState, 0);
+    EXPECT_EQ(doc.m_projectData.m_TaskData.m_nTaskType, 1);
+    const CFEMInterfaceBoundCondData* bound = doc.m_projectData.m_BoundCondData[0];
+    EXPECT_DOUBLE_EQ(bound->m_dArea, doc.m_previewMesh.m_SegmentSurfaces[0]);
+    EXPECT_NE(bound->m_dArea, bound->m_dLength);
+    const CFEMInterfaceSubdomainData* gap = doc.m_projectData.m_SubdomainData[0];
+    EXPECT_DOUBLE_EQ(gap->m_dValues[8], doc.m_previewMesh.m_RegionVolumes[0]);
+    // The same settings again change nothing.
+    EXPECT_EQ(doc.TakeProjectSettings(properties, doc.m_projectData.m_TaskData, units), 0);
+}
+
+TEST_F(Plots, MeshSettingsResetTheSolutionOnlyWhenChangedAndKeepTheLimit)
+{
+    CFEMInterfaceMeshPropertyData mesh(&doc.m_projectData.m_MeshPropertyData);
+    std::vector<CFEMInterfaceMeshSizeData*> none;
+    EXPECT_EQ(doc.TakeMeshSettings(mesh, doc.m_projectData.m_MeshPropertyData.m_nGridSizeMode, none), 0);
+    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_EQ(doc.m_projectData.m_MeshPropertyData.m_nMaxElements, 1000);
+
+    CFEMInterfaceMeshSizeData size;
+    size.m_strName = "Fine";
+    std::vector<CFEMInterfaceMeshSizeData*> one = {&size};
+    EXPECT_EQ(doc.TakeMeshSettings(mesh, doc.m_projectData.m_MeshPropertyData.m_nGridSizeMode, one), 1);
+    ASSERT_EQ(doc.m_projectData.m_MeshPropertyData.m_MeshSizeData.size(), 1u);
+    EXPECT_EQ(std::string(doc.m_projectData.m_MeshPropertyData.m_MeshSizeData[0].m_strName), "Fine");
+    EXPECT_EQ(doc.m_bSolved, 0);
+    EXPECT_EQ(doc.m_nMeshState, 0);
+    EXPECT_EQ(doc.m_nTaskState, 0);
+}

@@ -1,0 +1,139 @@
+"""End-to-end scenarios of the plot sheet: the solved coax gets a colour map through the
+plot sheet, seen in the result plot view by its pixels, and a line plot along a typed
+radial path, seen as a curve in the line-plot view."""
+from harness.helper import hex_text
+from scenarios import check, check_closes, check_painted, open_fixture, scenario, wait_output
+from scenarios_views import pane_view
+
+BUILD_MESH, SOLVE, PLOTS, FILE_SAVE = 32054, 32013, 32065, 57603
+BM_GETCHECK, BM_CLICK = 0x00F0, 0x00F5
+TVM_SELECTITEM, TVGN_CARET = 0x110B, 9
+IDOK = 1
+SURFACE_PAGE, LINE_PLOT_PAGE = 2, 4
+SURFACE_SHOW, LINE_PLOT_SHOW, LINE_PLOT_PATH, EDIT_PATH = 3456, 3316, 3464, 3473
+PATH_ADD_LINE = 3468
+LINE_X1, LINE_Y1, LINE_X2, LINE_Y2 = 3304, 3310, 3307, 3313
+
+
+def solved_coax(s):
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    s.command(BUILD_MESH)
+    wait_output(s, 63000, timeout=60)
+    s.command(SOLVE)
+    wait_output(s, 63086, timeout=120)
+    s.wait_idle()
+
+
+def dialog_with(s, control_id, what, timeout=15):
+    """The visible top-level dialog holding a visible control of that id."""
+    def probe():
+        s.check_running()
+        for dialog in s.dialogs():
+            if s.find(dialog["hwnd"], ids=control_id, visible=True):
+                return dialog
+        return None
+    return s.wait_for(what, probe, timeout, 0.2)
+
+
+def plot_sheet(s):
+    """The plot sheet, opened from its command: a dialog with the page tree."""
+    s.command(PLOTS)
+    caption = s.string(63033)
+
+    def probe():
+        s.check_running()
+        for dialog in s.dialogs():
+            if dialog["text"] == caption and s.find(dialog["hwnd"], cls="SysTreeView32"):
+                return dialog
+        return None
+    return s.wait_for("the plot sheet %r" % caption, probe, 15, 0.2)
+
+
+def open_page(s, sheet, index):
+    """Selects a page in the sheet's tree, as a click on its item does."""
+    tree = s.find(sheet["hwnd"], cls="SysTreeView32")[0]
+    items = s.tree_items(tree["hwnd"])
+    check(len(items) >= 5, "the plot sheet's tree has %d pages" % len(items))
+    s.send(tree["hwnd"], TVM_SELECTITEM, TVGN_CARET, items[index]["item"])
+
+
+def button(s, root, control_id):
+    return s.wait_for("button %d" % control_id,
+                      lambda: next(iter(s.find(root["hwnd"], ids=control_id, cls="Button", visible=True)), None), 10, 0.2)
+
+
+def press(s, root, control_id):
+    """A click on a button: a check box or radio button changes its state too."""
+    s.post(button(s, root, control_id)["hwnd"], BM_CLICK)
+
+
+def save_and_close(s):
+    """The plot settings changed the project: saved, the program closes without asking."""
+    s.command(FILE_SAVE)
+    wait_output(s, 63038, icon=3)
+    check_closes(s)
+
+
+def close_with_ok(s, dialog):
+    s.click(dialog, IDOK)
+    s.wait_for("%r to close" % dialog["text"], lambda: s.gone(dialog["hwnd"]), 20)
+
+
+@scenario(timeout=300, both_languages=True)
+def plots_colour_map_in_the_result_view(s):
+    """Solve the coax, enable the colour map in the plot sheet: the result view shows the
+    potential from red at the inner conductor to blue at the outer one."""
+    solved_coax(s)
+    sheet = plot_sheet(s)
+    open_page(s, sheet, SURFACE_PAGE)
+    press(s, sheet, SURFACE_SHOW)
+    s.wait_for("the colour map switch", lambda: s.send(button(s, sheet, SURFACE_SHOW)["hwnd"], BM_GETCHECK) == 1, 10, 0.2)
+    close_with_ok(s, sheet)
+    s.wait_idle()
+    view = pane_view(s)
+    image = s.screenshot("colour-map")
+    left, top, right, bottom = view["client"]
+    colours = check_painted(image, view["client"], "the result plot view", min_colours=30)
+    # Palette 0 runs blue, cyan, green, yellow, red: all of them fill the gap.
+    saturated = {c for c in colours if max(c) - min(c) > 150}
+    check(len(saturated) >= 30, "the result view shows %d saturated colours only" % len(saturated))
+    # Along the row through the centre, from the inner conductor outwards: red first, blue last.
+    y = (top + bottom) // 2
+    row = [image.pixel(x, y) for x in range((left + right) // 2, right)]
+    coloured = [p for p in row if max(p) - min(p) > 150]
+    check(len(coloured) > 20, "the centre row crosses %d coloured pixels" % len(coloured))
+    inner, outer = coloured[0], coloured[-1]
+    check(inner[0] > 200 and inner[2] < 80, "the colour at the inner conductor is %r, not red" % (inner,))
+    check(outer[2] > 200 and outer[0] < 80, "the colour at the outer conductor is %r, not blue" % (outer,))
+    save_and_close(s)
+
+
+@scenario(timeout=300)
+def plots_line_plot_along_a_typed_path(s):
+    """A line plot along a radial path typed into the path dialog: the line-plot view
+    draws its curve."""
+    solved_coax(s)
+    sheet = plot_sheet(s)
+    open_page(s, sheet, LINE_PLOT_PAGE)
+    press(s, sheet, LINE_PLOT_SHOW)
+    press(s, sheet, LINE_PLOT_PATH)
+    press(s, sheet, EDIT_PATH)
+    path_dialog = dialog_with(s, PATH_ADD_LINE, "the path dialog")
+    press(s, path_dialog, PATH_ADD_LINE)
+    line = dialog_with(s, LINE_X1, "the line's sheet")
+    # The fixture's coax: radii 1 and 3 (in its length unit); a path across the gap.
+    for control_id, value in ((LINE_X1, "1.2"), (LINE_Y1, "0"), (LINE_X2, "2.8"), (LINE_Y2, "0")):
+        edit = s.find(line["hwnd"], ids=control_id, cls="Edit")[0]
+        s.request("settext", edit["hwnd"], hex_text(value))
+    close_with_ok(s, line)
+    close_with_ok(s, path_dialog)
+    close_with_ok(s, sheet)
+    s.wait_idle()
+    view = pane_view(s)
+    graph = s.wait_for("the graph window", lambda: next(iter(s.find(view["hwnd"], cls="Tracely")), None), 10, 0.2)
+    image = s.screenshot("line-plot")
+    colours = check_painted(image, graph["client"], "the line-plot view's graph")
+    # The first curve of the graph is drawn in blue.
+    check(colours.get(bytes((0, 0, 255)), 0) > 50, "the graph shows no curve: %s"
+          % sorted(colours, key=colours.get)[-5:])
+    save_and_close(s)
