@@ -2,9 +2,9 @@
 condition and a material are assigned through their sheets and seen in the tree and
 in the saved project."""
 from harness.session import TVGN_CARET, TVM_SELECTITEM, WM_COMMAND, check
-from scenarios import TREE_PANE, find_tree_item, open_fixture, scenario
+from scenarios import TREE_PANE, close_discarding, find_tree_item, open_fixture, output_lines, scenario, wait_output
 
-EDIT_SELECTION, NEW_MATERIAL, FILE_SAVE = 32067, 32079, 57603
+EDIT_SELECTION, NEW_MATERIAL, DELETE_RECORD, SOLVE, FILE_SAVE = 32067, 32079, 32051, 32013, 57603
 BM_CLICK, CB_SETCURSEL, CB_GETCOUNT, CBN_SELCHANGE = 0x00F5, 0x014E, 0x0146, 1
 IDOK = 1
 # The boundary page: name, "Given potential", value.
@@ -29,6 +29,10 @@ def select_leaf(s, text, parent_text=None):
 
 def leaf(s, text, parent_text):
     return find_tree_item(s.tree_items(tree_hwnd(s)), text, parent_text)
+
+
+def tree_pane(s):
+    return s.find(s.main["hwnd"], ids=TREE_PANE)[0]["hwnd"]
 
 
 def sheet_page(s, sheet):
@@ -99,7 +103,7 @@ def records_condition_and_material_assigned_through_sheets(s):
 
     # A new project material from the tree.
     select_leaf(s, materials)
-    s.post(s.find(s.main["hwnd"], ids=TREE_PANE)[0]["hwnd"], WM_COMMAND, NEW_MATERIAL, 0)
+    s.post(tree_pane(s), WM_COMMAND, NEW_MATERIAL, 0)
     dialog = dialog_with(s, MATERIAL_NAME)
     set_text(s, dialog, MATERIAL_NAME, "Glass")
     set_text(s, dialog, MATERIAL_EPS, "6.5")
@@ -125,3 +129,25 @@ def records_condition_and_material_assigned_through_sheets(s):
                            s.read_file(path)), 15, 0.5)
     check(saved.count(b"Ground") >= 1, "the saved project lost the Ground condition")
     check(s.close() == 0, "exit code is not 0")
+
+
+@scenario(timeout=180)
+def records_deleting_a_used_condition_drops_the_solution(s):
+    """Solve, delete a boundary condition the model uses from the tree: the next solve meshes again."""
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    boundaries = s.string(63093)
+    s.command(SOLVE)
+    first, _ = wait_output(s, 63000, icon=9, timeout=60)
+    solved, _ = wait_output(s, 63398, icon=10, timeout=60)
+    # A second solve uses the mesh it has.
+    s.command(SOLVE)
+    again, _ = wait_output(s, 63398, icon=10, timeout=60, after=solved + 1)
+    check(not any(line[2] == s.string(63000) for line in output_lines(s)[first + 1:]),
+          "the second solve meshed again though nothing changed")
+    select_leaf(s, "HV", boundaries)
+    s.post(tree_pane(s), WM_COMMAND, DELETE_RECORD, 0)
+    s.wait_for("boundary HV to leave the tree", lambda: leaf(s, "HV", boundaries) is None, 10)
+    s.command(SOLVE)
+    wait_output(s, 63000, icon=9, timeout=60, after=again + 1)
+    wait_output(s, 63398, icon=10, timeout=60, after=again + 1)
+    check(close_discarding(s), "closing did not ask about the deleted condition")
