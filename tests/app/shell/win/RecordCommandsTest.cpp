@@ -573,3 +573,43 @@ TEST_F(RecordCommands, DeletingAUsedConditionFromTheTreeDropsTheSolutionAndTheNe
     frame->SendMessage(WM_COMMAND, ID_SOLVE);
     EXPECT_EQ(Lines(IDS_SOLVE_MESH_BUILT), 2);
 }
+
+TEST_F(RecordCommands, EditsRefillTheColourLegendOfTheFieldViewOnlyWhileItColoursByThatValue)
+{
+    CLegendBar& legend = frame->m_wndLegendBar;
+    const double volt = doc->m_projectData.m_GlobalUnitsData.GetVoltageUnitsCoef(-1);
+    const struct
+    {
+        bool potential;
+        bool colouring;
+    } cases[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+    double value = 10.0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.potential ? "potential " : "material ") + (c.colouring ? "on" : "off"));
+        doc->m_bColourByPotential = c.potential && c.colouring;
+        doc->m_bColourByMaterial = !c.potential && c.colouring;
+        legend.m_dMax = -1.0;
+        value += 1.0;
+        const std::string typed = std::to_string(static_cast<int>(value));
+        ModalScript script([&](CWnd* pWnd) {
+            if (c.potential)
+            {
+                SheetDriver sheet(pWnd);
+                sheet.Page().SetText(IDC_SETUP_TREE_VALUE, typed);
+                sheet.Ok();
+            }
+            else
+            {
+                DialogDriver dialog(pWnd);
+                dialog.SetText(IDC_SETUP_MATERIAL_EPS, typed);
+                dialog.Click(IDOK);
+            }
+        });
+        Select(c.potential ? Tree().m_hBoundaries : Tree().m_hProjectMaterials, c.potential ? "HV" : "Oil");
+        Pane().SendMessage(WM_COMMAND, ID_TREE_EDIT);
+        EXPECT_EQ(script.Opened(), 1);
+        // The largest value on the legend is the one just typed.
+        EXPECT_EQ(legend.m_dMax, c.colouring ? value * (c.potential ? volt : 1.0) : -1.0);
+    }
+}
