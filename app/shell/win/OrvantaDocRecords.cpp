@@ -333,7 +333,13 @@ CFEMInterfaceMaterialData* COrvantaDoc::NewLibraryMaterial()
         return nullptr;
     MarkModified();
     m_materialLibrary.m_MaterialData.push_back(material);
-    m_materialLibrary.SaveLibraryData();
+    // A library file that cannot be read is not written over: it may still be repaired.
+    CFEMInterfaceMaterialLibraryData onDisk;
+    onDisk.SetLibraryFileName(m_materialLibrary.m_strFileName);
+    if (onDisk.LoadLibraryData() == CFEMInterfaceMaterialLibraryData::LibraryDamaged)
+        AfxMessageBox(IDS_RECORDS_LIBRARY_NOT_READ, MB_OK | MB_ICONWARNING);
+    else
+        m_materialLibrary.SaveLibraryData();
     return material;
 }
 

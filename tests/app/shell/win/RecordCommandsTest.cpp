@@ -33,6 +33,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -612,4 +613,27 @@ TEST_F(RecordCommands, EditsRefillTheColourLegendOfTheFieldViewOnlyWhileItColour
         // The largest value on the legend is the one just typed.
         EXPECT_EQ(legend.m_dMax, c.colouring ? value * (c.potential ? volt : 1.0) : -1.0);
     }
+}
+
+TEST_F(RecordCommands, ADamagedLibraryFileIsNotWrittenOverByANewLibraryMaterial)
+{
+    const std::string library = folder.File(Text(IDS_MATERIAL_LIBRARY_FILE));
+    // A count of two materials and then no archived material.
+    const std::string damaged("\x02\x00\x00\x00not a material library", 26);
+    std::ofstream(library, std::ios::binary) << damaged;
+    BoxCapture boxes;
+    Tree().SelectItem(Tree().m_hMaterialLibrary);
+    ModalScript script([&](CWnd* pDialog) {
+        DialogDriver dialog(pDialog);
+        dialog.SetText(IDC_SETUP_MATERIAL_NAME, "Glass");
+        dialog.Click(IDOK);
+    });
+    Pane().SendMessage(WM_COMMAND, ID_TREE_NEW_MATERIAL);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, Text(IDS_RECORDS_LIBRARY_NOT_READ));
+    std::ifstream in(library, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), damaged);
+    // The material stays in the open library.
+    ASSERT_EQ(doc->m_materialLibrary.m_MaterialData.size(), 1u);
+    EXPECT_EQ(doc->m_materialLibrary.m_MaterialData[0]->m_strName, "Glass");
 }
