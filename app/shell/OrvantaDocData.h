@@ -5,6 +5,7 @@
 #include "FEMContourPlotData.h"
 #include "FEMFieldLinesData.h"
 #include "FEMInterfaceFieldLinesCompPlotData.h"
+#include "FEMInterfaceMaterialLibraryData.h"
 #include "FEMInterfaceMeshReportData.h"
 #include "FEMInterfaceProjectData.h"
 #include "FEMInterfaceSolverReportData.h"
@@ -165,6 +166,32 @@ public:
     // (its graph refilled when it is active).
     virtual void ShowPlotView(int nView, int bLegend);
     virtual void ShowWaitCursor(int bShow);
+    // -- record commands
+    // Mesh, task and solution are dropped: the next solve meshes again.
+    void ResetResults();
+    void OnBoundariesChanged();
+    void OnSubdomainsChanged();
+    void OnMaterialsChanged();
+    // The field view highlights the uses of a named record.
+    void SelectBoundaryByName(LPCSTR lpszName);
+    void SelectSubdomainByName(LPCSTR lpszName);
+    void ClearSelection();
+    // The tree has removed the record's leaf; its uses lose the name.
+    void DeleteBoundaryRecord(LPCSTR lpszName, int bRedraw);
+    void DeleteSubdomainRecord(LPCSTR lpszName, int bRedraw);
+    void DeleteMaterialRecord(LPCSTR lpszName);
+    void DeleteMeshSizeRecord(LPCSTR lpszName);
+    // Conditions for the marked segments by their position: kind 1 first order, else
+    // second; variation 0 left and right (a, c), 1 top and bottom (a, b), 2 none.
+    void AssignBoundaryGroup(int nKind, LPCSTR lpszPrefix, int nVariation, double a, double b, double c, double d);
+    // A material's values from its dialog; 1 when a property changed (the results are reset).
+    int ApplyMaterialValues(CFEMInterfaceMaterialData* pMaterial, LPCSTR lpszName, const double values[4]);
+    virtual void MarkModified();
+    virtual void RedrawFieldView(int bErase);
+    virtual void UpdateMaterialLegend();
+    virtual void UpdatePotentialLegend();
+
+    CFEMInterfaceMaterialLibraryData m_materialLibrary;
 
     CFEMInterfaceProjectData m_projectData;
     CFEMMeshExportData m_mesh;

@@ -583,6 +583,16 @@ void COrvantaView::EditSelection()
     COrvantaDoc* doc = GetDocument();
     if (!doc)
         return;
+    const bool boundaries = !doc->m_markedBoundaries.empty(), subdomains = !doc->m_unassignedSubdomains.empty();
+    if (!doc->m_bPickLinePlotBoundaries && subdomains && !boundaries)
+        doc->EditSubdomainProperties();
+    else if (!doc->m_bPickLinePlotBoundaries && boundaries && !subdomains)
+    {
+        if (::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_SHIFT) < 0)
+            doc->EditBoundaryGroup();
+        else
+            doc->EditBoundaryProperties();
+    }
     Invalidate(FALSE);
 }
 

@@ -642,20 +642,28 @@ void CMainFrame::OnUpdateToggleCaptionBar(CCmdUI* pCmdUI)
 }
 
 // Forwarders of the project tree: the document's record commands.
-void CMainFrame::EditBoundaryRecord(CFEMInterfaceBoundCondData*)
+void CMainFrame::EditBoundaryRecord(CFEMInterfaceBoundCondData* pRecord)
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->EditBoundaryRecord(pRecord);
 }
 
-void CMainFrame::EditSubdomainRecord(CFEMInterfaceSubdomainData*)
+void CMainFrame::EditSubdomainRecord(CFEMInterfaceSubdomainData* pRecord)
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->EditSubdomainRecord(pRecord);
 }
 
-void CMainFrame::EditMaterialRecord(CFEMInterfaceMaterialData*)
+void CMainFrame::EditMaterialRecord(CFEMInterfaceMaterialData* pMaterial)
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->EditMaterialRecord(pMaterial);
 }
 
-void CMainFrame::EditMeshSizeRecord(CFEMInterfaceMeshSizeData*)
+void CMainFrame::EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pRecord)
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->EditMeshSizeRecord(pRecord);
 }
 
 void CMainFrame::EditProjectProperties()
@@ -674,32 +682,46 @@ void CMainFrame::EditPlotProperties()
 {
 }
 
-void CMainFrame::SelectBoundaryByName(LPCSTR)
+void CMainFrame::SelectBoundaryByName(LPCSTR lpszName)
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->SelectBoundaryByName(lpszName);
 }
 
-void CMainFrame::SelectSubdomainByName(LPCSTR)
+void CMainFrame::SelectSubdomainByName(LPCSTR lpszName)
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->SelectSubdomainByName(lpszName);
 }
 
 void CMainFrame::ClearSelection()
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->ClearSelection();
 }
 
-void CMainFrame::DeleteBoundaryRecord(LPCSTR, int)
+void CMainFrame::DeleteBoundaryRecord(LPCSTR lpszName, int bRedraw)
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->DeleteBoundaryRecord(lpszName, bRedraw);
 }
 
-void CMainFrame::DeleteSubdomainRecord(LPCSTR, int)
+void CMainFrame::DeleteSubdomainRecord(LPCSTR lpszName, int bRedraw)
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->DeleteSubdomainRecord(lpszName, bRedraw);
 }
 
-void CMainFrame::DeleteMaterialRecord(LPCSTR)
+void CMainFrame::DeleteMaterialRecord(LPCSTR lpszName)
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->DeleteMaterialRecord(lpszName);
 }
 
-void CMainFrame::DeleteMeshSizeRecord(LPCSTR)
+void CMainFrame::DeleteMeshSizeRecord(LPCSTR lpszName)
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->DeleteMeshSizeRecord(lpszName);
 }
 
 void CMainFrame::RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew)
@@ -728,16 +750,20 @@ void CMainFrame::RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew)
 
 CFEMInterfaceMaterialData* CMainFrame::NewLibraryMaterial()
 {
-    return nullptr;
+    COrvantaDoc* doc = GetOrvantaDocument();
+    return doc ? doc->NewLibraryMaterial() : nullptr;
 }
 
 CFEMInterfaceMaterialData* CMainFrame::NewProjectMaterial()
 {
-    return nullptr;
+    COrvantaDoc* doc = GetOrvantaDocument();
+    return doc ? doc->NewProjectMaterial() : nullptr;
 }
 
 void CMainFrame::EditMaterialLibrary()
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->EditMaterialLibrary();
 }
 
 void CMainFrame::ShowBoundarySummary()

@@ -72,6 +72,7 @@ END_MESSAGE_MAP()
 
 COrvantaDoc::COrvantaDoc() : m_bClosingFrame(0), m_progressFinish(0), m_hProgressThread(nullptr)
 {
+    LoadMaterialLibrary();
 }
 
 COrvantaDoc::~COrvantaDoc()
@@ -218,12 +219,14 @@ void COrvantaDoc::RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew)
 {
     m_projectData.RenameBoundary(lpszOld, lpszNew);
     SetModifiedFlag(TRUE);
+    RedrawFieldView(0);
 }
 
 void COrvantaDoc::RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew)
 {
     m_projectData.RenameSubdomain(lpszOld, lpszNew);
     SetModifiedFlag(TRUE);
+    RedrawFieldView(0);
 }
 
 void COrvantaDoc::RenameMaterial(LPCSTR lpszOld, LPCSTR lpszNew)

@@ -6,6 +6,10 @@
 #include <atomic>
 
 class CLegendBar;
+class CFEMInterfaceBoundCondData;
+class CFEMInterfaceMaterialData;
+class CFEMInterfaceMeshSizeData;
+class CFEMInterfaceSubdomainData;
 class CMainFrame;
 
 // The program's single document: the project and everything computed from it
@@ -124,6 +128,29 @@ protected:
     // The legend the plot building fills while it runs.
     CLegendBar* m_pPlotLegend = nullptr;
     // -- record commands
+public:
+    // Sheets of the boundaries or subdomains marked in the field view.
+    void EditBoundaryProperties();
+    void EditSubdomainProperties();
+    // Conditions for the marked boundaries by their position.
+    void EditBoundaryGroup();
+    // One named record from the project tree; nothing for null.
+    void EditBoundaryRecord(CFEMInterfaceBoundCondData* pRecord);
+    void EditSubdomainRecord(CFEMInterfaceSubdomainData* pRecord);
+    void EditMaterialRecord(CFEMInterfaceMaterialData* pMaterial);
+    void EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pRecord);
+    // The new material, or null after Cancel.
+    CFEMInterfaceMaterialData* NewLibraryMaterial();
+    CFEMInterfaceMaterialData* NewProjectMaterial();
+    void EditMaterialLibrary();
+    void MarkModified() override;
+    void RedrawFieldView(int bErase) override;
+    void UpdateMaterialLegend() override;
+    void UpdatePotentialLegend() override;
+
+protected:
+    // The library file beside the program, read when the document is made.
+    void LoadMaterialLibrary();
     // -- switches and options
     // -- capacitance analysis
     // -- report output

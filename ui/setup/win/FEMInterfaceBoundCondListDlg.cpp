@@ -1,14 +1,12 @@
 #include "FEMInterfaceBoundCondListDlg.h"
 
 #include "FEMInterfaceFunction.h"
-#include "SetupLabelList.h"
-#include "ZeltDDX.h"
 
 #include "../../../resources/pellwick/SetupListsResource.h"
 
-IMPLEMENT_DYNAMIC(CFEMInterfaceBoundCondListDlg, CDialog)
+IMPLEMENT_DYNAMIC(CFEMInterfaceBoundCondListDlg, CFEMInterfaceLabelListDlg)
 
-BEGIN_MESSAGE_MAP(CFEMInterfaceBoundCondListDlg, CDialog)
+BEGIN_MESSAGE_MAP(CFEMInterfaceBoundCondListDlg, CFEMInterfaceLabelListDlg)
     ON_BN_CLICKED(IDC_SETUPLISTS_BLIST_KIND0, OnBoundCondListBoundCondType)
     ON_BN_CLICKED(IDC_SETUPLISTS_BLIST_KIND1, OnBoundCondListBoundCondType2)
     ON_BN_CLICKED(IDC_SETUPLISTS_BLIST_KIND2, OnBoundCondListBoundCondType3)
@@ -40,38 +38,22 @@ const int kOthers[9] = {IDC_SETUPLISTS_BLIST_VALUE2_LABEL,  IDC_SETUPLISTS_BLIST
                         IDC_SETUPLISTS_BLIST_AMBIENT_LABEL, IDC_SETUPLISTS_BLIST_AMBIENT, IDC_SETUPLISTS_BLIST_AMBIENT_UNIT};
 
 double ValueOf(const CFEMInterfaceFunction* function) { return function != nullptr ? function->GetValue() : 0.0; }
+
+const CFEMInterfaceLabelListDlg::Controls kControls = {IDC_SETUPLISTS_BLIST_LIST,   IDC_SETUPLISTS_BLIST_KIND0,
+                                                       IDC_SETUPLISTS_BLIST_ALPHA,  IDC_SETUPLISTS_BLIST_VALUE1,
+                                                       IDC_SETUPLISTS_BLIST_VALUE2, IDC_SETUPLISTS_BLIST_AMBIENT};
 } // namespace
 
 CFEMInterfaceBoundCondListDlg::CFEMInterfaceBoundCondListDlg(CWnd* pParent)
-    : CDialog(IDD_SETUPLISTS_BOUND_COND_LIST, pParent), m_pDocument(nullptr), m_nProblemType(0),
-      m_pSelectionNumbers(nullptr), m_nPrevItem(-1), m_nCurItem(-1), m_fAlpha(0.0f), m_fValue1(0.0f), m_fValue2(0.0f),
-      m_fAmbient(0.0f), m_nBoundCondType(0)
+    : CFEMInterfaceLabelListDlg(IDD_SETUPLISTS_BOUND_COND_LIST, kControls, pParent), m_nBoundCondType(0)
 {
 }
 
 CFEMInterfaceBoundCondListDlg::~CFEMInterfaceBoundCondListDlg() {}
 
-INT_PTR CFEMInterfaceBoundCondListDlg::DoModal() { return CDialog::DoModal(); }
-
-void CFEMInterfaceBoundCondListDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_SETUPLISTS_BLIST_LIST, m_listLabels);
-    DDX_Radio(pDX, IDC_SETUPLISTS_BLIST_KIND0, m_nBoundCondType);
-    DDX_TextZelt(pDX, IDC_SETUPLISTS_BLIST_ALPHA, m_fAlpha);
-    DDX_TextZelt(pDX, IDC_SETUPLISTS_BLIST_VALUE1, m_fValue1);
-    DDX_TextZelt(pDX, IDC_SETUPLISTS_BLIST_VALUE2, m_fValue2);
-    DDX_TextZelt(pDX, IDC_SETUPLISTS_BLIST_AMBIENT, m_fAmbient);
-}
-
-CFEMInterfaceBoundCondData* CFEMInterfaceBoundCondListDlg::ItemRecord(int nItem) const
-{
-    return SetupLabelList::ItemRecord<CFEMInterfaceBoundCondData>(m_listLabels, nItem);
-}
-
 BOOL CFEMInterfaceBoundCondListDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CFEMInterfaceLabelListDlg::OnInitDialog();
     if (m_nProblemType >= 0 && m_nProblemType <= 3)
     {
         const int column = m_nProblemType >= 2 ? 1 : 0;
@@ -92,20 +74,13 @@ BOOL CFEMInterfaceBoundCondListDlg::OnInitDialog()
                        IDC_SETUPLISTS_BLIST_AMBIENT_UNIT, IDC_SETUPLISTS_BLIST_ALPHA, IDC_SETUPLISTS_BLIST_AMBIENT})
             ::ShowWindow(::GetDlgItem(m_hWnd, id), thermal ? SW_SHOW : SW_HIDE);
     }
-    if (m_imageList.Create(IDB_SETUPLISTS_BOUND_KINDS, 16, 1, CLR_NONE))
-        m_listLabels.SetImageList(&m_imageList, LVSIL_SMALL);
-    SetupLabelList::Fill(m_listLabels, m_BoundCondData);
-    if (!m_BoundCondData.empty())
-    {
-        m_nPrevItem = m_nCurItem = 0;
-        SetBoundCondData();
-    }
+    FillLabels(m_BoundCondData, IDB_SETUPLISTS_BOUND_KINDS);
     return FALSE;
 }
 
 void CFEMInterfaceBoundCondListDlg::SetBoundCondData()
 {
-    const CFEMInterfaceBoundCondData* record = ItemRecord(m_nCurItem);
+    const CFEMInterfaceBoundCondData* record = ItemRecord<CFEMInterfaceBoundCondData>(m_nCurItem);
     if (record == nullptr)
         return;
     switch (record->m_nKind)
@@ -120,17 +95,14 @@ void CFEMInterfaceBoundCondListDlg::SetBoundCondData()
     m_fValue2 = (float)ValueOf(record->m_pValue2ord);
     m_fAlpha = (float)ValueOf(record->m_pCoef3ord);
     m_fAmbient = (float)ValueOf(record->m_pValue3ord);
-    SetupLabelList::CollectNumbers(m_BoundCondData, record->m_strLabel, m_pSelectionNumbers);
-    if (m_pDocument != nullptr)
-        m_pDocument->UpdateAllViews(nullptr, 0);
-    UpdateData(FALSE);
+    ShowLabelUses(m_BoundCondData, record->m_strLabel);
 }
 
 void CFEMInterfaceBoundCondListDlg::GetBoundCondData()
 {
     if (!UpdateData(TRUE))
         return;
-    const CFEMInterfaceBoundCondData* item = ItemRecord(m_nPrevItem);
+    const CFEMInterfaceBoundCondData* item = ItemRecord<CFEMInterfaceBoundCondData>(m_nPrevItem);
     if (item == nullptr)
         return;
     const CString label = item->m_strLabel;
@@ -171,21 +143,7 @@ void CFEMInterfaceBoundCondListDlg::OnBoundCondListBoundCondType3()
 
 void CFEMInterfaceBoundCondListDlg::OnItemchangedBoundCondListBoundList(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    *pResult = 0;
-    if (SetupLabelList::MoveSelection(pNMHDR, m_nPrevItem, m_nCurItem))
-    {
-        GetBoundCondData();
-        SetBoundCondData();
-    }
+    OnListItemChanged(pNMHDR, pResult);
 }
 
 void CFEMInterfaceBoundCondListDlg::OnEndlabeleditBoundCondListBoundList(NMHDR*, LRESULT* pResult) { *pResult = TRUE; }
-
-void CFEMInterfaceBoundCondListDlg::OnOK()
-{
-    if (!UpdateData(TRUE))
-        return;
-    m_nPrevItem = m_nCurItem;
-    GetBoundCondData();
-    CDialog::OnOK();
-}

@@ -1,13 +1,11 @@
 #include "FEMInterfaceSubdomainListDlg.h"
 
-#include "SetupLabelList.h"
-#include "ZeltDDX.h"
 
 #include "../../../resources/pellwick/SetupListsResource.h"
 
-IMPLEMENT_DYNAMIC(CFEMInterfaceSubdomainListDlg, CDialog)
+IMPLEMENT_DYNAMIC(CFEMInterfaceSubdomainListDlg, CFEMInterfaceLabelListDlg)
 
-BEGIN_MESSAGE_MAP(CFEMInterfaceSubdomainListDlg, CDialog)
+BEGIN_MESSAGE_MAP(CFEMInterfaceSubdomainListDlg, CFEMInterfaceLabelListDlg)
     ON_BN_CLICKED(IDC_SETUPLISTS_SLIST_KIND0, OnSubdomainListSubdomainParameters)
     ON_BN_CLICKED(IDC_SETUPLISTS_SLIST_KIND1, OnSubdomainListSubdomainParameters2)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_SETUPLISTS_SLIST_LIST, OnItemchangedSubdomainListSubdomainList)
@@ -34,38 +32,22 @@ const int kValueControls[12] = {
     IDC_SETUPLISTS_SLIST_VALUE2_LABEL,  IDC_SETUPLISTS_SLIST_VALUE2,  IDC_SETUPLISTS_SLIST_VALUE2_UNIT,
     IDC_SETUPLISTS_SLIST_ALPHA_LABEL,   IDC_SETUPLISTS_SLIST_ALPHA,   IDC_SETUPLISTS_SLIST_ALPHA_UNIT,
     IDC_SETUPLISTS_SLIST_AMBIENT_LABEL, IDC_SETUPLISTS_SLIST_AMBIENT, IDC_SETUPLISTS_SLIST_AMBIENT_UNIT};
+
+const CFEMInterfaceLabelListDlg::Controls kControls = {IDC_SETUPLISTS_SLIST_LIST,   IDC_SETUPLISTS_SLIST_KIND0,
+                                                       IDC_SETUPLISTS_SLIST_ALPHA,  IDC_SETUPLISTS_SLIST_VALUE1,
+                                                       IDC_SETUPLISTS_SLIST_VALUE2, IDC_SETUPLISTS_SLIST_AMBIENT};
 } // namespace
 
 CFEMInterfaceSubdomainListDlg::CFEMInterfaceSubdomainListDlg(CWnd* pParent)
-    : CDialog(IDD_SETUPLISTS_SUBDOMAIN_LIST, pParent), m_pDocument(nullptr), m_nProblemType(0),
-      m_pSelectionNumbers(nullptr), m_nPrevItem(-1), m_nCurItem(-1), m_fAlpha(0.0f), m_fValue1(0.0f), m_fValue2(0.0f),
-      m_fAmbient(0.0f), m_nSubdomainType(0)
+    : CFEMInterfaceLabelListDlg(IDD_SETUPLISTS_SUBDOMAIN_LIST, kControls, pParent), m_nSubdomainType(0)
 {
 }
 
 CFEMInterfaceSubdomainListDlg::~CFEMInterfaceSubdomainListDlg() {}
 
-INT_PTR CFEMInterfaceSubdomainListDlg::DoModal() { return CDialog::DoModal(); }
-
-void CFEMInterfaceSubdomainListDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_SETUPLISTS_SLIST_LIST, m_listLabels);
-    DDX_Radio(pDX, IDC_SETUPLISTS_SLIST_KIND0, m_nSubdomainType);
-    DDX_TextZelt(pDX, IDC_SETUPLISTS_SLIST_ALPHA, m_fAlpha);
-    DDX_TextZelt(pDX, IDC_SETUPLISTS_SLIST_VALUE1, m_fValue1);
-    DDX_TextZelt(pDX, IDC_SETUPLISTS_SLIST_VALUE2, m_fValue2);
-    DDX_TextZelt(pDX, IDC_SETUPLISTS_SLIST_AMBIENT, m_fAmbient);
-}
-
-CFEMInterfaceSubdomainData* CFEMInterfaceSubdomainListDlg::ItemRecord(int nItem) const
-{
-    return SetupLabelList::ItemRecord<CFEMInterfaceSubdomainData>(m_listLabels, nItem);
-}
-
 BOOL CFEMInterfaceSubdomainListDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CFEMInterfaceLabelListDlg::OnInitDialog();
     if (m_nProblemType >= 0 && m_nProblemType <= 3)
     {
         const int column = m_nProblemType >= 2 ? 1 : 0;
@@ -84,21 +66,14 @@ BOOL CFEMInterfaceSubdomainListDlg::OnInitDialog()
                            IDC_SETUPLISTS_SLIST_AMBIENT_LABEL, IDC_SETUPLISTS_SLIST_AMBIENT_UNIT, IDC_SETUPLISTS_SLIST_AMBIENT})
                 ::ShowWindow(::GetDlgItem(m_hWnd, id), SW_HIDE);
     }
-    if (m_imageList.Create(IDB_SETUPLISTS_SUBDOMAIN_KINDS, 16, 1, CLR_NONE))
-        m_listLabels.SetImageList(&m_imageList, LVSIL_SMALL);
-    SetupLabelList::Fill(m_listLabels, m_SubdomainData);
-    if (!m_SubdomainData.empty())
-    {
-        m_nPrevItem = m_nCurItem = 0;
-        SetSubdomainData();
-    }
+    FillLabels(m_SubdomainData, IDB_SETUPLISTS_SUBDOMAIN_KINDS);
     return FALSE;
 }
 
 // The second value is the permittivity of electrostatic problems, the thermal conductivity of thermal ones.
 void CFEMInterfaceSubdomainListDlg::SetSubdomainData()
 {
-    const CFEMInterfaceSubdomainData* record = ItemRecord(m_nCurItem);
+    const CFEMInterfaceSubdomainData* record = ItemRecord<CFEMInterfaceSubdomainData>(m_nCurItem);
     if (record == nullptr)
         return;
     if (record->m_nKind == 0)
@@ -111,17 +86,14 @@ void CFEMInterfaceSubdomainListDlg::SetSubdomainData()
     m_fValue2 = (float)record->m_dValues[second];
     m_fAlpha = (float)record->m_dValues[5];
     m_fAmbient = (float)record->m_dValues[6];
-    SetupLabelList::CollectNumbers(m_SubdomainData, record->m_strLabel, m_pSelectionNumbers);
-    if (m_pDocument != nullptr)
-        m_pDocument->UpdateAllViews(nullptr, 0);
-    UpdateData(FALSE);
+    ShowLabelUses(m_SubdomainData, record->m_strLabel);
 }
 
 void CFEMInterfaceSubdomainListDlg::GetSubdomainData()
 {
     if (!UpdateData(TRUE))
         return;
-    const CFEMInterfaceSubdomainData* item = ItemRecord(m_nPrevItem);
+    const CFEMInterfaceSubdomainData* item = ItemRecord<CFEMInterfaceSubdomainData>(m_nPrevItem);
     if (item == nullptr)
         return;
     const CString label = item->m_strLabel;
@@ -152,24 +124,10 @@ void CFEMInterfaceSubdomainListDlg::OnSubdomainListSubdomainParameters2()
 
 void CFEMInterfaceSubdomainListDlg::OnItemchangedSubdomainListSubdomainList(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    *pResult = 0;
-    if (SetupLabelList::MoveSelection(pNMHDR, m_nPrevItem, m_nCurItem))
-    {
-        GetSubdomainData();
-        SetSubdomainData();
-    }
+    OnListItemChanged(pNMHDR, pResult);
 }
 
 void CFEMInterfaceSubdomainListDlg::OnEndlabeleditSubdomainListSubdomainList(NMHDR*, LRESULT* pResult)
 {
     *pResult = TRUE;
-}
-
-void CFEMInterfaceSubdomainListDlg::OnOK()
-{
-    if (!UpdateData(TRUE))
-        return;
-    m_nPrevItem = m_nCurItem;
-    GetSubdomainData();
-    CDialog::OnOK();
 }
