@@ -19,6 +19,7 @@
 #include <vector>
 
 class CArchive;
+class CFEMCapacitanceData;
 class CFEMInterfaceTreeData;
 class CFEMSolverProgressData;
 class CSoltrane;
@@ -109,6 +110,21 @@ public:
     virtual void UpdateProjectTree(int nType);
     // Whether the results database is read on open ("LoadResults").
     virtual int GetLoadResults() const;
+
+    // -- capacitance analysis
+    // The conductors and the zero-potential group of the capacitance settings.
+    void BuildCapacitanceRequest(CFEMCapacitanceData& request);
+    // The analysis with the project's capacitance settings and its report.
+    void RunCapacitance();
+    // 1 when the report was written; nothing happens for an empty path.
+    int WriteCapacitanceReport(LPCSTR lpszPath, int bText, const CFEMCapacitanceData& result);
+    // Text unless the file name's extension is html, htm, HTML or HTM.
+    static int IsTextReportName(LPCSTR lpszPath);
+    // A relative report name taken against the project's folder (the program's
+    // folder for a project never saved).
+    CString GetAbsoluteReportPath(LPCSTR lpszName) const;
+    virtual CString GetDocumentTitle() const;
+    virtual CString GetProgramFolder() const;
 
     CFEMInterfaceProjectData m_projectData;
     CFEMMeshExportData m_mesh;

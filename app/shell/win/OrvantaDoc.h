@@ -86,6 +86,10 @@ protected:
     // -- record commands
     // -- switches and options
     // -- capacitance analysis
+    void OnCapacitance();
+    void OnUpdateCapacitance(CCmdUI* pCmdUI);
+    CString GetDocumentTitle() const override;
+    CString GetProgramFolder() const override;
     // -- report output
     // -- undo drop-downs and automation
     DECLARE_MESSAGE_MAP()
