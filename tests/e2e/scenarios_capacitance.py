@@ -97,3 +97,31 @@ def capacitance_of_the_coax_in_both_report_forms(s):
     check_report(s, WORK_FOLDER + "\\CapReport.txt", "capacitance-coax.txt.expected")
     s.wait_idle()
     check(close_discarding(s), "closing did not ask about the changed capacitance settings")
+
+
+def splash_windows(s):
+    return [w for w in s.toplevels() if w["class"] == "SplashScreenExClass"]
+
+
+@scenario(timeout=120)
+def splash_at_start_by_the_setting(s):
+    """"SplashScreen" 1: the picture shows centred at start and is gone after its 2500 ms;
+    0: it never shows."""
+    s.seed_settings(splash=1)
+    s.start()
+    shown = s.wait_for("the splash window", lambda: [w for w in splash_windows(s) if w["visible"]], 30, 0.05)[0]
+    left, top, right, bottom = shown["rect"]
+    check((right - left, bottom - top) == (240, 150), "the splash is %s, not 240 x 150" % shown["rect"])
+    s.wait_main_window()
+    s.wait_for("the splash to go", lambda: s.gone(shown["hwnd"]), 15, 0.2)
+    check_closes_after(s)
+    s.seed_settings(splash=0)
+    s.start()
+    s.wait_main_window()
+    check(not [w for w in splash_windows(s) if w["visible"]], "the splash shows although \"SplashScreen\" is 0")
+    check_closes_after(s)
+
+
+def check_closes_after(s):
+    check(s.close() == 0, "exit code is not 0")
+    s.started = False

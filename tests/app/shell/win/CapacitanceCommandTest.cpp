@@ -222,3 +222,30 @@ TEST_F(CapacitanceCommand, OkComputesTheCoaxIntoAReportBesideTheProject)
     const double exact = 2.0 * 3.14159265358979 * 8.854187817e-12 * 2.0 / std::log(3.0) * 1e9; // pF/mm
     EXPECT_NEAR(values[0], exact, 0.01 * exact);
 }
+
+TEST(CapacitanceTexts, BothLanguageLibrariesHoldEveryTextOfTheSheetAndTheReport)
+{
+    const UINT ids[] = {IDS_CAPACITANCE_SHEET,          IDS_CAPACITANCE_REPORT_TITLE,  IDS_CAPACITANCE_REPORT_HEADING,
+                        IDS_CAPACITANCE_REPORT_PROJECT, IDS_CAPACITANCE_REPORT_TIME,   IDS_CAPACITANCE_REPORT_CONDUCTORS,
+                        IDS_CAPACITANCE_REPORT_NUMBER,  IDS_CAPACITANCE_REPORT_NAME,   IDS_CAPACITANCE_REPORT_UNITS};
+    HMODULE english = ::LoadLibraryExA("OrvantaResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE russian = ::LoadLibraryExA("OrvantaResRUS.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(english, nullptr);
+    ASSERT_NE(russian, nullptr);
+    for (UINT id : ids)
+    {
+        wchar_t a[256] = {}, b[256] = {};
+        EXPECT_GT(::LoadStringW(english, id, a, 256), 0) << id;
+        EXPECT_GT(::LoadStringW(russian, id, b, 256), 0) << id;
+        // The formats take their one argument in both languages.
+        const bool format = id == IDS_CAPACITANCE_REPORT_PROJECT || id == IDS_CAPACITANCE_REPORT_UNITS;
+        EXPECT_EQ(std::wstring(a).find(L"%s") != std::wstring::npos, format) << id;
+        EXPECT_EQ(std::wstring(b).find(L"%s") != std::wstring::npos, format) << id;
+        if (id == IDS_CAPACITANCE_REPORT_TIME)
+            EXPECT_EQ(std::wstring(a), std::wstring(b));
+        else
+            EXPECT_NE(std::wstring(a), std::wstring(b)) << id;
+    }
+    ::FreeLibrary(english);
+    ::FreeLibrary(russian);
+}
