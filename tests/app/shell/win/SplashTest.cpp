@@ -185,6 +185,10 @@ TEST_F(Splash, ShapedLikeItsBitmapCentredAndPaintedWithItsPixels)
         }
     EXPECT_GT(magenta, 0);
     ::DeleteObject(region);
+    // A click on a magenta pixel reaches what lies below.
+    ASSERT_EQ(picture.At(0, 0), kMagenta);
+    EXPECT_NE(::WindowFromPoint(POINT{rect.left, rect.top}), wnd);
+    EXPECT_EQ(::WindowFromPoint(POINT{rect.left + 120, rect.top + 75}), wnd);
 
     // Printed into a memory DC it shows the bitmap's pixels.
     HDC screen = ::GetDC(nullptr);
@@ -296,4 +300,18 @@ TEST_F(SplashAtStart, CreatedHiddenWhenTheSettingIsOffAndGoneWithTheFrame)
     CloseProgram();
     EXPECT_FALSE(::IsWindow(splash));
     EXPECT_EQ(CWnd::FromHandlePermanent(splash), nullptr);
+}
+
+TEST_F(SplashAtStart, AClickHidesItBeforeItsTime)
+{
+    app.m_nSplashScreen = 1;
+    StartProgram();
+    HWND splash = FindSplash();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(::IsWindowVisible(splash));
+    const DWORD start = ::GetTickCount();
+    ::PostMessageA(splash, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(120, 75));
+    PumpUntilGone(splash, 2000);
+    EXPECT_FALSE(::IsWindow(splash));
+    EXPECT_LT(::GetTickCount() - start, 2000u);
 }
