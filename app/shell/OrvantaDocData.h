@@ -116,7 +116,8 @@ public:
     void BuildCapacitanceRequest(CFEMCapacitanceData& request);
     // The analysis with the project's capacitance settings and its report.
     void RunCapacitance();
-    // 1 when the report was written; nothing happens for an empty path.
+    // 1 when the report was written; nothing is written for an empty path or a
+    // result without its M x M matrix.
     int WriteCapacitanceReport(LPCSTR lpszPath, int bText, const CFEMCapacitanceData& result);
     // Text unless the file name's extension is html, htm, HTML or HTM.
     static int IsTextReportName(LPCSTR lpszPath);

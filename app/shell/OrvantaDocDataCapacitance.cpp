@@ -176,7 +176,14 @@ void COrvantaDocData::RunCapacitance()
     {
         m_pSoltrane->GetCapacitance(&request);
         FetchMesh();
-        if (settings.m_nCreateReport)
+        const size_t m = request.m_Conductors.size();
+        if (request.m_Capacitance.size() != m * m)
+        {
+            // A failed solve leaves no matrix: no report of zeros.
+            AddOutputMessage(IDS_CAPACITANCE_FAILED, 11, 1);
+            ShowMessage(IDS_CAPACITANCE_FAILED);
+        }
+        else if (settings.m_nCreateReport)
         {
             const CString path = GetAbsoluteReportPath(settings.m_strReportFile);
             WriteCapacitanceReport(path, IsTextReportName(path), request);
@@ -195,7 +202,8 @@ void COrvantaDocData::RunCapacitance()
 
 int COrvantaDocData::WriteCapacitanceReport(LPCSTR lpszPath, int bText, const CFEMCapacitanceData& result)
 {
-    if (!lpszPath || !*lpszPath)
+    const size_t m = result.m_Conductors.size();
+    if (!lpszPath || !*lpszPath || result.m_Capacitance.size() != m * m)
         return 0;
     const CFEMInterfaceProjectData& project = m_projectData;
     const int taskKind = project.m_TaskData.m_nTaskType;
@@ -223,16 +231,11 @@ int COrvantaDocData::WriteCapacitanceReport(LPCSTR lpszPath, int bText, const CF
     report.units = Text(line);
     for (const CString& name : project.m_CapacitanceData.m_Labels)
         report.names.push_back(Text(name));
-    const size_t m = result.m_Conductors.size();
     for (size_t i = 0; i < m; ++i)
     {
         report.values.emplace_back();
         for (size_t j = 0; j < m; ++j)
-        {
-            const size_t at = i * m + j;
-            const double value = at < result.m_Capacitance.size() ? result.m_Capacitance[at] : 0.0;
-            report.values.back().push_back(Text(CNumberFormat::Format(value * factor, 'g', 6)));
-        }
+            report.values.back().push_back(Text(CNumberFormat::Format(result.m_Capacitance[i * m + j] * factor, 'g', 6)));
     }
 
     std::ofstream out(lpszPath, std::ios::out | std::ios::trunc);

@@ -10,3 +10,5 @@
 #define IDS_CAPACITANCE_REPORT_NUMBER 63234
 #define IDS_CAPACITANCE_REPORT_NAME 63235
 #define IDS_CAPACITANCE_REPORT_UNITS 63236
+// Own text: an analysis that gave no capacitance matrix.
+#define IDS_CAPACITANCE_FAILED 63454

@@ -3,6 +3,8 @@
 // ground, and the report in both forms against committed pages.
 #include "OrvantaDocData.h"
 
+#include "OrvantaResource.h"
+
 #include "MaskedText.h"
 #include "ResourceTexts.h"
 
@@ -42,6 +44,11 @@ public:
     CString GetDocumentPath() const override { return path.c_str(); }
     CString GetProgramFolder() const override { return program.c_str(); }
 
+    void AddOutputMessage(UINT nID, int nIcon, int) override { lines.emplace_back(nID, nIcon); }
+    void ShowMessage(UINT nID) override { boxes.push_back(nID); }
+
+    std::vector<std::pair<UINT, int>> lines;
+    std::vector<UINT> boxes;
     int started = -1;
     int ended = 0;
     std::string path;
@@ -66,6 +73,30 @@ void MakeCapacitanceCoax(CFEMInterfaceProjectData& project)
     project.m_SubdomainData[1]->m_strLabel = "Core";
     project.m_TaskData.m_nTaskType = 0;
     project.m_TaskData.m_nElementOrder = 2;
+}
+
+// Two equal wires of 0.5 mm radius 3 mm apart ("Left" and "Right") in a grounded
+// tube of 4 mm radius ("Tube"), in a plane task.
+void MakeWirePair(CFEMInterfaceProjectData& project)
+{
+    CFEMInputData& model = project.m_InputData;
+    CFEMCurve* outer = AddCircle(model, 4.0, nullptr);
+    AddCircle(model, 0.5, outer, -1.5, 0.0);
+    AddCircle(model, 0.5, outer, 1.5, 0.0);
+    project.m_BoundCondData = {Bound(1, "Tube", 0), Bound(2, "Tube", 0), Bound(3, "Left", 0),
+                               Bound(4, "Left", 0), Bound(5, "Right", 0), Bound(6, "Right", 0)};
+    for (int i = 0; i < 6; ++i)
+        project.m_BoundCondData[static_cast<size_t>(i)]->m_nCurveNumber = i / 2 + 1;
+    project.m_NamedBoundCondData = {Bound(0, "Tube", 1, 0.0), Bound(0, "Left", 1, 10.0), Bound(0, "Right", 1, -3.0)};
+    project.m_SubdomainData = {Subdomain(1, "Gap", "", 0), Subdomain(2, "Wire", "", 0), Subdomain(3, "Wire", "", 0)};
+    project.m_NamedSubdomainData = {Subdomain(0, "Gap", "Air", 1), Subdomain(0, "Wire", "", 0)};
+    project.m_MaterialData = {new CFEMInterfaceMaterialData("Air", 1.0, 1.0, 0.0, 1.0)};
+    project.UpdateBoundsData();
+    project.UpdateSubdomainsData();
+    project.UpdateMaterialsData();
+    project.m_TaskData.m_nTaskType = 0;
+    project.m_TaskData.m_nElementOrder = 2;
+    project.m_CapacitanceData.m_Labels = {"Left", "Right"};
 }
 
 const char kCoaxFixture[] = "shell/capacitance-coax.orx";
@@ -217,26 +248,9 @@ TEST_F(Capacitance, TwoConductorsOverGroundGiveASymmetricPositiveMatrixPerMetre)
     CapacitanceDoc doc;
     doc.path = folder.File("pair.orx");
     CFEMInterfaceProjectData& project = doc.m_projectData;
-    CFEMInputData& model = project.m_InputData;
-    CFEMCurve* outer = AddCircle(model, 4.0, nullptr);
-    AddCircle(model, 0.5, outer, -1.5, 0.0);
-    AddCircle(model, 0.5, outer, 1.5, 0.0);
-    project.m_BoundCondData = {Bound(1, "Tube", 0), Bound(2, "Tube", 0), Bound(3, "Left", 0),
-                               Bound(4, "Left", 0), Bound(5, "Right", 0), Bound(6, "Right", 0)};
-    for (int i = 0; i < 6; ++i)
-        project.m_BoundCondData[static_cast<size_t>(i)]->m_nCurveNumber = i / 2 + 1;
-    project.m_NamedBoundCondData = {Bound(0, "Tube", 1, 0.0), Bound(0, "Left", 1, 10.0), Bound(0, "Right", 1, -3.0)};
-    project.m_SubdomainData = {Subdomain(1, "Gap", "", 0), Subdomain(2, "Wire", "", 0), Subdomain(3, "Wire", "", 0)};
-    project.m_NamedSubdomainData = {Subdomain(0, "Gap", "Air", 1), Subdomain(0, "Wire", "", 0)};
-    project.m_MaterialData = {new CFEMInterfaceMaterialData("Air", 1.0, 1.0, 0.0, 1.0)};
-    project.UpdateBoundsData();
-    project.UpdateSubdomainsData();
-    project.UpdateMaterialsData();
-    project.m_TaskData.m_nTaskType = 0;
-    project.m_TaskData.m_nElementOrder = 2;
+    MakeWirePair(project);
     project.m_GlobalUnitsData.m_nCapacitanceUnits = 1; // nF
     project.m_GlobalUnitsData.m_nLengthUnits = 3;      // m
-    project.m_CapacitanceData.m_Labels = {"Left", "Right"};
 
     CFEMCapacitanceData request;
     doc.BuildCapacitanceRequest(request);
@@ -327,6 +341,9 @@ TEST_F(Capacitance, NothingIsWrittenOrComputedWithoutAPathOrConductors)
     CFEMCapacitanceData result;
     EXPECT_EQ(doc.WriteCapacitanceReport("", 0, result), 0);
     EXPECT_EQ(doc.WriteCapacitanceReport(folder.File("missing/r.htm").c_str(), 0, result), 0);
+    result.m_Conductors = {{1}};
+    EXPECT_EQ(doc.WriteCapacitanceReport(folder.File("r.htm").c_str(), 0, result), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("r.htm")));
     EXPECT_FALSE(std::filesystem::exists(folder.File("missing")));
 
     OpenCoax(doc);
@@ -335,5 +352,23 @@ TEST_F(Capacitance, NothingIsWrittenOrComputedWithoutAPathOrConductors)
     doc.RunCapacitance();
     EXPECT_EQ(doc.started, -1);
     EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.File("CapReport.html")));
+}
+
+TEST_F(Capacitance, AnAnalysisWithoutAResultIsReportedAndWritesNoReport)
+{
+    // An axisymmetric task with a wire at negative radius: the solves fail.
+    CapacitanceDoc doc;
+    doc.path = folder.File("pair.orx");
+    MakeWirePair(doc.m_projectData);
+    doc.m_projectData.m_TaskData.m_nTaskType = 1;
+    doc.m_projectData.m_CapacitanceData.m_nCreateReport = 1;
+    doc.m_projectData.m_CapacitanceData.m_strReportFile = "CapReport.html";
+    doc.RunCapacitance();
+    EXPECT_GT(doc.m_nTaskState, 0);
+    EXPECT_EQ(doc.ended, 1);
+    EXPECT_EQ(doc.boxes, std::vector<UINT>{IDS_CAPACITANCE_FAILED});
+    ASSERT_FALSE(doc.lines.empty());
+    EXPECT_EQ(doc.lines.back(), std::make_pair(static_cast<UINT>(IDS_CAPACITANCE_FAILED), 11));
     EXPECT_FALSE(std::filesystem::exists(folder.File("CapReport.html")));
 }
