@@ -216,3 +216,5 @@
 #include "orvanta/CommandsResource.h"
 #include "orvanta/OutputResource.h"
 #include "orvanta/GeometryResource.h"
+#include "orvanta/CapacitanceResource.h"
+

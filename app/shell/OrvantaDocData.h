@@ -21,6 +21,7 @@
 
 class CArchive;
 class CFEMInterfaceGeometryData;
+class CFEMCapacitanceData;
 class CFEMInterfaceTreeData;
 class CFEMSolverProgressData;
 class CSoltrane;
@@ -192,6 +193,21 @@ public:
     virtual void UpdatePotentialLegend();
 
     CFEMInterfaceMaterialLibraryData m_materialLibrary;
+    // -- capacitance analysis
+    // The conductors and the zero-potential group of the capacitance settings.
+    void BuildCapacitanceRequest(CFEMCapacitanceData& request);
+    // The analysis with the project's capacitance settings and its report.
+    void RunCapacitance();
+    // 1 when the report was written; nothing is written for an empty path or a
+    // result without its M x M matrix.
+    int WriteCapacitanceReport(LPCSTR lpszPath, int bText, const CFEMCapacitanceData& result);
+    // Text unless the file name's extension is html, htm, HTML or HTM.
+    static int IsTextReportName(LPCSTR lpszPath);
+    // A relative report name taken against the project's folder (the program's
+    // folder for a project never saved).
+    CString GetAbsoluteReportPath(LPCSTR lpszName) const;
+    virtual CString GetDocumentTitle() const;
+    virtual CString GetProgramFolder() const;
 
     CFEMInterfaceProjectData m_projectData;
     CFEMMeshExportData m_mesh;

@@ -109,6 +109,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CBCGPFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    CreateSplashWindow();
     CBCGPVisualManager::SetDefaultManager(RUNTIME_CLASS(CBCGPVisualManagerXP));
     if (!m_wndMenuBar.Create(this))
         return -1;

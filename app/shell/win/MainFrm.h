@@ -154,6 +154,8 @@ protected:
     // -- record commands
     // -- switches and options
     // -- capacitance analysis
+    // The start-up picture, shown when the settings ask for it.
+    void CreateSplashWindow();
     // -- report output
     // -- undo drop-downs and automation
     DECLARE_MESSAGE_MAP()

@@ -66,6 +66,8 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
     // -- record commands
     // -- switches and options
     // -- capacitance analysis
+    ON_COMMAND(ID_CAPACITANCE, OnCapacitance)
+    ON_UPDATE_COMMAND_UI(ID_CAPACITANCE, OnUpdateCapacitance)
     // -- report output
     // -- undo drop-downs and automation
 END_MESSAGE_MAP()

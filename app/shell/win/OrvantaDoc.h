@@ -153,6 +153,10 @@ protected:
     void LoadMaterialLibrary();
     // -- switches and options
     // -- capacitance analysis
+    void OnCapacitance();
+    void OnUpdateCapacitance(CCmdUI* pCmdUI);
+    CString GetDocumentTitle() const override;
+    CString GetProgramFolder() const override;
     // -- report output
     // -- undo drop-downs and automation
     DECLARE_MESSAGE_MAP()

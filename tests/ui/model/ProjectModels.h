@@ -12,11 +12,12 @@
 #include <cmath>
 #include <vector>
 
-// A circle of two arcs (nodes east, north, west, south) as one curve; returns the curve.
-inline CFEMCurve* AddCircle(CFEMInputData& model, double r, CFEMCurve* parent)
+// A circle of two arcs (nodes east, north, west, south) about (cx, cy) as one curve;
+// returns the curve.
+inline CFEMCurve* AddCircle(CFEMInputData& model, double r, CFEMCurve* parent, double cx = 0.0, double cy = 0.0)
 {
     const int n = static_cast<int>(model.NodeList.size());
-    const double xy[4][2] = {{r, 0}, {0, r}, {-r, 0}, {0, -r}};
+    const double xy[4][2] = {{cx + r, cy}, {cx, cy + r}, {cx - r, cy}, {cx, cy - r}};
     std::vector<CFEMNodeHelper*> p;
     for (int i = 0; i < 4; ++i)
     {
