@@ -93,6 +93,8 @@ public:
     CReportObserver m_ReportObserver{this};
 
 protected:
+    void OnReport();
+    void OnUpdateReport(CCmdUI* pCmdUI);
     // -- undo drop-downs and automation
     DECLARE_MESSAGE_MAP()
 

@@ -683,3 +683,22 @@ TEST_F(ReportRun, NotificationsOfAnotherSubjectAreIgnored)
 }
 
 } // namespace
+
+namespace {
+
+// The template the end-to-end run opens: the coax template writing C:\e2e\work\CoaxReport.html.
+TEST(ReportTemplateFixture, CommittedTemplateIsTheCoaxTemplate)
+{
+    TestApp app;
+    TempFolder folder;
+    CFEMInterfaceReportItemList list;
+    FillCoaxTemplate(list);
+    list.SetReportFileName("C:\\e2e\\work\\CoaxReport.html");
+    const std::string path = folder.File("coax.orq");
+    CFEMInterfaceReportTemplateFile::Save(path.c_str(), &list);
+    if (const char* out = std::getenv("ORVANTA_WRITE_TEMPLATE_FIXTURE"))
+        std::ofstream(out, std::ios::binary) << FileBytes(path);
+    EXPECT_EQ(FileBytes(path), FileBytes(FixturePath("report/coax.orq")));
+}
+
+} // namespace
