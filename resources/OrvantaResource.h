@@ -217,4 +217,3 @@
 #include "orvanta/OutputResource.h"
 #include "orvanta/GeometryResource.h"
 #include "orvanta/CapacitanceResource.h"
-

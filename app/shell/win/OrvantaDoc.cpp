@@ -69,6 +69,8 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
     ON_COMMAND(ID_CAPACITANCE, OnCapacitance)
     ON_UPDATE_COMMAND_UI(ID_CAPACITANCE, OnUpdateCapacitance)
     // -- report output
+    ON_COMMAND(ID_REPORT, OnReport)
+    ON_UPDATE_COMMAND_UI(ID_REPORT, OnUpdateReport)
     // -- undo drop-downs and automation
 END_MESSAGE_MAP()
 

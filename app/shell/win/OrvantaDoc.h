@@ -2,6 +2,7 @@
 
 #include "OrvWin.h"
 #include "OrvantaDocData.h"
+#include "ReportObserver.h"
 
 #include <atomic>
 
@@ -158,6 +159,13 @@ protected:
     CString GetDocumentTitle() const override;
     CString GetProgramFolder() const override;
     // -- report output
+public:
+    // Owns the report window; made on the first report command.
+    CReportObserver m_ReportObserver{this};
+
+protected:
+    void OnReport();
+    void OnUpdateReport(CCmdUI* pCmdUI);
     // -- undo drop-downs and automation
     DECLARE_MESSAGE_MAP()
 
