@@ -215,3 +215,4 @@
 #include "orvanta/SolveResource.h"
 #include "orvanta/CommandsResource.h"
 #include "orvanta/OutputResource.h"
+#include "orvanta/UndoResource.h"
