@@ -50,6 +50,8 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
     // -- switches and options
     // -- capacitance analysis
     // -- report output
+    ON_COMMAND(ID_REPORT, OnReport)
+    ON_UPDATE_COMMAND_UI(ID_REPORT, OnUpdateReport)
     // -- undo drop-downs and automation
 END_MESSAGE_MAP()
 

@@ -2,6 +2,7 @@
 
 #include "OrvWin.h"
 #include "OrvantaDocData.h"
+#include "ReportObserver.h"
 
 #include <atomic>
 
@@ -87,6 +88,13 @@ protected:
     // -- switches and options
     // -- capacitance analysis
     // -- report output
+public:
+    // Owns the report window; made on the first report command.
+    CReportObserver m_ReportObserver{this};
+
+protected:
+    void OnReport();
+    void OnUpdateReport(CCmdUI* pCmdUI);
     // -- undo drop-downs and automation
     DECLARE_MESSAGE_MAP()
 

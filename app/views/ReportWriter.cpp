@@ -1,0 +1,291 @@
+#include "ReportWriter.h"
+
+#include "LegendBar.h"
+#include "MainFrm.h"
+#include "OrvantaDoc.h"
+#include "OrvantaSurfacePlotView.h"
+#include "TaskProgressWnd.h"
+
+#include "FEMInterfacePlotPropertyData.h"
+#include "FEMInterfaceReportGraph2D.h"
+#include "FEMInterfaceReportItemList.h"
+#include "FEMInterfaceReportPicture.h"
+#include "Soltrane.h"
+
+namespace {
+
+CMainFrame* MainFrame()
+{
+    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+}
+
+CWnd* CreatePlainPopup()
+{
+    CWnd* popup = new CWnd;
+    if (!popup->CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0))
+    {
+        delete popup;
+        return nullptr;
+    }
+    return popup;
+}
+
+void DestroyAndDelete(CWnd*& pWnd)
+{
+    if (!pWnd)
+        return;
+    if (pWnd->GetSafeHwnd())
+        pWnd->DestroyWindow();
+    delete pWnd;
+    pWnd = nullptr;
+}
+
+// The last six display switches of the document, saved and put back.
+class CDisplaySwitches
+{
+public:
+    explicit CDisplaySwitches(COrvantaDoc* pDoc)
+        : m_pDoc(pDoc), m_values{pDoc->m_bColourByMaterial, pDoc->m_bColourByPotential, pDoc->m_bBoundaryDrawOption,
+                                 pDoc->m_bShowBoundaryNames, pDoc->m_bShowSegmentNumbers, pDoc->m_bMeshShowBoundaries}
+    {
+    }
+    ~CDisplaySwitches()
+    {
+        m_pDoc->m_bColourByMaterial = m_values[0];
+        m_pDoc->m_bColourByPotential = m_values[1];
+        m_pDoc->m_bBoundaryDrawOption = m_values[2];
+        m_pDoc->m_bShowBoundaryNames = m_values[3];
+        m_pDoc->m_bShowSegmentNumbers = m_values[4];
+        m_pDoc->m_bMeshShowBoundaries = m_values[5];
+    }
+    CDisplaySwitches(const CDisplaySwitches&) = delete;
+    CDisplaySwitches& operator=(const CDisplaySwitches&) = delete;
+
+private:
+    COrvantaDoc* m_pDoc;
+    int m_values[6];
+};
+
+} // namespace
+
+CReportWriter::CReportWriter(LPCSTR lpszFileName)
+    : m_strFileName(lpszFileName ? lpszFileName : ""), m_nFlags(0), m_pDocument(nullptr), m_pPopupWnd(nullptr),
+      m_pResultWnd(nullptr), m_pLegendBar(nullptr), m_nFigureCounter(0), m_nTableCounter(0),
+      m_pLegendHolder(nullptr), m_bBegun(0), m_nFailedItems(0)
+{
+}
+
+CReportWriter::~CReportWriter()
+{
+    DestroyFigureWindows();
+}
+
+void CReportWriter::DestroyFigureWindows()
+{
+    if (m_pResultWnd)
+    {
+        if (m_pDocument && m_pDocument->HasView(m_pResultWnd))
+            m_pDocument->RemoveView(m_pResultWnd);
+        if (m_pResultWnd->GetSafeHwnd())
+            m_pResultWnd->DestroyWindow(); // the view deletes itself
+        else
+            delete m_pResultWnd;
+        m_pResultWnd = nullptr;
+    }
+    DestroyAndDelete(m_pPopupWnd);
+    if (m_pLegendBar)
+    {
+        if (m_pLegendBar->GetSafeHwnd())
+            m_pLegendBar->DestroyWindow();
+        delete m_pLegendBar;
+        m_pLegendBar = nullptr;
+    }
+    DestroyAndDelete(m_pLegendHolder);
+}
+
+int CReportWriter::Write(CFEMInterfaceReportItemList* pList, COrvantaDoc* pDocument, CTaskProgressWnd* pProgress,
+                         unsigned nFlags)
+{
+    if (!pList || !pDocument || !pProgress)
+        return 0;
+    CWaitCursor wait;
+    m_pDocument = pDocument;
+    m_bBegun = 0;
+    m_nFailedItems = 0;
+    if (!Begin())
+        return 0;
+    m_bBegun = 1;
+    m_nFlags = nFlags;
+    DestroyFigureWindows();
+
+    m_pLegendHolder = CreatePlainPopup();
+    m_pLegendBar = new CLegendBar;
+    if (!m_pLegendHolder ||
+        !m_pLegendBar->Create("", m_pLegendHolder, CRect(0, 0, 100, 100), TRUE, kLegendBarID,
+                              WS_CHILD | WS_CLIPCHILDREN | CBRS_RIGHT))
+    {
+        DestroyFigureWindows();
+        return 0;
+    }
+
+    int result = 1;
+    m_pPopupWnd = CreatePlainPopup();
+    if (m_pPopupWnd)
+    {
+        m_pResultWnd = new COrvantaSurfacePlotView;
+        CCreateContext context;
+        if (!m_pResultWnd->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 100, 100),
+                                  m_pPopupWnd, AFX_IDW_PANE_FIRST, &context))
+        {
+            if (!m_pResultWnd->GetSafeHwnd())
+                delete m_pResultWnd;
+            m_pResultWnd = nullptr;
+        }
+    }
+    if (!m_pPopupWnd || !m_pResultWnd)
+        result = 0;
+    else
+    {
+        m_pPopupWnd->ShowWindow((m_nFlags & 1) ? SW_HIDE : SW_SHOWNOACTIVATE);
+        m_nFigureCounter = 0;
+        m_nTableCounter = 0;
+        for (POSITION pos = pList->GetHeadPosition(); pos;)
+        {
+            CFEMInterfaceReportItem* item = pList->GetNext(pos);
+            if (!item || !item->IsEnabled())
+                continue;
+            int done = 1;
+            switch (item->GetType())
+            {
+            case REPORT_PICTURE_FIELD:
+            case REPORT_PICTURE_MATERIALS:
+            case REPORT_PICTURE_POTENTIALS:
+            case REPORT_PICTURE_MESH:
+                done = WritePicture(item);
+                break;
+            case REPORT_GRAPH_2D:
+                done = WriteGraph(item);
+                break;
+            case REPORT_ITEM_TEXT:
+                done = WriteText(item);
+                break;
+            case REPORT_TABLE_MATERIALS:
+            case REPORT_TABLE_SUBDOMAINS:
+            case REPORT_TABLE_BOUNDARIES:
+                done = WriteTable(item);
+                break;
+            case REPORT_ITEM_MI_RESULTS:
+                done = WriteMIResults(item);
+                break;
+            case REPORT_ITEM_WI_RESULTS:
+                done = WriteWIResults(item);
+                break;
+            case REPORT_ITEM_SV_RESULTS:
+                done = WriteSVResults(item);
+                break;
+            default: // line-plot figures of older templates are not written
+                break;
+            }
+            if (!done)
+            {
+                result = 0;
+                ++m_nFailedItems;
+            }
+            pProgress->StepIt();
+        }
+    }
+    if (!End())
+        result = 0;
+    return result;
+}
+
+int CReportWriter::RenderPictureFile(CFEMInterfaceReportPicture* pPicture, LPCSTR lpszPathName)
+{
+    CMainFrame* frame = MainFrame();
+    if (!pPicture || !m_pDocument || !m_pPopupWnd || !frame)
+        return 0;
+    const unsigned type = pPicture->GetType();
+    const int kind = type == REPORT_PICTURE_MESH ? 2 : 1;
+    CDisplaySwitches saved(m_pDocument);
+    m_pDocument->m_bColourByMaterial = type == REPORT_PICTURE_MATERIALS;
+    m_pDocument->m_bColourByPotential = type == REPORT_PICTURE_POTENTIALS;
+    m_pDocument->m_bBoundaryDrawOption = (pPicture->m_nOptions & 1) != 0;
+    m_pDocument->m_bShowBoundaryNames = (pPicture->m_nOptions & 2) != 0;
+    m_pDocument->m_bShowSegmentNumbers = (pPicture->m_nOptions & 4) != 0;
+    m_pDocument->m_bMeshShowBoundaries = (pPicture->m_nOptions & 8) != 0;
+    return frame->RenderViewToFile(kind, m_pPopupWnd, lpszPathName, pPicture->m_nWidth, pPicture->m_nHeight,
+                                   pPicture->m_nAreaMode, pPicture->m_dX1, pPicture->m_dY1, pPicture->m_dX2,
+                                   pPicture->m_dY2, (m_nFlags & 1) ? 1 : 0);
+}
+
+int CReportWriter::FillPictureLegend(CFEMInterfaceReportPicture* pPicture)
+{
+    if (!pPicture || !m_pLegendBar || !m_pDocument)
+        return 0;
+    CFEMInterfaceProjectData& project = m_pDocument->m_projectData;
+    if (pPicture->GetType() == REPORT_PICTURE_MATERIALS)
+        m_pLegendBar->SetSubdomainLegend(project.m_NamedSubdomainData);
+    else if (pPicture->GetType() == REPORT_PICTURE_POTENTIALS)
+        m_pLegendBar->SetBoundaryLegend(project.m_NamedBoundCondData, &project.m_GlobalUnitsData);
+    else
+        return 0;
+    return 1;
+}
+
+int CReportWriter::RenderGraphFile(CFEMInterfaceReportGraph2D* pGraph, LPCSTR lpszPathName)
+{
+    CMainFrame* frame = MainFrame();
+    if (!pGraph || !m_pDocument || !m_pPopupWnd || !frame)
+        return 0;
+    CFEMInterfacePlotPropertyData& project = m_pDocument->m_projectData.m_PlotPropertyData;
+    CFEMInterfacePlotPropertyData kept;
+    kept = project;
+    project = pGraph->m_PlotPropertyData;
+    const int mode = m_pDocument->m_nResultDisplayMode;
+    m_pDocument->m_nResultDisplayMode = 0;
+    BuildPlots(&pGraph->m_PlotPropertyData);
+    const int result = frame->RenderSurfacePlotToFile(m_pPopupWnd, m_pResultWnd, lpszPathName, pGraph->m_nWidth,
+                                                      pGraph->m_nHeight, pGraph->m_nAreaMode, pGraph->m_dX1,
+                                                      pGraph->m_dY1, pGraph->m_dX2, pGraph->m_dY2,
+                                                      (m_nFlags & 1) ? 1 : 0);
+    project = kept;
+    m_pDocument->m_nResultDisplayMode = mode;
+    return result;
+}
+
+int CReportWriter::GraphHasLegend(const CFEMInterfaceReportGraph2D* pGraph)
+{
+    return pGraph && (pGraph->m_PlotPropertyData.m_ContourPlotData.m_nShow ||
+                      pGraph->m_PlotPropertyData.m_SurfacePlotData.m_nShow);
+}
+
+int CReportWriter::SaveLegendFile(LPCSTR lpszPathName, int nWidth, int nHeight)
+{
+    if (!m_pLegendBar || !m_pLegendBar->GetSafeHwnd())
+        return 0;
+    const CRect rect(0, 0, nWidth, nHeight);
+    return m_pLegendBar->SaveAsMetafile(lpszPathName, &rect);
+}
+
+void CReportWriter::BuildPlots(CFEMInterfacePlotPropertyData* pSettings)
+{
+    // The contour lines and the colour map of the solution, with the legend of the contours.
+    if (!pSettings || !m_pDocument || !m_pDocument->m_pSoltrane || !m_pDocument->m_bSolved)
+        return;
+    CSoltrane& solver = *m_pDocument->m_pSoltrane;
+    const CFEMInterfaceContourPlotData& contour = pSettings->m_ContourPlotData;
+    if (contour.m_nShow)
+    {
+        std::vector<double> levels = contour.m_Levels;
+        m_pDocument->m_contourPlot.Initialize(contour.m_nQuantity, false, levels);
+        solver.GetContourPlot(&m_pDocument->m_contourPlot);
+    }
+    if (pSettings->m_SurfacePlotData.m_nShow)
+    {
+        m_pDocument->m_surfacePlot.m_Quantity = pSettings->m_SurfacePlotData.m_nQuantity;
+        solver.GetSurfacePlot(&m_pDocument->m_surfacePlot);
+    }
+    if (m_pLegendBar && (contour.m_nShow || pSettings->m_SurfacePlotData.m_nShow))
+        m_pLegendBar->SetContourLegend(&contour, &m_pDocument->m_projectData.m_GlobalUnitsData);
+    m_pDocument->m_bPlotsChanged = 1;
+}

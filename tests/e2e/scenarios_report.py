@@ -1,0 +1,77 @@
+"""Reports from the program: the report window opened by the report command, a
+template read through its Open button, an HTML report of the coax created by its
+Create button (the unsolved project solved first on the user's Yes), and the page
+with its support folder checked by their bytes."""
+import struct
+
+from harness.prefix import WORK_FOLDER
+from harness.session import check
+from scenarios import _exists, check_closes, fixture, open_fixture, scenario
+
+REPORT_COMMAND = 32163
+REPORT_OPEN = 33017
+REPORT_CREATE = 33026
+IDYES = 6
+
+
+def report_window(s, before):
+    """The report window: a new visible top-level window of the program."""
+    def probe():
+        s.check_running()
+        for window in s.toplevels():
+            if window["visible"] and window["hwnd"] not in before and window["hwnd"] != s.main["hwnd"]:
+                return window
+        return None
+    return s.wait_for("the report window", probe, 20, 0.1)
+
+
+def png_size(data):
+    check(data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR", "not a PNG file")
+    return struct.unpack(">II", data[16:24])
+
+
+@scenario(timeout=300)
+def html_report_of_the_coax(s):
+    """Report command, open the template, create: the unsolved coax is solved on Yes and
+    the page, its style sheet, images, figures and legends are written."""
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
+    before = {window["hwnd"] for window in s.toplevels()}
+    s.command(REPORT_COMMAND)
+    window = report_window(s, before)
+    s.command(REPORT_OPEN, window=window["hwnd"])
+    s.fill_file_dialog(template)
+    s.command(REPORT_CREATE, window=window["hwnd"])
+    s.answer_message(63019, IDYES, timeout=30)
+
+    page_path = WORK_FOLDER + "\\CoaxReport.html"
+    s.wait_for("the whole report page",
+               lambda: _exists(s, page_path) and s.read_file(page_path).endswith(b"</html>"), 180, 0.5)
+    page = s.read_file(page_path)
+    for text in (b"<html><head><title>" + s.string(63205).encode("cp1252") + b"</title></head>\n<body>\n",
+                 b"<link rel=stylesheet href=CoaxReport_files\\main.css>\n",
+                 b"<img src=CoaxReport_files\\logo.png border=0 hspace=0 vspace=0></tr>\n",
+                 b"<td><img src=CoaxReport_files\\Figure1.emf border=0 hspace=0 vspace=0></td>\n",
+                 b"<img src=CoaxReport_files\\Figure3.png border=0 hspace=0 vspace=0>\n<h1>Figure 3. Mesh</h1>",
+                 b"<p class=pcenter><h1>Table 1. Materials</h1>\n",
+                 b"<p>\nThe line is <b>solved</b>.\n</p>\n",
+                 b"<h1>Figure 4. Potentials</h1>&nbsp</p>\n\n<td width=5%>&nbsp</td></tr></table>\n</body>\n</html>"):
+        check(text in page, "the page lacks %r" % text)
+    check(b"Figure5" not in page and b"Never written" not in page, "the disabled picture was written")
+
+    folder = WORK_FOLDER + "\\CoaxReport_files\\"
+    for name in ("main.css", "bk_line.gif", "void.gif"):
+        check(s.read_file(folder + name) == fixture(s, "report/" + name), "%s differs from its bytes" % name)
+    check(png_size(s.read_file(folder + "logo.png")) == (160, 40), "the logo is not 160 x 40")
+    for number, size, legend in ((1, (240, 180), True), (2, (200, 200), True), (3, (240, 180), False),
+                                 (4, (240, 180), True)):
+        check(png_size(s.read_file(folder + "Figure%d.png" % number)) == size,
+              "Figure%d.png is not %d x %d" % ((number,) + size))
+        has_legend = _exists(s, folder + "Figure%d.emf" % number)
+        check(has_legend == legend, "Figure%d.emf present: %s" % (number, has_legend))
+        if legend:
+            emf = s.read_file(folder + "Figure%d.emf" % number)
+            kind, = struct.unpack("<I", emf[:4])
+            signature, = struct.unpack("<I", emf[40:44])
+            check(kind == 1 and signature == 0x464D4520, "Figure%d.emf has no metafile header" % number)
+    check_closes(s)
