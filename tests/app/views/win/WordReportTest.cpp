@@ -314,3 +314,21 @@ TEST(WordReportWriter, FigureFolderIsTheReportsDriveAndDirectory)
     for (const auto& c : cases)
         EXPECT_EQ(std::string(CWordReportWriter::FolderOf(c.file)), c.folder) << c.file;
 }
+
+TEST_F(WordReport, AReportNameWithoutAFolderLeavesOutEveryFigureAndSaysSo)
+{
+    // The current folder is the test's folder: Word saves the name there.
+    report = "Out.doc";
+    BoxCapture boxes;
+    ASSERT_NE(CreateReport(), nullptr);
+    ASSERT_EQ(boxes.Count(), 1u);
+    CString told;
+    told.Format(doc->LoadText(IDS_REPORT_ITEMS_FAILED), 4);
+    EXPECT_EQ(boxes.Boxes()[0].text, std::string(told));
+    const std::string dump = FileBytes(folder.File("Out.doc"));
+    EXPECT_EQ(dump.find("picture "), std::string::npos);
+    EXPECT_EQ(dump.find("Figure "), std::string::npos) << "no caption of a figure";
+    EXPECT_NE(dump.find("\"Table 3. Boundaries\""), std::string::npos);
+    EXPECT_NE(dump.find("\"The line is <b>solved</b>.\""), std::string::npos);
+    EXPECT_EQ(word.LiveObjects(), 0);
+}
