@@ -35,6 +35,8 @@
 #include "FEMInterfaceReportTypes.h"
 #include "FEMInterfaceReportWndSubject.h"
 #include "FEMInterfaceTaskData.h"
+#include "ZeltGlobalData.h"
+#include "ZeltPaletteManager.h"
 #include "ZeltPropertySheetCtrl.h"
 #include "win/FEMInterfaceReportWnd.h"
 
@@ -335,6 +337,65 @@ std::string Masked(std::string page)
     return page;
 }
 
+// Figures 1 (materials), 2 (plot), 3 (mesh) and 4 (potentials) of the coax
+// template by their pixels, and the legends beside them by their headers.
+void CheckFigures(const std::string& files)
+{
+    const struct
+    {
+        int number;
+        unsigned width, height;
+        bool legend;
+        size_t minColours;
+    } figures[] = {{1, 240, 180, true, 3}, {2, 200, 200, true, 20}, {3, 240, 180, false, 2}, {4, 240, 180, true, 3}};
+    for (const auto& f : figures)
+    {
+        const std::string png = files + "\\Figure" + std::to_string(f.number) + ".png";
+        const PngImage image = ReadPngFile(png);
+        ASSERT_TRUE(image.error.empty()) << png << ": " << image.error;
+        EXPECT_EQ(image.width, f.width) << png;
+        EXPECT_EQ(image.height, f.height) << png;
+        for (const auto& corner : {std::make_pair(0, 0), std::make_pair(int(f.width) - 1, int(f.height) - 1)})
+            EXPECT_EQ(PngPixel(image, corner.first, corner.second), RGB(255, 255, 255)) << png;
+        const std::set<COLORREF> colours = PngColours(image);
+        EXPECT_GE(colours.size(), f.minColours) << png;
+        if (f.number == 2)
+        {
+            // The colour map shows the palette's colours of the potential range.
+            CZeltPaletteManager* palettes = CZeltGlobalData::GetInstance()->GetPaletteManager();
+            for (double position : {25.0, 50.0, 75.0})
+            {
+                const COLORREF wanted = palettes->GetPaletteColor(0, position);
+                bool found = false;
+                for (COLORREF c : colours)
+                    found = found || (std::abs(GetRValue(c) - GetRValue(wanted)) <= 12 &&
+                                    std::abs(GetGValue(c) - GetGValue(wanted)) <= 12 &&
+                                    std::abs(GetBValue(c) - GetBValue(wanted)) <= 12);
+                EXPECT_TRUE(found) << "palette colour at " << position << " %";
+            }
+        }
+        const std::string emf = FileBytes(files + "\\Figure" + std::to_string(f.number) + ".emf");
+        EXPECT_EQ(!emf.empty(), f.legend) << f.number;
+        if (!emf.empty())
+        {
+            ENHMETAHEADER header = {};
+            ASSERT_GE(emf.size(), sizeof header);
+            std::memcpy(&header, emf.data(), sizeof header);
+            EXPECT_EQ(header.iType, static_cast<DWORD>(EMR_HEADER));
+            EXPECT_EQ(header.dSignature, static_cast<DWORD>(ENHMETA_SIGNATURE));
+            EXPECT_EQ(header.nBytes, emf.size());
+            // Drawn inside the legend's 130 pixels by the figure's height.
+            EXPECT_GE(header.rclBounds.left, 0) << f.number;
+            EXPECT_GE(header.rclBounds.top, 0) << f.number;
+            EXPECT_LE(header.rclBounds.right, 130) << f.number;
+            EXPECT_LE(header.rclBounds.bottom, static_cast<LONG>(f.height)) << f.number;
+            EXPECT_GT(header.rclBounds.bottom - header.rclBounds.top, static_cast<LONG>(f.height) / 2) << f.number;
+            // The description is kept in UTF-16.
+            EXPECT_NE(emf.find(std::string("L\0e\0g\0e\0n\0d\0B\0a\0r\0", 18)), std::string::npos);
+        }
+    }
+}
+
 class ReportRun : public ::testing::Test
 {
 protected:
@@ -466,44 +527,32 @@ TEST_F(ReportRun, CoaxReportIsThePageItsSupportFilesAndItsFigures)
     EXPECT_EQ(PngPixel(logo, 10, 20), RGB(255, 255, 255));
     EXPECT_EQ(PngPixel(logo, 60, 17), RGB(150, 200, 230));
 
-    // Figures 1 (materials), 2 (plot), 3 (mesh) and 4 (potentials): the disabled one used no number.
-    const struct
-    {
-        int number;
-        unsigned width, height;
-        bool legend;
-        size_t minColours;
-    } figures[] = {{1, 240, 180, true, 3}, {2, 200, 200, true, 20}, {3, 240, 180, false, 2}, {4, 240, 180, true, 3}};
-    for (const auto& f : figures)
-    {
-        const std::string png = files + "\\Figure" + std::to_string(f.number) + ".png";
-        const PngImage image = ReadPngFile(png);
-        ASSERT_TRUE(image.error.empty()) << png << ": " << image.error;
-        EXPECT_EQ(image.width, f.width) << png;
-        EXPECT_EQ(image.height, f.height) << png;
-        for (const auto& corner : {std::make_pair(0, 0), std::make_pair(int(f.width) - 1, int(f.height) - 1)})
-            EXPECT_EQ(PngPixel(image, corner.first, corner.second), RGB(255, 255, 255)) << png;
-        EXPECT_GE(PngColours(image).size(), f.minColours) << png;
-        const std::string emf = FileBytes(files + "\\Figure" + std::to_string(f.number) + ".emf");
-        EXPECT_EQ(!emf.empty(), f.legend) << f.number;
-        if (!emf.empty())
-        {
-            ENHMETAHEADER header = {};
-            ASSERT_GE(emf.size(), sizeof header);
-            std::memcpy(&header, emf.data(), sizeof header);
-            EXPECT_EQ(header.iType, static_cast<DWORD>(EMR_HEADER));
-            EXPECT_EQ(header.dSignature, static_cast<DWORD>(ENHMETA_SIGNATURE));
-            EXPECT_EQ(header.nBytes, emf.size());
-            // The description is kept in UTF-16.
-            EXPECT_NE(emf.find(std::string("L\0e\0g\0e\0n\0d\0B\0a\0r\0", 18)), std::string::npos);
-        }
-    }
+    CheckFigures(files);
     EXPECT_FALSE(std::filesystem::exists(files + "\\Figure5.png"));
     // The display switches and plot settings are back as they were.
     EXPECT_EQ(doc->m_bColourByMaterial, 0);
     EXPECT_EQ(doc->m_bColourByPotential, 0);
     EXPECT_EQ(doc->m_bMeshShowBoundaries, 1);
     EXPECT_EQ(doc->m_projectData.m_PlotPropertyData.m_SurfacePlotData.m_nShow, 0);
+}
+
+TEST_F(ReportRun, HiddenRenderingGivesTheSameFigures)
+{
+    MakeCoaxDocument(*doc, 1.0, 3.0, true);
+    const std::string report = folder.File("Hidden.html");
+    CFEMInterfaceReportWnd* wnd = OpenTemplate(SaveTemplate("coax.orq", FillCoaxTemplate), report);
+    ASSERT_NE(wnd, nullptr);
+    // The main page's option "render in a hidden window", ticked as a user would.
+    CPropertyPage* page = wnd->GetPageHost()->GetActivePage();
+    ASSERT_NE(page, nullptr);
+    HWND options = ::GetDlgItem(page->m_hWnd, IDC_REPORT_MAIN_OPTIONS);
+    ASSERT_NE(options, nullptr);
+    ListView_SetCheckState(options, 0, TRUE);
+    BoxCapture boxes;
+    Create(wnd);
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(wnd->GetItemList()->GetProperties(), 1u);
+    CheckFigures(folder.File("Hidden_files"));
 }
 
 TEST_F(ReportRun, UnsolvedProjectAsksFirstAndNoWritesNothing)
