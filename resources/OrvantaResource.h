@@ -217,3 +217,4 @@
 #include "orvanta/OutputResource.h"
 #include "orvanta/GeometryResource.h"
 #include "orvanta/CapacitanceResource.h"
+#include "orvanta/UndoResource.h"

@@ -58,9 +58,16 @@ add_test(NAME test_toolkit_win_russian COMMAND test_toolkit_win --gtest_brief=1 
 set_tests_properties(test_toolkit_win_russian PROPERTIES LABELS window TIMEOUT 600
   ENVIRONMENT "LANG=ru_RU.UTF-8;ORVANTA_EXPECT_LANGUAGE=${russian_expectation}")
 # The harness that drives dialogs, sheets and wizards; any Windows test program may link it.
-add_library(OrvantaDialogHarness STATIC support/win/DialogHarness.cpp support/win/DialogTemplate.cpp)
+add_library(OrvantaDialogHarness STATIC support/win/DialogHarness.cpp support/win/DialogTemplate.cpp
+  support/win/WordStandInRegistration.cpp)
 target_include_directories(OrvantaDialogHarness PUBLIC support/win)
 target_link_libraries(OrvantaDialogHarness PUBLIC OrvFrame GTest::gtest)
+# A stand-in for Word's automation server, registered by the tests that drive it.
+file(GLOB word_standin_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/win/wordstandin/*.cpp)
+add_library(WordStandIn SHARED ${word_standin_sources} support/win/wordstandin/WordStandIn.def)
+set_target_properties(WordStandIn PROPERTIES PREFIX "")
+target_link_libraries(WordStandIn PRIVATE ole32 oleaut32 uuid user32 gdi32)
+add_dependencies(OrvantaDialogHarness WordStandIn)
 target_link_libraries(test_framework_win PRIVATE OrvantaDialogHarness)
 target_link_libraries(test_toolkit_win PRIVATE OrvantaDialogHarness)
 # Toolbar and dialog initialisation resources of the bar tests, in CP1251 like the Russian libraries.

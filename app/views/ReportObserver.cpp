@@ -1,6 +1,7 @@
 #include "ReportObserver.h"
 
 #include "HtmlReportWriter.h"
+#include "WordReportWriter.h"
 #include "OrvantaDoc.h"
 #include "ReportWriter.h"
 #include "TaskProgressWnd.h"
@@ -58,7 +59,8 @@ CReportWriter* CreateReportWriter(const CString& strFileName)
     const CString extension = lower.Mid(point + 1);
     if (extension == "htm" || extension == "html")
         return new CHtmlReportWriter(strFileName);
-    // "doc": the Word writer.
+    if (extension == "doc")
+        return new CWordReportWriter(strFileName);
     return nullptr;
 }
 

@@ -22,8 +22,8 @@ public:
     virtual ~CReportWriter();
 
     // 1 when Begin, every item operation and End succeeded.
-    int Write(CFEMInterfaceReportItemList* pList, COrvantaDoc* pDocument, CTaskProgressWnd* pProgress,
-              unsigned nFlags);
+    virtual int Write(CFEMInterfaceReportItemList* pList, COrvantaDoc* pDocument, CTaskProgressWnd* pProgress,
+                      unsigned nFlags);
 
     virtual int Begin() = 0;
     virtual int End() = 0;

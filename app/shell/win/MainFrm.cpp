@@ -8,6 +8,7 @@
 #include "OrvantaResource.h"
 #include "OrvantaSurfacePlotView.h"
 #include "OrvantaView.h"
+#include "UndoButton.h"
 
 #include "BlankView.h"
 #include "OGLView.h"
@@ -175,8 +176,7 @@ LRESULT CMainFrame::OnResetToolbar(WPARAM wParam, LPARAM)
     } buttons[] = {{ID_EDIT_UNDO, "&Undo"}, {ID_EDIT_REDO, "&Redo"}};
     for (const auto& entry : buttons)
     {
-        CBCGPToolbarMenuButton button(entry.command, nullptr, CMD_MGR.GetCmdImage(entry.command), entry.text);
-        button.m_bDrawDownArrow = TRUE;
+        CUndoButton button(entry.command, entry.text);
         m_wndToolBar.ReplaceButton(entry.command, button);
     }
     return 0;
