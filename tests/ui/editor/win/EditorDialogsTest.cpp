@@ -5,6 +5,7 @@
 #include "GeometryAddLineCommand.h"
 #include "GeometryArc.h"
 #include "GeometryLine.h"
+#include "win/FEMInterfaceAddCompositeObjectWizard.h"
 #include "win/FEMInterfaceGeometryPropPage.h"
 #include "win/FEMInterfacePropertySheet.h"
 #include "win/GeometryEditorWinDialogs.h"
@@ -149,9 +150,12 @@ TEST_F(EditorDialogsTest, ImageDialogRefusesAZeroDistance)
         dialog.Click(IDOK);
         EXPECT_TRUE(dialog.Exists());
         EXPECT_EQ(boxes.Count(), 1u);
+        // The side box follows the distance at the next idle pass.
         dialog.SetText(IDC_IMAGE_DELTA, "-1");
+        dialog.KickIdle();
         EXPECT_FALSE(dialog.Enabled(IDC_IMAGE_OTHER_SIDE));
         dialog.SetText(IDC_IMAGE_DELTA, "1");
+        dialog.KickIdle();
         EXPECT_TRUE(dialog.Enabled(IDC_IMAGE_OTHER_SIDE));
         dialog.Click(IDOK);
     });
@@ -219,4 +223,79 @@ TEST_F(EditorDialogsTest, LineAndArcSheetsRunOnTheSheetHost)
     editor.ShowArcProperty(arc);
     EXPECT_EQ(script.Opened(), 2);
     EXPECT_EQ(hosted, 2);
+}
+
+namespace
+{
+COLORREF PixelOf(HBITMAP hBitmap, int x, int y)
+{
+    if (hBitmap == nullptr)
+        return CLR_INVALID;
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    const COLORREF colour = ::GetPixel(hDC, x, y);
+    ::SelectObject(hDC, hOld);
+    ::DeleteDC(hDC);
+    return colour;
+}
+HBITMAP ButtonImage(const DialogDriver& page, int id)
+{
+    return (HBITMAP)::SendMessageA(page.Item(id), BM_GETIMAGE, IMAGE_BITMAP, 0);
+}
+HBITMAP Picture(const DialogDriver& page, int id)
+{
+    return (HBITMAP)::SendMessageA(page.Item(id), STM_GETIMAGE, IMAGE_BITMAP, 0);
+}
+} // namespace
+
+TEST_F(EditorDialogsTest, WizardButtonsAndPicturesShowTheLibrarysImages)
+{
+    const COLORREF plain = RGB(212, 208, 200), chosen = RGB(255, 255, 225), axis = RGB(200, 0, 0);
+    struct Case
+    {
+        int coordinateMode;
+        int button;       // the shape chosen, 1 to 7
+        int page;         // the page Next shows
+        int picture;      // its picture control
+        COLORREF marker;  // the axisymmetric pictures mark the axis at (1, 2)
+    };
+    const Case cases[] = {{0, 1, 1, 3073, RGB(255, 255, 255)}, {1, 2, 2, 3027, axis},
+                          {1, 3, 3, 3094, axis},             {0, 6, 4, 3006, RGB(255, 255, 255)}};
+    for (const Case& c : cases)
+    {
+        CFEMInterfaceAddCompositeObjectWizard wizard("Shapes");
+        wizard.m_nCoordinateMode = c.coordinateMode;
+        std::vector<COLORREF> before, after;
+        COLORREF marker = CLR_INVALID;
+        HBITMAP shown = nullptr, again = nullptr;
+        ModalScript script([&](CWnd* wnd) {
+            SheetDriver sheet(wnd);
+            DialogDriver choice = sheet.Page();
+            for (int k = 0; k < 7; ++k)
+                before.push_back(PixelOf(ButtonImage(choice, IDC_COMPOSITE_FIRST + k), 3, 3));
+            choice.Click(IDC_COMPOSITE_FIRST + c.button - 1);
+            for (int k = 0; k < 7; ++k)
+                after.push_back(PixelOf(ButtonImage(choice, IDC_COMPOSITE_FIRST + k), 3, 3));
+            sheet.Next();
+            EXPECT_EQ(sheet.ActiveIndex(), c.page);
+            DialogDriver page = sheet.Page();
+            page.KickIdle();
+            shown = Picture(page, c.picture);
+            marker = PixelOf(shown, 1, 2);
+            page.KickIdle();
+            again = Picture(page, c.picture);
+            sheet.Cancel();
+        });
+        wizard.DoModal();
+        EXPECT_EQ(script.LeftOpen(), 0);
+        // The rectangle starts highlighted; a click moves the highlight.
+        for (int k = 0; k < 7; ++k)
+        {
+            EXPECT_EQ(before[k], k == 0 ? chosen : plain) << k;
+            EXPECT_EQ(after[k], k == c.button - 1 ? chosen : plain) << k;
+        }
+        ASSERT_NE(shown, nullptr) << c.button;
+        EXPECT_EQ(marker, c.marker) << c.button;
+        EXPECT_EQ(again, shown) << "an idle pass keeps the picture";
+    }
 }
