@@ -6,6 +6,19 @@
 #include "GeometryArc.h"
 #include "GeometryLine.h"
 #include "win/FEMInterfaceAddCompositeObjectWizard.h"
+#include "win/FEMInterfaceAddImageDlg.h"
+#include "win/FEMInterfaceAddNextPointDlg.h"
+#include "win/FEMInterfaceAddPointDlg.h"
+#include "win/FEMInterfaceArcPropertyPropPage.h"
+#include "win/FEMInterfaceAxesLimitPropPage.h"
+#include "win/FEMInterfaceAxesSpacingPropPage.h"
+#include "win/FEMInterfaceLinePropertyPropPage.h"
+#include "ZeltButton.h"
+#include "ZeltCheckBox.h"
+#include "ZeltEdit.h"
+#include "ZeltGroupBox.h"
+#include "ZeltRadioButton.h"
+#include "ZeltStatic.h"
 #include "win/FEMInterfaceGeometryPropPage.h"
 #include "win/FEMInterfacePropertySheet.h"
 #include "win/GeometryEditorWinDialogs.h"
@@ -298,4 +311,60 @@ TEST_F(EditorDialogsTest, WizardButtonsAndPicturesShowTheLibrarysImages)
         EXPECT_EQ(marker, c.marker) << c.button;
         EXPECT_EQ(again, shown) << "an idle pass keeps the picture";
     }
+}
+
+TEST_F(EditorDialogsTest, DialogsAndPagesUseTheToolkitsControls)
+{
+    // The control kinds each window shows, by id.
+    using Kinds = std::vector<std::pair<int, CRuntimeClass*>>;
+    auto check = [](const DialogDriver& d, const Kinds& kinds) {
+        for (const auto& kind : kinds)
+        {
+            CWnd* control = CWnd::FromHandlePermanent(d.Item(kind.first));
+            EXPECT_TRUE(control != nullptr && control->IsKindOf(kind.second)) << kind.first;
+        }
+    };
+    CRuntimeClass* const edit = RUNTIME_CLASS(CZeltEdit);
+    CRuntimeClass* const label = RUNTIME_CLASS(CZeltStatic);
+    CRuntimeClass* const radio = RUNTIME_CLASS(CZeltRadioButton);
+    CRuntimeClass* const group = RUNTIME_CLASS(CZeltGroupBox);
+    CRuntimeClass* const box = RUNTIME_CLASS(CZeltCheckBox);
+    CRuntimeClass* const button = RUNTIME_CLASS(CZeltButton);
+    auto inDialog = [&](CDialog& dialog, const Kinds& kinds) {
+        ModalScript script([&](CWnd* wnd) {
+            DialogDriver d(wnd);
+            check(d, kinds);
+            d.Click(IDCANCEL);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(script.Opened(), 1);
+    };
+    auto inSheet = [&](CPropertyPage& page, const Kinds& kinds) {
+        CFEMInterfacePropertySheet sheet("Page");
+        sheet.AddPage(&page);
+        ModalScript script([&](CWnd* wnd) {
+            SheetDriver driver(wnd);
+            check(driver.Page(), kinds);
+            driver.Cancel();
+        });
+        sheet.DoModal();
+        EXPECT_EQ(script.Opened(), 1);
+    };
+    CFEMInterfaceAddPointDlg point;
+    inDialog(point, {{IDC_POINT_X, edit}, {IDC_POINT_Y_UNIT, label}, {IDC_POINT_GROUP, group}});
+    CFEMInterfaceAddNextPointDlg next;
+    inDialog(next, {{IDC_NEXT_DX, edit}, {IDC_NEXT_MODE_SHIFT, radio}, {IDC_NEXT_X_LABEL, label}, {IDC_NEXT_GROUP2, group}});
+    CFEMInterfaceAddImageDlg image;
+    image.m_nImageMode = 1;
+    inDialog(image, {{IDC_IMAGE_DELTA, edit}, {IDC_IMAGE_DELTA_UNIT, label}, {IDC_IMAGE_OTHER_SIDE, box}, {IDC_IMAGE_GROUP, group}});
+    CFEMInterfaceLinePropertyPropPage line;
+    inSheet(line, {{IDC_LINE_X2, edit}, {IDC_LINE_MODE_POINT, radio}, {IDC_LINE_DY_UNIT, label}, {IDC_LINE_GROUP3, group}});
+    CFEMInterfaceArcPropertyPropPage arc;
+    inSheet(arc, {{IDC_ARC_RADIUS, edit}, {IDC_ARC_MODE_ANGLES, radio}, {IDC_ARC_END_Y_LABEL, label}, {IDC_ARC_GROUP4, group}});
+    CFEMInterfaceAxesLimitPropPage limits;
+    inSheet(limits, {{IDC_LIMIT_MIN_Y, edit}, {IDC_LIMIT_MIN_Y_UNIT, label}, {IDC_LIMIT_GROUP1, group}});
+    CFEMInterfaceAxesSpacingPropPage spacing;
+    inSheet(spacing, {{IDC_SPACING_X, edit}, {IDC_SPACING_AUTOMATIC, radio}, {IDC_SPACING_EQUAL, box}, {IDC_SPACING_GROUP, group}});
+    CFEMInterfaceGeometryPropPage geometry;
+    inSheet(geometry, {{IDC_GEOMETRY_TOLERANCE, edit}, {IDC_GEOMETRY_SPLIT, box}, {IDC_GEOMETRY_DEFAULT, button}, {IDC_GEOMETRY_GROUP, group}});
 }
