@@ -5,14 +5,9 @@
 
 IMPLEMENT_DYNCREATE(CTracelyAxisGridPropPage, CTracelyPropertyPage)
 
-namespace {
-
-const char* const kLineTypes[] = {"Solid", "Dash", "Dot", "Dash dot", "Dash dot dot"};
-const char* const kWidths[] = {"1", "2", "3", "4", "5"};
-
-int Selection(HWND hDlg, int nID) { return (int)::SendDlgItemMessageA(hDlg, nID, CB_GETCURSEL, 0, 0); }
-
-} // namespace
+BEGIN_MESSAGE_MAP(CTracelyAxisGridPropPage, CTracelyPropertyPage)
+    ON_MESSAGE(COLORPICKER_CLOSEUP, OnColorCloseUp)
+END_MESSAGE_MAP()
 
 CTracelyAxisGridPropPage::CTracelyAxisGridPropPage()
     : CTracelyPropertyPage(IDD_TRACELY_AXIS_GRID), m_bShowMajor(0), m_nMajorType(2), m_majorColor(0xB4B4B4),
@@ -27,6 +22,10 @@ void CTracelyAxisGridPropPage::DoDataExchange(CDataExchange* pDX)
     CTracelyPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TRACELY_GRID_MAJOR_COLOR, m_majorPicker);
     DDX_Control(pDX, IDC_TRACELY_GRID_MINOR_COLOR, m_minorPicker);
+    DDX_Control(pDX, IDC_TRACELY_GRID_MAJOR_TYPE, m_majorTypePicker);
+    DDX_Control(pDX, IDC_TRACELY_GRID_MAJOR_WIDTH, m_majorWidthPicker);
+    DDX_Control(pDX, IDC_TRACELY_GRID_MINOR_TYPE, m_minorTypePicker);
+    DDX_Control(pDX, IDC_TRACELY_GRID_MINOR_WIDTH, m_minorWidthPicker);
     DDX_Check(pDX, IDC_TRACELY_GRID_MAJOR_SHOW, m_bShowMajor);
     DDX_Check(pDX, IDC_TRACELY_GRID_MINOR_SHOW, m_bShowMinor);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_GRID_MAJOR_COLOR, m_majorColor);
@@ -38,24 +37,35 @@ BOOL CTracelyAxisGridPropPage::OnInitDialog()
     m_majorPicker.SetDefaultColor(0xB4B4B4);
     m_minorPicker.SetDefaultColor(0xC0C0C0);
     const BOOL result = CTracelyPropertyPage::OnInitDialog();
-    for (int id : {IDC_TRACELY_GRID_MAJOR_TYPE, IDC_TRACELY_GRID_MINOR_TYPE})
-        for (const char* t : kLineTypes)
-            ::SendDlgItemMessageA(m_hWnd, id, CB_ADDSTRING, 0, (LPARAM)t);
-    for (int id : {IDC_TRACELY_GRID_MAJOR_WIDTH, IDC_TRACELY_GRID_MINOR_WIDTH})
-        for (const char* w : kWidths)
-            ::SendDlgItemMessageA(m_hWnd, id, CB_ADDSTRING, 0, (LPARAM)w);
-    ::SendDlgItemMessageA(m_hWnd, IDC_TRACELY_GRID_MAJOR_TYPE, CB_SETCURSEL, m_nMajorType, 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_TRACELY_GRID_MINOR_TYPE, CB_SETCURSEL, m_nMinorType, 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_TRACELY_GRID_MAJOR_WIDTH, CB_SETCURSEL, m_nMajorWidth - 1, 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_TRACELY_GRID_MINOR_WIDTH, CB_SETCURSEL, m_nMinorWidth - 1, 0);
+    ColorSamples();
+    m_majorTypePicker.SetCurSel(m_nMajorType);
+    m_minorTypePicker.SetCurSel(m_nMinorType);
+    m_majorWidthPicker.SetCurSel(m_nMajorWidth - 1);
+    m_minorWidthPicker.SetCurSel(m_nMinorWidth - 1);
     return result;
+}
+
+void CTracelyAxisGridPropPage::ColorSamples()
+{
+    m_majorTypePicker.SetColor(m_majorColor);
+    m_majorWidthPicker.SetColor(m_majorColor);
+    m_minorTypePicker.SetColor(m_minorColor);
+    m_minorWidthPicker.SetColor(m_minorColor);
+}
+
+LRESULT CTracelyAxisGridPropPage::OnColorCloseUp(WPARAM, LPARAM)
+{
+    UpdateData(TRUE);
+    ColorSamples();
+    Invalidate();
+    return 0;
 }
 
 void CTracelyAxisGridPropPage::OnOK()
 {
-    m_nMajorType = Selection(m_hWnd, IDC_TRACELY_GRID_MAJOR_TYPE);
-    m_nMinorType = Selection(m_hWnd, IDC_TRACELY_GRID_MINOR_TYPE);
-    m_nMajorWidth = Selection(m_hWnd, IDC_TRACELY_GRID_MAJOR_WIDTH) + 1;
-    m_nMinorWidth = Selection(m_hWnd, IDC_TRACELY_GRID_MINOR_WIDTH) + 1;
+    m_nMajorType = m_majorTypePicker.GetCurSel();
+    m_nMinorType = m_minorTypePicker.GetCurSel();
+    m_nMajorWidth = m_majorWidthPicker.GetCurSel() + 1;
+    m_nMinorWidth = m_minorWidthPicker.GetCurSel() + 1;
     CTracelyPropertyPage::OnOK();
 }

@@ -2,7 +2,6 @@
 
 #include "PlumeriaResource.h"
 #include "TracelyLanguage.h"
-#include "TracelyTextHeights.h"
 #include "ZeltDDX.h"
 
 IMPLEMENT_DYNCREATE(CTracelyAxisPropPage, CTracelyPropertyPage)
@@ -22,6 +21,7 @@ void CTracelyAxisPropPage::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_TRACELY_AXIS_SHOW, m_bVisible);
     DDX_Text(pDX, IDC_TRACELY_AXIS_TEXT, m_strText);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_AXIS_COLOR, m_color);
+    DDX_Control(pDX, IDC_TRACELY_AXIS_HEIGHT, m_heightPicker);
     DDX_Text(pDX, IDC_TRACELY_AXIS_HEIGHT, m_nFontHeight);
     DDX_CBIndex(pDX, IDC_TRACELY_AXIS_TYPE, m_nAxisType);
 }
@@ -30,7 +30,6 @@ BOOL CTracelyAxisPropPage::OnInitDialog()
 {
     m_colorPicker.SetDefaultColor(m_autoColor);
     const BOOL result = CTracelyPropertyPage::OnInitDialog();
-    CTracelyTextHeights::Fill(m_hWnd, IDC_TRACELY_AXIS_HEIGHT);
     for (UINT id : {IDS_TRACELY_NORMAL, IDS_TRACELY_LOGARITHMIC})
         ::SendDlgItemMessageA(m_hWnd, IDC_TRACELY_AXIS_TYPE, CB_ADDSTRING, 0,
                               (LPARAM)(LPCSTR)CTracelyLanguage::LoadString(id));

@@ -2,6 +2,7 @@
 
 #include "TracelyPropertyPage.h"
 #include "ZeltColorPicker.h"
+#include "ZeltTextHeightPicker.h"
 
 // The axis's view page: shown flag, label, colour, font height and scale type.
 class PLUMERIA_API CTracelyAxisPropPage : public CTracelyPropertyPage
@@ -26,4 +27,5 @@ public:
 
 private:
     CZeltColorPicker m_colorPicker;
+    CZeltTextHeightPicker m_heightPicker;
 };

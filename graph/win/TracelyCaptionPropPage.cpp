@@ -1,7 +1,6 @@
 #include "TracelyCaptionPropPage.h"
 
 #include "PlumeriaResource.h"
-#include "TracelyTextHeights.h"
 #include "ZeltDDX.h"
 
 IMPLEMENT_DYNCREATE(CTracelyCaptionPropPage, CTracelyPropertyPage)
@@ -20,6 +19,7 @@ void CTracelyCaptionPropPage::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_TRACELY_CAPTION_SHOW, m_bVisible);
     DDX_Text(pDX, IDC_TRACELY_CAPTION_TEXT, m_strText);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_CAPTION_COLOR, m_color);
+    DDX_Control(pDX, IDC_TRACELY_CAPTION_HEIGHT, m_heightPicker);
     DDX_Text(pDX, IDC_TRACELY_CAPTION_HEIGHT, m_nFontHeight);
 }
 
@@ -27,7 +27,6 @@ BOOL CTracelyCaptionPropPage::OnInitDialog()
 {
     m_colorPicker.SetDefaultColor(0x000000);
     const BOOL result = CTracelyPropertyPage::OnInitDialog();
-    CTracelyTextHeights::Fill(m_hWnd, IDC_TRACELY_CAPTION_HEIGHT);
     UpdateData(FALSE);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "TracelyPropertyPage.h"
 #include "ZeltColorPicker.h"
+#include "ZeltTextHeightPicker.h"
 
 // The caption's page: shown flag, text, colour and font height.
 class PLUMERIA_API CTracelyCaptionPropPage : public CTracelyPropertyPage
@@ -21,4 +22,5 @@ public:
 
 private:
     CZeltColorPicker m_colorPicker;
+    CZeltTextHeightPicker m_heightPicker;
 };

@@ -6,6 +6,34 @@
 
 #include <commctrl.h>
 
+HIMAGELIST CTracelyCurveList::MakeImages(const CObList* pList)
+{
+    HIMAGELIST hImages = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, pList ? (int)pList->GetCount() : 0, 1);
+    HINSTANCE hInst = CTracelyLanguage::FindImageHandle(IDB_TRACELY_CURVE, RT_BITMAP);
+    if (!pList || !hImages)
+        return hImages;
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        CTracelyPlotData* pCurve = static_cast<CTracelyPlotData*>(pList->GetNext(pos));
+        HBITMAP hBitmap = (HBITMAP)::LoadImageA(hInst, MAKEINTRESOURCEA(IDB_TRACELY_CURVE), IMAGE_BITMAP, 0, 0,
+                                                LR_CREATEDIBSECTION);
+        if (!hBitmap)
+            continue;
+        // The sample's magenta pixels take the curve's colour.
+        const COLORREF colour = pCurve->GetColor();
+        HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (::GetPixel(hDC, x, y) == RGB(0xFF, 0x00, 0xFF))
+                    ::SetPixelV(hDC, x, y, colour);
+        ::SelectObject(hDC, hOld);
+        ImageList_AddMasked(hImages, hBitmap, RGB(0xFF, 0xFF, 0xFF));
+        ::DeleteObject(hBitmap);
+    }
+    ::DeleteDC(hDC);
+    return hImages;
+}
+
 void CTracelyCurveList::Fill(HWND hList, const CObList* pList, BOOL bCheckVisible)
 {
     ::SendMessageA(hList, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES,
@@ -19,14 +47,16 @@ void CTracelyCurveList::Fill(HWND hList, const CObList* pList, BOOL bCheckVisibl
     column.pszText = title.GetBuffer(0);
     ::SendMessageA(hList, LVM_INSERTCOLUMNA, 0, (LPARAM)&column);
     title.ReleaseBuffer();
+    ::SendMessageA(hList, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)MakeImages(pList));
     int row = 0;
     if (pList)
         for (POSITION pos = pList->GetHeadPosition(); pos; ++row) {
             CTracelyPlotData* pCurve = static_cast<CTracelyPlotData*>(pList->GetNext(pos));
             CString name = pCurve->GetText();
             LVITEMA item = {};
-            item.mask = LVIF_TEXT | LVIF_PARAM;
+            item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
             item.iItem = row;
+            item.iImage = row;
             item.pszText = name.GetBuffer(0);
             item.lParam = (LPARAM)pCurve;
             ::SendMessageA(hList, LVM_INSERTITEMA, 0, (LPARAM)&item);

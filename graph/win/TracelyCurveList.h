@@ -2,6 +2,8 @@
 
 #include "OrvWin.h"
 
+#include <commctrl.h>
+
 // A page's list of curves: one checkable row per curve, the curve as item data.
 class CTracelyCurveList
 {
@@ -12,4 +14,6 @@ public:
     static void SetChecked(HWND hList, int nRow, BOOL bCheck);
     static CObject* GetCurve(HWND hList, int nRow);
     static int GetCount(HWND hList);
+    // One image per curve from the library's curve sample in the curve's colour; the list view owns it.
+    static HIMAGELIST MakeImages(const CObList* pList);
 };

@@ -7,14 +7,9 @@
 
 IMPLEMENT_DYNCREATE(CTracelyCurvePropPage, CTracelyPropertyPage)
 
-namespace {
-
-const char* const kLineTypes[] = {"Solid", "Dash", "Dot", "Dash dot", "Dash dot dot"};
-const char* const kWidths[] = {"1", "2", "3", "4", "5"};
-const char* const kMarkers[] = {"Square", "Diamond", "Triangle", "Inverted triangle", "Plus", "Cross", "Star"};
-const char* const kSizes[] = {"2", "4", "6", "8", "10", "12", "16", "20"};
-
-} // namespace
+BEGIN_MESSAGE_MAP(CTracelyCurvePropPage, CTracelyPropertyPage)
+    ON_MESSAGE(COLORPICKER_CLOSEUP, OnColorCloseUp)
+END_MESSAGE_MAP()
 
 CTracelyCurvePropPage::CTracelyCurvePropPage()
     : CTracelyPropertyPage(IDD_TRACELY_CURVE), m_bSmoothing(0), m_bShowMarkers(0), m_nMarkerSize(10),
@@ -28,6 +23,10 @@ void CTracelyCurvePropPage::DoDataExchange(CDataExchange* pDX)
 {
     CTracelyPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TRACELY_CURVE_COLOR, m_colorPicker);
+    DDX_Control(pDX, IDC_TRACELY_CURVE_LINE_TYPE, m_lineTypePicker);
+    DDX_Control(pDX, IDC_TRACELY_CURVE_LINE_WIDTH, m_lineWidthPicker);
+    DDX_Control(pDX, IDC_TRACELY_CURVE_MARKER_TYPE, m_markerTypePicker);
+    DDX_Control(pDX, IDC_TRACELY_CURVE_MARKER_SIZE, m_markerSizePicker);
     DDX_Check(pDX, IDC_TRACELY_CURVE_SMOOTH, m_bSmoothing);
     DDX_Text(pDX, IDC_TRACELY_CURVE_NAME, m_strName);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_CURVE_COLOR, m_color);
@@ -46,20 +45,28 @@ BOOL CTracelyCurvePropPage::OnInitDialog()
 {
     m_colorPicker.SetDefaultColor(m_tableColor);
     const BOOL result = CTracelyPropertyPage::OnInitDialog();
-    auto fill = [&](int id, const char* const* items, int n) {
-        for (int i = 0; i < n; ++i)
-            ::SendDlgItemMessageA(m_hWnd, id, CB_ADDSTRING, 0, (LPARAM)items[i]);
-    };
-    fill(IDC_TRACELY_CURVE_LINE_TYPE, kLineTypes, 5);
-    fill(IDC_TRACELY_CURVE_LINE_WIDTH, kWidths, 5);
-    fill(IDC_TRACELY_CURVE_MARKER_TYPE, kMarkers, 7);
-    fill(IDC_TRACELY_CURVE_MARKER_SIZE, kSizes, 8);
-    ::SendDlgItemMessageA(m_hWnd, IDC_TRACELY_CURVE_LINE_TYPE, CB_SETCURSEL, m_nLineType, 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_TRACELY_CURVE_LINE_WIDTH, CB_SETCURSEL, m_nLineWidth - 1, 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_TRACELY_CURVE_MARKER_TYPE, CB_SETCURSEL, m_nMarkerType, 0);
+    ColorSamples();
+    m_lineTypePicker.SetCurSel(m_nLineType);
+    m_lineWidthPicker.SetCurSel(m_nLineWidth - 1);
+    m_markerTypePicker.SetCurSel(m_nMarkerType);
     UpdateData(FALSE);
     EnableMarkers();
     return result;
+}
+
+void CTracelyCurvePropPage::ColorSamples()
+{
+    m_lineTypePicker.SetColor(m_color);
+    m_lineWidthPicker.SetColor(m_color);
+    m_markerTypePicker.SetColor(m_color);
+}
+
+LRESULT CTracelyCurvePropPage::OnColorCloseUp(WPARAM, LPARAM)
+{
+    UpdateData(TRUE);
+    ColorSamples();
+    Invalidate();
+    return 0;
 }
 
 BOOL CTracelyCurvePropPage::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -74,9 +81,9 @@ BOOL CTracelyCurvePropPage::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CTracelyCurvePropPage::OnOK()
 {
-    m_nLineType = (int)::SendDlgItemMessageA(m_hWnd, IDC_TRACELY_CURVE_LINE_TYPE, CB_GETCURSEL, 0, 0);
-    m_nLineWidth = (int)::SendDlgItemMessageA(m_hWnd, IDC_TRACELY_CURVE_LINE_WIDTH, CB_GETCURSEL, 0, 0) + 1;
-    m_nMarkerType = (int)::SendDlgItemMessageA(m_hWnd, IDC_TRACELY_CURVE_MARKER_TYPE, CB_GETCURSEL, 0, 0);
+    m_nLineType = m_lineTypePicker.GetCurSel();
+    m_nLineWidth = m_lineWidthPicker.GetCurSel() + 1;
+    m_nMarkerType = m_markerTypePicker.GetCurSel();
     m_nMarkerSize = std::min(std::max(m_nMarkerSize, 2), 50);
     CTracelyPropertyPage::OnOK();
 }

@@ -21,12 +21,14 @@ CTracelyDataExportPropPage::~CTracelyDataExportPropPage() = default;
 void CTracelyDataExportPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CTracelyPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TRACELY_EXPORT_BROWSE, m_browseButton);
     DDX_Text(pDX, IDC_TRACELY_EXPORT_PATH, m_strPath);
 }
 
 BOOL CTracelyDataExportPropPage::OnInitDialog()
 {
     CTracelyPropertyPage::OnInitDialog();
+    m_browseButton.SetImage(IDB_TRACELY_BROWSE, RGB(0xFF, 0x00, 0xFF));
     CTracelyCurveList::Fill(::GetDlgItem(m_hWnd, IDC_TRACELY_EXPORT_LIST), m_pCurveList, FALSE);
     return TRUE;
 }

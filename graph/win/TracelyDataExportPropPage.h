@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TracelyPropertyPage.h"
+#include "ZeltButton.h"
 
 // The page of the data export: target file and the curves to write.
 class PLUMERIA_API CTracelyDataExportPropPage : public CTracelyPropertyPage
@@ -24,4 +25,5 @@ public:
 private:
     void CheckAll(BOOL bCheck);
     void OnBrowse();
+    CZeltButton m_browseButton;
 };

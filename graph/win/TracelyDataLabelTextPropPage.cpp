@@ -1,7 +1,6 @@
 #include "TracelyDataLabelTextPropPage.h"
 
 #include "PlumeriaResource.h"
-#include "TracelyTextHeights.h"
 #include "ZeltDDX.h"
 
 IMPLEMENT_DYNCREATE(CTracelyDataLabelTextPropPage, CTracelyPropertyPage)
@@ -21,6 +20,7 @@ void CTracelyDataLabelTextPropPage::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_TRACELY_LABEL_YNAME, m_strYName);
     DDX_Text(pDX, IDC_TRACELY_LABEL_COMMENT, m_strComment);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_LABEL_TEXT_COLOR, m_color);
+    DDX_Control(pDX, IDC_TRACELY_LABEL_TEXT_HEIGHT, m_heightPicker);
     DDX_Text(pDX, IDC_TRACELY_LABEL_TEXT_HEIGHT, m_nFontHeight);
 }
 
@@ -28,7 +28,6 @@ BOOL CTracelyDataLabelTextPropPage::OnInitDialog()
 {
     m_colorPicker.SetDefaultColor(0x000000);
     const BOOL result = CTracelyPropertyPage::OnInitDialog();
-    CTracelyTextHeights::Fill(m_hWnd, IDC_TRACELY_LABEL_TEXT_HEIGHT);
     UpdateData(FALSE);
     return result;
 }

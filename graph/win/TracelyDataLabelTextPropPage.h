@@ -2,6 +2,7 @@
 
 #include "TracelyPropertyPage.h"
 #include "ZeltColorPicker.h"
+#include "ZeltTextHeightPicker.h"
 
 // The data label's texts: axis names, comment, text colour and height.
 class PLUMERIA_API CTracelyDataLabelTextPropPage : public CTracelyPropertyPage
@@ -26,4 +27,5 @@ public:
 
 private:
     CZeltColorPicker m_colorPicker;
+    CZeltTextHeightPicker m_heightPicker;
 };

@@ -1,7 +1,6 @@
 #include "TracelyLegendPropPage.h"
 
 #include "PlumeriaResource.h"
-#include "TracelyTextHeights.h"
 #include "ZeltDDX.h"
 
 IMPLEMENT_DYNCREATE(CTracelyLegendPropPage, CTracelyPropertyPage)
@@ -25,6 +24,7 @@ void CTracelyLegendPropPage::DoDataExchange(CDataExchange* pDX)
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_LEGEND_BACK, m_backColor);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_LEGEND_FRAME, m_frameColor);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_LEGEND_TEXT, m_color);
+    DDX_Control(pDX, IDC_TRACELY_LEGEND_HEIGHT, m_heightPicker);
     DDX_Text(pDX, IDC_TRACELY_LEGEND_HEIGHT, m_nFontHeight);
 }
 
@@ -34,7 +34,6 @@ BOOL CTracelyLegendPropPage::OnInitDialog()
     m_framePicker.SetDefaultColor(0x000000);
     m_textPicker.SetDefaultColor(0x000000);
     const BOOL result = CTracelyPropertyPage::OnInitDialog();
-    CTracelyTextHeights::Fill(m_hWnd, IDC_TRACELY_LEGEND_HEIGHT);
     UpdateData(FALSE);
     return result;
 }

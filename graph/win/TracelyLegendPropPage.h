@@ -2,6 +2,7 @@
 
 #include "TracelyPropertyPage.h"
 #include "ZeltColorPicker.h"
+#include "ZeltTextHeightPicker.h"
 
 // The legend's page: shown and shadow flags, three colours and the font height.
 class PLUMERIA_API CTracelyLegendPropPage : public CTracelyPropertyPage
@@ -25,4 +26,5 @@ private:
     CZeltColorPicker m_backPicker;
     CZeltColorPicker m_framePicker;
     CZeltColorPicker m_textPicker;
+    CZeltTextHeightPicker m_heightPicker;
 };

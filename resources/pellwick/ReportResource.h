@@ -9,6 +9,10 @@
 #define IDB_REPORT_TOOLBAR_DISABLED     2188
 #define IDI_REPORT_WND                  2153
 #define IDI_REPORT_TABLE                2173
+#define IDI_REPORT_PICTURE              2120
+#define IDI_REPORT_PLOT                 2171
+#define IDB_REPORT_SETTINGS             2189
+#define IDB_REPORT_ADD_CHILD            2190
 #define IDC_REPORT_TREE                 1000
 
 #define ID_REPORT_OPEN                  33017

@@ -44,13 +44,15 @@ CFEMInterfaceReportItem* CFEMInterfaceReportMIResults::Clone(CFEMInterfaceReport
     return pGroup;
 }
 
-CPropertyPage* CFEMInterfaceReportMIResults::GetPropertyPage(CFEMInterfaceProjectData*)
+CPropertyPage* CFEMInterfaceReportMIResults::GetPropertyPage(CFEMInterfaceProjectData* pProjectData)
 {
 #if defined(_WIN32)
     auto* pPage = new CFEMInterfaceReportMIMainPage;
     pPage->m_pItem = this;
+    pPage->SetProjectData(pProjectData, &m_GlobalUnitsData);
     return pPage;
 #else
+    (void)pProjectData;
     return nullptr;
 #endif
 }

@@ -44,13 +44,15 @@ CFEMInterfaceReportItem* CFEMInterfaceReportSVResults::Clone(CFEMInterfaceReport
     return pGroup;
 }
 
-CPropertyPage* CFEMInterfaceReportSVResults::GetPropertyPage(CFEMInterfaceProjectData*)
+CPropertyPage* CFEMInterfaceReportSVResults::GetPropertyPage(CFEMInterfaceProjectData* pProjectData)
 {
 #if defined(_WIN32)
     auto* pPage = new CFEMInterfaceReportSVMainPage;
     pPage->m_pItem = this;
+    pPage->SetProjectData(pProjectData, &m_GlobalUnitsData);
     return pPage;
 #else
+    (void)pProjectData;
     return nullptr;
 #endif
 }

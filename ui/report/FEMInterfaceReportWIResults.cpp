@@ -44,13 +44,15 @@ CFEMInterfaceReportItem* CFEMInterfaceReportWIResults::Clone(CFEMInterfaceReport
     return pGroup;
 }
 
-CPropertyPage* CFEMInterfaceReportWIResults::GetPropertyPage(CFEMInterfaceProjectData*)
+CPropertyPage* CFEMInterfaceReportWIResults::GetPropertyPage(CFEMInterfaceProjectData* pProjectData)
 {
 #if defined(_WIN32)
     auto* pPage = new CFEMInterfaceReportWIMainPage;
     pPage->m_pItem = this;
+    pPage->SetProjectData(pProjectData, &m_GlobalUnitsData);
     return pPage;
 #else
+    (void)pProjectData;
     return nullptr;
 #endif
 }

@@ -4,6 +4,12 @@
 #include "TracelyDataLabel.h"
 #include "TracelySubplot.h"
 #include "TracelyTracker.h"
+#include "TracelyAxisGridPropPage.h"
+#include "TracelyPlotData.h"
+#include "TracelyPropertySheet.h"
+#include "ZeltColorPicker.h"
+#include "ZeltSamplePicker.h"
+#include "ZeltTextHeightPicker.h"
 
 #include "DialogHarness.h"
 
@@ -113,6 +119,18 @@ protected:
     CRect Plot() { return Subplot()->GetDataSeries()->GetRect(); }
     CPoint ScreenOf(double x, double y) { return Subplot()->GetDataSeries()->GetTransform()->ToScreen(x, y); }
     CTracelyPlotData* Curve() { return reinterpret_cast<CTracelyPlotData*>((UINT_PTR)m_curve); }
+    // A second curve, y from 80 to 90, and a click in the plot area away from the curves, which selects the plot
+    // area alone; returns the point clicked.
+    CPoint AddFlatCurveAndSelectPlotArea()
+    {
+        const double xs[] = {0.0, 10.0}, ys[] = {80.0, 90.0};
+        m_graph.AddDataSeries("flat", 2, xs, ys, 0, FALSE, FALSE, FALSE);
+        Settle();
+        const CRect P = Plot();
+        const CPoint empty(P.right - 5, P.bottom - 5);
+        Click(empty);
+        return empty;
+    }
 
     CWnd m_host;
     CTracely m_graph;
@@ -620,13 +638,7 @@ TEST_F(GraphControl, CurveSheetLimitsTheMarkerSize)
 
 TEST_F(GraphControl, GraphSheetHidesAnUncheckedCurveOnOkOnly)
 {
-    const double xs[] = {0.0, 10.0}, ys[] = {80.0, 90.0};
-    m_graph.AddDataSeries("flat", 2, xs, ys, 0, FALSE, FALSE, FALSE);
-    Settle();
-    // A click in the plot area away from the curves selects the plot area alone.
-    const CRect P = Plot();
-    const CPoint empty(P.right - 5, P.bottom - 5);
-    Click(empty);
+    const CPoint empty = AddFlatCurveAndSelectPlotArea();
     ASSERT_EQ(nullptr, Subplot()->GetDataSeries()->GetSelectedCurve());
     ContextMenu(empty, 0);
     EXPECT_EQ("Graph Properties", menuSeen.items.at(ID_TRACELY_PROPERTIES).text);
@@ -662,4 +674,215 @@ TEST_F(GraphControl, GraphSheetHidesAnUncheckedCurveOnOkOnly)
         EXPECT_EQ(1, ok.Opened());
     }
     EXPECT_FALSE(Curve()->IsVisible());
+}
+
+namespace {
+
+// A white bitmap of w x h pixels to draw owner-drawn items and images into.
+class Canvas
+{
+public:
+    Canvas(int w, int h) : m_w(w), m_h(h)
+    {
+        HDC hScreen = ::GetDC(nullptr);
+        m_hDC = ::CreateCompatibleDC(hScreen);
+        m_hBitmap = ::CreateCompatibleBitmap(hScreen, w, h);
+        ::ReleaseDC(nullptr, hScreen);
+        m_hOld = ::SelectObject(m_hDC, m_hBitmap);
+        Clear();
+    }
+    ~Canvas()
+    {
+        ::SelectObject(m_hDC, m_hOld);
+        ::DeleteObject(m_hBitmap);
+        ::DeleteDC(m_hDC);
+    }
+    void Clear()
+    {
+        RECT all = {0, 0, m_w, m_h};
+        ::FillRect(m_hDC, &all, (HBRUSH)::GetStockObject(WHITE_BRUSH));
+    }
+    HDC DC() const { return m_hDC; }
+    COLORREF Pixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
+    int Count(COLORREF colour) const
+    {
+        int n = 0;
+        for (int y = 0; y < m_h; ++y)
+            for (int x = 0; x < m_w; ++x)
+                n += ::GetPixel(m_hDC, x, y) == colour;
+        return n;
+    }
+
+private:
+    int m_w, m_h;
+    HDC m_hDC;
+    HBITMAP m_hBitmap;
+    HGDIOBJ m_hOld;
+};
+
+// The toolkit picker behind a page's combo box, null when the box is a plain one.
+CZeltSamplePicker* SamplePicker(const harness::DialogDriver& page, int nID)
+{
+    return dynamic_cast<CZeltSamplePicker*>(CWnd::FromHandlePermanent(page.Item(nID)));
+}
+
+// Pixels of the colour in the picker's drawing of one item.
+int SamplePixels(CZeltSamplePicker* picker, int nItem, COLORREF colour)
+{
+    Canvas canvas(60, 16);
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_COMBOBOX;
+    dis.itemID = nItem;
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.hwndItem = picker->m_hWnd;
+    dis.hDC = canvas.DC();
+    dis.rcItem = {0, 0, 60, 16};
+    picker->DrawItem(&dis);
+    return canvas.Count(colour);
+}
+
+} // namespace
+
+TEST_F(GraphControl, CurveSheetPickersDrawInTheCurveColour)
+{
+    const COLORREF green = RGB(0, 128, 0), purple = RGB(128, 0, 128);
+    Curve()->SetColor(green);
+    Curve()->SetLineType(1);
+    const CPoint onCurve = ScreenOf(5.5, 30.25);
+    Click(onCurve);
+    ASSERT_EQ(Curve(), Subplot()->GetDataSeries()->GetSelectedCurve());
+    std::vector<int> counts, lineTypeSamples, afterCloseUp;
+    int shownType = -1;
+    std::vector<std::string> sizes;
+    harness::ModalScript script([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        harness::DialogDriver look = sheet.Page();
+        const int pickers[] = {IDC_TRACELY_CURVE_LINE_TYPE, IDC_TRACELY_CURVE_LINE_WIDTH, IDC_TRACELY_CURVE_MARKER_TYPE};
+        for (int id : pickers) {
+            CZeltSamplePicker* picker = SamplePicker(look, id);
+            ASSERT_NE(nullptr, picker) << id;
+            counts.push_back(picker->GetCount());
+            // Solid line, width 1 and the square drawn in the curve's colour.
+            lineTypeSamples.push_back(SamplePixels(picker, 0, green));
+        }
+        shownType = SamplePicker(look, IDC_TRACELY_CURVE_LINE_TYPE)->GetCurSel();
+        sizes = look.ComboItems(IDC_TRACELY_CURVE_MARKER_SIZE);
+        // A new colour from the colour picker: the samples follow at its close-up.
+        auto* colour = dynamic_cast<CZeltColorPicker*>(CWnd::FromHandlePermanent(look.Item(IDC_TRACELY_CURVE_COLOR)));
+        ASSERT_NE(nullptr, colour);
+        colour->SetColor(purple);
+        ::SendMessageA(look.Handle(), COLORPICKER_CLOSEUP, purple, IDC_TRACELY_CURVE_COLOR);
+        for (int id : pickers)
+            afterCloseUp.push_back(SamplePixels(SamplePicker(look, id), 0, purple));
+        look.SelectCombo(IDC_TRACELY_CURVE_LINE_TYPE, 3);
+        look.SetCheck(IDC_TRACELY_CURVE_MARKERS, 1);
+        look.SelectCombo(IDC_TRACELY_CURVE_MARKER_TYPE, 6);
+        sheet.Ok();
+    });
+    ContextMenu(onCurve, ID_TRACELY_PROPERTIES);
+    ASSERT_EQ(1, script.Opened());
+    EXPECT_EQ((std::vector<int>{5, 5, 7}), counts);
+    EXPECT_EQ(1, shownType);
+    // The line samples run from 5 to 55; the square's outline is 40 pixels.
+    EXPECT_EQ(50, lineTypeSamples[0]);
+    EXPECT_EQ(50, lineTypeSamples[1]);
+    EXPECT_GE(lineTypeSamples[2], 36);
+    EXPECT_EQ(lineTypeSamples, afterCloseUp);
+    EXPECT_EQ((std::vector<std::string>{"3", "4", "5", "6", "7", "8", "9", "10", "12", "14", "16", "18", "20", "22", "24"}),
+              sizes);
+    EXPECT_EQ(purple, Curve()->GetColor());
+    EXPECT_EQ(3, Curve()->GetLineType());
+    EXPECT_EQ(6, Curve()->GetMarkerType());
+}
+
+TEST_F(GraphControl, GridPageSamplesFollowTheirGroupsColour)
+{
+    CTracelyAxisGridPropPage page;
+    page.m_majorColor = RGB(200, 0, 0);
+    page.m_minorColor = RGB(0, 0, 200);
+    page.m_nMajorType = 0;
+    page.m_nMinorWidth = 3;
+    CTracelyPropertySheet sheet("Axis", &m_host, 0);
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet.AddPage(&page);
+    std::vector<int> major, minor;
+    harness::ModalScript script([&](CWnd* pSheet) {
+        harness::SheetDriver driver(pSheet);
+        harness::DialogDriver grid = driver.Page();
+        auto samples = [&](COLORREF majorColour, COLORREF minorColour) {
+            major.push_back(SamplePixels(SamplePicker(grid, IDC_TRACELY_GRID_MAJOR_TYPE), 0, majorColour));
+            major.push_back(SamplePixels(SamplePicker(grid, IDC_TRACELY_GRID_MAJOR_WIDTH), 0, majorColour));
+            minor.push_back(SamplePixels(SamplePicker(grid, IDC_TRACELY_GRID_MINOR_TYPE), 0, minorColour));
+            minor.push_back(SamplePixels(SamplePicker(grid, IDC_TRACELY_GRID_MINOR_WIDTH), 0, minorColour));
+        };
+        samples(RGB(200, 0, 0), RGB(0, 0, 200));
+        // A new major colour repaints the major samples; the minor ones stay.
+        auto* colour =
+            dynamic_cast<CZeltColorPicker*>(CWnd::FromHandlePermanent(grid.Item(IDC_TRACELY_GRID_MAJOR_COLOR)));
+        ASSERT_NE(nullptr, colour);
+        colour->SetColor(RGB(0, 160, 0));
+        ::SendMessageA(grid.Handle(), COLORPICKER_CLOSEUP, RGB(0, 160, 0), IDC_TRACELY_GRID_MAJOR_COLOR);
+        samples(RGB(0, 160, 0), RGB(0, 0, 200));
+        grid.SelectCombo(IDC_TRACELY_GRID_MINOR_TYPE, 4);
+        grid.SelectCombo(IDC_TRACELY_GRID_MAJOR_WIDTH, 2);
+        driver.Ok();
+    });
+    EXPECT_EQ(IDOK, sheet.DoModal());
+    EXPECT_EQ((std::vector<int>{50, 50, 50, 50}), major);
+    EXPECT_EQ((std::vector<int>{50, 50, 50, 50}), minor);
+    EXPECT_EQ(RGB(0, 160, 0), page.m_majorColor);
+    EXPECT_EQ(4, page.m_nMinorType);
+    EXPECT_EQ(3, page.m_nMajorWidth);
+    EXPECT_EQ(3, page.m_nMinorWidth);
+}
+
+TEST_F(GraphControl, TextHeightsAndCurveRowsComeFromTheToolkitAndTheLibrary)
+{
+    // The caption's text heights are the toolkit picker's.
+    CTracelyCaption* caption = Subplot()->GetCaption();
+    const CPoint at = caption->GetRect().CenterPoint();
+    Click(at);
+    std::vector<std::string> heights;
+    harness::ModalScript captionSheet([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        heights = sheet.Page().ComboItems(IDC_TRACELY_CAPTION_HEIGHT);
+        EXPECT_NE(nullptr, dynamic_cast<CZeltTextHeightPicker*>(
+                               CWnd::FromHandlePermanent(sheet.Page().Item(IDC_TRACELY_CAPTION_HEIGHT))));
+        sheet.Cancel();
+    });
+    ContextMenu(at, ID_TRACELY_PROPERTIES);
+    EXPECT_EQ((std::vector<std::string>{"7", "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24"}), heights);
+
+    // The graph page's rows show the curve sample in each curve's colour, white left transparent.
+    Curve()->SetColor(RGB(0, 0, 255));
+    const CPoint empty = AddFlatCurveAndSelectPlotArea();
+    std::vector<COLORREF> marker, corner;
+    int images = 0;
+    harness::ModalScript graphSheet([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        HWND hList = ::GetDlgItem(sheet.Page().Handle(), IDC_TRACELY_GRAPH_CURVES);
+        HIMAGELIST hImages = (HIMAGELIST)::SendMessageA(hList, LVM_GETIMAGELIST, LVSIL_SMALL, 0);
+        images = ImageList_GetImageCount(hImages);
+        for (int i = 0; i < images; ++i) {
+            LVITEMA item = {};
+            item.mask = LVIF_IMAGE;
+            item.iItem = i;
+            ::SendMessageA(hList, LVM_GETITEMA, 0, (LPARAM)&item);
+            Canvas canvas(16, 16);
+            const RECT all = {0, 0, 16, 16};
+            ::FillRect(canvas.DC(), &all, (HBRUSH)::GetStockObject(BLACK_BRUSH));
+            ImageList_Draw(hImages, item.iImage, canvas.DC(), 0, 0, ILD_TRANSPARENT);
+            marker.push_back(canvas.Pixel(7, 8));
+            corner.push_back(canvas.Pixel(0, 0));
+        }
+        sheet.Cancel();
+    });
+    ContextMenu(empty, ID_TRACELY_PROPERTIES);
+    ASSERT_EQ(1, graphSheet.Opened());
+    ASSERT_EQ(2, images);
+    EXPECT_EQ(RGB(0, 0, 255), marker[0]);
+    const CObList* curves = Subplot()->GetDataSeries()->GetCurveList();
+    EXPECT_EQ(static_cast<CTracelyPlotData*>(curves->GetTail())->GetColor(), marker[1]);
+    EXPECT_NE(RGB(255, 0, 255), marker[1]);
+    EXPECT_EQ((std::vector<COLORREF>{RGB(0, 0, 0), RGB(0, 0, 0)}), corner);
 }

@@ -2,6 +2,7 @@
 #include "Tracely.h"
 #include "TracelyDataLabel.h"
 #include "TracelySubplot.h"
+#include "ZeltButton.h"
 
 #include "DialogHarness.h"
 #include "PngReader.h"
@@ -285,9 +286,34 @@ TEST_F(GraphOutput, DataExportSheetWritesTheChosenCurves)
     ASSERT_TRUE(m_graph.EnableDataExport());
     std::vector<std::string> rows;
     std::string caption;
+    int folderPixels = -1;
     harness::ModalScript script([&](CWnd* pSheet) {
         harness::SheetDriver sheet(pSheet);
         harness::DialogDriver page = sheet.Page();
+        // The Browse button draws the library's folder image.
+        if (auto* browse = dynamic_cast<CZeltButton*>(CWnd::FromHandlePermanent(page.Item(IDC_TRACELY_EXPORT_BROWSE)))) {
+            RECT r = {};
+            ::GetClientRect(browse->m_hWnd, &r);
+            HDC hScreen = ::GetDC(nullptr);
+            HDC hDC = ::CreateCompatibleDC(hScreen);
+            HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, r.right, r.bottom);
+            ::ReleaseDC(nullptr, hScreen);
+            HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+            DRAWITEMSTRUCT dis = {};
+            dis.CtlType = ODT_BUTTON;
+            dis.itemAction = ODA_DRAWENTIRE;
+            dis.hwndItem = browse->m_hWnd;
+            dis.hDC = hDC;
+            dis.rcItem = r;
+            browse->DrawItem(&dis);
+            folderPixels = 0;
+            for (int y = 0; y < r.bottom; ++y)
+                for (int x = 0; x < r.right; ++x)
+                    folderPixels += ::GetPixel(hDC, x, y) == RGB(230, 190, 60);
+            ::SelectObject(hDC, hOld);
+            ::DeleteObject(hBitmap);
+            ::DeleteDC(hDC);
+        }
         char text[64] = "";
         ::GetWindowTextA(sheet.Handle(), text, sizeof(text));
         caption = text;
@@ -299,6 +325,7 @@ TEST_F(GraphOutput, DataExportSheetWritesTheChosenCurves)
     });
     m_graph.DataExport();
     EXPECT_EQ(1, script.Opened());
+    EXPECT_GT(folderPixels, 20);
     EXPECT_EQ("Data export", caption);
     const std::vector<std::uint8_t> b = FileBytes(path);
     EXPECT_EQ("Graph data for document Demo.orx\r\nFirst\r\n\r\nsquares\r\nx     y\r\n0 0\r\n1 1\r\n2 4\r\n3 9\r\n4 16\r\n\r\n",

@@ -13,5 +13,6 @@ public:
 
 protected:
     BOOL OnSetActive() override;
+    void GetPictures(UINT& nPlane, UINT& nAxial) const override;
     void WriteResult(CFEMInterfaceAddCompositeObjectData& result) override;
 };

@@ -8,7 +8,7 @@ namespace
 {
 const CFEMInterfaceAddShapePropPage::Controls kControls = {
     IDD_FEM_ADD_CIRCLE, 2, {3031, 3032, 3033}, {3034, 3035, 3036}, {0, 0, 0}, {0, 0, 0},
-    {0, 0, 0},          {0, 0, 0},             {{3028, 3030}, {0, 0}, {0, 0}, {0, 0}}, {0, 0}};
+    {0, 0, 0},          {0, 0, 0},             {{3028, 3030}, {0, 0}, {0, 0}, {0, 0}}, {0, 0}, {3566, 0}, 3027, {2065, 2066}};
 } // namespace
 
 CFEMInterfaceAddCircleObjectPropPage::CFEMInterfaceAddCircleObjectPropPage() : CFEMInterfaceAddShapePropPage(kControls)

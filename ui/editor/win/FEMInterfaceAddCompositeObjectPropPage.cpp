@@ -7,6 +7,13 @@
 
 using GeometryDialogControls::LoadText;
 
+namespace
+{
+// Button images of the kinds 1 to 7: plain and highlighted.
+const UINT kButtonImages[7][2] = {{2070, 2071}, {2063, 2064}, {2074, 2075}, {2046, 2047},
+                                  {2050, 2051}, {2054, 2055}, {2058, 2059}};
+} // namespace
+
 IMPLEMENT_DYNAMIC(CFEMInterfaceAddCompositeObjectPropPage, CPropertyPage)
 
 CFEMInterfaceAddCompositeObjectPropPage::CFEMInterfaceAddCompositeObjectPropPage()
@@ -16,9 +23,24 @@ CFEMInterfaceAddCompositeObjectPropPage::CFEMInterfaceAddCompositeObjectPropPage
 
 CFEMInterfaceAddCompositeObjectPropPage::~CFEMInterfaceAddCompositeObjectPropPage() {}
 
+void CFEMInterfaceAddCompositeObjectPropPage::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    for (int k = 0; k < 7; ++k)
+        DDX_Control(pDX, IDC_COMPOSITE_FIRST + k, m_buttons[k]);
+    DDX_Control(pDX, IDC_COMPOSITE_GROUP1, m_groups[0]);
+    DDX_Control(pDX, IDC_COMPOSITE_GROUP2, m_groups[1]);
+}
+
 BOOL CFEMInterfaceAddCompositeObjectPropPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
+    for (int k = 0; k < 7; ++k)
+    {
+        m_plainImages[k].LoadBitmap(kButtonImages[k][0]);
+        m_chosenImages[k].LoadBitmap(kButtonImages[k][1]);
+        m_buttons[k].ModifyStyle(0, BS_BITMAP);
+    }
     Choose(1);
     return TRUE;
 }
@@ -28,7 +50,7 @@ void CFEMInterfaceAddCompositeObjectPropPage::Choose(int kind)
 {
     m_nKind = kind;
     for (int k = 1; k <= 7; ++k)
-        ::SendDlgItemMessageA(GetSafeHwnd(), IDC_COMPOSITE_FIRST + k - 1, BM_SETSTATE, k == kind, 0);
+        m_buttons[k - 1].SetBitmap(static_cast<HBITMAP>((k == kind ? m_chosenImages : m_plainImages)[k - 1].GetSafeHandle()));
     CString name = LoadText(62007u);
     name += LoadText(62007u + static_cast<UINT>(kind));
     ::SetDlgItemTextA(GetSafeHwnd(), IDC_COMPOSITE_NAME, name);

@@ -2,6 +2,7 @@
 
 #include "OrvWinDlg.h"
 #include "PellwickExport.h"
+#include "ZeltGroupBox.h"
 
 // First page of the add-shape wizard: seven buttons choose the shape.
 class PELLWICK_API CFEMInterfaceAddCompositeObjectPropPage : public CPropertyPage
@@ -16,9 +17,16 @@ public:
     int m_nKind;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void Choose(int kind);
+
+private:
+    CButton m_buttons[7];
+    CBitmap m_plainImages[7];
+    CBitmap m_chosenImages[7];
+    CZeltGroupBox m_groups[2];
 };

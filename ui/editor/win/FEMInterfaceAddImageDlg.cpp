@@ -1,6 +1,7 @@
 #include "FEMInterfaceAddImageDlg.h"
 
 #include "GeometryDialogControls.h"
+#include "ZeltDDX.h"
 
 #include "../../../resources/PellwickResource.h"
 
@@ -9,7 +10,7 @@ using namespace GeometryDialogControls;
 IMPLEMENT_DYNAMIC(CFEMInterfaceAddImageDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CFEMInterfaceAddImageDlg, CDialog)
-    ON_EN_CHANGE(IDC_IMAGE_DELTA, OnDeltaChange)
+    ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
 END_MESSAGE_MAP()
 
 CFEMInterfaceAddImageDlg::CFEMInterfaceAddImageDlg(CWnd* parent)
@@ -24,20 +25,30 @@ BOOL CFEMInterfaceAddImageDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetText(this, IDC_IMAGE_DELTA_UNIT, m_units.GetLengthUnitsString(-1));
     Show(this, {IDC_IMAGE_OTHER_SIDE}, m_nImageMode == 1);
-    OnDeltaChange();
+    m_group.SetXPGroupStyle(CZeltGroupBox::ZGBS_RECT);
+    UpdateSide();
     return TRUE;
 }
 
 void CFEMInterfaceAddImageDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_IMAGE_DELTA, m_editDelta);
+    DDX_Control(pDX, IDC_IMAGE_DELTA_UNIT, m_unitDelta);
+    DDX_Control(pDX, IDC_IMAGE_OTHER_SIDE, m_checkOtherSide);
+    DDX_Control(pDX, IDC_IMAGE_GROUP, m_group);
     CommasToPoints(this, {IDC_IMAGE_DELTA});
     DDX_Text(pDX, IDC_IMAGE_DELTA, m_dDelta);
-    DDX_Check(pDX, IDC_IMAGE_OTHER_SIDE, m_bOtherSide);
+    DDX_CheckZelt(pDX, IDC_IMAGE_OTHER_SIDE, m_bOtherSide);
 }
 
-// A negative distance has no other side.
-void CFEMInterfaceAddImageDlg::OnDeltaChange()
+LRESULT CFEMInterfaceAddImageDlg::OnKickIdle(WPARAM, LPARAM)
+{
+    UpdateSide();
+    return 0;
+}
+
+void CFEMInterfaceAddImageDlg::UpdateSide()
 {
     char text[64] = {};
     ::GetDlgItemTextA(GetSafeHwnd(), IDC_IMAGE_DELTA, text, sizeof(text));

@@ -3,6 +3,10 @@
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "OrvWinDlg.h"
 #include "PellwickExport.h"
+#include "ZeltCheckBox.h"
+#include "ZeltEdit.h"
+#include "ZeltGroupBox.h"
+#include "ZeltStatic.h"
 
 // Distance and side of the image objects made from chosen closed contours.
 class PELLWICK_API CFEMInterfaceAddImageDlg : public CDialog
@@ -23,7 +27,15 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    void OnDeltaChange();
+    // A negative distance has no other side; kept up to date on idle.
+    LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
+    void UpdateSide();
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    CZeltEdit m_editDelta;
+    CZeltStatic m_unitDelta;
+    CZeltCheckBox m_checkOtherSide;
+    CZeltGroupBox m_group;
 };

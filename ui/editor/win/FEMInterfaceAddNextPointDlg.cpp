@@ -1,6 +1,7 @@
 #include "FEMInterfaceAddNextPointDlg.h"
 
 #include "GeometryDialogControls.h"
+#include "ZeltDDX.h"
 
 #include "../../../resources/PellwickResource.h"
 
@@ -37,12 +38,16 @@ BOOL CFEMInterfaceAddNextPointDlg::OnInitDialog()
 void CFEMInterfaceAddNextPointDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    m_toolkit.Exchange(pDX, {IDC_NEXT_DX, IDC_NEXT_DY, IDC_NEXT_X, IDC_NEXT_Y},
+                      {IDC_NEXT_DX_LABEL, IDC_NEXT_DX_UNIT, IDC_NEXT_DY_LABEL, IDC_NEXT_DY_UNIT, IDC_NEXT_X_LABEL,
+                       IDC_NEXT_X_UNIT, IDC_NEXT_Y_LABEL, IDC_NEXT_Y_UNIT},
+                      {IDC_NEXT_MODE_POINT, IDC_NEXT_MODE_SHIFT}, {IDC_NEXT_GROUP1, IDC_NEXT_GROUP2});
     CommasToPoints(this, {IDC_NEXT_DX, IDC_NEXT_DY, IDC_NEXT_X, IDC_NEXT_Y});
-    DDX_Radio(pDX, IDC_NEXT_MODE_POINT, m_nMode);
-    DDX_Text(pDX, IDC_NEXT_DX, m_dDX);
-    DDX_Text(pDX, IDC_NEXT_DY, m_dDY);
-    DDX_Text(pDX, IDC_NEXT_X, m_dX);
-    DDX_Text(pDX, IDC_NEXT_Y, m_dY);
+    DDX_RadioZelt(pDX, IDC_NEXT_MODE_POINT, m_nMode);
+    DDX_TextZelt(pDX, IDC_NEXT_DX, m_dDX);
+    DDX_TextZelt(pDX, IDC_NEXT_DY, m_dDY);
+    DDX_TextZelt(pDX, IDC_NEXT_X, m_dX);
+    DDX_TextZelt(pDX, IDC_NEXT_Y, m_dY);
 }
 
 void CFEMInterfaceAddNextPointDlg::OnModePoint() { EnableMode(0); }

@@ -2,6 +2,7 @@
 
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "OrvWinDlg.h"
+#include "GeometryToolkitControls.h"
 #include "PellwickExport.h"
 
 // Asks for the next point of a chain, absolutely (x, y) or as a shift (dx, dy) from the previous one.
@@ -31,4 +32,7 @@ protected:
     void EnableMode(int mode);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    GeometryToolkitControls m_toolkit;
 };

@@ -1,6 +1,7 @@
 #include "FEMInterfaceAddPointDlg.h"
 
 #include "GeometryDialogControls.h"
+#include "ZeltDDX.h"
 
 #include "../../../resources/PellwickResource.h"
 
@@ -48,7 +49,9 @@ BOOL CFEMInterfaceAddPointDlg::OnInitDialog()
 void CFEMInterfaceAddPointDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    m_toolkit.Exchange(pDX, {IDC_POINT_X, IDC_POINT_Y}, {IDC_POINT_X_LABEL, IDC_POINT_X_UNIT, IDC_POINT_Y_LABEL, IDC_POINT_Y_UNIT}, {},
+                      {IDC_POINT_GROUP});
     CommasToPoints(this, {IDC_POINT_X, IDC_POINT_Y});
-    DDX_Text(pDX, IDC_POINT_X, m_dX);
-    DDX_Text(pDX, IDC_POINT_Y, m_dY);
+    DDX_TextZelt(pDX, IDC_POINT_X, m_dX);
+    DDX_TextZelt(pDX, IDC_POINT_Y, m_dY);
 }

@@ -2,6 +2,7 @@
 
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "OrvWinDlg.h"
+#include "GeometryToolkitControls.h"
 #include "PellwickExport.h"
 
 // Asks for a point, or for one value: a number, an angle or a radius.
@@ -25,4 +26,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    GeometryToolkitControls m_toolkit;
 };

@@ -9,7 +9,7 @@ namespace
 const CFEMInterfaceAddShapePropPage::Controls kControls = {
     IDD_FEM_ADD_ROUND_RECT, 3, {3109, 3110, 3111}, {3115, 3116, 3117}, {3112, 3113, 3114}, {3118, 3119, 3120},
     {3088, 3089, 3090},     {3091, 3092, 3093},    {{3095, 3097}, {3098, 3100}, {3101, 3103}, {3104, 3106}},
-    {3107, 3108}};
+    {3107, 3108}, {3574, 3575}, 3094, {2076, 2077}};
 } // namespace
 
 CFEMInterfaceAddRoundRectObjectPropPage::CFEMInterfaceAddRoundRectObjectPropPage()

@@ -2,16 +2,23 @@
 
 #include "FEMInterfaceAddCompositeObjectWizard.h"
 #include "GeometryDialogControls.h"
+#include "ZeltDDX.h"
 
 using namespace GeometryDialogControls;
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceAddShapePropPage, CPropertyPage)
 
+BEGIN_MESSAGE_MAP(CFEMInterfaceAddShapePropPage, CPropertyPage)
+    ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
+END_MESSAGE_MAP()
+
 CFEMInterfaceAddShapePropPage::CFEMInterfaceAddShapePropPage(const Controls& controls)
     : CPropertyPage(controls.templateId), m_dX1(0.0), m_dY1(0.1), m_dX2(0.2), m_dY2(0.2), m_dWidth(0.2),
       m_dHeight(0.1), m_dParameters{0.0, 0.0, 0.0, 0.0}, m_nMode(0), m_nCoordinateMode(0), m_nKind(controls.kind),
-      m_units(1), m_controls(controls)
+      m_units(1), m_controls(controls), m_nShownPicture(0)
 {
+    m_radios[0].SetRadioNumber(0);
+    m_radios[1].SetRadioNumber(1);
 }
 
 CFEMInterfaceAddShapePropPage::~CFEMInterfaceAddShapePropPage() {}
@@ -32,15 +39,69 @@ BOOL CFEMInterfaceAddShapePropPage::OnInitDialog()
         if (id != 0)
             SetText(this, id, length);
     EnableMode(m_nMode);
+    UpdatePicture();
     return TRUE;
+}
+
+void CFEMInterfaceAddShapePropPage::GetPictures(UINT& nPlane, UINT& nAxial) const
+{
+    nPlane = m_controls.pictures[0];
+    nAxial = m_controls.pictures[1];
+}
+
+void CFEMInterfaceAddShapePropPage::UpdatePicture()
+{
+    if (m_picture.GetSafeHwnd() == nullptr)
+        return;
+    UINT plane = 0, axial = 0;
+    GetPictures(plane, axial);
+    const UINT wanted = m_nCoordinateMode == 1 ? axial : plane;
+    if (wanted == m_nShownPicture)
+        return;
+    CBitmap fresh;
+    if (!fresh.LoadBitmap(wanted))
+        return;
+    m_picture.SetBitmap(static_cast<HBITMAP>(fresh.GetSafeHandle()));
+    m_pictureImage.DeleteObject();
+    m_pictureImage.Attach(fresh.Detach());
+    m_nShownPicture = wanted;
+}
+
+LRESULT CFEMInterfaceAddShapePropPage::OnKickIdle(WPARAM, LPARAM)
+{
+    UpdatePicture();
+    return 0;
 }
 
 void CFEMInterfaceAddShapePropPage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
     const Controls& c = m_controls;
+    int edit = 0, label = 0;
+    for (const int* ids : {c.x1, c.y1, c.x2, c.y2, c.width, c.height})
+        if (ids[0] != 0)
+        {
+            DDX_Control(pDX, ids[0], m_edits[edit++]);
+            for (int i = 1; i < 3; ++i)
+                DDX_Control(pDX, ids[i], m_statics[label++]);
+        }
+    for (const int* ids : c.parameters)
+        if (ids[0] != 0)
+        {
+            DDX_Control(pDX, ids[0], m_edits[edit++]);
+            DDX_Control(pDX, ids[1], m_statics[label++]);
+        }
+    for (int i = 0; i < 2; ++i)
+    {
+        if (c.modeRadios[i] != 0)
+            DDX_Control(pDX, c.modeRadios[i], m_radios[i]);
+        if (c.groups[i] != 0)
+            DDX_Control(pDX, c.groups[i], m_groups[i]);
+    }
+    if (c.picture != 0)
+        DDX_Control(pDX, c.picture, m_picture);
     if (c.modeRadios[0] != 0)
-        DDX_Radio(pDX, c.modeRadios[0], m_nMode);
+        DDX_RadioZelt(pDX, c.modeRadios[0], m_nMode);
     const std::pair<int, double*> values[] = {{c.x1[0], &m_dX1},          {c.y1[0], &m_dY1},
                                               {c.x2[0], &m_dX2},          {c.y2[0], &m_dY2},
                                               {c.width[0], &m_dWidth},    {c.height[0], &m_dHeight},
@@ -53,7 +114,7 @@ void CFEMInterfaceAddShapePropPage::DoDataExchange(CDataExchange* pDX)
         {
             if (pDX->m_bSaveAndValidate)
                 CommasToPoints(this, {value.first});
-            DDX_Text(pDX, value.first, *value.second);
+            DDX_TextZelt(pDX, value.first, *value.second);
         }
 }
 

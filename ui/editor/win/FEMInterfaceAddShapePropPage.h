@@ -4,6 +4,10 @@
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "OrvWinDlg.h"
 #include "PellwickExport.h"
+#include "ZeltEdit.h"
+#include "ZeltGroupBox.h"
+#include "ZeltRadioButton.h"
+#include "ZeltStatic.h"
 
 // What the shape pages of the add-shape wizard share: corners or size with their mode radios,
 // parameters, coordinate labels and unit names, Back to the choice and Finish into the result.
@@ -25,6 +29,9 @@ public:
         int height[3];
         int parameters[4][2];
         int modeRadios[2];
+        int groups[2];
+        int picture;
+        UINT pictures[2]; // plane, axisymmetric
     };
 
     explicit CFEMInterfaceAddShapePropPage(const Controls& controls);
@@ -51,8 +58,23 @@ protected:
     BOOL OnWizardFinish() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void EnableMode(int mode);
+    // The picture of the coordinate mode, shown on idle.
+    LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
+    void UpdatePicture();
+    // The plane and axisymmetric pictures of the page's shape.
+    virtual void GetPictures(UINT& nPlane, UINT& nAxial) const;
     // The page's values into the wizard's result.
     virtual void WriteResult(CFEMInterfaceAddCompositeObjectData& result);
 
     const Controls& m_controls;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CZeltEdit m_edits[10];
+    CZeltStatic m_statics[20];
+    CZeltRadioButton m_radios[2];
+    CZeltGroupBox m_groups[2];
+    CStatic m_picture;
+    CBitmap m_pictureImage;
+    UINT m_nShownPicture;
 };

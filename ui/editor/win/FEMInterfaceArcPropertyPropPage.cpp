@@ -1,6 +1,7 @@
 #include "FEMInterfaceArcPropertyPropPage.h"
 
 #include "GeometryDialogControls.h"
+#include "ZeltDDX.h"
 
 #include "../../../resources/PellwickResource.h"
 
@@ -48,16 +49,25 @@ BOOL CFEMInterfaceArcPropertyPropPage::OnInitDialog()
 void CFEMInterfaceArcPropertyPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_ARC_MODE_POINTS, m_nMode);
-    DDX_Text(pDX, IDC_ARC_START_ANGLE, m_dStartAngle);
-    DDX_Text(pDX, IDC_ARC_END_ANGLE, m_dEndAngle);
-    DDX_Text(pDX, IDC_ARC_RADIUS, m_dRadius);
-    DDX_Text(pDX, IDC_ARC_CENTER_X, m_dCenterX);
-    DDX_Text(pDX, IDC_ARC_START_X, m_dStartX);
-    DDX_Text(pDX, IDC_ARC_END_X, m_dEndX);
-    DDX_Text(pDX, IDC_ARC_CENTER_Y, m_dCenterY);
-    DDX_Text(pDX, IDC_ARC_START_Y, m_dStartY);
-    DDX_Text(pDX, IDC_ARC_END_Y, m_dEndY);
+    m_toolkit.Exchange(pDX, {IDC_ARC_START_ANGLE, IDC_ARC_END_ANGLE, IDC_ARC_RADIUS, IDC_ARC_CENTER_X, IDC_ARC_START_X,
+                       IDC_ARC_END_X, IDC_ARC_CENTER_Y, IDC_ARC_START_Y, IDC_ARC_END_Y},
+                      {IDC_ARC_START_ANGLE_LABEL, IDC_ARC_START_ANGLE_UNIT, IDC_ARC_END_ANGLE_LABEL, IDC_ARC_END_ANGLE_UNIT,
+                       IDC_ARC_RADIUS_LABEL, IDC_ARC_RADIUS_UNIT, IDC_ARC_CENTER_X_LABEL, IDC_ARC_CENTER_X_UNIT,
+                       IDC_ARC_START_X_LABEL, IDC_ARC_START_X_UNIT, IDC_ARC_END_X_LABEL, IDC_ARC_END_X_UNIT,
+                       IDC_ARC_CENTER_Y_LABEL, IDC_ARC_CENTER_Y_UNIT, IDC_ARC_START_Y_LABEL, IDC_ARC_START_Y_UNIT,
+                       IDC_ARC_END_Y_LABEL, IDC_ARC_END_Y_UNIT},
+                      {IDC_ARC_MODE_POINTS, IDC_ARC_MODE_ANGLES},
+                      {IDC_ARC_GROUP1, IDC_ARC_GROUP2, IDC_ARC_GROUP3, IDC_ARC_GROUP4});
+    DDX_RadioZelt(pDX, IDC_ARC_MODE_POINTS, m_nMode);
+    DDX_TextZelt(pDX, IDC_ARC_START_ANGLE, m_dStartAngle);
+    DDX_TextZelt(pDX, IDC_ARC_END_ANGLE, m_dEndAngle);
+    DDX_TextZelt(pDX, IDC_ARC_RADIUS, m_dRadius);
+    DDX_TextZelt(pDX, IDC_ARC_CENTER_X, m_dCenterX);
+    DDX_TextZelt(pDX, IDC_ARC_START_X, m_dStartX);
+    DDX_TextZelt(pDX, IDC_ARC_END_X, m_dEndX);
+    DDX_TextZelt(pDX, IDC_ARC_CENTER_Y, m_dCenterY);
+    DDX_TextZelt(pDX, IDC_ARC_START_Y, m_dStartY);
+    DDX_TextZelt(pDX, IDC_ARC_END_Y, m_dEndY);
 }
 
 BOOL CFEMInterfaceArcPropertyPropPage::OnKillActive()

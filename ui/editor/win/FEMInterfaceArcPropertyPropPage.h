@@ -2,6 +2,7 @@
 
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "OrvWinDlg.h"
+#include "GeometryToolkitControls.h"
 #include "PellwickExport.h"
 
 // An arc by centre, start and end point or by centre, start and end angle and radius; shows and
@@ -38,4 +39,7 @@ protected:
     void EnableMode(int mode);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    GeometryToolkitControls m_toolkit;
 };

@@ -2,6 +2,7 @@
 
 #include "FEMInterfaceNumberUtils.h"
 #include "GeometryDialogControls.h"
+#include "ZeltDDX.h"
 
 #include "../../../resources/PellwickResource.h"
 
@@ -33,11 +34,14 @@ BOOL CFEMInterfaceAxesLimitPropPage::OnInitDialog()
 void CFEMInterfaceAxesLimitPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
+    m_toolkit.Exchange(pDX, {IDC_LIMIT_MAX_X, IDC_LIMIT_MAX_Y, IDC_LIMIT_MIN_X, IDC_LIMIT_MIN_Y},
+                      {IDC_LIMIT_MAX_X_UNIT, IDC_LIMIT_MAX_Y_UNIT, IDC_LIMIT_MIN_X_UNIT, IDC_LIMIT_MIN_Y_UNIT}, {},
+                      {IDC_LIMIT_GROUP1, IDC_LIMIT_GROUP2});
     CommasToPoints(this, {IDC_LIMIT_MAX_X, IDC_LIMIT_MAX_Y, IDC_LIMIT_MIN_X, IDC_LIMIT_MIN_Y});
-    DDX_Text(pDX, IDC_LIMIT_MAX_X, m_dMaxX);
-    DDX_Text(pDX, IDC_LIMIT_MAX_Y, m_dMaxY);
-    DDX_Text(pDX, IDC_LIMIT_MIN_X, m_dMinX);
-    DDX_Text(pDX, IDC_LIMIT_MIN_Y, m_dMinY);
+    DDX_TextZelt(pDX, IDC_LIMIT_MAX_X, m_dMaxX);
+    DDX_TextZelt(pDX, IDC_LIMIT_MAX_Y, m_dMaxY);
+    DDX_TextZelt(pDX, IDC_LIMIT_MIN_X, m_dMinX);
+    DDX_TextZelt(pDX, IDC_LIMIT_MIN_Y, m_dMinY);
 }
 
 // An area whose minimum is not below its maximum is refused: the page stays.

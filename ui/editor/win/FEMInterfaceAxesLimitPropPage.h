@@ -2,6 +2,7 @@
 
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "OrvWinDlg.h"
+#include "GeometryToolkitControls.h"
 #include "PellwickExport.h"
 
 // The visible area of a drawing: minimum and maximum of both coordinates.
@@ -32,4 +33,5 @@ private:
     double m_dInitialMaxY;
     double m_dInitialMinX;
     double m_dInitialMinY;
+    GeometryToolkitControls m_toolkit;
 };

@@ -2,6 +2,7 @@
 
 #include "FEMInterfaceNumberUtils.h"
 #include "GeometryDialogControls.h"
+#include "ZeltDDX.h"
 
 #include "../../../resources/PellwickResource.h"
 
@@ -42,11 +43,14 @@ BOOL CFEMInterfaceAxesSpacingPropPage::OnInitDialog()
 void CFEMInterfaceAxesSpacingPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
+    m_toolkit.Exchange(pDX, {IDC_SPACING_X, IDC_SPACING_Y},
+                      {IDC_SPACING_X_LABEL, IDC_SPACING_X_UNIT, IDC_SPACING_Y_LABEL, IDC_SPACING_Y_UNIT},
+                      {IDC_SPACING_GIVEN, IDC_SPACING_AUTOMATIC}, {IDC_SPACING_GROUP}, {IDC_SPACING_EQUAL});
     CommasToPoints(this, {IDC_SPACING_X, IDC_SPACING_Y});
-    DDX_Radio(pDX, IDC_SPACING_GIVEN, m_bAutomatic);
-    DDX_Check(pDX, IDC_SPACING_EQUAL, m_bEqual);
-    DDX_Text(pDX, IDC_SPACING_X, m_dSpacingX);
-    DDX_Text(pDX, IDC_SPACING_Y, m_dSpacingY);
+    DDX_RadioZelt(pDX, IDC_SPACING_GIVEN, m_bAutomatic);
+    DDX_CheckZelt(pDX, IDC_SPACING_EQUAL, m_bEqual);
+    DDX_TextZelt(pDX, IDC_SPACING_X, m_dSpacingX);
+    DDX_TextZelt(pDX, IDC_SPACING_Y, m_dSpacingY);
 }
 
 void CFEMInterfaceAxesSpacingPropPage::EnableSpacing(BOOL enable)

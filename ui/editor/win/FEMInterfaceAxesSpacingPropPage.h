@@ -2,6 +2,7 @@
 
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "OrvWinDlg.h"
+#include "GeometryToolkitControls.h"
 #include "PellwickExport.h"
 
 // The grid spacing: automatic or given in x and y, optionally kept equal while typing.
@@ -39,4 +40,5 @@ private:
     int m_bInitialAutomatic;
     double m_dInitialSpacingX;
     double m_dInitialSpacingY;
+    GeometryToolkitControls m_toolkit;
 };

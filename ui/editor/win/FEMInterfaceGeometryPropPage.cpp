@@ -1,6 +1,7 @@
 #include "FEMInterfaceGeometryPropPage.h"
 
 #include "GeometryDialogControls.h"
+#include "ZeltDDX.h"
 
 #include "../../../resources/PellwickResource.h"
 
@@ -37,11 +38,13 @@ BOOL CFEMInterfaceGeometryPropPage::OnInitDialog()
 void CFEMInterfaceGeometryPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
+    m_toolkit.Exchange(pDX, {IDC_GEOMETRY_TOLERANCE}, {}, {}, {IDC_GEOMETRY_GROUP}, {IDC_GEOMETRY_SPLIT, IDC_GEOMETRY_REMOVE},
+                      {IDC_GEOMETRY_DEFAULT});
     if (pDX->m_bSaveAndValidate)
         CommasToPoints(this, {IDC_GEOMETRY_TOLERANCE});
-    DDX_Text(pDX, IDC_GEOMETRY_TOLERANCE, m_dTolerance);
-    DDX_Check(pDX, IDC_GEOMETRY_SPLIT, m_bFirst);
-    DDX_Check(pDX, IDC_GEOMETRY_REMOVE, m_bSecond);
+    DDX_TextZelt(pDX, IDC_GEOMETRY_TOLERANCE, m_dTolerance);
+    DDX_CheckZelt(pDX, IDC_GEOMETRY_SPLIT, m_bFirst);
+    DDX_CheckZelt(pDX, IDC_GEOMETRY_REMOVE, m_bSecond);
 }
 
 void CFEMInterfaceGeometryPropPage::OnDefault()

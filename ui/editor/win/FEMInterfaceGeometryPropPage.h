@@ -2,6 +2,7 @@
 
 #include "FEMInterfaceGeometryData.h"
 #include "OrvWinDlg.h"
+#include "GeometryToolkitControls.h"
 #include "PellwickExport.h"
 
 // The geometry-analysis settings: the tolerance (at least 1e-6) and the two switches.
@@ -37,4 +38,5 @@ protected:
 
 private:
     int m_bChecking;
+    GeometryToolkitControls m_toolkit;
 };

@@ -1,6 +1,7 @@
 #include "FEMInterfaceLinePropertyPropPage.h"
 
 #include "GeometryDialogControls.h"
+#include "ZeltDDX.h"
 
 #include "../../../resources/PellwickResource.h"
 
@@ -41,13 +42,18 @@ BOOL CFEMInterfaceLinePropertyPropPage::OnInitDialog()
 void CFEMInterfaceLinePropertyPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_LINE_MODE_POINT, m_nMode);
-    DDX_Text(pDX, IDC_LINE_X1, m_dX1);
-    DDX_Text(pDX, IDC_LINE_Y1, m_dY1);
-    DDX_Text(pDX, IDC_LINE_X2, m_dX2);
-    DDX_Text(pDX, IDC_LINE_Y2, m_dY2);
-    DDX_Text(pDX, IDC_LINE_DX, m_dDX);
-    DDX_Text(pDX, IDC_LINE_DY, m_dDY);
+    m_toolkit.Exchange(pDX, {IDC_LINE_DX, IDC_LINE_DY, IDC_LINE_X1, IDC_LINE_X2, IDC_LINE_Y1, IDC_LINE_Y2},
+                      {IDC_LINE_DX_LABEL, IDC_LINE_DX_UNIT, IDC_LINE_DY_LABEL, IDC_LINE_DY_UNIT, IDC_LINE_X1_LABEL,
+                       IDC_LINE_X1_UNIT, IDC_LINE_X2_LABEL, IDC_LINE_X2_UNIT, IDC_LINE_Y1_LABEL, IDC_LINE_Y1_UNIT,
+                       IDC_LINE_Y2_LABEL, IDC_LINE_Y2_UNIT},
+                      {IDC_LINE_MODE_POINT, IDC_LINE_MODE_SHIFT}, {IDC_LINE_GROUP1, IDC_LINE_GROUP2, IDC_LINE_GROUP3});
+    DDX_RadioZelt(pDX, IDC_LINE_MODE_POINT, m_nMode);
+    DDX_TextZelt(pDX, IDC_LINE_X1, m_dX1);
+    DDX_TextZelt(pDX, IDC_LINE_Y1, m_dY1);
+    DDX_TextZelt(pDX, IDC_LINE_X2, m_dX2);
+    DDX_TextZelt(pDX, IDC_LINE_Y2, m_dY2);
+    DDX_TextZelt(pDX, IDC_LINE_DX, m_dDX);
+    DDX_TextZelt(pDX, IDC_LINE_DY, m_dDY);
 }
 
 void CFEMInterfaceLinePropertyPropPage::OnModePoint() { EnableMode(0); }

@@ -2,6 +2,7 @@
 
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "OrvWinDlg.h"
+#include "GeometryToolkitControls.h"
 #include "PellwickExport.h"
 
 // A line by its two end points or by its first point and a shift; shows and returns the
@@ -34,4 +35,7 @@ protected:
     void EnableMode(int mode);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    GeometryToolkitControls m_toolkit;
 };

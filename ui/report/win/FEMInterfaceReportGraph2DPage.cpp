@@ -1,7 +1,13 @@
 #include "FEMInterfaceReportGraph2DPage.h"
 
 #include "FEMInterfaceReportGraph2D.h"
+#include "win/FEMInterfaceContourPlotPropPage.h"
+#include "win/FEMInterfaceFieldLinesPropPage.h"
+#include "win/FEMInterfacePlotMainPropertyPropPage.h"
+#include "win/FEMInterfaceSurfacePlotPropPage.h"
 #include "ReportPageIcon.h"
+#include "ReportTakeChanged.h"
+#include "ReportTreeSheet.h"
 
 #include "../FEMInterfaceReportResource.h"
 #include "../../../resources/PellwickResource.h"
@@ -10,6 +16,7 @@ namespace
 {
 const UINT kPageIcon = 2171;
 const UINT kSettingsImage = 2189;
+const UINT kSheetCaption = 62379;
 
 const ReportFigureIds kIds = {IDC_REPORT_GRAPH_CAPTION,   IDC_REPORT_GRAPH_WIDTH,   IDC_REPORT_GRAPH_HEIGHT,
                               IDC_REPORT_GRAPH_AREA_VIEW, IDC_REPORT_GRAPH_AREA_WINDOW,
@@ -72,8 +79,6 @@ BOOL CFEMInterfaceReportGraph2DPage::OnInitDialog()
         SetWindowText(m_pItem->GetItemLabel());
         m_Values.From(*m_pItem);
     }
-    // The plot settings sheet is built from the plot pages, which this library does not hold yet.
-    m_btnSettings.EnableWindow(FALSE);
     UpdateControls();
     UpdateData(FALSE);
     return TRUE;
@@ -98,6 +103,42 @@ void CFEMInterfaceReportGraph2DPage::OnShowProperty()
     plot.m_ContourPlotData.m_nTaskType = m_nTaskType;
     plot.m_SurfacePlotData.m_nTaskType = m_nTaskType;
     plot.m_LinePlotData.m_nTaskType = m_nTaskType;
+
+    CFEMInterfacePlotMainPropertyPropPage main;
+    main.m_PlotPropertyData = plot;
+    if (m_pNamedSubdomainData != nullptr)
+        main.m_Subdomains = *m_pNamedSubdomainData;
+    CFEMInterfaceContourPlotPropPage contour;
+    contour.m_ContourPlotData = plot.m_ContourPlotData;
+    CFEMInterfaceSurfacePlotPropPage surface;
+    surface.m_SurfacePlotData = plot.m_SurfacePlotData;
+    CFEMInterfaceFieldLinesPropPage fieldLines;
+    fieldLines.m_FieldLinesData = plot.m_FieldLinesData;
+    if (m_pBoundData != nullptr)
+        fieldLines.m_Bounds = *m_pBoundData;
+
+    int start = 0;
+    if (plot.m_ContourPlotData.m_nShow)
+        start = 1;
+    if (plot.m_SurfacePlotData.m_nShow)
+        start = 2;
+    if (plot.m_FieldLinesData.m_nShow)
+        start = 3;
+    int active = 0;
+    if (ReportTreeSheet::Run(this, kSheetCaption, {&main, &contour, &surface, &fieldLines}, start, active) != IDOK)
+        return;
+    ReportTakeChanged(plot, main.m_PlotPropertyData);
+    ReportTakeChanged(plot.m_ContourPlotData, contour.m_ContourPlotData);
+    ReportTakeChanged(plot.m_SurfacePlotData, surface.m_SurfacePlotData);
+    ReportTakeChanged(plot.m_FieldLinesData, fieldLines.m_FieldLinesData);
+    if (plot.m_SurfacePlotData.m_nShow)
+    {
+        plot.m_ContourPlotData.m_nShow = 0;
+        plot.m_FieldLinesData.m_nShow = 0;
+    }
+    m_pItem->OnChangePlotData();
+    m_Values.caption = m_pItem->m_strCaption;
+    m_editCaption.SetWindowText(m_Values.caption);
 }
 
 BOOL CFEMInterfaceReportGraph2DPage::OnKillActive()

@@ -1,59 +1,43 @@
 #include "FEMInterfaceReportMIMainPage.h"
 
-#include "FEMInterfaceReportMIResults.h"
-#include "FEMInterfaceReportWnd.h"
-#include "ReportPageIcon.h"
-#include "ReportResultMainPage.h"
+#include "win/FEMInterfaceFieldLinesCompAdvancedPropPage.h"
+#include "win/FEMInterfaceFieldLinesCompCoefPropPage.h"
+#include "win/FEMInterfaceFieldLinesCompMainPropPage.h"
+#include "win/FEMInterfaceFieldLinesCompShowPropPage.h"
+#include "ReportTakeChanged.h"
+#include "ReportTreeSheet.h"
 
 #include "../../../resources/PellwickResource.h"
 
 namespace
 {
 const UINT kPageIcon = 2111;
-const ReportResultMainIds kIds = {IDC_REPORT_MI_MAIN_SHOW, IDC_REPORT_MI_MAIN_SET, IDC_REPORT_MI_MAIN_ADD, IDC_REPORT_MI_MAIN_AUTO, 62393, 1, 0x101000};
-
-void AddPictures(CFEMInterfaceReportItemGroup* pGroup)
-{
-    static_cast<CFEMInterfaceReportMIResults*>(pGroup)->AddPictures();
-}
+const UINT kSheetCaption = 62427;
+const ReportResultMainIds kIds = {IDC_REPORT_MI_MAIN_SHOW,
+                                   IDC_REPORT_MI_MAIN_SET,
+                                   IDC_REPORT_MI_MAIN_ADD,
+                                   IDC_REPORT_MI_MAIN_AUTO,
+                                   IDC_REPORT_MI_MAIN_CAPTION,
+                                   IDC_REPORT_MI_MAIN_OPTIONS,
+                                   {IDC_REPORT_MI_MAIN_GROUP1, IDC_REPORT_MI_MAIN_GROUP2, IDC_REPORT_MI_MAIN_GROUP3,
+                                    IDC_REPORT_MI_MAIN_GROUP4},
+                                   62393,
+                                   1,
+                                   0x101000};
 } // namespace
 
-IMPLEMENT_DYNAMIC(CFEMInterfaceReportMIMainPage, CPropertyPage)
-
-BEGIN_MESSAGE_MAP(CFEMInterfaceReportMIMainPage, CPropertyPage)
-    ON_BN_CLICKED(IDC_REPORT_MI_MAIN_SHOW, OnShowProperty)
-    ON_BN_CLICKED(IDC_REPORT_MI_MAIN_SET, OnSetProperty)
-    ON_BN_CLICKED(IDC_REPORT_MI_MAIN_ADD, OnAddObject)
-    ON_BN_CLICKED(IDC_REPORT_MI_MAIN_AUTO, OnAddAuto)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CFEMInterfaceReportMIMainPage, CReportResultMainPage)
 
 CFEMInterfaceReportMIMainPage::CFEMInterfaceReportMIMainPage()
-    : CPropertyPage(IDD_REPORT_MI_MAIN_PAGE), m_pItem(nullptr), m_nOptions(0), m_nReportMode(0)
+    : CReportResultMainPageT(IDD_REPORT_MI_MAIN_PAGE, kPageIcon, kIds)
 {
-    ReportSetPageIcon(*this, kPageIcon);
 }
 
 CFEMInterfaceReportMIMainPage::~CFEMInterfaceReportMIMainPage() {}
 
-void CFEMInterfaceReportMIMainPage::DoDataExchange(CDataExchange* pDX)
+BOOL CFEMInterfaceReportMIMainPage::ModeAllows() const
 {
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_REPORT_MI_MAIN_SHOW, m_buttons[0]);
-    DDX_Control(pDX, IDC_REPORT_MI_MAIN_SET, m_buttons[1]);
-    DDX_Control(pDX, IDC_REPORT_MI_MAIN_ADD, m_buttons[2]);
-    DDX_Control(pDX, IDC_REPORT_MI_MAIN_AUTO, m_buttons[3]);
-    DDX_Control(pDX, IDC_REPORT_MI_MAIN_CAPTION, m_editCaption);
-    DDX_Control(pDX, IDC_REPORT_MI_MAIN_OPTIONS, m_listOptions);
-    DDX_Control(pDX, IDC_REPORT_MI_MAIN_GROUP1, m_groups[0]);
-    DDX_Control(pDX, IDC_REPORT_MI_MAIN_GROUP2, m_groups[1]);
-    DDX_Control(pDX, IDC_REPORT_MI_MAIN_GROUP3, m_groups[2]);
-    DDX_Control(pDX, IDC_REPORT_MI_MAIN_GROUP4, m_groups[3]);
-    DDX_Text(pDX, IDC_REPORT_MI_MAIN_CAPTION, m_strCaption);
-}
-
-BOOL CFEMInterfaceReportMIMainPage::CommandsWork() const
-{
-    return m_pItem != nullptr && m_pItem->GetParentWnd() != nullptr && (m_nReportMode & 0xF) != 0;
+    return (m_nReportMode & 0xF) != 0;
 }
 
 BOOL CFEMInterfaceReportMIMainPage::OptionRowShown() const
@@ -61,51 +45,30 @@ BOOL CFEMInterfaceReportMIMainPage::OptionRowShown() const
     return (m_nReportMode & 0xF) == 2;
 }
 
-BOOL CFEMInterfaceReportMIMainPage::OnInitDialog()
+void CFEMInterfaceReportMIMainPage::EditSettings()
 {
-    CPropertyPage::OnInitDialog();
-    if (m_pItem != nullptr && m_pItem->GetParentWnd() != nullptr)
-    {
-        m_strCaption = m_pItem->m_strCaption;
-        m_nOptions = m_pItem->m_nOptions;
-        m_nReportMode = m_pItem->GetParentWnd()->GetReportMode();
-    }
-    ReportResultMainPage::Init(kIds, m_buttons, m_listOptions, CommandsWork(), OptionRowShown(), m_nOptions);
-    // The computation sheet is not offered here yet.
-    m_buttons[0].EnableWindow(FALSE);
-    UpdateData(FALSE);
-    return TRUE;
-}
-
-BOOL CFEMInterfaceReportMIMainPage::OnKillActive()
-{
-    if (!CPropertyPage::OnKillActive())
-        return FALSE;
-    m_nOptions = ReportResultMainPage::ReadOption(m_listOptions, OptionRowShown());
-    if (m_pItem != nullptr)
-    {
-        m_pItem->m_strCaption = m_strCaption;
-        m_pItem->m_nOptions = m_nOptions;
-    }
-    return TRUE;
-}
-
-void CFEMInterfaceReportMIMainPage::OnShowProperty() {}
-
-void CFEMInterfaceReportMIMainPage::OnSetProperty()
-{
-    if (CommandsWork())
-        m_pItem->ApplyCurrentProjectSettings();
-}
-
-void CFEMInterfaceReportMIMainPage::OnAddObject()
-{
-    if (CommandsWork())
-        ReportResultMainPage::AddObject(this, kIds, m_pItem, m_nReportMode);
-}
-
-void CFEMInterfaceReportMIMainPage::OnAddAuto()
-{
-    if (CommandsWork())
-        ReportResultMainPage::AddAuto(this, kIds, m_pItem, AddPictures);
+    CFEMInterfaceFieldLinesCompData& data = m_pItem->m_FieldLinesCompData;
+    const unsigned kind = m_nReportMode & 0xF;
+    CFEMInterfaceFieldLinesCompMainPropPage main;
+    FillMainPage(main, data.m_MainData);
+    main.m_bFixedSide = kind == 1;
+    CFEMInterfaceFieldLinesCompShowPropPage show;
+    show.m_Data = data.m_ShowData;
+    show.m_UnitsData = Units();
+    CFEMInterfaceFieldLinesCompAdvancedPropPage advanced;
+    advanced.m_Data = data.m_AdvancedData;
+    CFEMInterfaceFieldLinesCompCoefPropPage coef;
+    coef.m_Data = data.m_CoefData;
+    coef.m_bShowCoefs = kind == 1;
+    coef.m_bMethod1 = kind == 2 && (m_nReportMode & 0x10) != 0;
+    coef.m_bMethod2 = kind == 2 && (m_nReportMode & 0x20) != 0;
+    int active = 0;
+    if (ReportTreeSheet::Run(this, kSheetCaption, {&main, &show, &advanced, &coef}, data.m_nState, active) != IDOK)
+        return;
+    data.m_nState = active;
+    ReportTakeChanged(data.m_MainData, main.m_MainData);
+    ReportTakeChanged(data.m_ShowData, show.m_Data);
+    ReportTakeChanged(data.m_AdvancedData, advanced.m_Data);
+    ReportTakeChanged(data.m_CoefData, coef.m_Data);
+    m_pItem->OnChangeMajorInsulationData();
 }

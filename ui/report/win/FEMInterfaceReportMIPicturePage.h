@@ -1,13 +1,10 @@
 #pragma once
 
-#include "OrvWinDlg.h"
-#include "PellwickExport.h"
-#include "ReportResultPicture.h"
-
-class CFEMInterfaceReportMIPicture;
+#include "FEMInterfaceReportMIPicture.h"
+#include "ReportResultPicturePageT.h"
 
 // The page of a insulation-strength results picture: caption, size, area and the boundaries shown.
-class PELLWICK_API CFEMInterfaceReportMIPicturePage : public CPropertyPage
+class PELLWICK_API CFEMInterfaceReportMIPicturePage : public CReportResultPicturePageT<CFEMInterfaceReportMIPicture>
 {
     DECLARE_DYNAMIC(CFEMInterfaceReportMIPicturePage)
 
@@ -15,19 +12,6 @@ public:
     CFEMInterfaceReportMIPicturePage();
     ~CFEMInterfaceReportMIPicturePage() override;
 
-    ReportResultPictureData m_Data;
-    CFEMInterfaceReportMIPicture* m_pItem;
-    const CFEMInterfaceGlobalUnitsData* m_pUnitsData;
-    const std::vector<CFEMInterfaceBoundCondData*>* m_pBoundData;
-
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    BOOL OnKillActive() override;
-    void OnSelchangeShowMode();
-    void UpdateControls();
-    DECLARE_MESSAGE_MAP()
-
-private:
-    ReportResultPictureControls m_Controls;
+    bool GetEntryLabels(std::vector<CString>& labels) const override;
 };

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "OrvWinDlg.h"
-#include "PellwickExport.h"
-#include "ZeltButton.h"
-#include "ZeltEdit.h"
-#include "ZeltGroupBox.h"
-#include "ZeltListCtrl.h"
-
-class CFEMInterfaceReportWIResults;
+#include "FEMInterfaceReportWIResults.h"
+#include "ReportResultMainPageT.h"
 
 // The page of a wedge result group: its caption, its option and the commands that fill it.
-class PELLWICK_API CFEMInterfaceReportWIMainPage : public CPropertyPage
+class PELLWICK_API CFEMInterfaceReportWIMainPage : public CReportResultMainPageT<CFEMInterfaceReportWIResults>
 {
     DECLARE_DYNAMIC(CFEMInterfaceReportWIMainPage)
 
@@ -18,28 +12,8 @@ public:
     CFEMInterfaceReportWIMainPage();
     ~CFEMInterfaceReportWIMainPage() override;
 
-    CFEMInterfaceReportWIResults* m_pItem;
-    CString m_strCaption;
-    int m_nOptions;
-    unsigned m_nReportMode;
-
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    BOOL OnKillActive() override;
-    void OnShowProperty();
-    void OnSetProperty();
-    void OnAddObject();
-    void OnAddAuto();
-    DECLARE_MESSAGE_MAP()
-
-private:
-    // The group is in a window and the report mode lets the commands work.
-    BOOL CommandsWork() const;
-    BOOL OptionRowShown() const;
-
-    CZeltButton m_buttons[4];
-    CZeltEdit m_editCaption;
-    CZeltListCtrl m_listOptions;
-    CZeltGroupBox m_groups[4];
+    BOOL ModeAllows() const override;
+    BOOL OptionRowShown() const override;
+    void EditSettings() override;
 };

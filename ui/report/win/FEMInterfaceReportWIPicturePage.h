@@ -1,13 +1,10 @@
 #pragma once
 
-#include "OrvWinDlg.h"
-#include "PellwickExport.h"
-#include "ReportResultPicture.h"
-
-class CFEMInterfaceReportWIPicture;
+#include "FEMInterfaceReportWIPicture.h"
+#include "ReportResultPicturePageT.h"
 
 // The page of a wedge results picture: caption, size, area and the boundaries shown.
-class PELLWICK_API CFEMInterfaceReportWIPicturePage : public CPropertyPage
+class PELLWICK_API CFEMInterfaceReportWIPicturePage : public CReportResultPicturePageT<CFEMInterfaceReportWIPicture>
 {
     DECLARE_DYNAMIC(CFEMInterfaceReportWIPicturePage)
 
@@ -15,19 +12,6 @@ public:
     CFEMInterfaceReportWIPicturePage();
     ~CFEMInterfaceReportWIPicturePage() override;
 
-    ReportResultPictureData m_Data;
-    CFEMInterfaceReportWIPicture* m_pItem;
-    const CFEMInterfaceGlobalUnitsData* m_pUnitsData;
-    const std::vector<CFEMInterfaceBoundCondData*>* m_pBoundData;
-
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    BOOL OnKillActive() override;
-    void OnSelchangeShowMode();
-    void UpdateControls();
-    DECLARE_MESSAGE_MAP()
-
-private:
-    ReportResultPictureControls m_Controls;
+    bool GetEntryLabels(std::vector<CString>& labels) const override;
 };

@@ -1,61 +1,26 @@
 #include "FEMInterfaceReportWITablePage.h"
 
 #include "FEMInterfaceReportWITable.h"
-#include "ReportColumnRows.h"
-#include "ReportPageIcon.h"
 
 #include "../../../resources/PellwickResource.h"
 
 namespace
 {
-const UINT kPageIcon = 2173;
-const ReportColumnRow kRows[] = {{62293, 0x2},
-                                     {62290, 0x4}};
-const int kRowCount = sizeof(kRows) / sizeof(kRows[0]);
+const ReportColumnRow kRows[] = {{62293, 0x2}, {62290, 0x4}};
+const ReportResultTableIds kIds = {IDC_REPORT_WI_TABLE_CAPTION, IDC_REPORT_WI_TABLE_COLUMNS,
+                                    IDC_REPORT_WI_TABLE_CAPTION_GROUP, IDC_REPORT_WI_TABLE_COLUMNS_GROUP};
 } // namespace
 
-IMPLEMENT_DYNAMIC(CFEMInterfaceReportWITablePage, CPropertyPage)
+IMPLEMENT_DYNAMIC(CFEMInterfaceReportWITablePage, CReportResultTablePage)
 
 CFEMInterfaceReportWITablePage::CFEMInterfaceReportWITablePage()
-    : CPropertyPage(IDD_REPORT_WI_TABLE_PAGE), m_nColumns(0), m_pItem(nullptr)
+    : CReportResultTablePage(IDD_REPORT_WI_TABLE_PAGE, kIds, kRows, sizeof(kRows) / sizeof(kRows[0])), m_pItem(nullptr)
 {
-    ReportSetPageIcon(*this, kPageIcon);
 }
 
 CFEMInterfaceReportWITablePage::~CFEMInterfaceReportWITablePage() {}
 
-void CFEMInterfaceReportWITablePage::DoDataExchange(CDataExchange* pDX)
+CFEMInterfaceReportTable* CFEMInterfaceReportWITablePage::GetTable() const
 {
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_REPORT_WI_TABLE_CAPTION, m_editCaption);
-    DDX_Control(pDX, IDC_REPORT_WI_TABLE_COLUMNS, m_listColumns);
-    DDX_Control(pDX, IDC_REPORT_WI_TABLE_CAPTION_GROUP, m_groupCaption);
-    DDX_Control(pDX, IDC_REPORT_WI_TABLE_COLUMNS_GROUP, m_groupColumns);
-    DDX_Text(pDX, IDC_REPORT_WI_TABLE_CAPTION, m_strCaption);
-}
-
-BOOL CFEMInterfaceReportWITablePage::OnInitDialog()
-{
-    CPropertyPage::OnInitDialog();
-    if (m_pItem != nullptr)
-    {
-        m_strCaption = m_pItem->m_strCaption;
-        m_nColumns = m_pItem->m_nColumns;
-    }
-    ReportColumnRows::Fill(m_listColumns, kRows, kRowCount, m_nColumns);
-    UpdateData(FALSE);
-    return TRUE;
-}
-
-BOOL CFEMInterfaceReportWITablePage::OnKillActive()
-{
-    if (!CPropertyPage::OnKillActive())
-        return FALSE;
-    m_nColumns = ReportColumnRows::Collect(m_listColumns, kRows, kRowCount);
-    if (m_pItem != nullptr)
-    {
-        m_pItem->m_strCaption = m_strCaption;
-        m_pItem->m_nColumns = m_nColumns;
-    }
-    return TRUE;
+    return m_pItem;
 }

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "OrvWinDlg.h"
-#include "PellwickExport.h"
-#include "ZeltEdit.h"
-#include "ZeltGroupBox.h"
-#include "ZeltListCtrl.h"
+#include "ReportResultTablePage.h"
 
 class CFEMInterfaceReportWITable;
 
 // The page of a wedge results table: its caption and the columns shown.
-class PELLWICK_API CFEMInterfaceReportWITablePage : public CPropertyPage
+class PELLWICK_API CFEMInterfaceReportWITablePage : public CReportResultTablePage
 {
     DECLARE_DYNAMIC(CFEMInterfaceReportWITablePage)
 
@@ -17,18 +13,8 @@ public:
     CFEMInterfaceReportWITablePage();
     ~CFEMInterfaceReportWITablePage() override;
 
-    CString m_strCaption;
-    int m_nColumns;
     CFEMInterfaceReportWITable* m_pItem;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    BOOL OnKillActive() override;
-
-private:
-    CZeltEdit m_editCaption;
-    CZeltListCtrl m_listColumns;
-    CZeltGroupBox m_groupCaption;
-    CZeltGroupBox m_groupColumns;
+    CFEMInterfaceReportTable* GetTable() const override;
 };

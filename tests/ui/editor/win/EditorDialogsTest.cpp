@@ -5,6 +5,20 @@
 #include "GeometryAddLineCommand.h"
 #include "GeometryArc.h"
 #include "GeometryLine.h"
+#include "win/FEMInterfaceAddCompositeObjectWizard.h"
+#include "win/FEMInterfaceAddImageDlg.h"
+#include "win/FEMInterfaceAddNextPointDlg.h"
+#include "win/FEMInterfaceAddPointDlg.h"
+#include "win/FEMInterfaceArcPropertyPropPage.h"
+#include "win/FEMInterfaceAxesLimitPropPage.h"
+#include "win/FEMInterfaceAxesSpacingPropPage.h"
+#include "win/FEMInterfaceLinePropertyPropPage.h"
+#include "ZeltButton.h"
+#include "ZeltCheckBox.h"
+#include "ZeltEdit.h"
+#include "ZeltGroupBox.h"
+#include "ZeltRadioButton.h"
+#include "ZeltStatic.h"
 #include "win/FEMInterfaceGeometryPropPage.h"
 #include "win/FEMInterfacePropertySheet.h"
 #include "win/GeometryEditorWinDialogs.h"
@@ -149,9 +163,12 @@ TEST_F(EditorDialogsTest, ImageDialogRefusesAZeroDistance)
         dialog.Click(IDOK);
         EXPECT_TRUE(dialog.Exists());
         EXPECT_EQ(boxes.Count(), 1u);
+        // The side box follows the distance at the next idle pass.
         dialog.SetText(IDC_IMAGE_DELTA, "-1");
+        dialog.KickIdle();
         EXPECT_FALSE(dialog.Enabled(IDC_IMAGE_OTHER_SIDE));
         dialog.SetText(IDC_IMAGE_DELTA, "1");
+        dialog.KickIdle();
         EXPECT_TRUE(dialog.Enabled(IDC_IMAGE_OTHER_SIDE));
         dialog.Click(IDOK);
     });
@@ -219,4 +236,135 @@ TEST_F(EditorDialogsTest, LineAndArcSheetsRunOnTheSheetHost)
     editor.ShowArcProperty(arc);
     EXPECT_EQ(script.Opened(), 2);
     EXPECT_EQ(hosted, 2);
+}
+
+namespace
+{
+COLORREF PixelOf(HBITMAP hBitmap, int x, int y)
+{
+    if (hBitmap == nullptr)
+        return CLR_INVALID;
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    const COLORREF colour = ::GetPixel(hDC, x, y);
+    ::SelectObject(hDC, hOld);
+    ::DeleteDC(hDC);
+    return colour;
+}
+HBITMAP ButtonImage(const DialogDriver& page, int id)
+{
+    return (HBITMAP)::SendMessageA(page.Item(id), BM_GETIMAGE, IMAGE_BITMAP, 0);
+}
+HBITMAP Picture(const DialogDriver& page, int id)
+{
+    return (HBITMAP)::SendMessageA(page.Item(id), STM_GETIMAGE, IMAGE_BITMAP, 0);
+}
+} // namespace
+
+TEST_F(EditorDialogsTest, WizardButtonsAndPicturesShowTheLibrarysImages)
+{
+    const COLORREF plain = RGB(212, 208, 200), chosen = RGB(255, 255, 225), axis = RGB(200, 0, 0);
+    struct Case
+    {
+        int coordinateMode;
+        int button;       // the shape chosen, 1 to 7
+        int page;         // the page Next shows
+        int picture;      // its picture control
+        COLORREF marker;  // the axisymmetric pictures mark the axis at (1, 2)
+    };
+    const Case cases[] = {{0, 1, 1, 3073, RGB(255, 255, 255)}, {1, 2, 2, 3027, axis},
+                          {1, 3, 3, 3094, axis},             {0, 6, 4, 3006, RGB(255, 255, 255)}};
+    for (const Case& c : cases)
+    {
+        CFEMInterfaceAddCompositeObjectWizard wizard("Shapes");
+        wizard.m_nCoordinateMode = c.coordinateMode;
+        std::vector<COLORREF> before, after;
+        COLORREF marker = CLR_INVALID;
+        HBITMAP shown = nullptr, again = nullptr;
+        ModalScript script([&](CWnd* wnd) {
+            SheetDriver sheet(wnd);
+            DialogDriver choice = sheet.Page();
+            for (int k = 0; k < 7; ++k)
+                before.push_back(PixelOf(ButtonImage(choice, IDC_COMPOSITE_FIRST + k), 3, 3));
+            choice.Click(IDC_COMPOSITE_FIRST + c.button - 1);
+            for (int k = 0; k < 7; ++k)
+                after.push_back(PixelOf(ButtonImage(choice, IDC_COMPOSITE_FIRST + k), 3, 3));
+            sheet.Next();
+            EXPECT_EQ(sheet.ActiveIndex(), c.page);
+            DialogDriver page = sheet.Page();
+            page.KickIdle();
+            shown = Picture(page, c.picture);
+            marker = PixelOf(shown, 1, 2);
+            page.KickIdle();
+            again = Picture(page, c.picture);
+            sheet.Cancel();
+        });
+        wizard.DoModal();
+        EXPECT_EQ(script.LeftOpen(), 0);
+        // The rectangle starts highlighted; a click moves the highlight.
+        for (int k = 0; k < 7; ++k)
+        {
+            EXPECT_EQ(before[k], k == 0 ? chosen : plain) << k;
+            EXPECT_EQ(after[k], k == c.button - 1 ? chosen : plain) << k;
+        }
+        ASSERT_NE(shown, nullptr) << c.button;
+        EXPECT_EQ(marker, c.marker) << c.button;
+        EXPECT_EQ(again, shown) << "an idle pass keeps the picture";
+    }
+}
+
+TEST_F(EditorDialogsTest, DialogsAndPagesUseTheToolkitsControls)
+{
+    // The control kinds each window shows, by id.
+    using Kinds = std::vector<std::pair<int, CRuntimeClass*>>;
+    auto check = [](const DialogDriver& d, const Kinds& kinds) {
+        for (const auto& kind : kinds)
+        {
+            CWnd* control = CWnd::FromHandlePermanent(d.Item(kind.first));
+            EXPECT_TRUE(control != nullptr && control->IsKindOf(kind.second)) << kind.first;
+        }
+    };
+    CRuntimeClass* const edit = RUNTIME_CLASS(CZeltEdit);
+    CRuntimeClass* const label = RUNTIME_CLASS(CZeltStatic);
+    CRuntimeClass* const radio = RUNTIME_CLASS(CZeltRadioButton);
+    CRuntimeClass* const group = RUNTIME_CLASS(CZeltGroupBox);
+    CRuntimeClass* const box = RUNTIME_CLASS(CZeltCheckBox);
+    CRuntimeClass* const button = RUNTIME_CLASS(CZeltButton);
+    auto inDialog = [&](CDialog& dialog, const Kinds& kinds) {
+        ModalScript script([&](CWnd* wnd) {
+            DialogDriver d(wnd);
+            check(d, kinds);
+            d.Click(IDCANCEL);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(script.Opened(), 1);
+    };
+    auto inSheet = [&](CPropertyPage& page, const Kinds& kinds) {
+        CFEMInterfacePropertySheet sheet("Page");
+        sheet.AddPage(&page);
+        ModalScript script([&](CWnd* wnd) {
+            SheetDriver driver(wnd);
+            check(driver.Page(), kinds);
+            driver.Cancel();
+        });
+        sheet.DoModal();
+        EXPECT_EQ(script.Opened(), 1);
+    };
+    CFEMInterfaceAddPointDlg point;
+    inDialog(point, {{IDC_POINT_X, edit}, {IDC_POINT_Y_UNIT, label}, {IDC_POINT_GROUP, group}});
+    CFEMInterfaceAddNextPointDlg next;
+    inDialog(next, {{IDC_NEXT_DX, edit}, {IDC_NEXT_MODE_SHIFT, radio}, {IDC_NEXT_X_LABEL, label}, {IDC_NEXT_GROUP2, group}});
+    CFEMInterfaceAddImageDlg image;
+    image.m_nImageMode = 1;
+    inDialog(image, {{IDC_IMAGE_DELTA, edit}, {IDC_IMAGE_DELTA_UNIT, label}, {IDC_IMAGE_OTHER_SIDE, box}, {IDC_IMAGE_GROUP, group}});
+    CFEMInterfaceLinePropertyPropPage line;
+    inSheet(line, {{IDC_LINE_X2, edit}, {IDC_LINE_MODE_POINT, radio}, {IDC_LINE_DY_UNIT, label}, {IDC_LINE_GROUP3, group}});
+    CFEMInterfaceArcPropertyPropPage arc;
+    inSheet(arc, {{IDC_ARC_RADIUS, edit}, {IDC_ARC_MODE_ANGLES, radio}, {IDC_ARC_END_Y_LABEL, label}, {IDC_ARC_GROUP4, group}});
+    CFEMInterfaceAxesLimitPropPage limits;
+    inSheet(limits, {{IDC_LIMIT_MIN_Y, edit}, {IDC_LIMIT_MIN_Y_UNIT, label}, {IDC_LIMIT_GROUP1, group}});
+    CFEMInterfaceAxesSpacingPropPage spacing;
+    inSheet(spacing, {{IDC_SPACING_X, edit}, {IDC_SPACING_AUTOMATIC, radio}, {IDC_SPACING_EQUAL, box}, {IDC_SPACING_GROUP, group}});
+    CFEMInterfaceGeometryPropPage geometry;
+    inSheet(geometry, {{IDC_GEOMETRY_TOLERANCE, edit}, {IDC_GEOMETRY_SPLIT, box}, {IDC_GEOMETRY_DEFAULT, button}, {IDC_GEOMETRY_GROUP, group}});
 }

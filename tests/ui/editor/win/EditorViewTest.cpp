@@ -524,3 +524,71 @@ TEST_F(EditorViewTest, WizardAngleShapesShareTheirPage)
     EXPECT_EQ(caption, "#620972");
     EXPECT_FALSE(view->GetEditor()->HasObjects());
 }
+
+TEST_F(EditorViewTest, CursorsOfTheNavigationStatesAndDrawModesComeFromTheLibrary)
+{
+    // A cursor by its hot spot and mask bits: handles of one resource may differ.
+    auto picture = [](HCURSOR hCursor) {
+        std::vector<BYTE> bits;
+        ICONINFO info = {};
+        if (hCursor == nullptr || !::GetIconInfo(hCursor, &info))
+            return bits;
+        BITMAP mask = {};
+        ::GetObjectA(info.hbmMask, sizeof mask, &mask);
+        bits.resize(mask.bmWidthBytes * mask.bmHeight);
+        ::GetBitmapBits(info.hbmMask, (LONG)bits.size(), bits.data());
+        bits.push_back((BYTE)info.xHotspot);
+        bits.push_back((BYTE)info.yHotspot);
+        ::DeleteObject(info.hbmMask);
+        if (info.hbmColor)
+            ::DeleteObject(info.hbmColor);
+        return bits;
+    };
+    auto cursorOf = [&]() {
+        ::SendMessageA(Hwnd(), WM_SETCURSOR, (WPARAM)Hwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return picture(::GetCursor());
+    };
+    auto library = [&](UINT id) { return picture(::LoadCursorA(language, MAKEINTRESOURCEA(id))); };
+    const std::vector<BYTE> arrow = picture(::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
+    for (UINT id : {2090u, 2092u, 2093u, 2094u, 2096u, 2097u})
+    {
+        ASSERT_FALSE(library(id).empty()) << id;
+        EXPECT_NE(library(id), arrow) << id;
+    }
+    struct Case
+    {
+        void (CGeometryEditorView::*mode)();
+        std::vector<BYTE> cursor;
+    };
+    const Case cases[] = {{&CGeometryEditorView::SetDrawModeCopy, library(2090)},
+                          {&CGeometryEditorView::SetDrawModeMirror, library(2090)},
+                          {&CGeometryEditorView::SetDrawModeTrim, library(2092)},
+                          {&CGeometryEditorView::SetDrawModeExtend, library(2092)},
+                          {&CGeometryEditorView::SetDrawModeLine, arrow},
+                          {&CGeometryEditorView::SetDrawModeOff, arrow}};
+    for (const Case& c : cases)
+    {
+        (view->*c.mode)();
+        EXPECT_EQ(cursorOf(), c.cursor) << view->GetDrawMode();
+    }
+    // Space held: the pan cursor; Ctrl+Space: zoom in, Ctrl+Shift+Space: zoom out; released: the mode's again.
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    struct Key
+    {
+        BYTE control, shift;
+        UINT cursor;
+    } held[] = {{0, 0, 2094}, {0x80, 0, 2097}, {0x80, 0x80, 2096}};
+    for (const Key& k : held)
+    {
+        keys[VK_CONTROL] = k.control;
+        keys[VK_SHIFT] = k.shift;
+        SetKeyboardState(keys);
+        SendMessageA(Hwnd(), WM_KEYDOWN, VK_SPACE, 0);
+        EXPECT_EQ(cursorOf(), library(k.cursor)) << k.cursor;
+        SendMessageA(Hwnd(), WM_KEYUP, VK_SPACE, 0xC0000000);
+        EXPECT_EQ(cursorOf(), arrow) << k.cursor;
+    }
+    keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+}

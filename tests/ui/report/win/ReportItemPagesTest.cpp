@@ -3,6 +3,7 @@
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "FEMInterfaceReportGraph2D.h"
 #include "FEMInterfaceReportGraphLP.h"
+#include "FEMInterfaceReportItemGroup.h"
 #include "FEMInterfaceReportItemList.h"
 #include "FEMInterfaceReportMITable.h"
 #include "FEMInterfaceReportMIPicture.h"
@@ -314,4 +315,155 @@ TEST_F(ReportItemPagesTest, ResultPictureOffersTheGroupsKnownBoundariesOnce)
     std::unique_ptr<CPropertyPage> bare(picture->GetPropertyPage(nullptr));
     RunPage(*bare, [&](DialogDriver&) {});
     EXPECT_EQ(picture->m_BoundNames.GetCount(), 2);
+}
+
+TEST_F(ReportItemPagesTest, PlotSettingsSheetEditsCopiesOfTheFiguresSettings)
+{
+    CFEMInterfaceProjectData project;
+    project.m_TaskData.m_nTaskType = 1;
+    auto* bound = new CFEMInterfaceBoundCondData;
+    bound->m_strLabel = "Electrode";
+    project.m_BoundCondData.push_back(bound);
+    struct Case
+    {
+        bool confirm;
+        int surface;     // the colour map's show flag afterwards
+        int contour;     // the contour lines' show flag afterwards
+        std::string caption;
+    };
+    const Case cases[] = {{true, 1, 0, "Colour map, V"}, {false, 0, 1, "Figure 7"}};
+    for (const Case& c : cases)
+    {
+        CFEMInterfaceReportGraph2D figure;
+        figure.m_strCaption = "Figure 7";
+        CFEMInterfacePlotPropertyData& plot = figure.m_PlotPropertyData;
+        plot.m_ContourPlotData.m_nShow = 1;
+        plot.m_SurfacePlotData.m_nShow = 0;
+        plot.m_FieldLinesData.m_nShow = 1;
+        std::unique_ptr<CPropertyPage> page(figure.GetPropertyPage(&project));
+        ASSERT_NE(page, nullptr);
+        CPropertySheet sheet("Report");
+        sheet.AddPage(page.get());
+        std::string sheetCaption, shownCaption;
+        int startPage = -1;
+        std::vector<std::string> bounds;
+        ModalScript script({[&](CWnd* wnd) {
+                                SheetDriver driver(wnd);
+                                DialogDriver p = driver.Page();
+                                EXPECT_TRUE(p.Enabled(IDC_REPORT_GRAPH_SETTINGS));
+                                p.Click(IDC_REPORT_GRAPH_SETTINGS);
+                                shownCaption = p.Text(IDC_REPORT_GRAPH_CAPTION);
+                                driver.Ok();
+                            },
+                            [&](CWnd* wnd) {
+                                SheetDriver settings(wnd);
+                                char text[128] = "";
+                                ::GetWindowTextA(settings.Handle(), text, sizeof text);
+                                sheetCaption = text;
+                                // The field lines are the last shown part: the sheet opens there.
+                                startPage = settings.ActiveIndex();
+                                bounds = RowTexts(::FindWindowExA(settings.Page().Handle(), nullptr, "SysListView32", nullptr));
+                                settings.SelectPage(2);
+                                settings.Page().SetCheck(IDC_ANALYSIS_SURFACE_SHOW, 1);
+                                if (c.confirm)
+                                    settings.Ok();
+                                else
+                                    settings.Cancel();
+                            }});
+        EXPECT_EQ(sheet.DoModal(), IDOK);
+        EXPECT_EQ(script.Opened(), 2);
+        EXPECT_EQ(script.LeftOpen(), 0);
+        EXPECT_EQ(sheetCaption, "Plot Settings");
+        EXPECT_EQ(startPage, 3);
+        EXPECT_EQ(bounds, std::vector<std::string>({"Electrode"}));
+        EXPECT_EQ(plot.m_SurfacePlotData.m_nShow, c.surface) << c.confirm;
+        EXPECT_EQ(plot.m_ContourPlotData.m_nShow, c.contour) << c.confirm;
+        EXPECT_EQ(plot.m_FieldLinesData.m_nShow, c.contour) << c.confirm;
+        // The parts take the project's task kind before the sheet opens.
+        EXPECT_EQ(plot.m_ContourPlotData.m_nTaskType, 1);
+        EXPECT_EQ(plot.m_SurfacePlotData.m_nTaskType, 1);
+        EXPECT_EQ(plot.m_LinePlotData.m_nTaskType, 1);
+        EXPECT_EQ(shownCaption, c.caption);
+        EXPECT_EQ(std::string(figure.m_strCaption), c.caption);
+    }
+}
+
+namespace
+{
+// The colour of one pixel of an icon drawn on white.
+COLORREF IconPixel(HICON hIcon, int x, int y)
+{
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hDC = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 16, 16);
+    HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    RECT all = {0, 0, 16, 16};
+    ::FillRect(hDC, &all, (HBRUSH)::GetStockObject(WHITE_BRUSH));
+    ::DrawIconEx(hDC, 0, 0, hIcon, 16, 16, 0, nullptr, DI_NORMAL);
+    const COLORREF colour = ::GetPixel(hDC, x, y);
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
+    ::ReleaseDC(nullptr, hScreen);
+    return colour;
+}
+
+COLORREF BitmapPixel(UINT nID, int x, int y)
+{
+    CBitmap bitmap;
+    if (!bitmap.LoadBitmap(nID))
+        return CLR_INVALID;
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(hDC, bitmap.GetSafeHandle());
+    const COLORREF colour = ::GetPixel(hDC, x, y);
+    ::SelectObject(hDC, hOld);
+    ::DeleteDC(hDC);
+    return colour;
+}
+} // namespace
+
+TEST_F(ReportItemPagesTest, PagesCarryTheirIconsAndTheButtonImagesExist)
+{
+    CFEMInterfaceReportItemList list;
+    struct Case
+    {
+        unsigned type;   // 0: the template's main page
+        unsigned parent; // the result group the item goes into, 0 the root
+        COLORREF pixel;  // expected at (7, 7) of the icon, CLR_INVALID: only present
+    };
+    const COLORREF none = CLR_INVALID;
+    const Case cases[] = {
+        {0, 0, none},          {0x10000, 0, none},          {0x1001, 0, none},        {0x11, 0, RGB(200, 0, 0)},
+        {0x111, 0, RGB(0, 200, 0)}, {0x100000, 0, none},    {0x200000, 0, none},      {0x400000, 0, none},
+        {0x100010, 0x100000, RGB(0, 200, 0)}, {0x200010, 0x200000, RGB(0, 200, 0)},
+        {0x400010, 0x400000, RGB(0, 200, 0)}, {0x101000, 0x100000, none},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<CPropertyPage> page;
+        if (c.type == 0)
+            page.reset(new CFEMInterfaceReportMainPage);
+        else
+        {
+            CFEMInterfaceReportItem* pItem = nullptr;
+            if (c.parent == 0)
+                pItem = list.AddItem(c.type, nullptr, 1);
+            else if (auto* pGroup = static_cast<CFEMInterfaceReportItemGroup*>(list.AddItem(c.parent, nullptr, 1)))
+                pItem = pGroup->AddItem(c.type, nullptr, 1);
+            ASSERT_NE(pItem, nullptr) << c.type;
+            page.reset(pItem->GetPropertyPage(nullptr));
+        }
+        ASSERT_NE(page, nullptr) << c.type;
+        EXPECT_NE(page->m_psp.dwFlags & PSP_USEHICON, 0u) << c.type;
+        ASSERT_NE(page->m_psp.hIcon, nullptr) << c.type;
+        if (c.pixel != none)
+            EXPECT_EQ(IconPixel(page->m_psp.hIcon, 7, 7), c.pixel) << c.type;
+    }
+    // The settings, add-child, auto-fill, take-settings and browse images of the pages.
+    EXPECT_EQ(BitmapPixel(2189, 0, 0), RGB(0xFF, 0x00, 0xFF));
+    EXPECT_EQ(BitmapPixel(2189, 5, 4), RGB(128, 128, 128));
+    EXPECT_EQ(BitmapPixel(2190, 0, 0), RGB(0xFF, 0x00, 0xFF));
+    EXPECT_EQ(BitmapPixel(2190, 7, 7), RGB(0, 150, 0));
+    for (UINT nID : {2167u, 2163u, 2153u})
+        EXPECT_NE(BitmapPixel(nID, 0, 0), CLR_INVALID) << nID;
 }

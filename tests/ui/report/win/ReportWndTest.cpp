@@ -709,3 +709,123 @@ TEST_F(ReportWndTest, ResultGroupPagesFollowTheReportMode)
         wnd.SetModifiedFlag(0);
     }
 }
+
+TEST_F(ReportWndTest, ResultGroupSettingsSheetWorksOnCopies)
+{
+    {
+        CFEMInterfaceReportItemList list;
+        for (unsigned type : {0x400000u, 0x200000u, 0x100000u})
+            ASSERT_NE(list.AddItem(type, nullptr, 0), nullptr);
+        CFEMInterfaceReportTemplateFile::Save(Path("a.orq").c_str(), &list);
+    }
+    struct Case
+    {
+        unsigned mode;
+        int entry;          // 1 insulation strength, 2 wedge, 3 stressed volume
+        UINT show;
+        int pages;
+        int coefPage;
+        UINT coefControl;   // shown only when the mode asks for the coefficients
+        bool coefShown;
+        int editPage;
+    };
+    const Case cases[] = {
+        {0x1, 1, IDC_REPORT_MI_MAIN_SHOW, 4, 3, IDC_ANALYSIS_FL_COEF1, true, 1},
+        {0x2, 1, IDC_REPORT_MI_MAIN_SHOW, 4, 3, IDC_ANALYSIS_FL_COEF1, false, 1},
+        {0x2, 2, IDC_REPORT_WI_MAIN_SHOW, 3, 2, IDC_COMPUTE_WEDGE_CLASS0, true, 2},
+        {0x100, 3, IDC_REPORT_SV_MAIN_SHOW, 3, 2, IDC_COMPUTE_VOLUME_COEF4, true, 1},
+        {0x200, 3, IDC_REPORT_SV_MAIN_SHOW, 3, 2, IDC_COMPUTE_VOLUME_COEF4, false, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.mode);
+        TestReportWnd wnd;
+        ASSERT_EQ(wnd.Create(nullptr), 1);
+        wnd.SetReportMode(c.mode);
+        wnd.answers = {Path("a.orq")};
+        Press(wnd, ID_REPORT_OPEN);
+        POSITION pos = wnd.GetItemList()->GetHeadPosition();
+        for (int i = 1; i < c.entry; ++i)
+            wnd.GetItemList()->GetNext(pos);
+        CFEMInterfaceReportItem* group = wnd.GetItemList()->GetNext(pos);
+        // The edited value of each family and the sheet's saved page.
+        auto value = [&]() {
+            switch (group->GetType())
+            {
+            case 0x100000:
+                return static_cast<CFEMInterfaceReportMIResults*>(group)->m_FieldLinesCompData.m_ShowData.m_nShowMode;
+            case 0x200000:
+                return static_cast<CFEMInterfaceReportWIResults*>(group)->m_WedgeCompData.m_CoefData.m_nMethod;
+            default:
+                return static_cast<CFEMInterfaceReportSVResults*>(group)->m_StressedVolumeCompData.m_AdvancedData.m_nOptions;
+            }
+        };
+        auto state = [&]() -> int& {
+            switch (group->GetType())
+            {
+            case 0x100000:
+                return static_cast<CFEMInterfaceReportMIResults*>(group)->m_FieldLinesCompData.m_nState;
+            case 0x200000:
+                return static_cast<CFEMInterfaceReportWIResults*>(group)->m_WedgeCompData.m_nState;
+            default:
+                return static_cast<CFEMInterfaceReportSVResults*>(group)->m_StressedVolumeCompData.m_nState;
+            }
+        };
+        const int before = value();
+        // The edit: show mode 2, class 2, or the first option flipped.
+        const int edited = group->GetType() == 0x400000 ? before ^ 1 : 2;
+        state() = 1;
+        // A first visit stores the page's own values (the option flag without its row).
+        ClickEntry(wnd, c.entry);
+        ClickEntry(wnd, 0);
+        wnd.SetModifiedFlag(0);
+        for (bool confirm : {false, true})
+        {
+            ClickEntry(wnd, c.entry);
+            DialogDriver page = ActivePage(wnd);
+            ASSERT_TRUE(page.Enabled(c.show));
+            std::string caption;
+            int start = -1, pages = 0;
+            bool coefShown = !c.coefShown;
+            ModalScript script([&](CWnd* sheetWnd) {
+                harness::SheetDriver sheet(sheetWnd);
+                char text[128] = "";
+                ::GetWindowTextA(sheet.Handle(), text, sizeof text);
+                caption = text;
+                start = sheet.ActiveIndex();
+                HWND hTab = (HWND)::SendMessageA(sheet.Handle(), PSM_GETTABCONTROL, 0, 0);
+                pages = (int)::SendMessageA(hTab, TCM_GETITEMCOUNT, 0, 0);
+                sheet.SelectPage(c.coefPage);
+                coefShown = sheet.Page().Visible(c.coefControl);
+                sheet.SelectPage(c.editPage);
+                if (group->GetType() == 0x100000)
+                    sheet.Page().SelectCombo(IDC_ANALYSIS_FL_SHOW_MODE, 2);
+                else if (group->GetType() == 0x200000)
+                    sheet.Page().Click(IDC_COMPUTE_WEDGE_CLASS2);
+                else
+                {
+                    HWND hList = sheet.Page().Item(IDC_COMPUTE_VOLUME_OPTIONS);
+                    ListView_SetCheckState(hList, 0, !ListView_GetCheckState(hList, 0));
+                }
+                if (confirm)
+                    sheet.Ok();
+                else
+                    sheet.Cancel();
+            });
+            page.Click(c.show);
+            harness::Pump();
+            EXPECT_EQ(script.Opened(), 1);
+            EXPECT_EQ(script.LeftOpen(), 0);
+            EXPECT_EQ(caption, "Computation Settings");
+            EXPECT_EQ(start, 1);
+            EXPECT_EQ(pages, c.pages);
+            EXPECT_EQ(coefShown, c.coefShown);
+            EXPECT_EQ(value(), confirm ? edited : before) << confirm;
+            EXPECT_EQ(state(), confirm ? c.editPage : 1) << confirm;
+            // Leaving the group's page marks the template changed only after a confirmed edit.
+            ClickEntry(wnd, 0);
+            EXPECT_EQ(wnd.IsModified(), confirm ? 1 : 0) << confirm;
+        }
+        wnd.SetModifiedFlag(0);
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ReportResultMainPage.h"
+
+// The main page bound to a group of one family: the group's caption, option flag, pictures and settings.
+template <class TGroup>
+class CReportResultMainPageT : public CReportResultMainPage
+{
+public:
+    CReportResultMainPageT(UINT nIDTemplate, UINT nIcon, const ReportResultMainIds& ids)
+        : CReportResultMainPage(nIDTemplate, nIcon, ids), m_pItem(nullptr)
+    {
+    }
+
+    TGroup* m_pItem;
+
+protected:
+    CFEMInterfaceReportItemGroup* GetGroup() const override { return m_pItem; }
+    void ReadGroup(CString& strCaption, int& nOptions) const override
+    {
+        strCaption = m_pItem->m_strCaption;
+        nOptions = m_pItem->m_nOptions;
+    }
+    void WriteGroup(const CString& strCaption, int nOptions) override
+    {
+        m_pItem->m_strCaption = strCaption;
+        m_pItem->m_nOptions = nOptions;
+    }
+    void AddPictures() override { m_pItem->AddPictures(); }
+    int ApplyCurrentProjectSettings() override { return m_pItem->ApplyCurrentProjectSettings(); }
+    // The units the computation's pages show: the group's own copy.
+    const CFEMInterfaceGlobalUnitsData& Units() const
+    {
+        return m_pUnitsData != nullptr ? *m_pUnitsData : m_pItem->m_GlobalUnitsData;
+    }
+    // The computation's main page: its part of the settings, the project's boundaries and the units.
+    template <class TPage, class TMainData>
+    void FillMainPage(TPage& page, const TMainData& data) const
+    {
+        page.m_MainData = data;
+        if (m_pBoundData != nullptr)
+            page.m_BoundData = *m_pBoundData;
+        page.m_UnitsData = Units();
+    }
+};
