@@ -738,10 +738,6 @@ void CMainFrame::EditMaterialLibrary()
 {
 }
 
-void CMainFrame::ShowBoundarySummary()
-{
-}
-
 CWnd* CMainFrame::CreateFigureParent()
 {
     CWnd* parent = new CWnd;

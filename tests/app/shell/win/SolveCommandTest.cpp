@@ -2,6 +2,7 @@
 // output lines, the progress window, cancelling an adaptive solve from it, the
 // stored results read back on opening, and the enabling of the commands.
 #include "MainFrm.h"
+#include "ProgramFrameFixture.h"
 
 #include "OrvantaApp.h"
 #include "OrvantaDoc.h"
@@ -53,49 +54,9 @@ BOOL CALLBACK FindProgress(HWND wnd, LPARAM param)
     return TRUE;
 }
 
-class SolveCommands : public ::testing::Test
+class SolveCommands : public ProgramFrame
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(resources.Loaded());
-        app.SetAppName("Orvanta");
-        app.m_nLoadResults = 1;
-        app.m_nSaveResults = 1;
-        app.m_pDefaultProjectProperties = &defaultProperties;
-        app.m_pDefaultTask = &defaultTask;
-        app.m_pDefaultUnits = &defaultUnits;
-        docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvantaDoc), RUNTIME_CLASS(CMainFrame),
-                                             RUNTIME_CLASS(COrvantaView));
-        app.AddDocTemplate(docTemplate);
-        ASSERT_NE(docTemplate->OpenDocumentFile(nullptr), nullptr);
-        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        doc = frame->GetOrvantaDocument();
-        ASSERT_NE(doc, nullptr);
-        app.m_bStarted = 1;
-    }
-    void TearDown() override
-    {
-        app.m_pDefaultProjectProperties = nullptr;
-        app.m_pDefaultTask = nullptr;
-        app.m_pDefaultUnits = nullptr;
-        if (frame && ::IsWindow(frame->GetSafeHwnd()))
-        {
-            doc->SetModifiedFlag(FALSE);
-            frame->DestroyWindow();
-        }
-        PumpWaiting();
-    }
-
-    std::vector<std::string> OutputTexts() const
-    {
-        std::vector<std::string> texts;
-        CListCtrl& list = frame->m_wndOutputBar.m_wndList;
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            texts.push_back(static_cast<LPCSTR>(list.GetItemText(i, 2)));
-        return texts;
-    }
     bool HasLine(const std::string& text) const
     {
         for (const std::string& line : OutputTexts())
@@ -113,16 +74,6 @@ protected:
         EXPECT_EQ(app.OpenDocumentFile(path.c_str()), doc);
         return path;
     }
-
-    EnglishResources resources;
-    CFEMInterfaceProjectPropertyData defaultProperties;
-    CFEMInterfaceTaskData defaultTask;
-    CFEMInterfaceGlobalUnitsData defaultUnits{1};
-    COrvantaApp app;
-    TempFolder folder; // the current folder: the solver writes its timings there
-    CSingleDocTemplate* docTemplate = nullptr;
-    CMainFrame* frame = nullptr;
-    COrvantaDoc* doc = nullptr;
 };
 
 } // namespace
