@@ -53,6 +53,14 @@ def legend_visible(s):
     return any(p["visible"] for p in s.find(s.main["hwnd"], ids=LEGEND_PANE))
 
 
+def fill_colour(colours):
+    return max((c for c in colours if c != b"\xff\xff\xff"), key=colours.get)
+
+
+def share(colours, colour):
+    return colours.get(colour, 0) / float(sum(colours.values()) or 1)
+
+
 def field_view_colours(s, label):
     s.wait_idle()
     view = s.wait_for("the pane view", lambda: next(iter(s.find(s.main["hwnd"], ids=PANE_VIEW, visible=True)), None),
@@ -82,7 +90,10 @@ def switches_toggled_from_the_toolbar_show_in_the_field_view(s):
     expect_states(s, {BY_MATERIAL: 1, BY_POTENTIAL: 0}, "colour by material")
     s.wait_for("the legend pane", lambda: legend_visible(s), 10, 0.2)
     coloured = field_view_colours(s, "field-by-material")
-    check(set(coloured) != set(plain), "colouring by material changed nothing in the field view")
+    # The subdomain's fill: the commonest colour that is not the white ground.
+    check(fill_colour(coloured) != fill_colour(plain) and share(coloured, fill_colour(coloured)) > 0.1,
+          "colouring by material changed nothing in the field view: fill %r, before %r"
+          % (fill_colour(coloured), fill_colour(plain)))
     s.command(BY_POTENTIAL)
     expect_states(s, {BY_MATERIAL: 0, BY_POTENTIAL: 1}, "colour by potential")
     s.command(BY_POTENTIAL)
