@@ -767,10 +767,6 @@ void CMainFrame::EditMaterialLibrary()
         doc->EditMaterialLibrary();
 }
 
-void CMainFrame::ShowBoundarySummary()
-{
-}
-
 CWnd* CMainFrame::CreateFigureParent()
 {
     CWnd* parent = new CWnd;

@@ -2,15 +2,19 @@
 
 #include "AboutDlg.h"
 #include "MainFrm.h"
-#include "NewProjectPage.h"
+#include "NewProjectWizard.h"
 #include "OrvantaDoc.h"
 #include "OrvantaResource.h"
 #include "OrvantaView.h"
 
 #include "FEMInterfaceGeometryData.h"
 #include "FEMInterfaceGlobalUnitsData.h"
+#include "FEMInterfaceGlobalUnitsPropPage.h"
+#include "FEMInterfaceOptionsExtraData.h"
 #include "FEMInterfaceProjectPropertyData.h"
+#include "FEMInterfaceProjectPropertyPropPage.h"
 #include "FEMInterfaceTaskData.h"
+#include "FEMInterfaceTaskPropertyPropPage.h"
 #include "ZeltGlobalData.h"
 
 #include <iostream>
@@ -98,7 +102,7 @@ COrvantaApp::COrvantaApp()
     : m_bResetSettings(0), m_hProgramResources(nullptr), m_hLibraryResources(nullptr), m_wLanguage(0),
       m_wNextLanguage(0), m_bStarted(0), m_nSplashScreen(1), m_nSaveResults(1), m_nLoadResults(1),
       m_pDefaultProjectProperties(nullptr), m_pDefaultTask(nullptr), m_pDefaultUnits(nullptr),
-      m_pGeometryData(nullptr), m_dwExtraOptions(0), m_hPellwickModule(nullptr),
+      m_pGeometryData(nullptr), m_pExtraOptions(nullptr), m_hPellwickModule(nullptr),
       m_pSavedStreams{nullptr, nullptr, nullptr}
 {
 }
@@ -129,11 +133,7 @@ BOOL COrvantaApp::InitInstance()
     LoadSettings();
     LoadLanguageLibraries();
 
-    m_pDefaultProjectProperties = new CFEMInterfaceProjectPropertyData;
-    m_pDefaultTask = new CFEMInterfaceTaskData;
-    m_pDefaultUnits = new CFEMInterfaceGlobalUnitsData(1);
-    m_pGeometryData = new CFEMInterfaceGeometryData;
-    ReadExtraOptions();
+    CreateDefaultObjects();
 
     m_pDocManager = new CDocManager;
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvantaDoc), RUNTIME_CLASS(CMainFrame),
@@ -167,7 +167,7 @@ BOOL COrvantaApp::InitInstance()
         m_pMainWnd->DragAcceptFiles();
         m_pMainWnd->SetTimer(1, 5000, nullptr);
     }
-    if (m_dwExtraOptions & 1)
+    if (m_pExtraOptions && (m_pExtraOptions->m_dwOptions & CFEMInterfaceOptionsExtraData::OptionConsoleLog))
         OpenConsole();
     return TRUE;
 }
@@ -180,14 +180,7 @@ int COrvantaApp::ExitInstance()
     SaveSettings();
     FreeLanguageLibraries();
     CZeltGlobalData::Destroy();
-    delete m_pDefaultProjectProperties;
-    m_pDefaultProjectProperties = nullptr;
-    delete m_pDefaultTask;
-    m_pDefaultTask = nullptr;
-    delete m_pDefaultUnits;
-    m_pDefaultUnits = nullptr;
-    delete m_pGeometryData;
-    m_pGeometryData = nullptr;
+    DeleteDefaultObjects();
     CloseConsole();
     ::OleUninitialize();
     return CWinApp::ExitInstance();
@@ -235,19 +228,28 @@ void COrvantaApp::SaveSettings()
     }
 }
 
-void COrvantaApp::ReadExtraOptions()
+void COrvantaApp::CreateDefaultObjects()
 {
-    m_dwExtraOptions = 0;
-    BYTE* data = nullptr;
-    UINT bytes = 0;
-    if (GetProfileBinary(kSettings, "Extra", &data, &bytes))
-    {
-        // A value of another size is ignored.
-        if (bytes == 112)
-            m_dwExtraOptions = static_cast<DWORD>(data[0]) | (static_cast<DWORD>(data[1]) << 8) |
-                               (static_cast<DWORD>(data[2]) << 16) | (static_cast<DWORD>(data[3]) << 24);
-        delete[] data;
-    }
+    m_pDefaultProjectProperties = new CFEMInterfaceProjectPropertyData;
+    m_pDefaultTask = new CFEMInterfaceTaskData;
+    m_pDefaultUnits = new CFEMInterfaceGlobalUnitsData(1);
+    m_pGeometryData = new CFEMInterfaceGeometryData;
+    m_pExtraOptions = new CFEMInterfaceOptionsExtraData;
+    m_pExtraOptions->LoadFromRegistry();
+}
+
+void COrvantaApp::DeleteDefaultObjects()
+{
+    delete m_pDefaultProjectProperties;
+    m_pDefaultProjectProperties = nullptr;
+    delete m_pDefaultTask;
+    m_pDefaultTask = nullptr;
+    delete m_pDefaultUnits;
+    m_pDefaultUnits = nullptr;
+    delete m_pGeometryData;
+    m_pGeometryData = nullptr;
+    delete m_pExtraOptions;
+    m_pExtraOptions = nullptr;
 }
 
 void COrvantaApp::LoadLanguageLibraries()
@@ -343,16 +345,23 @@ int COrvantaApp::RunNewProjectWizard()
 {
     if (!m_bStarted || !m_pDefaultProjectProperties || !m_pDefaultTask || !m_pDefaultUnits)
         return 0;
-    // The pages show what the new project takes; the defaults stay as they are.
-    CNewProjectPage project(IDD_WIZARD_PROJECT, TRUE, FALSE);
-    CNewProjectPage task(IDD_WIZARD_TASK, FALSE, FALSE);
-    CNewProjectPage units(IDD_WIZARD_UNITS, FALSE, TRUE);
-    CPropertySheet wizard(IDS_WIZARD_CAPTION, m_pMainWnd);
-    wizard.SetWizardMode();
+    CFEMInterfaceProjectPropertyPropPage project;
+    CFEMInterfaceTaskPropertyPropPage task;
+    CFEMInterfaceGlobalUnitsPropPage units;
+    project.m_data = *m_pDefaultProjectProperties;
+    task.m_data = *m_pDefaultTask;
+    units.m_data = *m_pDefaultUnits;
+    CNewProjectWizard wizard(IDS_WIZARD_CAPTION, m_pMainWnd);
+    wizard.SetLeftImage(IDB_WIZARD);
     wizard.AddPage(&project);
     wizard.AddPage(&task);
     wizard.AddPage(&units);
-    return wizard.DoModal() == ID_WIZFINISH ? 1 : 0;
+    if (wizard.DoModal() != ID_WIZFINISH)
+        return 0;
+    *m_pDefaultProjectProperties = project.m_data;
+    *m_pDefaultTask = task.m_data;
+    *m_pDefaultUnits = units.m_data;
+    return 1;
 }
 
 void COrvantaApp::OnFileNew()

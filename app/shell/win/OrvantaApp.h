@@ -11,6 +11,7 @@
 
 class CFEMInterfaceGeometryData;
 class CFEMInterfaceGlobalUnitsData;
+class CFEMInterfaceOptionsExtraData;
 class CFEMInterfaceProjectPropertyData;
 class CFEMInterfaceTaskData;
 
@@ -38,8 +39,9 @@ public:
     void RegisterContextMenus();
     // The kit's hook before it loads the stored layout.
     void PreLoadState() override;
-    // The option bits of "Extra" (exactly 112 bytes; any other value counts as absent).
-    void ReadExtraOptions();
+    // The five defaults that live until exit; the extra options are read from "Extra".
+    void CreateDefaultObjects();
+    void DeleteDefaultObjects();
 
     // The process's message-box type while a box is shown (read by the button hook).
     static UINT m_nMessageBoxType;
@@ -59,8 +61,8 @@ public:
     CFEMInterfaceTaskData* m_pDefaultTask;
     CFEMInterfaceGlobalUnitsData* m_pDefaultUnits;
     CFEMInterfaceGeometryData* m_pGeometryData;
-    // The option bits of the stored "Extra" record (bit 0: console log).
-    DWORD m_dwExtraOptions;
+    // The stored "Extra" record (option bit 0: console log).
+    CFEMInterfaceOptionsExtraData* m_pExtraOptions;
     CString m_strHelpPath;
 
 protected:

@@ -5,6 +5,7 @@
 #include "OrvantaResource.h"
 #include "OrvantaView.h"
 #include "ProgressWndThread.h"
+#include "orvanta/SwitchesResource.h"
 
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "FEMInterfaceProjectPropertyData.h"
@@ -65,6 +66,26 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_SOLVER_REPORT, OnUpdateSolverReport)
     // -- record commands
     // -- switches and options
+    ON_COMMAND(ID_SWITCHES_PICK_GROUP, OnPickBoundaryGroup)
+    ON_COMMAND(ID_SWITCHES_PICK_NAME, OnPickBoundaryName)
+    ON_COMMAND(ID_SWITCHES_PICK_SUBDOMAIN_NAME, OnPickSubdomainName)
+    ON_COMMAND(ID_SWITCHES_BOUNDARY_ARROWS, OnBoundaryDrawOption)
+    ON_COMMAND(ID_SWITCHES_BOUNDARY_NAMES, OnShowBoundaryNames)
+    ON_COMMAND(ID_SWITCHES_SEGMENT_NUMBERS, OnShowSegmentNumbers)
+    ON_COMMAND(ID_SWITCHES_COLOUR_MATERIAL, OnColourByMaterial)
+    ON_COMMAND(ID_SWITCHES_COLOUR_POTENTIAL, OnColourByPotential)
+    ON_COMMAND(ID_SWITCHES_MESH_BOUNDARIES, OnMeshShowBoundaries)
+    ON_COMMAND(ID_OPTIONS, OnProgramOptions)
+    ON_UPDATE_COMMAND_UI(ID_SWITCHES_PICK_GROUP, OnUpdatePickBoundaryGroup)
+    ON_UPDATE_COMMAND_UI(ID_SWITCHES_PICK_NAME, OnUpdatePickBoundaryName)
+    ON_UPDATE_COMMAND_UI(ID_SWITCHES_PICK_SUBDOMAIN_NAME, OnUpdatePickSubdomainName)
+    ON_UPDATE_COMMAND_UI(ID_SWITCHES_BOUNDARY_ARROWS, OnUpdateBoundaryDrawOption)
+    ON_UPDATE_COMMAND_UI(ID_SWITCHES_BOUNDARY_NAMES, OnUpdateShowBoundaryNames)
+    ON_UPDATE_COMMAND_UI(ID_SWITCHES_SEGMENT_NUMBERS, OnUpdateShowSegmentNumbers)
+    ON_UPDATE_COMMAND_UI(ID_SWITCHES_COLOUR_MATERIAL, OnUpdateColourByMaterial)
+    ON_UPDATE_COMMAND_UI(ID_SWITCHES_COLOUR_POTENTIAL, OnUpdateColourByPotential)
+    ON_UPDATE_COMMAND_UI(ID_SWITCHES_MESH_BOUNDARIES, OnUpdateMeshShowBoundaries)
+    ON_UPDATE_COMMAND_UI(ID_OPTIONS, OnUpdateProgramOptions)
     // -- capacitance analysis
     ON_COMMAND(ID_CAPACITANCE, OnCapacitance)
     ON_UPDATE_COMMAND_UI(ID_CAPACITANCE, OnUpdateCapacitance)

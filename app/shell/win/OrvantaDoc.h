@@ -153,6 +153,39 @@ protected:
     // The library file beside the program, read when the document is made.
     void LoadMaterialLibrary();
     // -- switches and options
+public:
+    // The line-plot path takes the picked boundaries and the plot sheet opens again.
+    void EndLinePlotBoundarySelection();
+    void ShowFieldLinesCompPlot();
+    void ShowBoundarySummary();
+    void ShowCaptionHint();
+
+protected:
+    void OnPickBoundaryGroup();
+    void OnPickBoundaryName();
+    void OnPickSubdomainName();
+    void OnBoundaryDrawOption();
+    void OnShowBoundaryNames();
+    void OnShowSegmentNumbers();
+    void OnColourByMaterial();
+    void OnColourByPotential();
+    void OnMeshShowBoundaries();
+    void OnProgramOptions();
+    void OnUpdatePickBoundaryGroup(CCmdUI* pCmdUI);
+    void OnUpdatePickBoundaryName(CCmdUI* pCmdUI);
+    void OnUpdatePickSubdomainName(CCmdUI* pCmdUI);
+    void OnUpdateBoundaryDrawOption(CCmdUI* pCmdUI);
+    void OnUpdateShowBoundaryNames(CCmdUI* pCmdUI);
+    void OnUpdateShowSegmentNumbers(CCmdUI* pCmdUI);
+    void OnUpdateColourByMaterial(CCmdUI* pCmdUI);
+    void OnUpdateColourByPotential(CCmdUI* pCmdUI);
+    void OnUpdateMeshShowBoundaries(CCmdUI* pCmdUI);
+    void OnUpdateProgramOptions(CCmdUI* pCmdUI);
+    // A field-view switch: enabled and checked only while the field view is shown.
+    void UpdateFieldViewSwitch(CCmdUI* pCmdUI, int bSet);
+    // A picking switch: enabled unless the editor holds edits.
+    void UpdatePickSwitch(CCmdUI* pCmdUI, int bSet);
+    void RedrawSwitchedFieldView(BOOL bErase);
     // -- capacitance analysis
     void OnCapacitance();
     void OnUpdateCapacitance(CCmdUI* pCmdUI);

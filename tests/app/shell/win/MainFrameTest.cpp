@@ -2,6 +2,7 @@
 // switches, the reports of a new and an opened project, the tree, opening a
 // damaged file and closing.
 #include "MainFrm.h"
+#include "ProgramFrameFixture.h"
 
 #include "OrvantaApp.h"
 #include "OrvantaDoc.h"
@@ -24,49 +25,9 @@
 
 namespace {
 
-class Program : public ::testing::Test
+class Program : public ProgramFrame
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(resources.Loaded());
-        app.SetAppName("Orvanta");
-        // Not read from the registry: the tests set what they need.
-        app.m_nLoadResults = 1;
-        app.m_pDefaultProjectProperties = &defaultProperties;
-        app.m_pDefaultTask = &defaultTask;
-        app.m_pDefaultUnits = &defaultUnits;
-        docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvantaDoc), RUNTIME_CLASS(CMainFrame),
-                                             RUNTIME_CLASS(COrvantaView));
-        app.AddDocTemplate(docTemplate);
-        ASSERT_NE(docTemplate->OpenDocumentFile(nullptr), nullptr);
-        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        doc = frame->GetOrvantaDocument();
-        ASSERT_NE(doc, nullptr);
-        app.m_bStarted = 1;
-    }
-    void TearDown() override
-    {
-        app.m_pDefaultProjectProperties = nullptr;
-        app.m_pDefaultTask = nullptr;
-        app.m_pDefaultUnits = nullptr;
-        if (frame && ::IsWindow(frame->GetSafeHwnd()))
-        {
-            doc->SetModifiedFlag(FALSE);
-            frame->DestroyWindow();
-        }
-        PumpWaiting();
-    }
-
-    std::vector<std::string> OutputTexts() const
-    {
-        std::vector<std::string> texts;
-        CListCtrl& list = frame->m_wndOutputBar.m_wndList;
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            texts.push_back(static_cast<LPCSTR>(list.GetItemText(i, 2)));
-        return texts;
-    }
     std::string Copy(const char* name)
     {
         const std::string path = folder.File(name);
@@ -74,16 +35,6 @@ protected:
         std::ofstream(path, std::ios::binary) << in.rdbuf();
         return path;
     }
-
-    EnglishResources resources;
-    CFEMInterfaceProjectPropertyData defaultProperties;
-    CFEMInterfaceTaskData defaultTask;
-    CFEMInterfaceGlobalUnitsData defaultUnits{1};
-    COrvantaApp app;
-    TempFolder folder;
-    CSingleDocTemplate* docTemplate = nullptr;
-    CMainFrame* frame = nullptr;
-    COrvantaDoc* doc = nullptr;
 };
 
 } // namespace
@@ -342,12 +293,13 @@ TEST_F(Program, FileNewAsksTheWizardFirstAndCancelKeepsTheProject)
     EXPECT_EQ(OutputTexts().size(), lines);
     {
         harness::ModalScript script([&](CWnd* sheet) {
+            // The wizard's own buttons, clicked.
             harness::SheetDriver wizard(sheet);
             EXPECT_FALSE(wizard.ButtonEnabled(ID_WIZBACK));
-            wizard.Next();
-            wizard.Next();
+            wizard.Click(ID_WIZNEXT);
+            wizard.Click(ID_WIZNEXT);
             EXPECT_TRUE(wizard.ButtonVisible(ID_WIZFINISH));
-            wizard.Finish();
+            wizard.Click(ID_WIZFINISH);
         });
         Command(app, ID_FILE_NEW);
         EXPECT_EQ(script.Opened(), 1);

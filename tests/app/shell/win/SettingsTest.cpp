@@ -5,6 +5,7 @@
 
 #include "ShellWinSupport.h"
 
+#include "FEMInterfaceOptionsExtraData.h"
 #include "ZeltGlobalData.h"
 
 #include <shlwapi.h>
@@ -145,20 +146,36 @@ TEST_F(Settings, ResetDeletesEverySubkeyAndKeepsTheValues)
 
 TEST_F(Settings, ExtraIsReadOnlyWhenItHasItsSize)
 {
+    CFEMInterfaceOptionsExtraData stored;
+    stored.m_dwOptions = 0x11;
+    std::vector<BYTE> valid;
+    ASSERT_TRUE(stored.GetState(valid));
+    ASSERT_EQ(valid.size(), 112u);
+    std::vector<BYTE> longer = valid;
+    longer.push_back(0);
     const struct
     {
-        size_t size;
-        BYTE first;
+        std::vector<BYTE> bytes;
         DWORD expected;
-    } cases[] = {{112, 0x11, 0x11}, {112, 0x00, 0}, {111, 0x01, 0}, {113, 0x01, 0}, {4, 0x01, 0}};
+    } cases[] = {{valid, 0x11},
+                 {std::vector<BYTE>(valid.begin(), valid.end() - 1), 0},
+                 {longer, 0},
+                 {std::vector<BYTE>(valid.begin(), valid.begin() + 4), 0}};
     for (const auto& c : cases)
     {
-        std::vector<BYTE> bytes(c.size, 0);
-        bytes[0] = c.first;
-        SetExtra(bytes);
-        app.m_dwExtraOptions = 0xFFFF;
-        app.ReadExtraOptions();
-        EXPECT_EQ(app.m_dwExtraOptions, c.expected) << c.size;
+        SCOPED_TRACE(c.bytes.size());
+        SetExtra(c.bytes);
+        app.CreateDefaultObjects();
+        ASSERT_NE(app.m_pExtraOptions, nullptr);
+        EXPECT_EQ(app.m_pExtraOptions->m_dwOptions, c.expected);
+        if (c.expected)
+        {
+            EXPECT_TRUE(*app.m_pExtraOptions == stored);
+        }
+        EXPECT_NE(app.m_pDefaultProjectProperties, nullptr);
+        EXPECT_NE(app.m_pGeometryData, nullptr);
+        app.DeleteDefaultObjects();
+        EXPECT_EQ(app.m_pExtraOptions, nullptr);
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include <string>
 
-// Makes the English language library the resource module while it lives.
+// Makes the English language libraries the resource modules while it lives: the
+// program's as the resource module, the library's in the library's place in the
+// resource chain (as the application does at start).
 class EnglishResources
 {
 public:
@@ -21,20 +23,41 @@ public:
         m_previous = AfxGetResourceHandle();
         if (m_library)
             AfxSetResourceHandle(m_library);
+        m_pellwick = ::GetModuleHandleA("Pellwick.dll");
+        m_pellwickLibrary = ::LoadLibraryA((folder + "PellwickResENG.dll").c_str());
+        SwapPellwickResources(m_pellwick, m_pellwickLibrary);
     }
     ~EnglishResources()
     {
+        SwapPellwickResources(m_pellwickLibrary, m_pellwick);
+        if (m_pellwickLibrary)
+            ::FreeLibrary(m_pellwickLibrary);
         AfxSetResourceHandle(m_previous);
         if (m_library)
             ::FreeLibrary(m_library);
     }
-    bool Loaded() const { return m_library != nullptr; }
+    bool Loaded() const { return m_library != nullptr && m_pellwickLibrary != nullptr; }
     EnglishResources(const EnglishResources&) = delete;
     EnglishResources& operator=(const EnglishResources&) = delete;
 
 private:
+    // The chain entry whose resources come from one module takes them from another.
+    static void SwapPellwickResources(HINSTANCE from, HINSTANCE to)
+    {
+        if (!from || !to)
+            return;
+        AFX_MODULE_STATE* state = AfxGetModuleState();
+        AfxLockGlobals(CRIT_DYNLINKLIST);
+        for (CDynLinkLibrary* library = state->m_libraryList; library; library = library->m_pNextDLL)
+            if (library->m_hResource == from)
+                library->m_hResource = to;
+        AfxUnlockGlobals(CRIT_DYNLINKLIST);
+    }
+
     HMODULE m_library;
     HINSTANCE m_previous;
+    HMODULE m_pellwick;
+    HMODULE m_pellwickLibrary;
 };
 
 inline std::string Text(UINT nID)
