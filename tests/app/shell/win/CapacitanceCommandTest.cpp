@@ -1,7 +1,7 @@
 // The capacitance command of the program: when it is offered, its sheet with the
 // electrodes, Cancel changing nothing, and OK computing the coaxial line into a
 // report beside the project.
-#include "ProgramStartFixture.h"
+#include "ProgramFixture.h"
 #include "TempFolder.h"
 
 #include "../MaskedText.h"

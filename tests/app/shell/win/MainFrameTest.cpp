@@ -2,7 +2,7 @@
 // switches, the reports of a new and an opened project, the tree, opening a
 // damaged file and closing.
 #include "MainFrm.h"
-#include "ProgramFrameFixture.h"
+#include "ProgramFixture.h"
 
 #include "OrvantaApp.h"
 #include "OrvantaDoc.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-class Program : public ProgramFrame
+class Program : public ProgramFixture
 {
 protected:
     std::string Copy(const char* name)

@@ -7,6 +7,7 @@
 #include "OrvantaDoc.h"
 #include "OrvantaResource.h"
 #include "OrvantaView.h"
+#include "PellwickEnglish.h"
 #include "ShellWinSupport.h"
 #include "TempFolder.h"
 #include "WinTestSupport.h"
@@ -22,44 +23,15 @@
 #include <string>
 #include <vector>
 
-// Pellwick's pages from its English language library while it lives, as the program has them.
-class PellwickEnglish
-{
-public:
-    PellwickEnglish() : m_library(::LoadLibraryA("PellwickResENG.dll")), m_module(::GetModuleHandleA("Pellwick.dll"))
-    {
-        Swap(m_module, m_library);
-    }
-    ~PellwickEnglish()
-    {
-        Swap(m_library, m_module);
-        if (m_library)
-            ::FreeLibrary(m_library);
-    }
-    PellwickEnglish(const PellwickEnglish&) = delete;
-    PellwickEnglish& operator=(const PellwickEnglish&) = delete;
-
-private:
-    static void Swap(HINSTANCE from, HINSTANCE to)
-    {
-        if (!from || !to)
-            return;
-        for (CDynLinkLibrary* library = AfxGetModuleState()->m_libraryList; library; library = library->m_pNextDLL)
-            if (library->m_hResource == from)
-                library->m_hResource = to;
-    }
-    HINSTANCE m_library;
-    HINSTANCE m_module;
-};
-
 class ProgramFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    // Frames made by StartFrame are closed by StopFrame, which TearDown calls.
+    void StartFrame()
     {
         ASSERT_TRUE(resources.Loaded());
         app.SetAppName("Orvanta");
-        app.m_nLoadResults = 1;
+        app.m_nLoadResults = loadResults;
         app.m_nSaveResults = 1;
         app.m_pDefaultProjectProperties = &defaultProperties;
         app.m_pDefaultTask = &defaultTask;
@@ -74,17 +46,24 @@ protected:
         ASSERT_NE(doc, nullptr);
         app.m_bStarted = 1;
     }
-    void TearDown() override
+    void StopFrame()
     {
-        app.m_pDefaultProjectProperties = nullptr;
-        app.m_pDefaultTask = nullptr;
-        app.m_pDefaultUnits = nullptr;
         if (frame && ::IsWindow(frame->GetSafeHwnd()))
         {
+            doc->m_bEditingGeometry = 0;
             doc->SetModifiedFlag(FALSE);
             frame->DestroyWindow();
         }
+        frame = nullptr;
         PumpWaiting();
+    }
+    void SetUp() override { StartFrame(); }
+    void TearDown() override
+    {
+        StopFrame();
+        app.m_pDefaultProjectProperties = nullptr;
+        app.m_pDefaultTask = nullptr;
+        app.m_pDefaultUnits = nullptr;
     }
 
     std::vector<std::string> OutputTexts() const
@@ -120,7 +99,18 @@ protected:
     CFEMInterfaceGlobalUnitsData defaultUnits{1};
     COrvantaApp app;
     TempFolder folder; // the current folder: the solver writes its timings there
+    // Whether the results database is read on open.
+    int loadResults = 1;
     CSingleDocTemplate* docTemplate = nullptr;
     CMainFrame* frame = nullptr;
     COrvantaDoc* doc = nullptr;
+};
+
+// The same, for tests that set the application up before the frame is made.
+class ProgramStartFixture : public ProgramFixture
+{
+protected:
+    void SetUp() override {}
+    void StartProgram() { StartFrame(); }
+    void CloseProgram() { StopFrame(); }
 };

@@ -1,6 +1,6 @@
 // The start-up picture: its region cut from the bitmap, its pixels, hiding on
 // the timer and on a click or key, and the frame showing it by the setting.
-#include "ProgramStartFixture.h"
+#include "ProgramFixture.h"
 #include "SplashScreenEx.h"
 
 #include "DialogHarness.h"

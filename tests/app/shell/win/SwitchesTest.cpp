@@ -2,7 +2,7 @@
 // program options sheet and what it leaves in the registry, the boundary summary
 // from the project tree, the new-project wizard's pages and the tree's pictures.
 #include "MainFrm.h"
-#include "ProgramFrameFixture.h"
+#include "ProgramFixture.h"
 
 #include "OrvantaApp.h"
 #include "OrvantaDoc.h"
@@ -111,7 +111,7 @@ int GridRow(CGridCtrl* grid, const char* label)
     return -1;
 }
 
-class Switches : public ProgramFrame
+class Switches : public ProgramFixture
 {
 protected:
     void SetUp() override

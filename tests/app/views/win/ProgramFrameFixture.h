@@ -1,73 +1,11 @@
 #pragma once
-
 // The program's main frame with its document and field view, made by the document
-// template as the program makes them, on the English language library.
-#include "MainFrm.h"
-
-#include "OrvantaApp.h"
-#include "OrvantaResource.h"
-#include "OrvantaView.h"
-#include "TempFolder.h"
+// template as the program makes them; no results database is read on open.
+#include "../../shell/win/ProgramFixture.h"
 #include "ViewsWinSupport.h"
-#include "WinTestSupport.h"
 
-#include "FEMInterfaceProjectPropertyData.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-class ProgramFrameFixture : public ::testing::Test
+class ProgramFrameFixture : public ProgramFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(resources.Loaded());
-        app.SetAppName("Orvanta");
-        app.m_nLoadResults = 0;
-        app.m_pDefaultProjectProperties = &defaultProperties;
-        app.m_pDefaultTask = &defaultTask;
-        app.m_pDefaultUnits = &defaultUnits;
-        docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvantaDoc), RUNTIME_CLASS(CMainFrame),
-                                             RUNTIME_CLASS(COrvantaView));
-        app.AddDocTemplate(docTemplate);
-        ASSERT_NE(docTemplate->OpenDocumentFile(nullptr), nullptr);
-        frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        doc = frame->GetOrvantaDocument();
-        ASSERT_NE(doc, nullptr);
-        app.m_bStarted = 1;
-    }
-    void TearDown() override
-    {
-        app.m_pDefaultProjectProperties = nullptr;
-        app.m_pDefaultTask = nullptr;
-        app.m_pDefaultUnits = nullptr;
-        if (frame && ::IsWindow(frame->GetSafeHwnd()))
-        {
-            doc->m_bEditingGeometry = 0;
-            doc->SetModifiedFlag(FALSE);
-            frame->DestroyWindow();
-        }
-        PumpWaiting();
-    }
-    std::vector<std::string> OutputTexts() const
-    {
-        std::vector<std::string> texts;
-        CListCtrl& list = frame->m_wndOutputBar.m_wndList;
-        for (int i = 0; i < list.GetItemCount(); ++i)
-            texts.push_back(static_cast<LPCSTR>(list.GetItemText(i, 2)));
-        return texts;
-    }
-
-    EnglishResources resources;
-    CFEMInterfaceProjectPropertyData defaultProperties;
-    CFEMInterfaceTaskData defaultTask;
-    CFEMInterfaceGlobalUnitsData defaultUnits{1};
-    COrvantaApp app;
-    TempFolder folder;
-    CSingleDocTemplate* docTemplate = nullptr;
-    CMainFrame* frame = nullptr;
-    COrvantaDoc* doc = nullptr;
+    ProgramFrameFixture() { loadResults = 0; }
 };
