@@ -63,6 +63,19 @@ std::string ReadAll(const std::string& path)
     return text.str();
 }
 
+// A text as the reports write it: lines end in CR LF on Windows (text mode).
+std::string AsWritten(const std::string& text)
+{
+#if defined(_WIN32)
+    std::string out;
+    for (char c : text)
+        out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+#else
+    return text;
+#endif
+}
+
 // The committed coaxial project: an inner conductor of 1 mm radius ("HV", 1 V) in an
 // outer one of 3 mm ("Ground", 0 V), the gap filled with relative permittivity 2, the
 // inner conductor's interior named "Core".
@@ -232,7 +245,7 @@ TEST_F(Capacitance, CoaxMatchesItsKnownCapacitanceInBothReportForms)
         EXPECT_GT(doc.m_mesh.m_Elements.size(), 0u);
         std::vector<double> values;
         const std::string written = ReadAll(folder.File(form.name));
-        ASSERT_TRUE(MatchMasked(ReadAll(FixturePath(form.expected)), written, values)) << written;
+        ASSERT_TRUE(MatchMasked(AsWritten(ReadAll(FixturePath(form.expected))), written, values)) << written;
         ASSERT_EQ(values.size(), 1u);
         EXPECT_NEAR(values[0], kCoaxExact, 0.01 * kCoaxExact);
     }
@@ -271,7 +284,7 @@ TEST_F(Capacitance, TwoConductorsOverGroundGiveASymmetricPositiveMatrixPerMetre)
 
     const std::string report = folder.File("pair.txt");
     ASSERT_EQ(doc.WriteCapacitanceReport(report.c_str(), 1, request), 1);
-    std::istringstream lines(ReadAll(report));
+    std::ifstream lines(report);
     std::string line;
     std::vector<std::string> all;
     while (std::getline(lines, line))
@@ -329,7 +342,7 @@ TEST_F(Capacitance, ReportScalesToTheChosenUnitsAndEscapesNamesInHtmlOnly)
         ASSERT_EQ(doc.WriteCapacitanceReport(path.c_str(), c.text, result), 1);
         const std::string written = ReadAll(path);
         for (const std::string& text : c.present)
-            EXPECT_NE(written.find(text), std::string::npos) << text << "\n" << written;
+            EXPECT_NE(written.find(AsWritten(text)), std::string::npos) << text << "\n" << written;
         for (const std::string& text : c.absent)
             EXPECT_EQ(written.find(text), std::string::npos) << text;
     }
