@@ -125,9 +125,10 @@ int CReportObserver::ShowReportWindow(int)
     HWND window = m_pReportWnd->GetSafeHwnd();
     if (!window || !::IsWindow(window))
         return 0;
+    const BOOL wasVisible = m_pReportWnd->IsWindowVisible();
     m_pReportWnd->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     m_pReportWnd->SetFocus();
-    return m_pReportWnd->ShowWindow(m_pReportWnd->IsWindowVisible() ? SW_RESTORE : SW_SHOW);
+    return m_pReportWnd->ShowWindow(wasVisible ? SW_RESTORE : SW_SHOW);
 }
 
 void CReportObserver::Update(CZeltSubject* pSubject)
