@@ -496,18 +496,7 @@ void COrvantaSurfacePlotView::OnFieldLinesCompPlot()
     if (!graphed)
         return;
     // The line-plot view shows the comparison graph of the marked lines.
-    doc->m_bLinePlotComparison = 1;
-    CMainFrame* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    if (!frame)
-        return;
-    frame->ShowLinePlotView();
-    if (frame->m_nCurrentView == CMainFrame::viewLinePlot)
-        if (COrvantaLinePlotView* view =
-                dynamic_cast<COrvantaLinePlotView*>(frame->GetViewByIndex(CMainFrame::viewLinePlot)))
-        {
-            view->UpdateGraph();
-            view->Invalidate(FALSE);
-        }
+    doc->ShowFieldLinesCompPlot();
 }
 
 void COrvantaSurfacePlotView::OnFieldLinesCompShow()

@@ -593,6 +593,8 @@ void COrvantaView::EditSelection()
         else
             doc->EditBoundaryProperties();
     }
+    else if (doc->m_bPickLinePlotBoundaries)
+        doc->EndLinePlotBoundarySelection();
     Invalidate(FALSE);
 }
 

@@ -86,6 +86,8 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_SWITCHES_COLOUR_POTENTIAL, OnUpdateColourByPotential)
     ON_UPDATE_COMMAND_UI(ID_SWITCHES_MESH_BOUNDARIES, OnUpdateMeshShowBoundaries)
     ON_UPDATE_COMMAND_UI(ID_OPTIONS, OnUpdateProgramOptions)
+    ON_COMMAND(ID_SWITCHES_BOUNDARY_GROUP, OnEditBoundaryGroup)
+    ON_UPDATE_COMMAND_UI(ID_SWITCHES_BOUNDARY_GROUP, OnUpdateEditBoundaryGroup)
     // -- capacitance analysis
     ON_COMMAND(ID_CAPACITANCE, OnCapacitance)
     ON_UPDATE_COMMAND_UI(ID_CAPACITANCE, OnUpdateCapacitance)

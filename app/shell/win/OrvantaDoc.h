@@ -185,7 +185,8 @@ protected:
     void UpdateFieldViewSwitch(CCmdUI* pCmdUI, int bSet);
     // A picking switch: enabled unless the editor holds edits.
     void UpdatePickSwitch(CCmdUI* pCmdUI, int bSet);
-    void RedrawSwitchedFieldView(BOOL bErase);
+    void OnEditBoundaryGroup();
+    void OnUpdateEditBoundaryGroup(CCmdUI* pCmdUI);
     // -- capacitance analysis
     void OnCapacitance();
     void OnUpdateCapacitance(CCmdUI* pCmdUI);

@@ -30,31 +30,7 @@ CMainFrame* MainFrame()
     return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
 }
 
-// The legend of the field view's colouring, filled when the field view shows it.
-void FillFieldLegend(COrvantaDoc& doc)
-{
-    CMainFrame* frame = MainFrame();
-    if (!frame || frame->m_nCurrentView != CMainFrame::viewField || !frame->m_wndLegendBar.GetSafeHwnd())
-        return;
-    if (doc.m_bColourByMaterial)
-        frame->m_wndLegendBar.SetSubdomainLegend(doc.m_projectData.m_NamedSubdomainData);
-    else if (doc.m_bColourByPotential)
-        frame->m_wndLegendBar.SetBoundaryLegend(doc.m_projectData.m_NamedBoundCondData,
-                                                &doc.m_projectData.m_GlobalUnitsData);
-    else
-        return;
-    frame->m_wndLegendBar.Invalidate();
-}
-
 } // namespace
-
-void COrvantaDoc::RedrawSwitchedFieldView(BOOL bErase)
-{
-    CMainFrame* frame = GetMainFrame();
-    if (frame && frame->m_nCurrentView == CMainFrame::viewField)
-        if (CView* view = frame->GetActiveView())
-            view->Invalidate(bErase);
-}
 
 void COrvantaDoc::UpdateFieldViewSwitch(CCmdUI* pCmdUI, int bSet)
 {
@@ -89,7 +65,7 @@ void COrvantaDoc::OnPickSubdomainName()
 void COrvantaDoc::OnBoundaryDrawOption()
 {
     m_bBoundaryDrawOption = !m_bBoundaryDrawOption;
-    RedrawSwitchedFieldView(TRUE);
+    RedrawFieldView(1);
 }
 
 void COrvantaDoc::OnShowBoundaryNames()
@@ -97,7 +73,7 @@ void COrvantaDoc::OnShowBoundaryNames()
     m_bShowBoundaryNames = !m_bShowBoundaryNames;
     if (m_bShowBoundaryNames)
         m_bShowSegmentNumbers = 0;
-    RedrawSwitchedFieldView(TRUE);
+    RedrawFieldView(1);
 }
 
 void COrvantaDoc::OnShowSegmentNumbers()
@@ -105,29 +81,27 @@ void COrvantaDoc::OnShowSegmentNumbers()
     m_bShowSegmentNumbers = !m_bShowSegmentNumbers;
     if (m_bShowSegmentNumbers)
         m_bShowBoundaryNames = 0;
-    RedrawSwitchedFieldView(TRUE);
+    RedrawFieldView(1);
 }
 
 void COrvantaDoc::OnColourByMaterial()
 {
     m_bColourByPotential = 0;
     m_bColourByMaterial = !m_bColourByMaterial;
-    if (m_bColourByMaterial)
-        FillFieldLegend(*this);
+    UpdateMaterialLegend();
     if (CMainFrame* frame = GetMainFrame())
         frame->ShowLegend(m_bColourByMaterial);
-    RedrawSwitchedFieldView(TRUE);
+    RedrawFieldView(1);
 }
 
 void COrvantaDoc::OnColourByPotential()
 {
     m_bColourByMaterial = 0;
     m_bColourByPotential = !m_bColourByPotential;
-    if (m_bColourByPotential)
-        FillFieldLegend(*this);
+    UpdatePotentialLegend();
     if (CMainFrame* frame = GetMainFrame())
         frame->ShowLegend(m_bColourByPotential);
-    RedrawSwitchedFieldView(TRUE);
+    RedrawFieldView(1);
 }
 
 void COrvantaDoc::OnMeshShowBoundaries()
@@ -258,19 +232,20 @@ void COrvantaDoc::ShowBoundarySummary()
             entry.m_pRecord->AddValue1ord(entry.m_dValue1);
     }
     m_projectData.UpdateBoundsData();
-    FillFieldLegend(*this);
-    RedrawSwitchedFieldView(FALSE);
+    UpdatePotentialLegend();
+    RedrawFieldView(0);
     UpdateProjectTree(1);
     m_nMeshState = 0;
     m_nTaskState = 0;
     m_bSolved = 0;
-    RedrawSwitchedFieldView(FALSE);
+    RedrawFieldView(0);
 }
 
 void COrvantaDoc::EndLinePlotBoundarySelection()
 {
     m_bPickLinePlotBoundaries = 0;
     m_pendingPlotSettings.m_LinePlotData.m_BoundNumbers = m_markedBoundaries;
+    EditPlotProperties(1);
 }
 
 void COrvantaDoc::ShowFieldLinesCompPlot()
@@ -290,4 +265,14 @@ void COrvantaDoc::ShowFieldLinesCompPlot()
 void COrvantaDoc::ShowCaptionHint()
 {
     ShowSolveHint();
+}
+
+void COrvantaDoc::OnEditBoundaryGroup()
+{
+    EditBoundaryGroup();
+}
+
+void COrvantaDoc::OnUpdateEditBoundaryGroup(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_markedBoundaries.empty());
 }
