@@ -25,10 +25,6 @@ enum
     functionLinear = 2
 };
 
-CMainFrame* MainFrame()
-{
-    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-}
 
 } // namespace
 
