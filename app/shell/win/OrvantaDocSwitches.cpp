@@ -25,7 +25,6 @@ enum
     functionLinear = 2
 };
 
-
 } // namespace
 
 void COrvantaDoc::UpdateFieldViewSwitch(CCmdUI* pCmdUI, int bSet)
