@@ -669,18 +669,26 @@ void CMainFrame::EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pRecord)
 
 void CMainFrame::EditProjectProperties()
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->EditProjectProperties();
 }
 
 void CMainFrame::EditMeshProperties()
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->EditMeshProperties();
 }
 
 void CMainFrame::EditSolverProperties()
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->EditSolverProperties();
 }
 
 void CMainFrame::EditPlotProperties()
 {
+    if (COrvantaDoc* doc = GetOrvantaDocument())
+        doc->EditPlotProperties(0);
 }
 
 void CMainFrame::SelectBoundaryByName(LPCSTR lpszName)
