@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "WinTestSupport.h"
 #include "orvanta/SettingsResource.h"
+#include "orvanta/ViewsResource.h"
 #include "pellwick/AnalysisResource.h"
 #include "pellwick/SetupListsResource.h"
 #include "pellwick/SetupResource.h"
@@ -301,8 +302,9 @@ TEST_F(SettingsSheets, PickingTheLinePlotsBoundariesKeepsTheEditsUntilTheSheetRe
     EXPECT_EQ(doc->m_projectData.m_PlotPropertyData.m_LinePlotData.m_nShow, 0);
     EXPECT_FALSE(doc->IsModified());
 
-    // The end of picking reopens the sheet on the line-plot page with the kept edits.
-    doc->m_pendingPlotSettings.m_LinePlotData.m_BoundNumbers = {3, 4};
+    // The end of picking (the field view's edit command on the picked boundaries)
+    // reopens the sheet on the line-plot page with the kept edits.
+    doc->m_markedBoundaries = {3, 4};
     int active = -1, shown = -1;
     ModalScript reopened([&](CWnd* wnd) {
         SheetDriver s(wnd);
@@ -310,7 +312,8 @@ TEST_F(SettingsSheets, PickingTheLinePlotsBoundariesKeepsTheEditsUntilTheSheetRe
         shown = s.Page().Checked(IDC_ANALYSIS_LINEPLOT_SHOW);
         s.Ok();
     });
-    doc->EditPlotProperties(1);
+    frame->SendMessage(WM_COMMAND, ID_VIEWS_EDIT_SELECTION);
+    EXPECT_EQ(reopened.Opened(), 1);
     EXPECT_EQ(active, 4);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(doc->m_bPickLinePlotBoundaries, 0);
@@ -320,4 +323,34 @@ TEST_F(SettingsSheets, PickingTheLinePlotsBoundariesKeepsTheEditsUntilTheSheetRe
     EXPECT_TRUE(doc->m_markedBoundaries.empty());
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
     EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(SettingsSheets, TreeEntriesOpenTheirSheets)
+{
+    CWorkspaceBar& pane = frame->m_wndWorkspaceBar;
+    CProjectTree& tree = pane.m_wndTree;
+    const struct
+    {
+        HTREEITEM item;
+        UINT caption;
+    } entries[] = {{tree.m_hProject, IDS_SETTINGS_PROJECT_CAPTION},
+                   {tree.m_hMeshSettings, IDS_SETTINGS_MESH_CAPTION},
+                   {tree.m_hSolver, IDS_SETTINGS_SOLVER_CAPTION},
+                   {tree.m_hPlots, IDS_SETTINGS_PLOT_CAPTION}};
+    for (const auto& entry : entries)
+    {
+        SCOPED_TRACE(Text(entry.caption));
+        ASSERT_NE(entry.item, nullptr);
+        std::string caption;
+        ModalScript cancel([&](CWnd* wnd) {
+            SheetDriver s(wnd);
+            caption = WindowText(s.Handle());
+            s.Cancel();
+        });
+        tree.SelectItem(entry.item);
+        pane.OpenSelectedItem();
+        EXPECT_EQ(cancel.Opened(), 1);
+        EXPECT_EQ(caption, Text(entry.caption));
+    }
+    EXPECT_FALSE(doc->IsModified());
 }
