@@ -429,9 +429,16 @@ TEST_F(Switches, TheLinePlotPathTakesThePickedBoundariesAndTheComparisonShowsThe
     OpenCoax();
     doc->m_bPickLinePlotBoundaries = 1;
     doc->m_markedBoundaries = {4, 1, 3};
+    // The end of picking reopens the plot sheet on the picked path.
+    std::vector<int> pending;
+    ModalScript sheet([&](CWnd* wnd) {
+        pending = doc->m_pendingPlotSettings.m_LinePlotData.m_BoundNumbers;
+        SheetDriver(wnd).Cancel();
+    });
     doc->EndLinePlotBoundarySelection();
+    EXPECT_EQ(sheet.Opened(), 1);
     EXPECT_EQ(doc->m_bPickLinePlotBoundaries, 0);
-    EXPECT_EQ(doc->m_pendingPlotSettings.m_LinePlotData.m_BoundNumbers, (std::vector<int>{4, 1, 3}));
+    EXPECT_EQ(pending, (std::vector<int>{4, 1, 3}));
 
     doc->ShowFieldLinesCompPlot();
     EXPECT_EQ(doc->m_bLinePlotComparison, 1);
