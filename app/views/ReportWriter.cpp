@@ -269,23 +269,10 @@ int CReportWriter::SaveLegendFile(LPCSTR lpszPathName, int nWidth, int nHeight)
 
 void CReportWriter::BuildPlots(CFEMInterfacePlotPropertyData* pSettings)
 {
-    // The contour lines and the colour map of the solution, with the legend of the contours.
-    if (!pSettings || !m_pDocument || !m_pDocument->m_pSoltrane || !m_pDocument->m_bSolved)
+    // The figure's plots as the plot settings build them, with the writer's own legend;
+    // the off-screen views then read the new plots.
+    if (!pSettings || !m_pDocument || !m_pDocument->m_bSolved)
         return;
-    CSoltrane& solver = *m_pDocument->m_pSoltrane;
-    const CFEMInterfaceContourPlotData& contour = pSettings->m_ContourPlotData;
-    if (contour.m_nShow)
-    {
-        std::vector<double> levels = contour.m_Levels;
-        m_pDocument->m_contourPlot.Initialize(contour.m_nQuantity, false, levels);
-        solver.GetContourPlot(&m_pDocument->m_contourPlot);
-    }
-    if (pSettings->m_SurfacePlotData.m_nShow)
-    {
-        m_pDocument->m_surfacePlot.m_Quantity = pSettings->m_SurfacePlotData.m_nQuantity;
-        solver.GetSurfacePlot(&m_pDocument->m_surfacePlot);
-    }
-    if (m_pLegendBar && (contour.m_nShow || pSettings->m_SurfacePlotData.m_nShow))
-        m_pLegendBar->SetContourLegend(&contour, &m_pDocument->m_projectData.m_GlobalUnitsData);
+    m_pDocument->BuildPlots(pSettings, m_pLegendBar, 0);
     m_pDocument->m_bPlotsChanged = 1;
 }

@@ -31,8 +31,10 @@ inline void FillCoaxTemplate(CFEMInterfaceReportItemList& list)
     graph->m_nWidth = 200;
     graph->m_nHeight = 200;
     CFEMInterfacePlotPropertyData& plots = graph->m_PlotPropertyData;
+    // Contour lines over the colour map, without filled bands.
     plots.m_ContourPlotData.m_nShow = 1;
     plots.m_ContourPlotData.m_nShow2 = 0;
+    plots.m_ContourPlotData.m_nShow3 = 0;
     plots.m_ContourPlotData.m_nQuantity = 0;
     plots.m_ContourPlotData.m_Levels = {20, 40, 60, 80};
     plots.m_SurfacePlotData.m_nShow = 1;
