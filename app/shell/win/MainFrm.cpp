@@ -265,8 +265,30 @@ void CMainFrame::SetCaptionText(UINT nID)
     SetCaptionText(text);
 }
 
+namespace {
+
+// Widens a pane that is too narrow for its text; never narrows it, so the
+// panes keep still while the cursor readout changes.
+void FitPaneToText(CBCGPStatusBar& bar, int nIndex, LPCSTR lpszText)
+{
+    if (!bar.GetSafeHwnd() || !lpszText)
+        return;
+    HDC hDC = ::GetDC(bar.m_hWnd);
+    HGDIOBJ old = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(bar.SendMessage(WM_GETFONT)));
+    SIZE size = {};
+    ::GetTextExtentPoint32A(hDC, lpszText, lstrlenA(lpszText), &size);
+    ::SelectObject(hDC, old);
+    ::ReleaseDC(bar.m_hWnd, hDC);
+    if (size.cx > bar.GetPaneWidth(nIndex))
+        bar.SetPaneWidth(nIndex, size.cx);
+}
+
+} // namespace
+
 void CMainFrame::SetGridStatusText(LPCSTR lpszText1, LPCSTR lpszText2)
 {
+    FitPaneToText(m_wndStatusBar, 1, lpszText1);
+    FitPaneToText(m_wndStatusBar, 2, lpszText2);
     m_wndStatusBar.SetPaneText(1, lpszText1);
     m_wndStatusBar.SetPaneText(2, lpszText2);
     m_wndStatusBar.UpdateWindow();

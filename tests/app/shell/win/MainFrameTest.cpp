@@ -222,6 +222,25 @@ TEST_F(Program, BarsAndPanesTakeTheirSidesAroundTheView)
     EXPECT_EQ(std::string(text), Text(IDS_MAIN_TOOLBAR));
 }
 
+TEST_F(Program, GridPanesWidenToTheirTextsAndKeepTheirWidth)
+{
+    CBCGPStatusBar& bar = frame->m_wndStatusBar;
+    const int narrow1 = bar.GetPaneWidth(1);
+    frame->SetGridStatusText("x = -12345.678901 mm", "y = 0.5 mm");
+    const int wide1 = bar.GetPaneWidth(1);
+    const int wide2 = bar.GetPaneWidth(2);
+    EXPECT_GT(wide1, narrow1);
+    EXPECT_GT(wide1, wide2);
+    CRect part;
+    bar.SendMessage(SB_GETRECT, 1, reinterpret_cast<LPARAM>(&part));
+    EXPECT_GE(part.Width(), wide1);
+    EXPECT_EQ(std::string(bar.GetPaneText(1)), "x = -12345.678901 mm");
+    // A shorter text leaves the width as it was.
+    frame->SetGridStatusText("x = 1", "y = 2");
+    EXPECT_EQ(bar.GetPaneWidth(1), wide1);
+    EXPECT_EQ(bar.GetPaneWidth(2), wide2);
+}
+
 TEST_F(Program, CaptionTextsLoseTheirLineBreaksAndTheTimerPutsTheHintBack)
 {
     frame->SetCaptionText("one\r\ntwo\nthree");
