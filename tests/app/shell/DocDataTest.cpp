@@ -6,7 +6,10 @@
 
 #include "../../ui/model/ProjectModels.h"
 
+#include "FEMElement.h"
 #include "FEMInterfaceDocumentVersion.h"
+#include "FEMNode.h"
+#include "FEMRegion.h"
 #include "FEMInterfaceTreeData.h"
 #include "Fixtures.h"
 #include "Soltrane.h"
@@ -16,7 +19,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +123,19 @@ TEST_F(DocData, OpensFixtureWithGeometryRecordsAndNoDatabase)
     EXPECT_EQ(doc.modelChanges, 1);
     EXPECT_FALSE(doc.m_projectData.m_NamedBoundCondData.empty());
     EXPECT_GT(doc.m_previewMesh.m_Elements.size(), 0u);
+    // The preview covers the gap (radii 1 and 3) and the core, each once.
+    std::map<int, double> area;
+    for (const CFEMElement* e : doc.m_previewMesh.m_Elements)
+    {
+        ASSERT_TRUE(e && e->Region && e->Node1 && e->Node2 && e->Node3);
+        const double a = 0.5 * ((e->Node2->X - e->Node1->X) * (e->Node3->Y - e->Node1->Y) -
+                                (e->Node3->X - e->Node1->X) * (e->Node2->Y - e->Node1->Y));
+        EXPECT_GT(a, 0.0);
+        area[e->Region->GetNumber()] += a;
+    }
+    const double pi = std::acos(-1.0);
+    EXPECT_NEAR(area[1], 8 * pi, 0.01 * 8 * pi);
+    EXPECT_NEAR(area[2], pi, 0.01 * pi);
     EXPECT_EQ(doc.m_nResultsLoadStatus, 1); // no database beside it
     EXPECT_TRUE(doc.boxes.empty());
     doc.ReportOpenedDocument(1);

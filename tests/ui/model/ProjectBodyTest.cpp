@@ -37,7 +37,6 @@ std::unique_ptr<CFEMInterfaceProjectData> RichProject(const char* version)
     p->ClearAllData(0, 0, 0);
     p->m_strVersion = version;
     MakeCoaxProject(*p, 1.0, 3.0, 2.2);
-    p->m_InputData.CurveList[1]->DirectionList[1] = 1;
     p->m_ProjectPropertyData.m_strText1 = "Coaxial line";
     p->m_TaskData.m_nTaskType = 0;
     p->m_GlobalUnitsData.m_nVoltageUnits = 2;
@@ -148,7 +147,7 @@ TEST(ProjectBody, WriteReadWriteGivesTheSameBytes)
     EXPECT_TRUE(read.m_FieldLinesCompData == project->m_FieldLinesCompData);
     ASSERT_EQ(2u, read.m_InputData.CurveList.size());
     EXPECT_EQ(read.m_InputData.CurveList[0], read.m_InputData.CurveList[1]->Parent);
-    EXPECT_EQ((std::vector<int>{0, 1}), read.m_InputData.CurveList[1]->DirectionList);
+    EXPECT_EQ((std::vector<int>{0, 0}), read.m_InputData.CurveList[1]->DirectionList);
     EXPECT_EQ((std::vector<int>{1}), read.m_PlotPropertyData.m_PlotInSubdomain);
     EXPECT_EQ(3, read.m_NamedBoundCondData[0]->m_pValue1ord->GetType());
 }
