@@ -78,12 +78,53 @@ BOOL CToolBar::LoadBitmap(UINT nIDResource)
     return LoadBitmap(MAKEINTRESOURCEA(nIDResource));
 }
 
+namespace {
+
+// The images' background grey becomes the button face, whatever the colour
+// depth: the toolbar's mask and its disabled (etched) images are taken from
+// the face colour. The loader maps it only in colour tables.
+void MapImageBackground(HBITMAP hBitmap)
+{
+    BITMAP info = {};
+    if (!::GetObjectA(hBitmap, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return;
+    BITMAPINFO header = {};
+    header.bmiHeader.biSize = sizeof header.bmiHeader;
+    header.bmiHeader.biWidth = info.bmWidth;
+    header.bmiHeader.biHeight = -info.bmHeight;
+    header.bmiHeader.biPlanes = 1;
+    header.bmiHeader.biBitCount = 32;
+    header.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> pixels(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight));
+    HDC hDC = ::GetDC(nullptr);
+    const UINT lines = static_cast<UINT>(info.bmHeight);
+    if (::GetDIBits(hDC, hBitmap, 0, lines, pixels.data(), &header, DIB_RGB_COLORS) == static_cast<int>(lines))
+    {
+        const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+        const DWORD mapped = (static_cast<DWORD>(GetRValue(face)) << 16) | (static_cast<DWORD>(GetGValue(face)) << 8) |
+                             GetBValue(face);
+        bool changed = false;
+        for (DWORD& pixel : pixels)
+            if ((pixel & 0xFFFFFFu) == 0xC0C0C0u && mapped != 0xC0C0C0u)
+            {
+                pixel = mapped;
+                changed = true;
+            }
+        if (changed)
+            ::SetDIBits(hDC, hBitmap, 0, lines, pixels.data(), &header, DIB_RGB_COLORS);
+    }
+    ::ReleaseDC(nullptr, hDC);
+}
+
+} // namespace
+
 BOOL CToolBar::LoadBitmap(LPCSTR lpszResourceName)
 {
     HINSTANCE hInst = AfxFindResourceHandle(lpszResourceName, RT_BITMAP);
     HBITMAP hBitmap = static_cast<HBITMAP>(::LoadImageA(hInst, lpszResourceName, IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS));
     if (!hBitmap)
         return FALSE;
+    MapImageBackground(hBitmap);
     m_hInstImageWell = hInst;
     m_hRsrcImageWell = ::FindResourceA(hInst, lpszResourceName, RT_BITMAP);
     return AddReplaceBitmap(hBitmap);

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -239,6 +241,34 @@ TEST_F(Program, GridPanesWidenToTheirTextsAndKeepTheirWidth)
     frame->SetGridStatusText("x = 1", "y = 2");
     EXPECT_EQ(bar.GetPaneWidth(1), wide1);
     EXPECT_EQ(bar.GetPaneWidth(2), wide2);
+}
+
+TEST_F(Program, ToolbarImagesAreMaskedOnTheirGreyBackground)
+{
+    // The pictures' grey is transparent, so enabled buttons show the face and
+    // disabled ones are etched from the picture, not filled as squares.
+    HIMAGELIST images = reinterpret_cast<HIMAGELIST>(frame->m_wndToolBar.SendMessage(TB_GETIMAGELIST));
+    ASSERT_NE(images, nullptr);
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hDC = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 16, 15);
+    ::ReleaseDC(nullptr, hScreen);
+    HGDIOBJ old = ::SelectObject(hDC, hBitmap);
+    ::PatBlt(hDC, 0, 0, 16, 15, WHITENESS);
+    ASSERT_TRUE(ImageList_Draw(images, 0, hDC, 0, 0, ILD_MASK));
+    int transparent = 0, opaque = 0;
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 16; ++x)
+            (::GetPixel(hDC, x, y) == RGB(255, 255, 255) ? transparent : opaque) += 1;
+    const COLORREF corner = ::GetPixel(hDC, 0, 0);
+    const COLORREF outline = ::GetPixel(hDC, 4, 0);
+    ::SelectObject(hDC, old);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
+    EXPECT_EQ(corner, RGB(255, 255, 255));
+    EXPECT_EQ(outline, RGB(0, 0, 0));
+    EXPECT_GT(transparent, 30);
+    EXPECT_GT(opaque, 60);
 }
 
 TEST_F(Program, CaptionTextsLoseTheirLineBreaksAndTheTimerPutsTheHintBack)
