@@ -271,6 +271,35 @@ TEST_F(Program, ToolbarImagesAreMaskedOnTheirGreyBackground)
     EXPECT_GT(opaque, 60);
 }
 
+TEST_F(Program, LeftToolbarsMakeOneColumnSeparatorsIncluded)
+{
+    for (CBCGPToolBar* bar : {&frame->m_wndToolBar2, &frame->m_wndToolBar3})
+    {
+        const int count = static_cast<int>(bar->SendMessage(TB_BUTTONCOUNT));
+        ASSERT_GT(count, 2);
+        CRect first, previous;
+        bar->SendMessage(TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+        previous = first;
+        int separators = 0;
+        for (int i = 1; i < count; ++i)
+        {
+            SCOPED_TRACE(i);
+            TBBUTTON button = {};
+            bar->SendMessage(TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+            EXPECT_TRUE(button.fsState & TBSTATE_WRAP);
+            CRect rect;
+            bar->SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&rect));
+            EXPECT_GE(rect.top, previous.bottom);
+            if (button.fsStyle & TBSTYLE_SEP)
+                ++separators;
+            else
+                EXPECT_EQ(rect.left, first.left);
+            previous = rect;
+        }
+        EXPECT_GT(separators, 0);
+    }
+}
+
 TEST_F(Program, CaptionTextsLoseTheirLineBreaksAndTheTimerPutsTheHintBack)
 {
     frame->SetCaptionText("one\r\ntwo\nthree");
