@@ -311,3 +311,51 @@ TEST_F(CurveList, ExportPageTogglesByANameClickAndCollectsTheCheckedRows)
     EXPECT_EQ(Curve(2), page.m_selected.GetTail());
     EXPECT_EQ((std::vector<int>{1, 0, 1}), Visible());
 }
+
+TEST_F(CurveList, ColumnFitsTheListWithAndWithoutAVerticalScrollBar)
+{
+    struct Fit
+    {
+        int column, client;
+        bool vertical, horizontal;
+    };
+    auto measure = [](HWND hList) {
+        harness::Pump();
+        RECT client = {};
+        ::GetClientRect(hList, &client);
+        const LONG style = ::GetWindowLongA(hList, GWL_STYLE);
+        return Fit{ListView_GetColumnWidth(hList, 0), client.right, (style & WS_VSCROLL) != 0, (style & WS_HSCROLL) != 0};
+    };
+    const struct
+    {
+        int curves;
+        bool scrolls;
+    } cases[] = {{3, false}, {14, true}};
+    for (const auto& c : cases) {
+        while (Curves()->GetCount() < c.curves) {
+            std::vector<CTracelyPoint> points = {CTracelyPoint(0, 0), CTracelyPoint(1, 1)};
+            m_graph.AddDataSeries("more", points, 0, FALSE, FALSE, FALSE);
+        }
+        std::vector<Fit> fits;
+        auto record = [&](int nID) {
+            return [&, nID](CWnd* pSheet) {
+                harness::SheetDriver sheet(pSheet);
+                fits.push_back(measure(sheet.Page().Item(nID)));
+                sheet.Cancel();
+            };
+        };
+        CTracelyGraphPropPage graph;
+        graph.m_pCurveList = Curves();
+        CTracelyDataExportPropPage exporter;
+        exporter.m_pCurveList = Curves();
+        harness::ModalScript script({record(IDC_TRACELY_GRAPH_CURVES), record(IDC_TRACELY_EXPORT_LIST)});
+        RunPage(graph);
+        RunPage(exporter);
+        ASSERT_EQ(2u, fits.size()) << c.curves;
+        for (const Fit& fit : fits) {
+            EXPECT_EQ(fit.client, fit.column) << c.curves;
+            EXPECT_EQ(c.scrolls, fit.vertical) << c.curves;
+            EXPECT_FALSE(fit.horizontal) << c.curves;
+        }
+    }
+}
