@@ -22,6 +22,7 @@ void CTracelyDataExportPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CTracelyPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TRACELY_EXPORT_BROWSE, m_browseButton);
+    DDX_Control(pDX, IDC_TRACELY_EXPORT_LIST, m_listCurves);
     DDX_Text(pDX, IDC_TRACELY_EXPORT_PATH, m_strPath);
 }
 
@@ -29,13 +30,13 @@ BOOL CTracelyDataExportPropPage::OnInitDialog()
 {
     CTracelyPropertyPage::OnInitDialog();
     m_browseButton.SetImage(IDB_TRACELY_BROWSE, RGB(0xFF, 0x00, 0xFF));
-    CTracelyCurveList::Fill(::GetDlgItem(m_hWnd, IDC_TRACELY_EXPORT_LIST), m_pCurveList, FALSE);
+    CTracelyCurveList::Fill(m_listCurves.m_hWnd, m_pCurveList, FALSE);
     return TRUE;
 }
 
 void CTracelyDataExportPropPage::CheckAll(BOOL bCheck)
 {
-    HWND hList = ::GetDlgItem(m_hWnd, IDC_TRACELY_EXPORT_LIST);
+    HWND hList = m_listCurves.m_hWnd;
     for (int i = 0; i < CTracelyCurveList::GetCount(hList); ++i)
         CTracelyCurveList::SetChecked(hList, i, bCheck);
 }
@@ -77,7 +78,7 @@ BOOL CTracelyDataExportPropPage::OnCommand(WPARAM wParam, LPARAM lParam)
 void CTracelyDataExportPropPage::OnOK()
 {
     m_selected.RemoveAll();
-    HWND hList = ::GetDlgItem(m_hWnd, IDC_TRACELY_EXPORT_LIST);
+    HWND hList = m_listCurves.m_hWnd;
     for (int i = 0; i < CTracelyCurveList::GetCount(hList); ++i)
         if (CTracelyCurveList::IsChecked(hList, i))
             m_selected.AddTail(CTracelyCurveList::GetCurve(hList, i));

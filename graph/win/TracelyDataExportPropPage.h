@@ -2,6 +2,7 @@
 
 #include "TracelyPropertyPage.h"
 #include "ZeltButton.h"
+#include "ZeltListCtrl.h"
 
 // The page of the data export: target file and the curves to write.
 class PLUMERIA_API CTracelyDataExportPropPage : public CTracelyPropertyPage
@@ -26,4 +27,5 @@ private:
     void CheckAll(BOOL bCheck);
     void OnBrowse();
     CZeltButton m_browseButton;
+    CZeltListCtrl m_listCurves;
 };

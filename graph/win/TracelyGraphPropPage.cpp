@@ -20,6 +20,7 @@ void CTracelyGraphPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CTracelyPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TRACELY_GRAPH_BACK, m_backPicker);
+    DDX_Control(pDX, IDC_TRACELY_GRAPH_CURVES, m_listCurves);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_GRAPH_BACK, m_backColor);
 }
 
@@ -27,7 +28,9 @@ BOOL CTracelyGraphPropPage::OnInitDialog()
 {
     m_backPicker.SetDefaultColor(0xFFFFFF);
     const BOOL result = CTracelyPropertyPage::OnInitDialog();
-    CTracelyCurveList::Fill(::GetDlgItem(m_hWnd, IDC_TRACELY_GRAPH_CURVES), m_pCurveList, TRUE);
+    // Only the check box itself toggles a row: a click on the name selects it, a double click opens the curve.
+    m_listCurves.EnableParentSetCheck(TRUE);
+    CTracelyCurveList::Fill(m_listCurves.m_hWnd, m_pCurveList, TRUE);
     return result;
 }
 
@@ -49,7 +52,7 @@ BOOL CTracelyGraphPropPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pRes
 
 void CTracelyGraphPropPage::OnOK()
 {
-    HWND hList = ::GetDlgItem(m_hWnd, IDC_TRACELY_GRAPH_CURVES);
+    HWND hList = m_listCurves.m_hWnd;
     for (int i = 0; i < CTracelyCurveList::GetCount(hList); ++i)
         static_cast<CTracelyPlotData*>(CTracelyCurveList::GetCurve(hList, i))
             ->SetVisible(CTracelyCurveList::IsChecked(hList, i));

@@ -2,6 +2,7 @@
 
 #include "TracelyPropertyPage.h"
 #include "ZeltColorPicker.h"
+#include "ZeltListCtrl.h"
 
 // The plot area's page: background colour and which curves are shown.
 class PLUMERIA_API CTracelyGraphPropPage : public CTracelyPropertyPage
@@ -22,4 +23,5 @@ public:
 
 private:
     CZeltColorPicker m_backPicker;
+    CZeltListCtrl m_listCurves;
 };
