@@ -21,12 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
-
-#ifndef GL_BGRA_EXT
-#define GL_BGRA_EXT 0x80E1
-#endif
 
 namespace {
 
@@ -109,7 +104,7 @@ BEGIN_MESSAGE_MAP(COGLView, CBlankView)
 END_MESSAGE_MAP()
 
 COGLView::COGLView()
-    : m_hSurface(nullptr), m_nSurfaceWidth(0), m_nSurfaceHeight(0), m_hDC(nullptr), m_hRC(nullptr), m_nMouseMode(0), m_nPrevMouseMode(0), m_nFontHeight(16), m_nFontBase(0),
+    : m_hRC(nullptr), m_nMouseMode(0), m_nPrevMouseMode(0), m_nFontHeight(16), m_nFontBase(0),
       m_dLeft(-6.25), m_dRight(6.25), m_dBottom(-6.25), m_dTop(6.25), m_dMinX(-5), m_dMaxX(5), m_dMinY(-5),
       m_dMaxY(5), m_dMarginX(0), m_dMarginY(0), m_dFirstTickX(0), m_dLastTickX(0), m_dFirstTickY(0),
       m_dLastTickY(0), m_dPlotMinX(-5), m_dPlotMaxX(5), m_dPlotMinY(-5), m_dPlotMaxY(5), m_dStepX(1), m_dStepY(1),
@@ -160,13 +155,7 @@ int COGLView::OnCreate(LPCREATESTRUCT lpcs)
 {
     if (CBlankView::OnCreate(lpcs) == -1)
         return -1;
-    // The surface is at least as large as the screen, so that resizing the view
-    // seldom needs a new one (a hidden window's drawable keeps its first size).
-    m_nSurfaceWidth = std::max(lpcs->cx, ::GetSystemMetrics(SM_CXSCREEN));
-    m_nSurfaceHeight = std::max(lpcs->cy, ::GetSystemMetrics(SM_CYSCREEN));
-    m_hSurface = CreateSurface(m_nSurfaceWidth, m_nSurfaceHeight);
-    m_hDC = m_hSurface ? ::GetDC(m_hSurface) : nullptr;
-    SetupPixelFormat();
+    m_Surface.Create(lpcs->cx, lpcs->cy);
     CreateGLContext();
     CreateBitmapFont("Courier New", 16);
     InitGL();
@@ -181,104 +170,19 @@ void COGLView::OnDestroy()
     if (m_hRC)
         wglDeleteContext(m_hRC);
     m_hRC = nullptr;
-    if (m_hDC)
-        ::ReleaseDC(m_hSurface, m_hDC);
-    m_hDC = nullptr;
-    if (m_hSurface)
-        ::DestroyWindow(m_hSurface);
-    m_hSurface = nullptr;
+    m_Surface.Destroy();
     m_nFontBase = 0;
-}
-
-void COGLView::GrowSurface(int width, int height)
-{
-    // A new, larger surface of the same pixel format serves the same context.
-    HWND surface = CreateSurface(width, height);
-    HDC dc = surface ? ::GetDC(surface) : nullptr;
-    PIXELFORMATDESCRIPTOR pfd = {};
-    const int format = m_hDC ? ::GetPixelFormat(m_hDC) : 0;
-    if (!dc || format <= 0 || !::DescribePixelFormat(dc, format, sizeof(pfd), &pfd) ||
-        !::SetPixelFormat(dc, format, &pfd))
-    {
-        if (dc)
-            ::ReleaseDC(surface, dc);
-        if (surface)
-            ::DestroyWindow(surface);
-        return;
-    }
-    if (wglGetCurrentContext() == m_hRC)
-        wglMakeCurrent(nullptr, nullptr);
-    ::ReleaseDC(m_hSurface, m_hDC);
-    ::DestroyWindow(m_hSurface);
-    m_hSurface = surface;
-    m_hDC = dc;
-    m_nSurfaceWidth = width;
-    m_nSurfaceHeight = height;
-}
-
-HWND COGLView::CreateSurface(int width, int height)
-{
-    // OpenGL draws into a window that is never shown, of the view's client size; each
-    // frame is read back and put onto the view through GDI. Under Wine the drawable of a
-    // shown child window covers the view and never shows the frames drawn into it,
-    // while hidden windows render and read back reliably.
-    static const char* const kClass = "OrvantaGLSurface";
-    WNDCLASSA wc = {};
-    HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    if (!::GetClassInfoA(instance, kClass, &wc))
-    {
-        wc.style = CS_OWNDC;
-        wc.lpfnWndProc = ::DefWindowProcA;
-        wc.hInstance = instance;
-        wc.lpszClassName = kClass;
-        if (!::RegisterClassA(&wc))
-            return nullptr;
-    }
-    return ::CreateWindowExA(WS_EX_TOOLWINDOW, kClass, "", WS_POPUP | WS_DISABLED, 0, 0, std::max(width, 1),
-                             std::max(height, 1), nullptr, nullptr, instance, nullptr);
-}
-
-int COGLView::SetupPixelFormat()
-{
-    PIXELFORMATDESCRIPTOR pfd;
-    std::memset(&pfd, 0, sizeof(pfd));
-    pfd.nSize = sizeof(pfd);
-    pfd.nVersion = 1;
-    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    pfd.iPixelType = PFD_TYPE_RGBA;
-    pfd.cColorBits = 32;
-    pfd.cRedBits = 8;
-    pfd.cRedShift = 16;
-    pfd.cGreenBits = 8;
-    pfd.cGreenShift = 8;
-    pfd.cBlueBits = 8;
-    pfd.cBlueShift = 0;
-    pfd.cAccumBits = 64;
-    pfd.cAccumRedBits = 16;
-    pfd.cAccumGreenBits = 16;
-    pfd.cAccumBlueBits = 16;
-    pfd.cDepthBits = 32;
-    pfd.cStencilBits = 8;
-    pfd.iLayerType = PFD_MAIN_PLANE;
-    int format = ::ChoosePixelFormat(m_hDC, &pfd);
-    if (format == 0)
-    {
-        if (::DescribePixelFormat(m_hDC, 1, sizeof(pfd), &pfd) == 0)
-            return 0;
-        format = 1;
-    }
-    return ::SetPixelFormat(m_hDC, format, &pfd);
 }
 
 int COGLView::CreateGLContext()
 {
-    m_hRC = wglCreateContext(m_hDC);
+    m_hRC = m_Surface.GetDC() ? wglCreateContext(m_Surface.GetDC()) : nullptr;
     if (!m_hRC)
     {
         AfxMessageBox(IDS_VIEWS_GL_CONTEXT, MB_OK | MB_ICONSTOP);
         return 0;
     }
-    if (!wglMakeCurrent(m_hDC, m_hRC))
+    if (!wglMakeCurrent(m_Surface.GetDC(), m_hRC))
     {
         AfxMessageBox(IDS_VIEWS_GL_CURRENT, MB_OK | MB_ICONSTOP);
         return 0;
@@ -289,9 +193,9 @@ int COGLView::CreateGLContext()
 
 int COGLView::MakeCurrent()
 {
-    if (!m_hRC || !m_hDC || wglGetCurrentContext() != nullptr)
+    if (!m_hRC || !m_Surface.GetDC() || wglGetCurrentContext() != nullptr)
         return 0;
-    return wglMakeCurrent(m_hDC, m_hRC) ? 1 : 0;
+    return wglMakeCurrent(m_Surface.GetDC(), m_hRC) ? 1 : 0;
 }
 
 void COGLView::ReleaseCurrent(int made)
@@ -368,7 +272,7 @@ void COGLView::RenderFrame(int swap)
     glFlush();
     glFinish();
     if (swap)
-        ::SwapBuffers(m_hDC);
+        ::SwapBuffers(m_Surface.GetDC());
 }
 
 void COGLView::OnDraw(CDC* pDC)
@@ -388,55 +292,9 @@ void COGLView::OnDraw(CDC* pDC)
         return;
     RenderFrame(0);
     // The frame drawn in the surface goes onto the view through GDI.
-    std::vector<unsigned char> rows;
-    int w = 0, h = 0;
-    const int read = ReadBackBuffer(rows, w, h);
-    if (read && pDC)
-    {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        ::SetDIBitsToDevice(pDC->GetSafeHdc(), 0, 0, static_cast<DWORD>(w), static_cast<DWORD>(h), 0, 0, 0,
-                            static_cast<UINT>(h), rows.data(), &info, DIB_RGB_COLORS);
-    }
+    if (pDC)
+        CGeometryGLSurface::Present(pDC->GetSafeHdc());
     ReleaseCurrent(made);
-}
-
-int COGLView::ReadBackBuffer(std::vector<unsigned char>& rows, int& width, int& height)
-{
-    GLint viewport[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    width = viewport[2], height = viewport[3];
-    if (width <= 0 || height <= 0)
-        return 0;
-    const size_t stride = static_cast<size_t>(width) * 4, size = stride * static_cast<size_t>(height);
-    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(size));
-    if (!pixels)
-        return 0;
-    try
-    {
-        rows.assign(size, 0);
-    }
-    catch (const std::bad_alloc&)
-    {
-        std::free(pixels);
-        return 0;
-    }
-    std::memset(pixels, 0, size);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels);
-    // OpenGL's bottom row becomes the first.
-    for (int y = 0; y < height; ++y)
-        std::memcpy(rows.data() + stride * static_cast<size_t>(height - 1 - y), pixels + stride * static_cast<size_t>(y),
-                    stride);
-    std::free(pixels);
-    return 1;
 }
 
 void COGLView::RenderOffScreen()
@@ -571,8 +429,7 @@ void COGLView::SetupModelProjection()
 void COGLView::OnSize(UINT nType, int cx, int cy)
 {
     CBlankView::OnSize(nType, cx, cy);
-    if (m_hSurface && (cx > m_nSurfaceWidth || cy > m_nSurfaceHeight))
-        GrowSurface(std::max(cx, m_nSurfaceWidth), std::max(cy, m_nSurfaceHeight));
+    m_Surface.Grow(cx, cy);
     const double scale = m_dScale, ox = m_dOffsetX, oy = m_dOffsetY;
     FitToExtents();
     m_dScale = scale, m_dOffsetX = ox, m_dOffsetY = oy;
@@ -1140,13 +997,14 @@ void COGLView::CreateBitmapFont(CString face, int height)
             HFONT font = ::CreateFontA(height, height / 2, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                                        face == "symbol" ? SYMBOL_CHARSET : DEFAULT_CHARSET, OUT_TT_PRECIS,
                                        CLIP_DEFAULT_PRECIS, DRAFT_QUALITY, DEFAULT_PITCH, face);
-            HGDIOBJ previous = ::SelectObject(m_hDC, font);
-            if (!wglUseFontBitmapsA(m_hDC, 0, 256, base) && !wglUseFontBitmapsA(m_hDC, 0, 256, base))
+            HDC dc = m_Surface.GetDC();
+            HGDIOBJ previous = ::SelectObject(dc, font);
+            if (!wglUseFontBitmapsA(dc, 0, 256, base) && !wglUseFontBitmapsA(dc, 0, 256, base))
             {
                 glDeleteLists(base, 256);
                 m_nFontBase = 0;
             }
-            ::SelectObject(m_hDC, previous);
+            ::SelectObject(dc, previous);
             ::DeleteObject(font);
         }
     }
@@ -1307,8 +1165,9 @@ HBITMAP COGLView::CaptureBitmap()
     m_crMargin = margin;
     std::vector<unsigned char> rows;
     int w = 0, h = 0;
-    HBITMAP bitmap = ReadBackBuffer(rows, w, h) ? ::CreateBitmap(w, h, 1, 32, rows.data()) : nullptr;
-    ::SwapBuffers(m_hDC);
+    HBITMAP bitmap =
+        CGeometryGLSurface::ReadBackBuffer(rows, w, h) ? ::CreateBitmap(w, h, 1, 32, rows.data()) : nullptr;
+    ::SwapBuffers(m_Surface.GetDC());
     ReleaseCurrent(made);
     return bitmap;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlankView.h"
+#include "GeometryGLSurface.h"
 #include "OGLViewState.h"
 #include "ScreenSnapshot.h"
 
@@ -9,7 +10,8 @@
 
 #include <vector>
 
-// Base of the OpenGL views: one rendering context on the window's DC, a 2-D
+// Base of the OpenGL views: one rendering context on a surface that is never shown (each frame
+// is copied onto the window through GDI), a 2-D
 // orthographic projection of a model rectangle, zoom and pan through a table of
 // scales, mouse and key navigation, axes with labels, a dotted grid, a bitmap
 // font, and the figure capture and printing of the view.
@@ -101,9 +103,7 @@ public:
     void SetMouseMode(int mode);
     int HasContext() const { return m_hRC != nullptr; }
 
-    HWND m_hSurface;
-    int m_nSurfaceWidth, m_nSurfaceHeight;
-    HDC m_hDC;
+    CGeometryGLSurface m_Surface;
     HGLRC m_hRC;
     int m_nMouseMode;
     int m_nPrevMouseMode;
@@ -133,17 +133,12 @@ protected:
     // The kit's context menu of the given id at the screen point; its commands go to the frame.
     void ShowContextMenu(UINT nMenuID, CPoint point);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    static HWND CreateSurface(int width, int height);
-    void GrowSurface(int width, int height);
-    int SetupPixelFormat();
     int CreateGLContext();
     void InitGL();
     void SetProjection(int width, int height);
     void DrawAxes();
     void DrawGrid();
     void RenderFrame(int swap);
-    // The back buffer's pixels, top row first, BGRA; 0 without a viewport or memory.
-    int ReadBackBuffer(std::vector<unsigned char>& rows, int& width, int& height);
     int ClientSize(int& width, int& height) const;
     void ShowModeCursor();
     void SetupModelProjection();

@@ -171,8 +171,8 @@ void COrvantaGeometryEditorView::OnDraw(CDC* pDC)
 
 void COrvantaGeometryEditorView::SnapshotWindow()
 {
-    // The window is painted first; its copy comes from the editor's own rendering, since a
-    // GDI read of an OpenGL window is not reliable.
+    // The window is painted first; its copy comes from the editor's own rendering, which does
+    // not depend on what covers the window.
     Invalidate(FALSE);
     UpdateWindow();
     m_Snapshot.Free();

@@ -7,11 +7,11 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 CGeometryOpenGLRenderer::CGeometryOpenGLRenderer(HWND window, CGeometryEditorView* view)
-    : CGeometryRenderer(view), m_hWnd(window), m_bMadeCurrent(0), m_hDC(nullptr), m_hRC(nullptr),
+    : CGeometryRenderer(view), m_hWnd(window), m_bMadeCurrent(0), m_hRC(nullptr),
       m_bCapturePending(0)
 {
 }
@@ -22,7 +22,7 @@ int CGeometryOpenGLRenderer::MakeCurrent()
 {
     if (m_hRC == nullptr || wglGetCurrentContext() == m_hRC)
         return 0;
-    return wglMakeCurrent(m_hDC, m_hRC) ? 1 : 0;
+    return wglMakeCurrent(m_surface.GetDC(), m_hRC) ? 1 : 0;
 }
 
 void CGeometryOpenGLRenderer::Release(int madeCurrent)
@@ -33,40 +33,18 @@ void CGeometryOpenGLRenderer::Release(int madeCurrent)
 
 void CGeometryOpenGLRenderer::Create()
 {
-    m_hDC = GetDC(m_hWnd);
-    PIXELFORMATDESCRIPTOR pfd;
-    std::memset(&pfd, 0, sizeof(pfd));
-    pfd.nSize = 40;
-    pfd.nVersion = 1;
-    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    pfd.iPixelType = PFD_TYPE_RGBA;
-    pfd.cColorBits = 32;
-    pfd.cRedBits = 8;
-    pfd.cRedShift = 16;
-    pfd.cGreenBits = 8;
-    pfd.cGreenShift = 8;
-    pfd.cBlueBits = 8;
-    pfd.cBlueShift = 0;
-    pfd.cAccumBits = 64;
-    pfd.cAccumRedBits = 16;
-    pfd.cAccumGreenBits = 16;
-    pfd.cAccumBlueBits = 16;
-    pfd.cDepthBits = 32;
-    pfd.cStencilBits = 8;
-    pfd.iLayerType = PFD_MAIN_PLANE;
-    int format = ChoosePixelFormat(m_hDC, &pfd);
-    if (format == 0)
-        format = DescribePixelFormat(m_hDC, 1, sizeof(pfd), &pfd) != 0 ? 1 : 0;
-    if (format != 0)
-        SetPixelFormat(m_hDC, format, &pfd);
-
-    m_hRC = wglCreateContext(m_hDC);
-    if (m_hRC == nullptr || !wglMakeCurrent(m_hDC, m_hRC))
+    RECT client = {0, 0, 0, 0};
+    if (m_hWnd != nullptr)
+        GetClientRect(m_hWnd, &client);
+    m_surface.Create(client.right - client.left, client.bottom - client.top);
+    HDC dc = m_surface.GetDC();
+    m_hRC = dc != nullptr ? wglCreateContext(dc) : nullptr;
+    if (m_hRC == nullptr || !wglMakeCurrent(dc, m_hRC))
         MessageBoxA(m_hWnd, "Error initialize Open GL", nullptr, MB_OK);
-    m_font.Create(m_hDC, "Courier New", 8);
+    m_font.Create(dc, "Courier New", 8);
     wglMakeCurrent(nullptr, nullptr);
 
-    if (m_hRC != nullptr && wglMakeCurrent(m_hDC, m_hRC))
+    if (m_hRC != nullptr && wglMakeCurrent(dc, m_hRC))
     {
         glClearDepth(1.0);
         glEnable(GL_ALPHA_TEST);
@@ -87,11 +65,7 @@ int CGeometryOpenGLRenderer::Destroy()
     if (m_hRC != nullptr)
         wglDeleteContext(m_hRC);
     m_hRC = nullptr;
-    int result = 0;
-    if (m_hDC != nullptr)
-        result = ReleaseDC(m_hWnd, m_hDC);
-    m_hDC = nullptr;
-    return result;
+    return m_surface.Destroy();
 }
 
 void CGeometryOpenGLRenderer::SetupProjection()
@@ -111,8 +85,9 @@ void CGeometryOpenGLRenderer::SetupProjection()
     Release(made);
 }
 
-void CGeometryOpenGLRenderer::Resize(UINT, int, int)
+void CGeometryOpenGLRenderer::Resize(UINT, int width, int height)
 {
+    m_surface.Grow(width, height);
     SetupProjection();
     Invalidate();
 }
@@ -145,9 +120,15 @@ void CGeometryOpenGLRenderer::EndDraw()
     glPopMatrix();
     glFlush();
     glFinish();
-    // A frame kept for capture is presented by CaptureImage after it was read.
+    // A frame kept for capture is shown by CaptureImage after it was read.
     if (!m_bCapturePending)
-        SwapBuffers(m_hDC);
+    {
+        std::vector<unsigned char> rows;
+        int w = 0, h = 0;
+        if (CGeometryGLSurface::ReadBackBuffer(rows, w, h))
+            ShowFrame(rows, w, h);
+        SwapBuffers(m_surface.GetDC());
+    }
     Release(m_bMadeCurrent);
     m_bMadeCurrent = 0;
 }
@@ -338,30 +319,27 @@ void CGeometryOpenGLRenderer::DrawText(const char* text, double x, double y, int
     m_font.DrawString(text, x, y, 0.0);
 }
 
+void CGeometryOpenGLRenderer::ShowFrame(const std::vector<unsigned char>& rows, int width, int height)
+{
+    if (m_hWnd == nullptr)
+        return;
+    HDC dc = GetDC(m_hWnd);
+    CGeometryGLSurface::CopyToDC(dc, rows, width, height);
+    ReleaseDC(m_hWnd, dc);
+}
+
 HBITMAP CGeometryOpenGLRenderer::CaptureImage()
 {
     const int made = MakeCurrent();
-    GLint viewport[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const int w = viewport[2], h = viewport[3];
+    std::vector<unsigned char> rows;
+    int w = 0, h = 0;
     HBITMAP bitmap = nullptr;
-    const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-    unsigned char* pixels = w > 0 && h > 0 ? static_cast<unsigned char*>(std::malloc(size)) : nullptr;
-    unsigned char* rows = w > 0 && h > 0 ? static_cast<unsigned char*>(std::malloc(size)) : nullptr;
-    if (pixels != nullptr && rows != nullptr)
+    if (CGeometryGLSurface::ReadBackBuffer(rows, w, h))
     {
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, w, h, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels);
-        const size_t stride = static_cast<size_t>(w) * 4;
-        for (int y = 0; y < h; ++y)
-            std::memcpy(rows + stride * (h - 1 - y), pixels + stride * y, stride);
-        bitmap = CreateBitmap(w, h, 1, 32, rows);
+        bitmap = CreateBitmap(w, h, 1, 32, rows.data());
+        ShowFrame(rows, w, h);
     }
-    std::free(pixels);
-    std::free(rows);
-    SwapBuffers(m_hDC);
+    SwapBuffers(m_surface.GetDC());
     m_bCapturePending = 0;
     Release(made);
     return bitmap;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "GeometryGLFont.h"
+#include "GeometryGLSurface.h"
 #include "GeometryRenderer.h"
 
 #include <windows.h>
 
-// The renderer on OpenGL 1.1 through WGL, drawing into a window's client area.
+// The renderer on OpenGL 1.1 through WGL. It draws into the back buffer of a surface that is
+// never shown and puts each finished frame onto the window's client area through GDI.
 class PELLWICK_API CGeometryOpenGLRenderer : public CGeometryRenderer
 {
 public:
@@ -37,12 +39,13 @@ public:
     void FillFrame(const CGeometryRect* outer, const CGeometryRect* inner) override;
     HBITMAP CaptureImage() override;
 
-    // The next EndDraw leaves the frame in the back buffer; CaptureImage then reads it and presents it.
+    // The next EndDraw leaves the frame in the back buffer; CaptureImage then reads it and shows it.
     void PrepareCapture() { m_bCapturePending = 1; }
     HWND GetWindowHandle() const { return m_hWnd; }
     // The window, when it exists only after the renderer was made.
     void SetWindowHandle(HWND window) { m_hWnd = window; }
     HGLRC GetContext() const { return m_hRC; }
+    const CGeometryGLSurface& GetSurface() const { return m_surface; }
 
 protected:
     void Invalidate() override;
@@ -54,10 +57,12 @@ private:
     void SetupProjection();
     // A strip from a start point rotated about a centre in 100 steps.
     void DrawStrip(double x, double y, double cx, double cy, double step);
+    // Top-first BGRA rows onto the window's client area.
+    void ShowFrame(const std::vector<unsigned char>& rows, int width, int height);
 
     HWND m_hWnd;
     int m_bMadeCurrent;
-    HDC m_hDC;
+    CGeometryGLSurface m_surface;
     HGLRC m_hRC;
     CGeometryGLFont m_font;
     int m_bCapturePending;

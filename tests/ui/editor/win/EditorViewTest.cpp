@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -591,4 +592,185 @@ TEST_F(EditorViewTest, CursorsOfTheNavigationStatesAndDrawModesComeFromTheLibrar
     }
     keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
     SetKeyboardState(keys);
+}
+
+namespace
+{
+// Pixels as COLORREF values, top row first: what the screen shows over a window's client area,
+// or a bitmap's contents.
+struct ScreenPixels
+{
+    explicit ScreenPixels(HWND window)
+    {
+        RECT client = {0, 0, 0, 0};
+        ::GetClientRect(window, &client);
+        POINT origin = {0, 0};
+        ::ClientToScreen(window, &origin);
+        HDC screen = ::GetDC(nullptr);
+        HDC memory = ::CreateCompatibleDC(screen);
+        HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+        HGDIOBJ old = ::SelectObject(memory, bitmap);
+        ::BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+        ::SelectObject(memory, old);
+        ::DeleteDC(memory);
+        ::ReleaseDC(nullptr, screen);
+        Read(bitmap);
+        ::DeleteObject(bitmap);
+    }
+    explicit ScreenPixels(HBITMAP bitmap)
+    {
+        Read(bitmap);
+        ::DeleteObject(bitmap);
+    }
+    COLORREF At(int x, int y) const { return colours[static_cast<size_t>(y) * width + x]; }
+    int Count(COLORREF colour, int x0, int y0, int x1, int y1) const
+    {
+        int n = 0;
+        for (int y = std::max(y0, 0); y <= y1 && y < height; ++y)
+            for (int x = std::max(x0, 0); x <= x1 && x < width; ++x)
+                n += At(x, y) == colour;
+        return n;
+    }
+    int CountAll(COLORREF colour) const { return Count(colour, 0, 0, width - 1, height - 1); }
+
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> colours;
+
+private:
+    void Read(HBITMAP bitmap)
+    {
+        BITMAP info = {};
+        if (bitmap == nullptr || ::GetObjectA(bitmap, sizeof(info), &info) == 0)
+            return;
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        bmi.bmiHeader.biWidth = info.bmWidth;
+        bmi.bmiHeader.biHeight = -info.bmHeight;
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 32;
+        bmi.bmiHeader.biCompression = BI_RGB;
+        std::vector<unsigned char> bytes(static_cast<size_t>(info.bmWidth) * info.bmHeight * 4);
+        HDC dc = ::GetDC(nullptr);
+        const int rows = ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(info.bmHeight), bytes.data(), &bmi,
+                                     DIB_RGB_COLORS);
+        ::ReleaseDC(nullptr, dc);
+        if (rows != info.bmHeight)
+            return;
+        width = info.bmWidth;
+        height = info.bmHeight;
+        colours.resize(static_cast<size_t>(width) * height);
+        for (size_t i = 0; i < colours.size(); ++i)
+            colours[i] = RGB(bytes[4 * i + 2], bytes[4 * i + 1], bytes[4 * i]);
+    }
+};
+
+// Lets the window system bring what was drawn onto the screen without dispatching anything:
+// a look into the queue that finds no message.
+void ShowDrawn()
+{
+    MSG msg;
+    ::PeekMessageA(&msg, nullptr, WM_APP + 0x3F00, WM_APP + 0x3F00, PM_NOREMOVE);
+}
+
+const COLORREF kScreenWhite = RGB(255, 255, 255);
+const COLORREF kScreenGrey = RGB(128, 128, 128);
+const COLORREF kScreenRed = RGB(255, 0, 0);
+const COLORREF kScreenBlack = RGB(0, 0, 0);
+} // namespace
+
+// The frames reach the screen: read back from the screen over the view, not from the renderer.
+TEST_F(EditorViewTest, TheScreenShowsTheDrawingOnTheEditorsBackground)
+{
+    frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    DrawLine(CPoint(100, 200), CPoint(300, 200));
+    const COLORREF band = view->GetEditor()->GetAxes()->GetAxesColor();
+    for (int axes : {0, 1})
+    {
+        SCOPED_TRACE(axes ? "axes shown" : "axes hidden");
+        view->ShowAxes(axes);
+        view->Invalidate(FALSE);
+        view->UpdateWindow();
+        Pump();
+        const ScreenPixels shown(Hwnd());
+        RECT client;
+        GetClientRect(Hwnd(), &client);
+        ASSERT_EQ(shown.width, client.right);
+        ASSERT_EQ(shown.height, client.bottom);
+        ASSERT_GT(shown.width, 300);
+        // The grey line across the middle, the white background above and below it.
+        EXPECT_GT(shown.Count(kScreenGrey, 150, 196, 250, 204), 50);
+        EXPECT_EQ(shown.At(200, 120), kScreenWhite);
+        EXPECT_EQ(shown.At(200, 280), kScreenWhite);
+        // Black appears only in the axes' labels.
+        const int total = shown.width * shown.height;
+        EXPECT_LT(shown.CountAll(kScreenBlack), axes ? total / 20 : 1);
+        EXPECT_GT(shown.CountAll(kScreenWhite), total / 2);
+        if (axes)
+        {
+            EXPECT_EQ(shown.At(1, shown.height / 2), band);
+        }
+        // The screen shows exactly the picture the editor captures of itself.
+        const ScreenPixels captured(view->CaptureImage());
+        ASSERT_EQ(captured.width, shown.width);
+        ASSERT_EQ(captured.height, shown.height);
+        int differing = 0;
+        for (size_t i = 0; i < shown.colours.size(); ++i)
+            differing += shown.colours[i] != captured.colours[i];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// The rubber band's XOR rectangle shows over the copied picture; the repaint after the
+// selection takes it away and shows the selected line in red.
+TEST_F(EditorViewTest, TheSelectionRectangleShowsOverThePictureUntilTheRepaint)
+{
+    frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    DrawLine(CPoint(100, 200), CPoint(300, 200));
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    Pump();
+    const ScreenPixels before(Hwnd());
+    ASSERT_EQ(before.Count(kScreenBlack, 0, 0, before.width - 1, 260), 0);
+    // Right to left from (320, 240) to (150, 170): a crossing rectangle over the line's right part.
+    PostMessageA(Hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(150, 170));
+    PostMessageA(Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(150, 170));
+    SendMessageA(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(320, 240));
+    EXPECT_EQ(view->GetSelObjectsCount(), 1);
+    ShowDrawn();
+    const ScreenPixels dragged(Hwnd());
+    // The dotted edges invert every other stretch of the white background; away from them nothing changed.
+    for (int y : {170, 239})
+    {
+        SCOPED_TRACE(y);
+        EXPECT_GT(dragged.Count(kScreenBlack, 151, y, 318, y), 20);
+        EXPECT_GT(dragged.Count(kScreenWhite, 151, y, 318, y), 20);
+    }
+    EXPECT_GT(dragged.Count(kScreenBlack, 150, 175, 150, 195), 3);
+    EXPECT_EQ(dragged.Count(kScreenBlack, 0, 0, 140, 260), 0);
+    EXPECT_GT(dragged.Count(kScreenGrey, 160, 196, 310, 204), 50);
+    // The repaint erases the rectangle and shows the selection.
+    Pump();
+    const ScreenPixels after(Hwnd());
+    EXPECT_EQ(after.Count(kScreenBlack, 0, 0, after.width - 1, 260), 0);
+    EXPECT_GT(after.Count(kScreenRed, 150, 196, 250, 204), 50);
+    EXPECT_EQ(after.Count(kScreenGrey, 100, 196, 300, 204), 0);
+}
+
+// A view wider than the screen: the drawing surface grows with it, so the frame's right part exists too.
+TEST_F(EditorViewTest, AViewWiderThanTheScreenDrawsItsWholeWidth)
+{
+    const int wide = GetSystemMetrics(SM_CXSCREEN) + 200;
+    frame->SetWindowPos(nullptr, 0, 0, wide + 40, 440, SWP_NOZORDER | SWP_NOMOVE);
+    frame->RecalcLayout();
+    Pump();
+    RECT client;
+    GetClientRect(Hwnd(), &client);
+    ASSERT_GT(client.right, GetSystemMetrics(SM_CXSCREEN));
+    DrawLine(CPoint(client.right - 150, 200), CPoint(client.right - 20, 200));
+    const ScreenPixels captured(view->CaptureImage());
+    ASSERT_EQ(captured.width, client.right);
+    EXPECT_GT(captured.Count(kScreenGrey, client.right - 120, 196, client.right - 40, 204), 40);
+    EXPECT_EQ(captured.At(client.right - 80, 100), kScreenWhite);
+    EXPECT_EQ(captured.At(client.right - 10, client.bottom - 10), kScreenWhite);
 }
