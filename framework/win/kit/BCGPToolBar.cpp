@@ -197,8 +197,14 @@ void CBCGPToolBar::SetBarStyle(DWORD dwStyle)
         if (!CToolBar::GetButton(i, &native))
             continue;
         const BYTE state = static_cast<BYTE>(vertical ? (native.fsState | TBSTATE_WRAP) : (native.fsState & ~TBSTATE_WRAP));
-        if (state != native.fsState)
-            SendMessage(TB_SETSTATE, native.idCommand, MAKELONG(state, 0));
+        if (state == native.fsState)
+            continue;
+        // By index: the separators all carry command 0.
+        TBBUTTONINFOA info = {};
+        info.cbSize = sizeof info;
+        info.dwMask = TBIF_BYINDEX | TBIF_STATE;
+        info.fsState = state;
+        SendMessage(TB_SETBUTTONINFOA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
     }
     // The control lays its buttons out again when their size is set.
     SetSizes(m_sizeButton, m_sizeImage);

@@ -162,8 +162,9 @@ TEST_F(EditTools, TheLongerModelToolbarFitsASmallFrameInOneColumn)
     EXPECT_LE(bar.bottom, status.top);
     CRect client;
     frame->m_wndToolBar3.GetClientRect(&client);
-    // Every button below the one before it, the last inside the bar.
-    RECT previous = {};
+    // Every button below the one before it in one column, the last inside the bar.
+    RECT previous = {}, first = {};
+    ::SendMessageA(Bar(), TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
     int buttons = 0;
     for (int i = 0; i < static_cast<int>(kModelButtons.size()); ++i)
     {
@@ -173,6 +174,7 @@ TEST_F(EditTools, TheLongerModelToolbarFitsASmallFrameInOneColumn)
         ::SendMessageA(Bar(), TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&rect));
         if (buttons++)
             EXPECT_GE(rect.top, previous.bottom) << i;
+        EXPECT_EQ(rect.left, first.left) << i;
         EXPECT_LE(rect.bottom, client.bottom) << i;
         EXPECT_LE(rect.right, client.right) << i;
         previous = rect;
