@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,9 +26,12 @@ namespace {
 const std::vector<UINT> kModelButtons = {
     ID_MESH_BUILD, ID_MESH_REFINE, 0, ID_CHECK_INPUT, ID_SOLVE, ID_PLOTS, ID_CAPACITANCE, ID_REPORT, 0,
     ID_GEOMETRY_LINE, ID_GEOMETRY_ARC, ID_GEOMETRY_CIRCLE, ID_GEOMETRY_RECT, 0,
-    ID_GEOMETRY_MOVE, ID_GEOMETRY_COPY, ID_GEOMETRY_ROTATE, ID_GEOMETRY_MIRROR, ID_GEOMETRY_ROUND, ID_GEOMETRY_DELETE, 0,
+    ID_GEOMETRY_MOVE, ID_GEOMETRY_COPY, ID_GEOMETRY_ROTATE, ID_GEOMETRY_MIRROR,
+    ID_GEOMETRY_ROUND, ID_GEOMETRY_DELETE, 0,
     ID_GEOMETRY_SNAP_GRID, ID_GEOMETRY_SNAP_POINT, ID_GEOMETRY_ORTHO, 0,
     ID_VIEWS_FIT};
+// Where the editor's buttons begin.
+const size_t kFirstEditorButton = 9;
 
 const UINT kShapes[] = {ID_GEOMETRY_LINE, ID_GEOMETRY_ARC, ID_GEOMETRY_CIRCLE, ID_GEOMETRY_RECT};
 const UINT kTools[] = {ID_GEOMETRY_MOVE, ID_GEOMETRY_COPY, ID_GEOMETRY_ROTATE, ID_GEOMETRY_MIRROR, ID_GEOMETRY_DELETE};
@@ -36,7 +40,7 @@ const UINT kSnaps[] = {ID_GEOMETRY_SNAP_GRID, ID_GEOMETRY_SNAP_POINT, ID_GEOMETR
 std::vector<UINT> EditorButtons()
 {
     std::vector<UINT> ids;
-    for (size_t i = 9; i < kModelButtons.size(); ++i)
+    for (size_t i = kFirstEditorButton; i < kModelButtons.size(); ++i)
         if (kModelButtons[i])
             ids.push_back(kModelButtons[i]);
     return ids;
@@ -150,6 +154,44 @@ TEST_F(EditTools, TheModelToolbarCarriesTheEditorsButtonsInGroupsWithTipsInBothL
         EXPECT_EQ(std::string(info.lpszText), full.substr(full.find('\n') + 1));
         EXPECT_EQ(std::string(frame->m_wndStatusBar.GetPaneText(0)), full.substr(0, full.find('\n')));
     }
+}
+
+TEST_F(EditTools, EachEditorButtonShowsAPictureOfItsOwn)
+{
+    HIMAGELIST images = reinterpret_cast<HIMAGELIST>(::SendMessageA(Bar(), TB_GETIMAGELIST, 0, 0));
+    ASSERT_NE(images, nullptr);
+    // One picture a button of the bar.
+    const auto buttons = std::count_if(kModelButtons.begin(), kModelButtons.end(), [](UINT id) { return id != 0; });
+    ASSERT_EQ(ImageList_GetImageCount(images), buttons);
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hDC = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 16, 15);
+    ::ReleaseDC(nullptr, hScreen);
+    HGDIOBJ old = ::SelectObject(hDC, hBitmap);
+    std::vector<std::vector<COLORREF>> pictures;
+    for (UINT id : EditorButtons())
+    {
+        TBBUTTON button = {};
+        ::SendMessageA(Bar(), TB_GETBUTTON, ::SendMessageA(Bar(), TB_COMMANDTOINDEX, id, 0),
+                       reinterpret_cast<LPARAM>(&button));
+        ::PatBlt(hDC, 0, 0, 16, 15, WHITENESS);
+        ASSERT_TRUE(ImageList_Draw(images, button.iBitmap, hDC, 0, 0, ILD_NORMAL)) << id;
+        std::vector<COLORREF> pixels;
+        int drawn = 0;
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 16; ++x)
+            {
+                pixels.push_back(::GetPixel(hDC, x, y));
+                drawn += pixels.back() != RGB(255, 255, 255);
+            }
+        EXPECT_GT(drawn, 10) << id;
+        for (size_t k = 0; k < pictures.size(); ++k)
+            EXPECT_NE(pixels, pictures[k]) << id << " draws as button " << EditorButtons()[k];
+        pictures.push_back(pixels);
+    }
+    ::SelectObject(hDC, old);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
 }
 
 TEST_F(EditTools, TheLongerModelToolbarFitsASmallFrameInOneColumn)
