@@ -82,6 +82,20 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGPFrameWnd)
     // -- capacitance analysis
     // -- report output
     // -- undo drop-downs and automation
+    // -- editor toolbar buttons
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_LINE, OnUpdateEditorCommandOff)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_ARC, OnUpdateEditorCommandOff)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_CIRCLE, OnUpdateEditorCommandOff)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_RECT, OnUpdateEditorCommandOff)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_MOVE, OnUpdateEditorCommandOff)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_COPY, OnUpdateEditorCommandOff)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_ROTATE, OnUpdateEditorCommandOff)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_MIRROR, OnUpdateEditorCommandOff)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_ROUND, OnUpdateEditorCommandOff)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_DELETE, OnUpdateEditorCommandOff)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_SNAP_GRID, OnUpdateEditorCommandOff)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_SNAP_POINT, OnUpdateEditorCommandOff)
+    ON_UPDATE_COMMAND_UI(ID_GEOMETRY_ORTHO, OnUpdateEditorCommandOff)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()

@@ -158,5 +158,8 @@ protected:
     void CreateSplashWindow();
     // -- report output
     // -- undo drop-downs and automation
+    // -- editor toolbar buttons
+    // The editor's buttons while another view is current: disabled and not checked.
+    void OnUpdateEditorCommandOff(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 };

@@ -412,6 +412,10 @@ class Session:
     def status_texts(self, hwnd):
         return self.request("status", hwnd)["parts"]
 
+    def toolbar_buttons(self, hwnd):
+        """A toolbar's buttons in order: command, separator, state and rect in the bar's client area."""
+        return self.request("toolbar", hwnd)["buttons"]
+
     def clipboard_text(self, codepage=None):
         """The plain-text clipboard as the program put it there (ANSI bytes decoded)."""
         answer = self.request("clipboard")

@@ -383,6 +383,32 @@ std::string Tabs(HWND tabs)
     return Ok(Object().Add("tabs", Array(texts)).Add("current", Number(Send(tabs, TCM_GETCURSEL, 0, 0))));
 }
 
+std::string Toolbar(HWND bar)
+{
+    RemoteBuffer remote(sizeof(TBBUTTON) + sizeof(RECT));
+    if (!remote.Valid())
+        return Error("no memory in the program");
+    const LRESULT count = Send(bar, TB_BUTTONCOUNT, 0, 0);
+    std::vector<std::string> buttons;
+    for (LRESULT i = 0; i < count; ++i) {
+        TBBUTTON button = {};
+        RECT rect = {};
+        remote.Write(0, &button, sizeof button);
+        Send(bar, TB_GETBUTTON, static_cast<WPARAM>(i), remote.Param());
+        remote.Read(0, &button, sizeof button);
+        remote.Write(sizeof(TBBUTTON), &rect, sizeof rect);
+        Send(bar, TB_GETITEMRECT, static_cast<WPARAM>(i), remote.Param(sizeof(TBBUTTON)));
+        remote.Read(sizeof(TBBUTTON), &rect, sizeof rect);
+        buttons.push_back(Object()
+                              .Add("command", Number(button.idCommand))
+                              .Add("separator", (button.fsStyle & TBSTYLE_SEP) ? "true" : "false")
+                              .Add("state", Number(button.fsState))
+                              .Add("rect", RectJson(rect))
+                              .Text());
+    }
+    return Ok(Object().Add("buttons", Array(buttons)));
+}
+
 // ---- clipboard ------------------------------------------------------------------
 
 std::string Clipboard()
@@ -578,6 +604,8 @@ std::string Serve(const std::vector<std::string>& a)
         return StatusBar(HandleArg(a[1]));
     if (command == "tabs" && need(1))
         return Tabs(HandleArg(a[1]));
+    if (command == "toolbar" && need(1))
+        return Toolbar(HandleArg(a[1]));
     if (command == "clipboard")
         return Clipboard();
     if (command == "clearclipboard") {
