@@ -190,6 +190,8 @@ void CBCGPToolBar::SetBarStyle(DWORD dwStyle)
         return;
     // Docked on the left or right the buttons make one column.
     const BOOL vertical = (dwStyle & CBRS_ORIENT_VERT) && !(dwStyle & CBRS_ORIENT_HORZ);
+    // A vertical control draws its separators as horizontal lines.
+    ModifyStyle(vertical ? 0 : CCS_VERT, vertical ? CCS_VERT : 0);
     const int count = static_cast<int>(SendMessage(TB_BUTTONCOUNT));
     for (int i = 0; i < count; ++i)
     {

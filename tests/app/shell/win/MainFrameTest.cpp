@@ -22,6 +22,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -297,7 +298,52 @@ TEST_F(Program, LeftToolbarsMakeOneColumnSeparatorsIncluded)
             previous = rect;
         }
         EXPECT_GT(separators, 0);
+        EXPECT_TRUE(bar->GetStyle() & CCS_VERT);
     }
+    EXPECT_FALSE(frame->m_wndToolBar.GetStyle() & CCS_VERT);
+
+    // A side toolbar's separator is a horizontal line across the column.
+    CBCGPToolBar& bar = frame->m_wndToolBar2;
+    CRect client;
+    bar.GetClientRect(&client);
+    int separator = -1;
+    for (int i = 0; separator < 0 && i < static_cast<int>(bar.SendMessage(TB_BUTTONCOUNT)); ++i)
+    {
+        TBBUTTON button = {};
+        bar.SendMessage(TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+        if (button.fsStyle & TBSTYLE_SEP)
+            separator = i;
+    }
+    ASSERT_GE(separator, 0);
+    CRect rect;
+    bar.SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(separator), reinterpret_cast<LPARAM>(&rect));
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hDC = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, client.Width(), client.Height());
+    ::ReleaseDC(nullptr, hScreen);
+    HGDIOBJ old = ::SelectObject(hDC, hBitmap);
+    bar.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hDC), PRF_CLIENT | PRF_ERASEBKGND);
+    const COLORREF face = ::GetPixel(hDC, rect.left, rect.top);
+    int widest = 0, tallest = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+    {
+        int run = 0;
+        for (int x = rect.left; x < rect.right; ++x)
+            run += ::GetPixel(hDC, x, y) != face ? 1 : 0;
+        widest = std::max(widest, run);
+    }
+    for (int x = rect.left; x < rect.right; ++x)
+    {
+        int run = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            run += ::GetPixel(hDC, x, y) != face ? 1 : 0;
+        tallest = std::max(tallest, run);
+    }
+    ::SelectObject(hDC, old);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
+    EXPECT_GE(widest, rect.Width() / 2);
+    EXPECT_LT(tallest, rect.Height() / 2 + 1);
 }
 
 TEST_F(Program, CaptionTextsLoseTheirLineBreaksAndTheTimerPutsTheHintBack)
