@@ -118,6 +118,9 @@ foreach(dialog_test test_ui_setup test_ui_analysis)
     set_tests_properties(${dialog_test} PROPERTIES LABELS window RESOURCE_LOCK display)
   endif()
 endforeach()
+# The kit's texts drawn under the Russian ANSI code page.
+add_test(NAME test_framework_win_russian COMMAND test_framework_win --gtest_brief=1 --gtest_filter=KitRussian*)
+set_tests_properties(test_framework_win_russian PROPERTIES LABELS window TIMEOUT 600 ENVIRONMENT "LANG=ru_RU.UTF-8")
 # The set-up dialogs' Russian texts, read back under the Russian ANSI code page.
 if(TARGET test_ui_setup)
   add_test(NAME test_ui_setup_russian COMMAND test_ui_setup --gtest_brief=1 --gtest_filter=*Russian*)

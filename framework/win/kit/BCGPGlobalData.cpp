@@ -13,7 +13,11 @@ void CBCGPGlobalData::UpdateFonts()
     NONCLIENTMETRICSA metrics = {};
     metrics.cbSize = sizeof metrics;
     if (::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+    {
+        // Texts are drawn in the process's code page, whatever the menu font names.
+        metrics.lfMenuFont.lfCharSet = DEFAULT_CHARSET;
         m_fontRegular.CreateFontIndirect(&metrics.lfMenuFont);
+    }
     else
         m_fontRegular.Attach(::GetStockObject(DEFAULT_GUI_FONT));
     HDC hDC = ::GetDC(nullptr);

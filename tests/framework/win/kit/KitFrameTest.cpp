@@ -375,3 +375,42 @@ TEST_F(Kit, PaneCaptionCarriesItsIconAndTheInnerEdgeResizesThePane)
     EXPECT_EQ(m_frame->m_wndOutput.GetSizingEdge(), static_cast<UINT>(HTTOP));
     EXPECT_EQ(tree.GetSizingEdge(), static_cast<UINT>(HTRIGHT));
 }
+
+// Captions of bars and panes are the language library's CP1251 bytes; under the
+// Russian code page the kit's font must draw them as Cyrillic, as the same text
+// drawn from Unicode.
+TEST(KitRussian, RegularFontDrawsTheProcessCodePagesText)
+{
+    if (::GetACP() != 1251)
+        GTEST_SKIP() << "runs under a Russian code page";
+    const char bytes[] = "\xcf\xf0\xee\xe5\xea\xf2";  // "Проект" in CP1251
+    const wchar_t wide[] = L"\x041f\x0440\x043e\x0435\x043a\x0442";
+    HFONT font = static_cast<HFONT>(BCGPGetGlobalData().GetRegularFont()->GetSafeHandle());
+    ASSERT_NE(font, nullptr);
+    auto render = [&](bool unicode) {
+        HDC screen = ::GetDC(nullptr);
+        HDC dc = ::CreateCompatibleDC(screen);
+        HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 120, 24);
+        ::ReleaseDC(nullptr, screen);
+        HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
+        HGDIOBJ oldFont = ::SelectObject(dc, font);
+        ::PatBlt(dc, 0, 0, 120, 24, WHITENESS);
+        RECT rect = {0, 0, 120, 24};
+        if (unicode)
+            ::DrawTextW(dc, wide, -1, &rect, DT_SINGLELINE | DT_NOPREFIX);
+        else
+            ::DrawTextA(dc, bytes, -1, &rect, DT_SINGLELINE | DT_NOPREFIX);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 120; ++x)
+                pixels.push_back(::GetPixel(dc, x, y));
+        ::SelectObject(dc, oldFont);
+        ::SelectObject(dc, oldBitmap);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(dc);
+        return pixels;
+    };
+    const std::vector<COLORREF> fromBytes = render(false);
+    EXPECT_NE(std::count(fromBytes.begin(), fromBytes.end(), RGB(255, 255, 255)), 120 * 24);
+    EXPECT_EQ(fromBytes, render(true));
+}
