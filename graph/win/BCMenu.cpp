@@ -248,6 +248,8 @@ HFONT BCMenu::MenuFont(BOOL bBold)
         ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf);
     if (bBold)
         lf.lfWeight = FW_BOLD;
+    // Item texts are drawn in the process's code page.
+    lf.lfCharSet = DEFAULT_CHARSET;
     return ::CreateFontIndirectA(&lf);
 }
 

@@ -13,6 +13,7 @@ CZeltPopupWnd::CZeltPopupWnd()
     NONCLIENTMETRICSA metrics = {};
     metrics.cbSize = sizeof(metrics);
     ::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    metrics.lfMessageFont.lfCharSet = DEFAULT_CHARSET;
     m_Font.CreateFontIndirect(&metrics.lfMessageFont);
 }
 
