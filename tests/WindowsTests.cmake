@@ -90,7 +90,7 @@ target_link_libraries(test_graph_win PRIVATE OrvantaDialogHarness ${ORVANTA_TEST
 target_sources(test_ui_editor PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp)
 target_include_directories(test_ui_editor PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
 target_link_libraries(test_ui_editor PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_ZLIB})
-add_dependencies(test_ui_editor PellwickResENG)
+add_dependencies(test_ui_editor PellwickResENG PellwickResRUS)
 # Their window halves show windows too.
 set_tests_properties(test_ui_editor test_ui_report PROPERTIES LABELS window RESOURCE_LOCK display)
 

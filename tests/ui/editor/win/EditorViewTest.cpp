@@ -41,6 +41,9 @@ BOOL IdStrings(UINT id, CString& text)
     return TRUE;
 }
 
+// The texts of the resource chain, which ends in the English language library.
+BOOL LibraryStrings(UINT id, CString& text) { return AfxLoadString(id, text); }
+
 class EditorViewTest : public ::testing::Test
 {
 protected:
@@ -456,13 +459,14 @@ TEST_F(EditorViewTest, NextPointByShiftThroughTheDialog)
 
 TEST_F(EditorViewTest, WizardAddsARoundedRectangle)
 {
+    CString::SetStringProvider(&LibraryStrings);
     harness::ModalScript script([&](CWnd* wnd) {
         harness::SheetDriver sheet(wnd);
         harness::DialogDriver choice = sheet.Page();
-        EXPECT_EQ(choice.Text(IDC_COMPOSITE_NAME), "#62007#62008");
+        EXPECT_EQ(choice.Text(IDC_COMPOSITE_NAME), "Shape: Rectangle");
         EXPECT_TRUE(sheet.ButtonEnabled(ID_WIZNEXT));
         choice.Click(IDC_COMPOSITE_FIRST + 2);
-        EXPECT_EQ(choice.Text(IDC_COMPOSITE_NAME), "#62007#62010");
+        EXPECT_EQ(choice.Text(IDC_COMPOSITE_NAME), "Shape: Rounded rectangle");
         sheet.Next();
         EXPECT_EQ(sheet.ActiveIndex(), 3);
         harness::DialogDriver page = sheet.Page();
@@ -506,6 +510,7 @@ TEST_F(EditorViewTest, WizardAddsARoundedRectangle)
 
 TEST_F(EditorViewTest, WizardAngleShapesShareTheirPage)
 {
+    CString::SetStringProvider(&LibraryStrings);
     std::string caption;
     harness::ModalScript script([&](CWnd* wnd) {
         harness::SheetDriver sheet(wnd);
@@ -522,8 +527,34 @@ TEST_F(EditorViewTest, WizardAngleShapesShareTheirPage)
     });
     view->SetDrawModeComposite();
     EXPECT_EQ(script.LeftOpen(), 0);
-    EXPECT_EQ(caption, "#620972");
+    EXPECT_EQ(caption, "Add Shape - Corner 2");
     EXPECT_FALSE(view->GetEditor()->HasObjects());
+}
+
+TEST_F(EditorViewTest, LineToolTextsComeFromTheEnglishLibrary)
+{
+    CString::SetStringProvider(&LibraryStrings);
+    std::vector<std::string> titles;
+    auto cancel = [&](CWnd* wnd) {
+        char text[128] = {};
+        GetWindowTextA(wnd->GetSafeHwnd(), text, sizeof text);
+        titles.push_back(text);
+        harness::DialogDriver(wnd).Click(IDCANCEL);
+    };
+    harness::ModalScript script({cancel, cancel});
+    view->SetDrawModeLine();
+    ASSERT_FALSE(view->prompts.empty());
+    EXPECT_EQ(view->prompts.back(), "Specify the first point");
+    EXPECT_EQ(std::string(view->GetMenuAddPointString()), "Enter First Point...");
+    view->OnMenuAddPoint();
+    Click(CPoint(100, 300));
+    EXPECT_EQ(view->prompts.back(), "Specify the next point");
+    EXPECT_EQ(std::string(view->GetMenuAddPointString()), "Enter Next Point...");
+    view->OnMenuAddPoint();
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_EQ(titles, (std::vector<std::string>{"First Point", "Next Point"}));
+    view->SetDrawModeOff();
+    EXPECT_EQ(std::string(view->GetMenuShowPropString()), "Properties (nothing selected)");
 }
 
 TEST_F(EditorViewTest, CursorsOfTheNavigationStatesAndDrawModesComeFromTheLibrary)
