@@ -21,6 +21,7 @@
 
 class CArchive;
 class CFEMInterfaceGeometryData;
+class CFEMInputData;
 class CFEMCapacitanceData;
 class CFEMInterfaceTreeData;
 class CFEMSolverProgressData;
@@ -130,6 +131,12 @@ public:
     static CString GetDXFFileName(const CString& title, const CString& untitled);
     // 0 written, 1 not opened, 2 nothing to write.
     int ExportDXFFile(LPCSTR lpszPathName);
+    // Reads a DXF drawing into model and analyses it there, with the failure's output line
+    // and message shown. 0 done; 1 to 7 the reader's result; 8 the analysis failed.
+    int ReadDXFDrawing(LPCSTR lpszPathName, const CFEMInterfaceGeometryData* pSettings, CFEMInputData& model);
+    // The project's geometry becomes the analysed model, with a default record for every
+    // segment and closed curve; the caller has emptied the project first.
+    void TakeImportedGeometry(CFEMInputData& model);
     virtual void SetDocumentModified();
     // -- settings sheets and plots
     // Fills the result objects from the plot settings (none: the project's); bSwitch 1
