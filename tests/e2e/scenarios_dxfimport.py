@@ -108,3 +108,25 @@ def _readable(s, windows_path):
         return s.read_file(windows_path) or None
     except (OSError, IOError):
         return None
+
+
+@scenario(language="RUS", timeout=120)
+def framework_prompts_in_russian(s):
+    """In the Russian interface the open-failed prompt and the save question are Russian:
+    a damaged project gives 61697, an unsaved import then asks 61699 with the title."""
+    from harness.prefix import PROGRAM_FOLDER
+    library = PROGRAM_FOLDER + "\\PellwickResRUS.dll"
+    open_fixture(s)
+    damaged = s.put_file("damaged.orx", b"ORX damaged")
+    s.command(57601)
+    s.fill_file_dialog(damaged)
+    s.answer_message(None, 1, text=s.string(61697, library))
+    check(s.string(61697, library) == "Не удалось открыть документ.", "61697 is %r" % s.string(61697, library))
+    drawing = s.put_file("plate.dxf", _drawing_bytes(_rectangle_with_hole))
+    _import(s, drawing)
+    wait_output(s, 63012, icon=10)
+    s.command(IMPORT_DXF)
+    title = s.caption().split(" - ")[0]
+    box = s.answer_message(None, IDCANCEL, text=s.string(61699, library).replace("%1", title))
+    check(box["text"].startswith("Сохранить изменения в "), "the save question is %r" % box["text"])
+    close_discarding(s)
