@@ -143,6 +143,10 @@ public:
     // marks the plots changed and shows the matching view. Without a solution only
     // after the user agreed to solve and the solve succeeded.
     void BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, int bSwitch);
+    // The plot objects built again from the project's plot settings after something else
+    // (a report's figure) filled them; the shown and graphed marks of the field lines and
+    // the comparison switch stay the user's. Nothing without a solution.
+    void RebuildUserPlots();
     // The factor of the legend's range for a colour-map (bContour 0) or contour quantity.
     static double PlotLegendFactor(int nTaskKind, int nQuantity, int bContour, const CFEMGlobalUnitsData& solver,
                                    const CFEMInterfaceGlobalUnitsData& units);
