@@ -4,12 +4,15 @@
 
 #include "OrvantaLinePlotView.h"
 #include "OrvantaSurfacePlotView.h"
+#include "pellwick/AnalysisComputeResource.h"
 #include "pellwick/AnalysisFieldLinesResource.h"
 
 #include "DialogHarness.h"
+#include "FEMFieldLine.h"
 #include "kit/BCGPKit.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,8 +101,8 @@ TEST_F(ViewMenus, EachViewShowsItsMenuThroughTheManager)
         std::set<UINT> expected;
     } cases[] = {
         {CMainFrame::viewSurfacePlot,
-         {ID_PLOTS, ID_VIEW_LEGEND, ID_VIEWS_FIELD_LINES_SHOW, ID_VIEWS_FIELD_LINES_GRAPH, ID_VIEWS_COPY_FIGURE,
-          ID_VIEWS_SAVE_FIGURE}},
+         {ID_PLOTS, ID_VIEW_LEGEND, ID_VIEWS_FIELD_LINES_SHOW, ID_VIEWS_FIELD_LINES_GRAPH, ID_VIEWS_FIELD_LINES_TABLE,
+          ID_VIEWS_COPY_FIGURE, ID_VIEWS_SAVE_FIGURE}},
         {CMainFrame::viewMesh,
          {ID_MESH_REFINE, ID_MESH_REFINE_ELEMENTS, ID_MESH_REFINE_REGIONS, ID_VIEWS_COPY_FIGURE, ID_VIEWS_SAVE_FIGURE}},
         {CMainFrame::viewField,
@@ -297,6 +300,51 @@ TEST_F(ViewMenus, ControlCInTheViewCopiesItsPictureAndElsewhereStaysTheControls)
     EXPECT_GE(picture.colours, 2u);
 }
 
+TEST_F(ViewMenus, FieldLineTableFromTheMenuListsTheComputedLinesInTheCurrentUnits)
+{
+    CView* view = View(CMainFrame::viewSurfacePlot);
+    ASSERT_TRUE(Enabled(*view, ID_VIEWS_FIELD_LINES_TABLE));
+    const std::vector<CFEMInterfaceFieldLinesCompTypeData>& entries = doc->m_fieldLinesComparison.m_Types;
+    ASSERT_FALSE(entries.empty());
+    ASSERT_NE(entries[0].m_pFieldLine, nullptr);
+    // Lengths in millimetres: the mean strength is shown per millimetre.
+    doc->m_projectData.m_GlobalUnitsData.m_nLengthUnits = 1;
+    const CFEMInterfaceGlobalUnitsData& units = doc->m_projectData.m_GlobalUnitsData;
+    const double fl = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
+    const double fv = doc->m_projectData.m_MeshUnitsData.GetVoltageUnitsCoef() / units.GetVoltageUnitsCoef(-1);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%g", entries[0].m_pFieldLine->GetGradient() * fv / fl);
+    int rows = -1;
+    std::string boundary, mean, title;
+    menus.pick = ID_VIEWS_FIELD_LINES_TABLE;
+    ModalScript table([&](CWnd* wnd) {
+        HWND list = ::GetDlgItem(wnd->GetSafeHwnd(), IDC_COMPUTE_FIELDLINES_LINES);
+        rows = ListView_GetItemCount(list);
+        char text[128] = "";
+        ListView_GetItemText(list, 0, 0, text, sizeof text);
+        boundary = text;
+        ListView_GetItemText(list, 0, 3, text, sizeof text);
+        mean = text;
+        LVCOLUMNA column = {};
+        column.mask = LVCF_TEXT;
+        column.pszText = text;
+        column.cchTextMax = sizeof text;
+        ListView_GetColumn(list, 3, &column);
+        title = text;
+        DialogDriver(wnd).PressEscape();
+    });
+    RightClick(view);
+    PumpWaiting();
+    EXPECT_EQ(table.Opened(), 1);
+    EXPECT_EQ(rows, static_cast<int>(entries.size()));
+    EXPECT_EQ(boundary, "HV");
+    EXPECT_EQ(mean, expected);
+    EXPECT_NE(title.find(std::string(units.GetVoltageUnitsString(-1)) + "/" +
+                         std::string(units.GetLengthUnitsString(-1))),
+              std::string::npos)
+        << title;
+}
+
 TEST_F(ViewMenus, MeshViewCommandsRefineTheSelectedElementsAndRegions)
 {
     frame->ShowMeshView();
@@ -338,6 +386,7 @@ TEST(MainMenu, OffersPictureAndImportCommandsInBothLanguages)
         EXPECT_TRUE(has(file, ID_FILE_IMPORT_DXF));
         EXPECT_TRUE(has(file, ID_VIEWS_SAVE_FIGURE));
         EXPECT_TRUE(has(edit, ID_VIEWS_COPY_FIGURE));
+        EXPECT_TRUE(has(::GetSubMenu(menu, 6), ID_VIEWS_FIELD_LINES_TABLE)) << "the Results menu";
         char text[128] = {};
         ::GetMenuStringA(edit, ID_VIEWS_COPY_FIGURE, text, sizeof text, MF_BYCOMMAND);
         EXPECT_NE(std::string(text).find("\tCtrl+C"), std::string::npos) << text;
