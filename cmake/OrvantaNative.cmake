@@ -10,7 +10,7 @@ function(orvanta_portable_sources out)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-set(pellwick_dirs ui/model ui/editor ui/setup ui/analysis ui/report)
+set(pellwick_dirs ui/common ui/model ui/editor ui/setup ui/analysis ui/report)
 orvanta_portable_sources(pellwick_sources ${pellwick_dirs})
 orvanta_portable_sources(linnet_sources dxf)
 if(NOT pellwick_sources)

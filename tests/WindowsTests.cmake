@@ -85,6 +85,10 @@ orvanta_test(test_graph_win WINDOW DIR graph/win SOURCES ${CMAKE_SOURCE_DIR}/gra
 target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
 target_link_libraries(test_graph_win PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_ZLIB})
 
+# The widgets the ui subsystems share, driven through the harness.
+target_link_libraries(test_ui_common PRIVATE OrvantaDialogHarness)
+set_tests_properties(test_ui_common PROPERTIES LABELS window RESOURCE_LOCK display)
+
 # The editor's dialogs are driven through the harness, with templates from Pellwick's English library;
 # its pictures are decoded by the toolkit tests' own PNG reader.
 target_sources(test_ui_editor PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp)

@@ -1,7 +1,7 @@
 #include "FEMInterfaceAddCompositeObjectPropPage.h"
 
 #include "FEMInterfaceAddCompositeObjectWizard.h"
-#include "GeometryDialogControls.h"
+#include "win/GeometryDialogControls.h"
 
 #include "../../../resources/PellwickResource.h"
 

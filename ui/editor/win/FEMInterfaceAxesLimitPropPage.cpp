@@ -1,7 +1,7 @@
 #include "FEMInterfaceAxesLimitPropPage.h"
 
 #include "FEMInterfaceNumberUtils.h"
-#include "GeometryDialogControls.h"
+#include "win/GeometryDialogControls.h"
 #include "ZeltDDX.h"
 
 #include "../../../resources/PellwickResource.h"

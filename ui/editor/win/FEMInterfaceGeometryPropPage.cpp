@@ -1,6 +1,6 @@
 #include "FEMInterfaceGeometryPropPage.h"
 
-#include "GeometryDialogControls.h"
+#include "win/GeometryDialogControls.h"
 #include "ZeltDDX.h"
 
 #include "../../../resources/PellwickResource.h"

@@ -1,6 +1,6 @@
 #include "FEMInterfaceLinePropertyPropPage.h"
 
-#include "GeometryDialogControls.h"
+#include "win/GeometryDialogControls.h"
 #include "ZeltDDX.h"
 
 #include "../../../resources/PellwickResource.h"

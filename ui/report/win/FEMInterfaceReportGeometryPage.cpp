@@ -1,7 +1,7 @@
 #include "FEMInterfaceReportGeometryPage.h"
 
 #include "FEMInterfaceReportPicture.h"
-#include "ReportOptionList.h"
+#include "win/ReportOptionList.h"
 #include "ReportPageIcon.h"
 
 #include "../FEMInterfaceReportResource.h"

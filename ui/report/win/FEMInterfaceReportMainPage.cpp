@@ -1,8 +1,8 @@
 #include "FEMInterfaceReportMainPage.h"
 
 #include "FEMInterfaceReportItemList.h"
-#include "../../editor/win/FileDialogEx.h"
-#include "ReportOptionList.h"
+#include "win/FileDialogEx.h"
+#include "win/ReportOptionList.h"
 #include "ReportPageIcon.h"
 
 #include "../FEMInterfaceReportResource.h"

@@ -1,7 +1,7 @@
 #include "FEMInterfaceReportTablePage.h"
 
 #include "FEMInterfaceReportTable.h"
-#include "ReportOptionList.h"
+#include "win/ReportOptionList.h"
 
 #include "../FEMInterfaceReportResource.h"
 #include "../../../resources/PellwickResource.h"

@@ -4,7 +4,7 @@
 #include "FEMInterfaceReportItemGroup.h"
 #include "FEMInterfaceReportMainPage.h"
 #include "FEMInterfaceReportTemplateFile.h"
-#include "../../editor/win/FileDialogEx.h"
+#include "win/FileDialogEx.h"
 #include "ZeltPropertySheetCtrl.h"
 
 #include "../FEMInterfaceReportResource.h"
