@@ -31,7 +31,7 @@ foreach(dir ${pellwick_dirs})
   target_include_directories(Pellwick PUBLIC ${CMAKE_SOURCE_DIR}/${dir})
 endforeach()
 target_include_directories(Pellwick PUBLIC ${CMAKE_SOURCE_DIR}/dxf)
-target_link_libraries(Pellwick PUBLIC Basalto Fenwright OrvFrame PRIVATE z)
+target_link_libraries(Pellwick PUBLIC Basalto Fenwright OrvFrame OrvantaResourceIds PRIVATE z)
 
 add_library(Linnet SHARED ${linnet_sources})
 set_target_properties(Linnet PROPERTIES PREFIX "")

@@ -64,7 +64,8 @@ target_compile_definitions(PellwickObjects PRIVATE PELLWICK_EXPORTS)
 foreach(dir ${pellwick_dirs})
   target_include_directories(PellwickObjects PUBLIC ${CMAKE_SOURCE_DIR}/${dir})
 endforeach()
-target_link_libraries(PellwickObjects PUBLIC Basalto Fenwright Plumeria OrvFrame opengl32 gdi32 user32)
+target_link_libraries(PellwickObjects PUBLIC Basalto Fenwright Plumeria OrvFrame OrvantaResourceIds opengl32 gdi32
+  user32)
 target_include_directories(PellwickObjects PUBLIC ${CMAKE_SOURCE_DIR}/dxf)
 
 set(pellwick_import ${CMAKE_BINARY_DIR}/lib/libPellwickEarly.a)

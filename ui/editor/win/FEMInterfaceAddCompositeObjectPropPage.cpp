@@ -3,7 +3,7 @@
 #include "FEMInterfaceAddCompositeObjectWizard.h"
 #include "win/GeometryDialogControls.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using GeometryDialogControls::LoadText;
 

@@ -3,7 +3,7 @@
 #include "win/GeometryDialogControls.h"
 #include "ZeltDDX.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <cmath>
 

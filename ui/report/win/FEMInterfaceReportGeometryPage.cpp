@@ -6,7 +6,7 @@
 
 #include "../FEMInterfaceReportResource.h"
 #include "../FEMInterfaceReportTypes.h"
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

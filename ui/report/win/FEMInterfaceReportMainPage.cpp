@@ -6,7 +6,7 @@
 #include "ReportPageIcon.h"
 
 #include "../FEMInterfaceReportResource.h"
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "win/ReportOptionList.h"
 
 #include "../FEMInterfaceReportResource.h"
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

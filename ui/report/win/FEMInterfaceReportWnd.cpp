@@ -9,7 +9,7 @@
 
 #include "../FEMInterfaceReportResource.h"
 #include "../FEMInterfaceReportTypes.h"
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <memory>
 
