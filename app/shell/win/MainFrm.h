@@ -16,8 +16,8 @@ class CFEMInterfaceBoundCondData;
 class CFEMInterfaceMaterialData;
 class CFEMInterfaceMeshSizeData;
 class CFEMInterfaceSubdomainData;
-class COrvantaDoc;
 class CGeometryEditor;
+class COrvantaDoc;
 
 // The program's main window: bars, panes, the five views of the document and
 // the message centre through which the document and the views report.

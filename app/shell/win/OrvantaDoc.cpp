@@ -3,8 +3,8 @@
 #include "MainFrm.h"
 #include "OrvantaApp.h"
 #include "OrvantaResource.h"
-#include "ReportObserver.h"
 #include "ProgressWndThread.h"
+#include "ReportObserver.h"
 #include "orvanta/SwitchesResource.h"
 
 #include "FEMInterfaceGlobalUnitsData.h"
