@@ -2,13 +2,20 @@
 #include "Tracely.h"
 #include "TracelyCursorTracker.h"
 #include "TracelyDataLabel.h"
+#include "TracelyLanguage.h"
 #include "TracelySubplot.h"
 #include "TracelyTracker.h"
 #include "TracelyAxisGridPropPage.h"
+#include "TracelyAxisTicksPropPage.h"
+#include "TracelyBorderPropPage.h"
 #include "TracelyPlotData.h"
 #include "TracelyPropertySheet.h"
+#include "ZeltCheckBox.h"
 #include "ZeltColorPicker.h"
+#include "ZeltEdit.h"
+#include "ZeltGroupBox.h"
 #include "ZeltSamplePicker.h"
+#include "ZeltStatic.h"
 #include "ZeltTextHeightPicker.h"
 
 #include "DialogHarness.h"
@@ -907,8 +914,9 @@ TEST_F(GraphControl, PinnedLabelFollowsItsPointThroughZoomPanShowAllResizeAndLoa
         const CRect P = Plot();
         const bool inside = s.x >= P.left && s.x <= P.right && s.y >= P.top && s.y <= P.bottom;
         EXPECT_EQ(inside, label->IsPlaced() != FALSE);
-        if (inside)
+        if (inside) {
             EXPECT_EQ(s, label->GetAnchor());
+        }
         return inside;
     };
     ASSERT_TRUE(follows("pinned"));
@@ -979,4 +987,47 @@ TEST_F(GraphControl, PinnedLabelFollowsItsPointThroughZoomPanShowAllResizeAndLoa
     }
     Settle();
     EXPECT_TRUE(follows("loaded"));
+}
+
+TEST(GraphPages, ChecksEditsGroupsAndStaticsAreTheToolkitsControlsAndExchangeTheirValues)
+{
+    CTracelyLanguage::SetLanguage(1033);
+    CTracelyBorderPropPage border;
+    border.m_bVisible = 1;
+    CTracelyAxisTicksPropPage ticks;
+    int type = 0;
+    ticks.m_pAxisType = &type;
+    ticks.m_bAutoLimits = 0;
+    ticks.m_dMin = 0.5;
+    ticks.m_dMax = 2.0;
+    CTracelyPropertySheet sheet("Pages");
+    sheet.AddPage(&border);
+    sheet.AddPage(&ticks);
+    auto is = [](const harness::DialogDriver& page, int id, CRuntimeClass* kind) {
+        CWnd* control = CWnd::FromHandlePermanent(page.Item(id));
+        return control != nullptr && control->IsKindOf(kind);
+    };
+    std::string shownMin;
+    harness::ModalScript script([&](CWnd* pSheet) {
+        harness::SheetDriver driver(pSheet);
+        harness::DialogDriver page = driver.Page();
+        EXPECT_TRUE(is(page, IDC_TRACELY_BORDER_SHOW, RUNTIME_CLASS(CZeltCheckBox)));
+        EXPECT_TRUE(is(page, IDC_TRACELY_SEPARATOR1, RUNTIME_CLASS(CZeltStatic)));
+        EXPECT_EQ(1, page.Checked(IDC_TRACELY_BORDER_SHOW));
+        page.Click(IDC_TRACELY_BORDER_SHOW);
+        driver.SelectPage(1);
+        page = driver.Page();
+        EXPECT_TRUE(is(page, IDC_TRACELY_TICKS_MIN, RUNTIME_CLASS(CZeltEdit)));
+        EXPECT_TRUE(is(page, IDC_TRACELY_TICKS_MIN_LABEL, RUNTIME_CLASS(CZeltStatic)));
+        EXPECT_TRUE(is(page, IDC_TRACELY_TICKS_LIMITS_GROUP, RUNTIME_CLASS(CZeltGroupBox)));
+        EXPECT_TRUE(is(page, IDC_TRACELY_TICKS_AUTO_LIMITS, RUNTIME_CLASS(CZeltCheckBox)));
+        shownMin = page.Text(IDC_TRACELY_TICKS_MIN);
+        page.SetText(IDC_TRACELY_TICKS_MAX, "3.25");
+        driver.Ok();
+    });
+    sheet.DoModal();
+    EXPECT_EQ(1, script.Opened());
+    EXPECT_EQ(0, border.m_bVisible);
+    EXPECT_EQ("0.5", shownMin);
+    EXPECT_DOUBLE_EQ(3.25, ticks.m_dMax);
 }
