@@ -10,6 +10,9 @@
 #include "../../../../resources/PellwickResource.h"
 
 #include <dlgs.h>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include <filesystem>
 #include <set>
@@ -260,16 +263,21 @@ TEST_F(MaterialPagesTest, LibraryPageSavesUnderTheTypedNameAndReportsAFailedSave
     EXPECT_EQ(Names(library.m_MaterialData), "Air") << "a failed save keeps the library";
 }
 
-TEST_F(MaterialPagesTest, DoubleClickEditsALibraryMaterialWithoutNameChecks)
+// The library reads no two materials of one name, so its page gives none: another
+// material's name is refused, the material's own name and another letter case are not.
+TEST_F(MaterialPagesTest, DoubleClickEditsALibraryMaterialUnderANameNoOtherHas)
 {
     Add(library.m_MaterialData, "Air", 1);
     Add(library.m_MaterialData, "Mica", 6);
+    BoxCapture boxes;
+    bool stayed = false;
     RunSheet({
         [&](CWnd* wnd) {
             DialogDriver page = SheetDriver(wnd).Page();
             DoubleClickRow(page.Item(IDC_SETUP_LIBRARY_LIST), 1);
             EXPECT_EQ(Rows(page.Item(IDC_SETUP_LIBRARY_LIST)),
-                      (std::vector<std::string>{"Air 1 1 0 1", "Air 7.5 2 0 1"}));
+                      (std::vector<std::string>{"Air 1 1 0 1", "air 7.5 2 0 1"}));
+            DoubleClickRow(page.Item(IDC_SETUP_LIBRARY_LIST), 0);
             SheetDriver(wnd).Ok();
         },
         [&](CWnd* wnd) {
@@ -279,9 +287,20 @@ TEST_F(MaterialPagesTest, DoubleClickEditsALibraryMaterialWithoutNameChecks)
             d.SetText(IDC_SETUP_MATERIAL_EPS, "7.5");
             d.SetText(IDC_SETUP_MATERIAL_MU, "2");
             d.Click(IDOK);
+            stayed = d.Exists();
+            d.SetText(IDC_SETUP_MATERIAL_NAME, "air");
+            d.Click(IDOK);
+        },
+        [&](CWnd* wnd) {
+            DialogDriver d(wnd);
+            EXPECT_EQ(d.Text(IDC_SETUP_MATERIAL_NAME), "Air");
+            d.Click(IDOK);
         },
     });
-    EXPECT_EQ(Names(library.m_MaterialData), "Air,Air");
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].promptId, static_cast<UINT>(IDS_SETUP_MATERIAL_NAME_TAKEN));
+    EXPECT_EQ(Names(library.m_MaterialData), "Air,air");
     EXPECT_EQ(library.m_MaterialData[1]->m_dEps, 7.5);
     EXPECT_EQ(library.m_MaterialData[1]->m_dMu, 2.0);
 }
@@ -448,7 +467,56 @@ TEST_F(MaterialPagesTest, BrowseLoadsTheChosenLibraryAndKeepsTheOpenOneWhenItIsD
     });
     EXPECT_EQ(shown, (std::vector<std::string>{"Open 2 1 0 1"})) << "the damaged library is refused";
     ASSERT_GE(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].promptId, static_cast<UINT>(IDS_SETUP_LIBRARY_NOT_READ));
+    EXPECT_EQ(boxes.Boxes()[0].promptId, static_cast<UINT>(IDS_SETUP_LIBRARY_DAMAGED));
+    EXPECT_NE(boxes.Boxes()[0].text.find(damaged), std::string::npos) << "the message names the file";
     EXPECT_EQ(library.m_strFileName, CString(good.c_str()));
     EXPECT_EQ(library.m_MaterialData.size(), 3u);
+}
+
+// A library holding a material the dialog refuses is not read: the message names the file and
+// the material, the open library stays and the file is as it was.
+TEST_F(MaterialPagesTest, BrowseRefusesALibraryWithAMaterialTheDialogRefuses)
+{
+    TempFolder folder;
+    const std::string path = folder.File("weak.mtl");
+    std::string bytes;
+    {
+        std::ifstream in(std::string(ORVANTA_FIXTURES_DIR) + "/mtl-corpus/three.mtl", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The third material, "Transformer oil": its permittivity 2.2 becomes 0.5.
+    const size_t eps = bytes.find("Transformer oil") + 15;
+    ASSERT_LT(eps + 8, bytes.size());
+    const double half = 0.5;
+    std::memcpy(&bytes[eps], &half, sizeof half);
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    Add(library.m_MaterialData, "Open", 2);
+    library.SetLibraryFileName("open.mtl");
+    BoxCapture boxes;
+    std::vector<std::string> shown;
+    RunSheet({
+        [&](CWnd* wnd) {
+            DialogDriver page = SheetDriver(wnd).Page();
+            page.Click(IDC_SETUP_LIBRARY_BROWSE);
+            shown = Rows(page.Item(IDC_SETUP_LIBRARY_LIST));
+            SheetDriver(wnd).Ok();
+        },
+        [&](CWnd* wnd) {
+            HWND hDialog = wnd->GetSafeHwnd();
+            ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(path.c_str()));
+            ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(path.c_str()));
+            ::PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+        },
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"Open 2 1 0 1"}));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].promptId, static_cast<UINT>(IDS_SETUP_LIBRARY_BAD_MATERIAL));
+    EXPECT_NE(boxes.Boxes()[0].text.find(path), std::string::npos);
+    EXPECT_NE(boxes.Boxes()[0].text.find("material 3 ('Transformer oil')"), std::string::npos);
+    ASSERT_EQ(library.m_MaterialData.size(), 1u);
+    std::ifstream again(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>()), bytes);
 }
