@@ -101,6 +101,16 @@ std::string WriteCoax(const TempFolder& folder, const char* name)
     return path;
 }
 
+// Reads the project and meshes it as the mesh command does: the model rebuilt from the
+// records, a fresh problem.
+void ReadAndMesh(RecordingDoc& doc, const std::string& path)
+{
+    ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
+    doc.m_projectData.CreateInputData();
+    doc.m_pSoltrane->CreateNewProblem(&doc.m_projectData.m_InputData);
+    ASSERT_EQ(doc.m_pSoltrane->CreateMesh(0), 1);
+}
+
 class DocData : public ::testing::Test
 {
 protected:
@@ -281,11 +291,7 @@ TEST_F(DocData, TheDatabaseIsReadOnlyWhenItsCheckValueMatches)
     const std::string path = WriteCoax(folder, "coax.orx");
     {
         RecordingDoc doc;
-        ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-        // As the mesh command does: the model rebuilt from the records, a fresh problem.
-        doc.m_projectData.CreateInputData();
-        doc.m_pSoltrane->CreateNewProblem(&doc.m_projectData.m_InputData);
-        ASSERT_EQ(doc.m_pSoltrane->CreateMesh(0), 1);
+        ReadAndMesh(doc, path);
         doc.lines.clear();
         EXPECT_EQ(doc.SaveResultsToDatabase(path.c_str()), 1);
         EXPECT_EQ(doc.lines, (std::vector<std::pair<UINT, int>>{{IDS_DB_SAVED, 10}}));
@@ -321,10 +327,7 @@ TEST_F(DocData, CutResultsDatabaseIsReported)
     const std::string path = WriteCoax(folder, "cut.orx");
     {
         RecordingDoc doc;
-        ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-        doc.m_projectData.CreateInputData();
-        doc.m_pSoltrane->CreateNewProblem(&doc.m_projectData.m_InputData);
-        ASSERT_EQ(doc.m_pSoltrane->CreateMesh(0), 1);
+        ReadAndMesh(doc, path);
         ASSERT_EQ(doc.SaveResultsToDatabase(path.c_str()), 1);
     }
     const std::string results = folder.File("cut.orz");

@@ -429,6 +429,20 @@ TEST_F(MaterialPagesTest, MaterialPagesShowTheirRussianTexts)
     dialog.DoModal();
 }
 
+namespace
+{
+// Answers an open-file dialog with the path.
+ModalScript::Script ChooseFile(const std::string& path)
+{
+    return [path](CWnd* wnd) {
+        HWND hDialog = wnd->GetSafeHwnd();
+        ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(path.c_str()));
+        ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(path.c_str()));
+        ::PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+    };
+}
+} // namespace
+
 TEST_F(MaterialPagesTest, BrowseLoadsTheChosenLibraryAndKeepsTheOpenOneWhenItIsDamaged)
 {
     TempFolder folder;
@@ -441,14 +455,6 @@ TEST_F(MaterialPagesTest, BrowseLoadsTheChosenLibraryAndKeepsTheOpenOneWhenItIsD
         std::fclose(file);
     }
     Add(library.m_MaterialData, "Open", 2);
-    auto choose = [](const std::string& path) {
-        return [path](CWnd* wnd) {
-            HWND hDialog = wnd->GetSafeHwnd();
-            ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(path.c_str()));
-            ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(path.c_str()));
-            ::PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
-        };
-    };
     BoxCapture boxes;
     std::vector<std::string> shown;
     RunSheet({
@@ -462,8 +468,8 @@ TEST_F(MaterialPagesTest, BrowseLoadsTheChosenLibraryAndKeepsTheOpenOneWhenItIsD
             EXPECT_EQ(Rows(page.Item(IDC_SETUP_LIBRARY_LIST)).size(), 3u);
             SheetDriver(wnd).Ok();
         },
-        choose(damaged),
-        choose(good),
+        ChooseFile(damaged),
+        ChooseFile(good),
     });
     EXPECT_EQ(shown, (std::vector<std::string>{"Open 2 1 0 1"})) << "the damaged library is refused";
     ASSERT_GE(boxes.Count(), 1u);
@@ -504,12 +510,7 @@ TEST_F(MaterialPagesTest, BrowseRefusesALibraryWithAMaterialTheDialogRefuses)
             shown = Rows(page.Item(IDC_SETUP_LIBRARY_LIST));
             SheetDriver(wnd).Ok();
         },
-        [&](CWnd* wnd) {
-            HWND hDialog = wnd->GetSafeHwnd();
-            ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(path.c_str()));
-            ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(path.c_str()));
-            ::PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
-        },
+        ChooseFile(path),
     });
     EXPECT_EQ(shown, (std::vector<std::string>{"Open 2 1 0 1"}));
     ASSERT_EQ(boxes.Count(), 1u);
