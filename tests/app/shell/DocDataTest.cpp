@@ -251,7 +251,9 @@ TEST_F(DocData, EmptyDamagedAndMissingFilesLeaveTheOpenProject)
         EXPECT_TRUE(doc.HasGeometry());
         EXPECT_TRUE(doc.boxes.empty());
         if (c.name)
+        {
             EXPECT_EQ(Bytes(path), c.bytes);
+        }
     }
 }
 

@@ -115,12 +115,21 @@ void CFEMInterfaceMaterialLibraryPropPage::OnBrowse()
     SetText(this, IDC_SETUP_LIBRARY_FILE, m_strFileName);
     if (!m_pLibraryData)
         return;
+    const CString previous = m_pLibraryData->m_strFileName;
     m_pLibraryData->SetLibraryFileName(m_strFileName);
     const int result = m_pLibraryData->LoadLibraryData();
     if (result == CFEMInterfaceMaterialLibraryData::LibraryDamaged)
+    {
         ReportDamagedLibrary();
+        // The open library keeps its file: a later Save must not write over the refused one.
+        m_pLibraryData->SetLibraryFileName(previous);
+        m_strFileName = previous;
+        SetText(this, IDC_SETUP_LIBRARY_FILE, m_strFileName);
+    }
     else
+    {
         ReportLibraryResult(result, IDS_SETUP_LIBRARY_NOT_READ);
+    }
     FillList();
 }
 
