@@ -91,6 +91,7 @@ TEST(DocumentDXFImport, UnreadableDrawingShowsItsSectionAndChangesNothing)
         {"HEADER cut short", "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n", IDS_DXF_HEADER_FAILED},
         {"ENTITIES cut short", "0\nSECTION\n2\nENTITIES\n" + Line(0, 0, 1, 0), IDS_DXF_ENTITIES_FAILED},
         {"BLOCKS cut short", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n", IDS_DXF_BLOCKS_FAILED},
+        {"a point beyond the model's bound", Drawing(Square() + Line(2, 1, 1e300, 2)), IDS_DXF_ENTITIES_FAILED},
         {"no file", "", IDS_DXF_NO_EOF},
     };
     for (const Case& c : cases)
@@ -116,21 +117,19 @@ TEST(DocumentDXFImport, UnreadableDrawingShowsItsSectionAndChangesNothing)
     }
 }
 
-TEST(DocumentDXFImport, AnalysisOfTheReadDrawing)
+TEST(DocumentDXFImport, ReadDrawingIsAnalysedApartFromTheProject)
 {
     TempFolder folder;
     struct Case
     {
         const char* name;
         std::string entities;
-        bool importSettings;
-        int result;
         size_t segments;
+        size_t curves;
     };
     const Case cases[] = {
-        {"a dangling line removed by the import's settings", Square() + Line(2, 1, 3, 2), true, 0, 4},
-        {"an open path leaves nothing", Line(0, 0, 1, 0) + Line(1, 0, 1, 1), false, 0, 0},
-        {"a point beyond the usable range", Square() + Line(2, 1, 1e300, 2), true, 8, 0},
+        {"a dangling line removed by the import's settings", Square() + Line(2, 1, 3, 2), 4, 1},
+        {"an open path leaves nothing", Line(0, 0, 1, 0) + Line(1, 0, 1, 1), 0, 0},
     };
     for (const Case& c : cases)
     {
@@ -140,28 +139,14 @@ TEST(DocumentDXFImport, AnalysisOfTheReadDrawing)
         MakeProject(doc);
         CFEMInputData model;
         CFEMInterfaceGeometryData settings;
-        if (c.importSettings)
-            settings.SetDefaultDXFImport();
-        else
-            settings.SetDefault();
-        EXPECT_EQ(doc.ReadDXFDrawing(path.c_str(), &settings, model), c.result);
+        settings.SetDefaultDXFImport();
+        EXPECT_EQ(doc.ReadDXFDrawing(path.c_str(), &settings, model), 0);
         EXPECT_EQ(model.SegmentList.size(), c.segments);
-        ASSERT_FALSE(doc.lines.empty());
+        EXPECT_EQ(model.CurveList.size(), c.curves);
+        ASSERT_EQ(doc.lines.size(), 1u);
         EXPECT_EQ(doc.lines[0].id, static_cast<UINT>(IDS_DXF_IMPORT_READ));
-        if (c.result == 0)
-        {
-            EXPECT_EQ(doc.lines.size(), 1u);
-            EXPECT_TRUE(doc.boxes.empty());
-        }
-        else
-        {
-            ASSERT_EQ(doc.lines.size(), 2u);
-            EXPECT_EQ(doc.lines[1].id, static_cast<UINT>(IDS_GEOMETRY_NOT_APPLIED));
-            EXPECT_EQ(doc.lines[1].icon, 11);
-            ASSERT_EQ(doc.boxes.size(), 1u);
-            EXPECT_EQ(doc.boxes[0], static_cast<UINT>(IDS_GEOMETRY_FAILED));
-            EXPECT_EQ(doc.linesBeforeBox, 2u);
-        }
+        EXPECT_EQ(doc.lines[0].icon, 10);
+        EXPECT_TRUE(doc.boxes.empty());
         // Reading never touches the open project.
         ASSERT_EQ(doc.m_projectData.m_BoundCondData.size(), 1u);
         EXPECT_EQ(doc.modified, 0);
