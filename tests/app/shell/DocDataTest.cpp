@@ -485,7 +485,7 @@ TEST_F(DocData, DamagedProjectsAreRefusedByNameAndChangeNothing)
         {"direction flag 2", Damaged(folder, "dir.orx", [](CFEMInterfaceProjectData& p) {
              Model(p).CurveList[0]->DirectionList[0] = 2;
          }), CFEMInterfaceProjectCheck::checkDirection},
-        {"open curve", Damaged(folder, "open.orx", [](CFEMInterfaceProjectData& p) {
+        {"open curve", Damaged(folder, "opencurve.orx", [](CFEMInterfaceProjectData& p) {
              CFEMCurve* c = Model(p).CurveList[0];
              c->SegmentList.pop_back();
              c->DirectionList.pop_back();
