@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -56,8 +57,9 @@ BOOL ReadWholeFile(LPCTSTR lpszPathName, std::vector<BYTE>& bytes)
         file.Abort();
         return FALSE;
     }
-    catch (const std::bad_alloc&)
+    catch (const std::exception&)
     {
+        // No room for the file (std::bad_alloc, or std::length_error beyond a vector's size).
         std::vector<BYTE>().swap(bytes);
         file.Abort();
         return FALSE;
@@ -71,10 +73,10 @@ enum
     bodySound = 0,
     bodyRefused = 1,    // a version outside the accepted range
     bodyUnreadable = 2, // the archive could not be read
-    bodyDamaged = 3     // read, but not what the program writes (fault says what)
+    bodyDamaged = 3     // read, but not what the program writes (fault says what) or trailing bytes
 };
 
-// Reads a body into a scratch project and checks what it holds.
+// Reads a body into a scratch project (which checks what it holds).
 int TryBody(std::vector<BYTE>& bytes, CString& version, int& fault)
 {
     fault = CFEMInterfaceProjectCheck::checkSound;
@@ -94,7 +96,8 @@ int TryBody(std::vector<BYTE>& bytes, CString& version, int& fault)
     {
         e->Delete();
         ar.Abort();
-        return bodyUnreadable;
+        fault = scratch->m_nCheckResult;
+        return fault == CFEMInterfaceProjectCheck::checkSound ? bodyUnreadable : bodyDamaged;
     }
     catch (const std::bad_alloc&)
     {
@@ -107,10 +110,7 @@ int TryBody(std::vector<BYTE>& bytes, CString& version, int& fault)
         return std::strncmp(version, "ORX ", 4) == 0 ? bodyRefused : bodyUnreadable;
     if (scratch->m_nLoadStatus != 0)
         return bodyUnreadable;
-    if (bTrailing)
-        return bodyDamaged;
-    fault = CFEMInterfaceProjectCheck::Check(*scratch);
-    return fault == CFEMInterfaceProjectCheck::checkSound ? bodySound : bodyDamaged;
+    return bTrailing ? bodyDamaged : bodySound;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FEMInterfaceProjectData.h"
+#include "FEMInterfaceProjectCheck.h"
 
 #include "FEMBoundCondFunction.h"
 #include "FEMBoundCondition1ord.h"
@@ -99,6 +100,7 @@ CFEMInterfaceProjectData::CFEMInterfaceProjectData()
     : m_GlobalUnitsData(1)
     , m_strVersion(ORX_VERSION_1_3)
     , m_nLoadStatus(0)
+    , m_nCheckResult(0)
 {
 }
 
@@ -500,10 +502,14 @@ void CFEMInterfaceProjectData::Serialize(CArchive& ar)
         Store(ar);
         return;
     }
-    // Read into a root of its own, so that a damaged body leaves this one as it was.
+    // Read into a root of its own, so that a damaged body leaves this one as it was; so
+    // does a body that reads but holds what the program never writes.
     CFEMInterfaceProjectData read;
     read.m_strVersion = m_strVersion;
     read.Load(ar);
+    m_nCheckResult = read.m_nLoadStatus == 0 ? CFEMInterfaceProjectCheck::Check(read) : 0;
+    if (m_nCheckResult != CFEMInterfaceProjectCheck::checkSound)
+        AfxThrowArchiveException(CArchiveException::badIndex);
     TakeOver(read);
 }
 

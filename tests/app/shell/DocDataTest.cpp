@@ -580,3 +580,22 @@ TEST_F(DocData, EveryCommittedProjectLoads)
         EXPECT_TRUE(doc.HasGeometry());
     }
 }
+
+TEST_F(DocData, AFileLargerThanMemoryIsAFileThatCannotBeOpened)
+{
+#if defined(_WIN32)
+    // A sparse file of nearly 2 GB: no 32-bit process holds it in one piece.
+    RecordingDoc doc;
+    ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "open.orx").c_str()), COrvantaDocData::readDone);
+    const DWORD check = doc.m_projectData.GetCheckSum();
+    const std::string path = folder.File("huge.orx");
+    Write(path, Bytes(FixturePath("orx-corpus/coax-1.4.orx")));
+    std::filesystem::resize_file(path, 0x7FFFFF00u);
+    EXPECT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readNotOpened);
+    EXPECT_EQ(doc.m_projectData.GetCheckSum(), check);
+    EXPECT_TRUE(doc.HasGeometry());
+    EXPECT_EQ(std::filesystem::file_size(path), 0x7FFFFF00u);
+#else
+    GTEST_SKIP() << "a 64-bit process may hold the file";
+#endif
+}
