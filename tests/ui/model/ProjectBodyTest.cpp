@@ -1,4 +1,5 @@
 #include "FEMInterfaceDocumentVersion.h"
+#include "FEMInterfaceProjectCheck.h"
 #include "FEMInterfaceProjectData.h"
 
 #include "ArchiveBytes.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -310,6 +312,23 @@ TEST(ProjectBody, UnknownAndRepeatedNumbersAreRefused)
             << c.what;
         EXPECT_EQ(check, open->GetCheckSum()) << c.what;
     }
+}
+
+TEST(ProjectBody, BodiesThatReadButFailTheCheckReplaceNothing)
+{
+    FixedTime clock;
+    std::unique_ptr<CFEMInterfaceProjectData> source = RichProject(ORX_VERSION_1_4);
+    source->m_InputData.NodeList[0]->X = std::nan("");
+    const Bytes bad = Store(*source);
+    std::unique_ptr<CFEMInterfaceProjectData> open = RichProject(ORX_VERSION_1_4);
+    const DWORD check = open->GetCheckSum();
+    EXPECT_EQ(CArchiveException::badIndex, Load(bad, *open));
+    EXPECT_EQ(CFEMInterfaceProjectCheck::checkCoordinate, open->m_nCheckResult);
+    EXPECT_EQ(check, open->GetCheckSum());
+    // A sound body afterwards clears the verdict.
+    source = RichProject(ORX_VERSION_1_4);
+    EXPECT_EQ(-1, Load(Store(*source), *open));
+    EXPECT_EQ(CFEMInterfaceProjectCheck::checkSound, open->m_nCheckResult);
 }
 
 TEST(ProjectBody, DamagedBodiesLeaveTheProjectAsItWas)
