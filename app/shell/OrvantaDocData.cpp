@@ -274,9 +274,7 @@ int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
     const int tried = bytes.empty() ? bodyUnreadable : TryBody(bytes, version, m_nReadFault);
     if (tried == bodyUnreadable || tried == bodyDamaged)
     {
-        CString text;
-        text.Format(LoadText(IDS_PROJECT_DAMAGED), lpszPathName);
-        ShowMessageText(text);
+        ShowDamagedFile(lpszPathName);
         return readFailed;
     }
 
@@ -294,6 +292,7 @@ int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
         e->Delete();
         ar.Abort();
         ClearContents(0, 0, 0);
+        ShowDamagedFile(lpszPathName);
         return readFailed;
     }
     if (m_projectData.m_nLoadStatus == 1)
@@ -303,6 +302,13 @@ int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
     }
     m_strPathName = lpszPathName;
     return readDone;
+}
+
+void COrvantaDocData::ShowDamagedFile(LPCTSTR lpszPathName)
+{
+    CString text;
+    text.Format(LoadText(IDS_PROJECT_DAMAGED), lpszPathName);
+    ShowMessageText(text);
 }
 
 int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)

@@ -266,6 +266,8 @@ private:
     void FinishRefinement(int result);
     void FetchMesh();
     void LoadContents(CArchive& ar);
+    // The message of a project file that is damaged or no project at all, naming it.
+    void ShowDamagedFile(LPCTSTR lpszPathName);
     void StoreContents(CArchive& ar);
     CString m_strPathName;
 };

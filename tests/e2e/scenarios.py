@@ -437,7 +437,7 @@ def one_bit_damaged(s):
     return bytes(data)
 
 
-@scenario()
+@scenario(both_languages=True)
 def one_bit_damaged_project_refused(s):
     """A project one bit away from a sound one is refused by name on the command line and
     through File Open; the program goes on with a new project, then with the open one."""

@@ -6,17 +6,17 @@
 
 #include "../../ui/model/ProjectModels.h"
 
+#include "FEMCurve.h"
 #include "FEMElement.h"
 #include "FEMInterfaceDocumentVersion.h"
 #include "FEMInterfaceProjectCheck.h"
-#include "FEMCurve.h"
-#include "FEMNodeHelper.h"
-#include "FEMSegmentLine.h"
-#include "ResourceTexts.h"
-#include "FEMNode.h"
-#include "FEMRegion.h"
 #include "FEMInterfaceTreeData.h"
+#include "FEMNode.h"
+#include "FEMNodeHelper.h"
+#include "FEMRegion.h"
+#include "FEMSegmentLine.h"
 #include "Fixtures.h"
+#include "ResourceTexts.h"
 #include "Soltrane.h"
 #include "TempFolder.h"
 
