@@ -1,5 +1,4 @@
 #include "FEMInterfaceProjectData.h"
-#include "FEMInterfaceProjectCheck.h"
 
 #include "FEMBoundCondFunction.h"
 #include "FEMBoundCondition1ord.h"
@@ -10,6 +9,7 @@
 #include "FEMInterfaceCheckSum.h"
 #include "FEMInterfaceDocumentVersion.h"
 #include "FEMInterfaceFunction.h"
+#include "FEMInterfaceProjectCheck.h"
 #include "FEMNodeHelper.h"
 #include "FEMRegion.h"
 #include "FEMSegmentArc.h"
