@@ -78,7 +78,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     sa.bInheritHandle = (nOpenFlags & modeNoInherit) == 0;
     DWORD dwCreate = OPEN_EXISTING;
     if (nOpenFlags & modeCreate)
-        dwCreate = (nOpenFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
+        dwCreate = (nOpenFlags & modeCreateNew) ? CREATE_NEW : (nOpenFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
     HANDLE hFile = ::CreateFileA(lpszFileName, dwAccess, dwShare, &sa, dwCreate, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE) {
         if (pError) {
@@ -94,7 +94,9 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     int flags = access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY;
     if (nOpenFlags & modeCreate) {
         flags |= O_CREAT;
-        if (!(nOpenFlags & modeNoTruncate))
+        if (nOpenFlags & modeCreateNew)
+            flags |= O_EXCL;
+        else if (!(nOpenFlags & modeNoTruncate))
             flags |= O_TRUNC;
     }
     flags |= O_CLOEXEC;
@@ -231,6 +233,9 @@ void CFile::Flush()
 #if defined(_WIN32)
     if (!::FlushFileBuffers(ToHandle(m_hFile)))
         ThrowLastError(m_strFileName);
+#else
+    if (::fsync(static_cast<int>(m_hFile)) != 0 && errno != EINVAL && errno != EROFS)
+        ThrowLastError(m_strFileName);
 #endif
 }
 
@@ -325,5 +330,29 @@ void CFile::Remove(LPCTSTR lpszFileName)
 #else
     if (std::remove(lpszFileName) != 0)
         ThrowLastError(lpszFileName);
+#endif
+}
+
+void CFile::Replace(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
+{
+#if defined(_WIN32)
+    if (!::MoveFileExA(lpszOldName, lpszNewName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        ThrowLastError(lpszNewName);
+#else
+    if (std::rename(lpszOldName, lpszNewName) != 0)
+        ThrowLastError(lpszNewName);
+#endif
+}
+
+BOOL CFile::IsFolder(LPCTSTR lpszPath)
+{
+    if (!lpszPath || !*lpszPath)
+        return FALSE;
+#if defined(_WIN32)
+    const DWORD attributes = ::GetFileAttributesA(lpszPath);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+#else
+    struct stat info;
+    return ::stat(lpszPath, &info) == 0 && S_ISDIR(info.st_mode);
 #endif
 }
