@@ -2,7 +2,14 @@
 // Faults a save meets on a real system, made natively: a folder that cannot take
 // a file, a disk that takes no more bytes, and what a folder holds before and
 // after. POSIX only; a Windows build sees only FolderNames.
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -74,4 +81,91 @@ inline std::set<std::string> FolderNames(const std::filesystem::path& folder)
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
         names.insert(entry.path().filename().string());
     return names;
+}
+
+enum class SaveFault
+{
+    readOnlyFolder, // the folder takes no new file (POSIX only)
+    fullDisk,       // no file grows beyond 64 bytes (POSIX only)
+    targetIsFolder, // a folder holding a file has the target's name
+    folderMissing,  // the target's folder does not exist
+    strayFile,      // a file "<target>.tmp" lies beside the target
+    strayFolder     // an empty folder "<target>.tmp" lies beside the target
+};
+
+inline const char* SaveFaultName(SaveFault fault)
+{
+    switch (fault) {
+    case SaveFault::readOnlyFolder: return "read-only folder";
+    case SaveFault::fullDisk: return "full disk";
+    case SaveFault::targetIsFolder: return "target is a folder";
+    case SaveFault::folderMissing: return "folder missing";
+    case SaveFault::strayFile: return "stray file <target>.tmp";
+    default: return "stray folder <target>.tmp";
+    }
+}
+
+inline std::string SaveFaultBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs save(target, fault) in a fresh folder under every fault this build can make.
+// The target starts as a file holding oldBytes (a folder for targetIsFolder).
+// Afterwards: under a fault the target and everything beside it are as they were
+// and nothing was added; beside stray temporaries the save went through and left
+// them alone. save checks what it reported itself.
+template <class Save>
+void RunSaveFaults(const std::string& fileName, const std::string& oldBytes, Save save)
+{
+    const SaveFault faults[] = {
+#if !defined(_WIN32)
+        SaveFault::readOnlyFolder, SaveFault::fullDisk,
+#endif
+        SaveFault::targetIsFolder, SaveFault::folderMissing, SaveFault::strayFile, SaveFault::strayFolder};
+    for (SaveFault fault : faults) {
+        SCOPED_TRACE(SaveFaultName(fault));
+        TempFolder folder;
+        const std::filesystem::path root = folder.Path();
+        const std::filesystem::path target = fault == SaveFault::folderMissing ? root / "missing" / fileName : root / fileName;
+        if (fault == SaveFault::targetIsFolder) {
+            std::filesystem::create_directory(target);
+            std::ofstream(target / "inside.txt") << "kept";
+        } else {
+            std::ofstream(root / fileName, std::ios::binary) << oldBytes;
+        }
+        const std::string stray = target.string() + ".tmp";
+        const bool strays = fault == SaveFault::strayFile || fault == SaveFault::strayFolder;
+        if (fault == SaveFault::strayFile)
+            std::ofstream(stray, std::ios::binary) << "someone else's";
+        if (fault == SaveFault::strayFolder)
+            std::filesystem::create_directory(stray);
+        const std::set<std::string> before = FolderNames(root);
+        {
+#if !defined(_WIN32)
+            std::unique_ptr<ReadOnlyFolder> locked;
+            std::unique_ptr<FullDisk> full;
+            if (fault == SaveFault::readOnlyFolder)
+                locked.reset(new ReadOnlyFolder(root));
+            if (fault == SaveFault::fullDisk)
+                full.reset(new FullDisk);
+#endif
+            save(target.string(), fault);
+        }
+        EXPECT_EQ(FolderNames(root), before);
+        if (fault == SaveFault::targetIsFolder) {
+            EXPECT_EQ(SaveFaultBytes((target / "inside.txt").string()), "kept");
+            EXPECT_EQ(FolderNames(target), std::set<std::string>{"inside.txt"});
+        } else if (strays) {
+            EXPECT_NE(SaveFaultBytes(target.string()), oldBytes);
+            if (fault == SaveFault::strayFile) {
+                EXPECT_EQ(SaveFaultBytes(stray), "someone else's");
+            } else {
+                EXPECT_TRUE(std::filesystem::is_directory(stray));
+            }
+        } else {
+            EXPECT_EQ(SaveFaultBytes((root / fileName).string()), oldBytes);
+        }
+    }
 }

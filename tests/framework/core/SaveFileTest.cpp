@@ -50,82 +50,32 @@ int Save(const std::string& target, const std::string& bytes, CString* reportedN
     return -1;
 }
 
-enum Fault { noFault, readOnly, diskFull };
-
-struct SaveCase
-{
-    const char* name;
-    Fault fault;
-    const char* target;   // inside the folder
-    int cause;            // -1: saved
-};
-
 } // namespace
 
 TEST(SaveFile, FaultsLeaveTheTargetAndTheFolderAsTheyWere)
 {
-    const SaveCase cases[] = {
-        {"plain save", noFault, "target.bin", -1},
-#if !defined(_WIN32)
-        {"read-only folder", readOnly, "target.bin", CFileException::accessDenied},
-        {"full disk", diskFull, "target.bin", CFileException::diskFull},
-#endif
-        {"target is a folder", noFault, "folder", CFileException::accessDenied},
-#if defined(_WIN32)
-        {"folder missing", noFault, "missing/target.bin", CFileException::badPath},
-#else
-        {"folder missing", noFault, "missing/target.bin", CFileException::fileNotFound},
-#endif
-    };
     const std::string bytes(4096, 'n');
-    for (const SaveCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder folder;
-        WriteAll(folder.File("target.bin"), "old contents");
-        std::filesystem::create_directory(folder.Path() / "folder");
-        WriteAll(folder.File("folder/inside.txt"), "kept");
-        const std::set<std::string> before = FolderNames(folder.Path());
-        const std::string target = folder.File(c.target);
+    RunSaveFaults("target.bin", "old contents", [&](const std::string& target, SaveFault fault) {
         CString reported;
-        int cause = -2;
+        const int cause = Save(target, bytes, &reported);
+        switch (fault)
         {
-#if !defined(_WIN32)
-            std::unique_ptr<ReadOnlyFolder> locked;
-            std::unique_ptr<FullDisk> full;
-            if (c.fault == readOnly)
-                locked.reset(new ReadOnlyFolder(folder.Path()));
-            if (c.fault == diskFull)
-                full.reset(new FullDisk);
+        case SaveFault::readOnlyFolder:
+        case SaveFault::targetIsFolder: EXPECT_EQ(cause, CFileException::accessDenied); break;
+        case SaveFault::fullDisk: EXPECT_EQ(cause, CFileException::diskFull); break;
+#if defined(_WIN32)
+        case SaveFault::folderMissing: EXPECT_EQ(cause, CFileException::badPath); break;
+#else
+        case SaveFault::folderMissing: EXPECT_EQ(cause, CFileException::fileNotFound); break;
 #endif
-            cause = Save(target, bytes, &reported);
+        default: EXPECT_EQ(cause, -1); break;
         }
-        EXPECT_EQ(cause, c.cause);
-        EXPECT_EQ(FolderNames(folder.Path()), before);
-        EXPECT_EQ(ReadAll(folder.File("folder/inside.txt")), "kept");
-        if (c.cause == -1) {
-            EXPECT_EQ(ReadAll(target), bytes);
-        } else {
-            EXPECT_EQ(ReadAll(folder.File("target.bin")), "old contents");
+        if (cause != -1) {
             EXPECT_EQ(std::string(reported), target);
+        } else {
+            EXPECT_EQ(ReadAll(target), bytes);
         }
-    }
-}
-
-TEST(SaveFile, AStrayTemporaryFileOrFolderOfTheOldNameIsLeftAlone)
-{
-    TempFolder folder;
-    const std::string target = folder.File("p.orx");
-    WriteAll(target, "old");
-    WriteAll(target + ".tmp", "someone else's file");
-    ASSERT_EQ(Save(target, "new"), -1);
-    EXPECT_EQ(ReadAll(target), "new");
-    EXPECT_EQ(ReadAll(target + ".tmp"), "someone else's file");
-
-    const std::string other = folder.File("q.orx");
-    std::filesystem::create_directory(other + ".tmp");
-    ASSERT_EQ(Save(other, "new"), -1);
-    EXPECT_TRUE(std::filesystem::is_directory(other + ".tmp"));
-    EXPECT_EQ(FolderNames(folder.Path()), (std::set<std::string>{"p.orx", "p.orx.tmp", "q.orx", "q.orx.tmp"}));
+    });
 }
 
 TEST(SaveFile, TheTemporaryFileIsNewAndGoesWhenTheSaveIsAbandoned)
