@@ -13,6 +13,7 @@
 #include "FEMInterfaceTreeData.h"
 #include "Fixtures.h"
 #include "Soltrane.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,38 @@ TEST_F(DocData, AFailedWriteLeavesTheOldFile)
     const std::string missing = folder.File("no-such-folder/p.orx");
     EXPECT_EQ(doc.WriteProjectFile(missing.c_str()), COrvantaDocData::writeFailed);
     EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(doc.boxes, std::vector<UINT>{IDS_SAVE_NO_FOLDER});
+}
+
+TEST_F(DocData, SaveFaultsNameTheirCauseAndKeepTheOldFile)
+{
+    RecordingDoc doc;
+    ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
+    RunSaveFaults("project.orx", "earlier project", [&](const std::string& target, SaveFault fault) {
+        doc.boxes.clear();
+        doc.lines.clear();
+        const int result = doc.WriteProjectFile(target.c_str());
+        const std::map<SaveFault, UINT> messages = {{SaveFault::readOnlyFolder, IDS_SAVE_ACCESS_DENIED},
+                                                    {SaveFault::fullDisk, IDS_SAVE_DISK_FULL},
+                                                    {SaveFault::targetIsFolder, IDS_SAVE_TARGET_IS_FOLDER},
+                                                    {SaveFault::folderMissing, IDS_SAVE_NO_FOLDER}};
+        const auto message = messages.find(fault);
+        if (message == messages.end())
+        {
+            EXPECT_EQ(result, COrvantaDocData::writeDone);
+            EXPECT_TRUE(doc.boxes.empty());
+            EXPECT_EQ(doc.lines, (std::vector<std::pair<UINT, int>>{{IDS_PROJECT_SAVED, 3}}));
+            RecordingDoc reader;
+            EXPECT_EQ(reader.ReadProjectFile(target.c_str()), COrvantaDocData::readDone);
+        }
+        else
+        {
+            EXPECT_EQ(result, COrvantaDocData::writeFailed);
+            EXPECT_EQ(doc.boxes, std::vector<UINT>{message->second});
+            // Nothing claims the project was saved.
+            EXPECT_TRUE(doc.lines.empty());
+        }
+    });
 }
 
 TEST_F(DocData, EmptyDamagedAndMissingFilesLeaveTheOpenProject)

@@ -4,6 +4,7 @@
 #include "FEMInterfaceMaterialLibraryData.h"
 
 #include "../model/ArchiveBytes.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,19 @@ TEST(MaterialLibrary, MissingFilesAndNamesAreReportedAndChangeNothing)
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("taken")));
     EXPECT_FALSE(std::filesystem::exists(folder.File("taken.tmp")));
     EXPECT_EQ(Describe(library), before);
+}
+
+TEST(MaterialLibrary, SaveFaultsReportNotWrittenAndKeepTheOldLibrary)
+{
+    Library library;
+    FillThree(library);
+    const std::string before = Describe(library);
+    RunSaveFaults("library.mtl", "old library", [&](const std::string& target, SaveFault fault) {
+        library.SetLibraryFileName(target.c_str());
+        const bool strays = fault == SaveFault::strayFile || fault == SaveFault::strayFolder;
+        EXPECT_EQ(library.SaveLibraryData(), strays ? Library::LibraryDone : Library::LibraryNotWritten);
+        EXPECT_EQ(Describe(library), before);
+    });
 }
 
 TEST(MaterialLibrary, SavingReplacesAnExistingLibrary)
