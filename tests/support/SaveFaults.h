@@ -83,6 +83,15 @@ inline std::set<std::string> FolderNames(const std::filesystem::path& folder)
     return names;
 }
 
+// No temporary file of a save left in the folder.
+inline bool NoTemporaryLeft(const std::filesystem::path& folder)
+{
+    for (const std::string& name : FolderNames(folder))
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
+            return false;
+    return true;
+}
+
 enum class SaveFault
 {
     readOnlyFolder, // the folder takes no new file (POSIX only)

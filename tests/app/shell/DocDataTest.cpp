@@ -169,7 +169,7 @@ TEST_F(DocData, SaveAsAndReopenGiveTheSameBytes)
     ASSERT_EQ(again.WriteProjectFile(second.c_str()), COrvantaDocData::writeDone);
     EXPECT_FALSE(Bytes(first).empty());
     EXPECT_EQ(Bytes(first), Bytes(second));
-    EXPECT_FALSE(std::filesystem::exists(first + ".tmp"));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
 }
 
 TEST_F(DocData, SavingReplacesAnExistingFileThroughATemporaryOne)
@@ -180,7 +180,7 @@ TEST_F(DocData, SavingReplacesAnExistingFileThroughATemporaryOne)
     Write(target, "old contents");
     ASSERT_EQ(doc.WriteProjectFile(target.c_str()), COrvantaDocData::writeDone);
     EXPECT_NE(Bytes(target), "old contents");
-    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
     RecordingDoc reader;
     EXPECT_EQ(reader.ReadProjectFile(target.c_str()), COrvantaDocData::readDone);
 }
@@ -193,7 +193,7 @@ TEST_F(DocData, SavingWithoutGeometryIsRefusedBeforeAnyFileIsTouched)
     EXPECT_EQ(doc.WriteProjectFile(target.c_str()), COrvantaDocData::writeNoGeometry);
     EXPECT_EQ(doc.boxes, std::vector<UINT>{IDS_SAVE_NO_GEOMETRY});
     EXPECT_EQ(Bytes(target), "earlier project");
-    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
     EXPECT_EQ(doc.WriteProjectFile(folder.File("new.orx").c_str()), COrvantaDocData::writeNoGeometry);
     EXPECT_FALSE(std::filesystem::exists(folder.File("new.orx")));
 }
@@ -324,7 +324,7 @@ TEST_F(DocData, TheDatabaseIsReadOnlyWhenItsCheckValueMatches)
         EXPECT_EQ(doc.lines, (std::vector<std::pair<UINT, int>>{{IDS_DB_SAVED, 10}}));
     }
     ASSERT_TRUE(std::filesystem::exists(folder.File("coax.orz")));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("coax.orz.tmp")));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
     {
         RecordingDoc doc;
         ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);

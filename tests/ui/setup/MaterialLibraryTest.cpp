@@ -83,7 +83,7 @@ TEST(MaterialLibrary, ThreeMaterialsAreWrittenByteForByteAndReadBack)
     EXPECT_EQ(written, ReadFile(Fixture("three.mtl")));
     ASSERT_GE(written.size(), 43u);
     EXPECT_EQ(Bytes(written.begin(), written.begin() + 10), Cat({I32(3), U16(0xFFFF), U16(1), U16(25)}));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("library.mtl.tmp")));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
 
     Library read;
     read.m_MaterialData.push_back(new CFEMInterfaceMaterialData("old", 3, 3, 3, 3));
@@ -186,7 +186,7 @@ TEST(MaterialLibrary, MissingFilesAndNamesAreReportedAndChangeNothing)
     library.SetLibraryFileName(folder.File("taken").c_str());
     EXPECT_EQ(library.SaveLibraryData(), Library::LibraryNotWritten);
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("taken")));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("taken.tmp")));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
     EXPECT_EQ(Describe(library), before);
 }
 
