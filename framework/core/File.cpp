@@ -160,3 +160,10 @@ BOOL CFile::IsFolder(LPCTSTR lpszPath)
         return FALSE;
     return FileSeam::IsFolder(lpszPath);
 }
+
+BOOL CFile::IsReadOnly(LPCTSTR lpszPath)
+{
+    if (!lpszPath || !*lpszPath)
+        return FALSE;
+    return FileSeam::IsReadOnly(lpszPath);
+}

@@ -75,6 +75,8 @@ public:
     static void Replace(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
     // An existing folder (not a file) at the path.
     static BOOL IsFolder(LPCTSTR lpszPath);
+    // An existing file the caller may not write (read-only attribute or mode).
+    static BOOL IsReadOnly(LPCTSTR lpszPath);
 
     UINT m_hFile;
     BOOL m_bCloseOnDelete;

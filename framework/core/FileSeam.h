@@ -30,4 +30,6 @@ void Remove(LPCTSTR lpszFileName);
 // Renames over an existing file of the new name; errors name the new name.
 void Replace(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
 BOOL IsFolder(LPCTSTR lpszPath);
+// An existing file the caller may not write.
+BOOL IsReadOnly(LPCTSTR lpszPath);
 } // namespace FileSeam

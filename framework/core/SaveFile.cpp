@@ -56,7 +56,8 @@ BOOL CSaveFile::Create(LPCTSTR lpszTarget, CFileException* pError)
         Fill(pError, CFileException::badPath, -1, lpszTarget);
         return FALSE;
     }
-    if (CFile::IsFolder(lpszTarget)) {
+    // A folder of the name is never replaced, nor a file the user may not write.
+    if (CFile::IsFolder(lpszTarget) || CFile::IsReadOnly(lpszTarget)) {
         Fill(pError, CFileException::accessDenied, -1, lpszTarget);
         return FALSE;
     }

@@ -17,7 +17,7 @@ public:
     ~CSaveFile() override;
 
     // Creates the temporary file in the target's folder, open for writing. A target
-    // that is a folder is refused. Errors name the target.
+    // that is a folder or a read-only file is refused. Errors name the target.
     BOOL Create(LPCTSTR lpszTarget, CFileException* pError = nullptr);
     // Writes the file to the disk, closes it and replaces the target with it. Raises
     // a CFileException naming the target; the temporary file is gone then. A file

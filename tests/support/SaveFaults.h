@@ -46,6 +46,36 @@ private:
     bool m_switched = false;
 };
 
+// While alive, the file's mode denies writing to everyone, its folder takes new
+// files from anyone, and the process works as an unprivileged user.
+class ReadOnlyFile
+{
+public:
+    ReadOnlyFile(const std::filesystem::path& folder, const std::filesystem::path& file) : m_folder(folder), m_file(file)
+    {
+        ::chmod(m_folder.c_str(), 0777);
+        ::chmod(m_file.c_str(), 0444);
+        m_uid = ::geteuid();
+        if (m_uid == 0)
+            m_switched = ::seteuid(65534) == 0;
+    }
+    ~ReadOnlyFile()
+    {
+        if (m_switched)
+            (void)::seteuid(m_uid);
+        ::chmod(m_file.c_str(), 0644);
+        ::chmod(m_folder.c_str(), 0755);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+private:
+    std::filesystem::path m_folder;
+    std::filesystem::path m_file;
+    uid_t m_uid = 0;
+    bool m_switched = false;
+};
+
 // While alive, no file of the process grows beyond the given size: a write past it
 // fails as on a full disk (EFBIG, the signal ignored).
 class FullDisk
@@ -95,6 +125,7 @@ inline bool NoTemporaryLeft(const std::filesystem::path& folder)
 enum class SaveFault
 {
     readOnlyFolder, // the folder takes no new file (POSIX only)
+    readOnlyFile,   // the target may not be written; its folder takes files (POSIX only)
     fullDisk,       // no file grows beyond 64 bytes (POSIX only)
     targetIsFolder, // a folder holding a file has the target's name
     folderMissing,  // the target's folder does not exist
@@ -106,6 +137,7 @@ inline const char* SaveFaultName(SaveFault fault)
 {
     switch (fault) {
     case SaveFault::readOnlyFolder: return "read-only folder";
+    case SaveFault::readOnlyFile: return "read-only file";
     case SaveFault::fullDisk: return "full disk";
     case SaveFault::targetIsFolder: return "target is a folder";
     case SaveFault::folderMissing: return "folder missing";
@@ -130,7 +162,7 @@ void RunSaveFaults(const std::string& fileName, const std::string& oldBytes, Sav
 {
     const SaveFault faults[] = {
 #if !defined(_WIN32)
-        SaveFault::readOnlyFolder, SaveFault::fullDisk,
+        SaveFault::readOnlyFolder, SaveFault::readOnlyFile, SaveFault::fullDisk,
 #endif
         SaveFault::targetIsFolder, SaveFault::folderMissing, SaveFault::strayFile, SaveFault::strayFolder};
     for (SaveFault fault : faults) {
@@ -154,9 +186,12 @@ void RunSaveFaults(const std::string& fileName, const std::string& oldBytes, Sav
         {
 #if !defined(_WIN32)
             std::unique_ptr<ReadOnlyFolder> locked;
+            std::unique_ptr<ReadOnlyFile> lockedFile;
             std::unique_ptr<FullDisk> full;
             if (fault == SaveFault::readOnlyFolder)
                 locked.reset(new ReadOnlyFolder(root));
+            if (fault == SaveFault::readOnlyFile)
+                lockedFile.reset(new ReadOnlyFile(root, target));
             if (fault == SaveFault::fullDisk)
                 full.reset(new FullDisk);
 #endif

@@ -152,4 +152,11 @@ BOOL IsFolder(LPCTSTR lpszPath)
     struct stat info;
     return ::stat(lpszPath, &info) == 0 && S_ISDIR(info.st_mode);
 }
+
+BOOL IsReadOnly(LPCTSTR lpszPath)
+{
+    // By the effective user, as opening the file would be checked.
+    return ::faccessat(AT_FDCWD, lpszPath, F_OK, AT_EACCESS) == 0 &&
+           ::faccessat(AT_FDCWD, lpszPath, W_OK, AT_EACCESS) != 0;
+}
 } // namespace FileSeam

@@ -149,4 +149,10 @@ BOOL IsFolder(LPCTSTR lpszPath)
     const DWORD attributes = ::GetFileAttributesA(lpszPath);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
+
+BOOL IsReadOnly(LPCTSTR lpszPath)
+{
+    const DWORD attributes = ::GetFileAttributesA(lpszPath);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
 } // namespace FileSeam

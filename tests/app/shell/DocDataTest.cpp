@@ -217,6 +217,7 @@ TEST_F(DocData, SaveFaultsNameTheirCauseAndKeepTheOldFile)
         doc.lines.clear();
         const int result = doc.WriteProjectFile(target.c_str());
         const std::map<SaveFault, UINT> messages = {{SaveFault::readOnlyFolder, IDS_SAVE_ACCESS_DENIED},
+                                                    {SaveFault::readOnlyFile, IDS_SAVE_ACCESS_DENIED},
                                                     {SaveFault::fullDisk, IDS_SAVE_DISK_FULL},
                                                     {SaveFault::targetIsFolder, IDS_SAVE_TARGET_IS_FOLDER},
                                                     {SaveFault::folderMissing, IDS_SAVE_NO_FOLDER}};

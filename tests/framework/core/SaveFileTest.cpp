@@ -61,6 +61,7 @@ TEST(SaveFile, FaultsLeaveTheTargetAndTheFolderAsTheyWere)
         switch (fault)
         {
         case SaveFault::readOnlyFolder:
+        case SaveFault::readOnlyFile:
         case SaveFault::targetIsFolder: EXPECT_EQ(cause, CFileException::accessDenied); break;
         case SaveFault::fullDisk: EXPECT_EQ(cause, CFileException::diskFull); break;
 #if defined(_WIN32)

@@ -371,6 +371,7 @@ TEST_F(ReportTemplateFileTest, SaveFaultsRaiseTheirCauseAndKeepTheOldTemplate)
         switch (fault)
         {
         case SaveFault::readOnlyFolder:
+        case SaveFault::readOnlyFile:
         case SaveFault::targetIsFolder: EXPECT_EQ(cause, CFileException::accessDenied); break;
         case SaveFault::fullDisk: EXPECT_EQ(cause, CFileException::diskFull); break;
         case SaveFault::folderMissing: EXPECT_NE(cause, -1); break;
