@@ -10,6 +10,7 @@
 #include "FEMSolverProgressData.h"
 #include "FrameTime.h"
 #include "NumberFormat.h"
+#include "SaveFile.h"
 #include "Soltrane.h"
 
 #include <fstream>
@@ -238,7 +239,12 @@ int COrvantaDocData::WriteCapacitanceReport(LPCSTR lpszPath, int bText, const CF
             report.values.back().push_back(Text(CNumberFormat::Format(result.m_Capacitance[i * m + j] * factor, 'g', 6)));
     }
 
-    std::ofstream out(lpszPath, std::ios::out | std::ios::trunc);
+    // An earlier report stays until the new one is complete.
+    CSaveFile file;
+    if (!file.Create(lpszPath))
+        return 0;
+    file.Close();
+    std::ofstream out(static_cast<LPCSTR>(file.GetTemporaryPath()), std::ios::out | std::ios::trunc);
     if (!out)
         return 0;
     if (bText)
@@ -246,7 +252,7 @@ int COrvantaDocData::WriteCapacitanceReport(LPCSTR lpszPath, int bText, const CF
     else
         WriteHtml(out, report);
     out.close();
-    return out ? 1 : 0;
+    return out && file.CommitNoThrow() ? 1 : 0;
 }
 
 int COrvantaDocData::IsTextReportName(LPCSTR lpszPath)

@@ -4,6 +4,7 @@
 #include "TracelyAboutDlg.h"
 #include "TracelyLanguage.h"
 #include "FileDialogEx.h"
+#include "SaveFile.h"
 #include "ZeltResource.h"
 
 namespace {
@@ -486,16 +487,15 @@ BOOL CTracelyWnd::OnOpenDocument(LPCTSTR lpszPathName)
 
 BOOL CTracelyWnd::OnSaveDocument(LPCTSTR lpszPathName)
 {
+    // Written beside the graph file under a name of its own; the old file stays until the new one is complete.
+    CSaveFile file;
     CFileException fileError;
-    CFile* pFile = GetFile(lpszPathName,
-                           CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary,
-                           &fileError);
-    if (!pFile) {
+    if (!file.Create(lpszPathName, &fileError)) {
         ReportSaveLoadException(lpszPathName, &fileError, TRUE, AFX_IDP_INVALID_FILENAME);
         return FALSE;
     }
     try {
-        CArchive ar(pFile, CArchive::store, 4096);
+        CArchive ar(&file, CArchive::store, 4096);
         try {
             CWaitCursor wait;
             Serialize(ar);
@@ -504,9 +504,9 @@ BOOL CTracelyWnd::OnSaveDocument(LPCTSTR lpszPathName)
             ar.Abort();
             throw;
         }
-        ReleaseFile(pFile, FALSE);
+        file.Commit();
     } catch (CException* e) {
-        ReleaseFile(pFile, TRUE);
+        file.Discard();
         ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         e->Delete();
         return FALSE;
