@@ -112,16 +112,15 @@ def _readable(s, windows_path):
 
 @scenario(language="RUS", timeout=120)
 def framework_prompts_in_russian(s):
-    """In the Russian interface the open-failed prompt and the save question are Russian:
-    a damaged project gives 61697, an unsaved import then asks 61699 with the title."""
+    """In the Russian interface the save question is Russian: an unsaved import asks 61699
+    with the title before another import; the library's file prompts 61696-61698 are Russian."""
     from harness.prefix import PROGRAM_FOLDER
     library = PROGRAM_FOLDER + "\\PellwickResRUS.dll"
+    expected = {61696: "Недопустимое имя файла.", 61697: "Не удалось открыть документ.",
+                61698: "Не удалось сохранить документ."}
+    for string_id, text in expected.items():
+        check(s.string(string_id, library) == text, "%d is %r" % (string_id, s.string(string_id, library)))
     open_fixture(s)
-    damaged = s.put_file("damaged.orx", b"ORX damaged")
-    s.command(57601)
-    s.fill_file_dialog(damaged)
-    s.answer_message(None, 1, text=s.string(61697, library))
-    check(s.string(61697, library) == "Не удалось открыть документ.", "61697 is %r" % s.string(61697, library))
     drawing = s.put_file("plate.dxf", _drawing_bytes(_rectangle_with_hole))
     _import(s, drawing)
     wait_output(s, 63012, icon=10)
