@@ -9,7 +9,7 @@
 #include "FEMInterfaceAxesLimitPropPage.h"
 #include "FEMInterfacePropertySheet.h"
 #include "FEMInterfaceAxesSpacingPropPage.h"
-#include "FileDialogEx.h"
+#include "FigureFileDialog.h"
 #include "GeometryRubberBand.h"
 #include "ZeltGlobalData.h"
 #include "ZeltImageUtils.h"
@@ -1218,42 +1218,15 @@ BOOL COGLView::SaveFigure(LPCSTR lpszPathName)
 
 int COGLView::SaveFigureAs()
 {
-    CString name, filter, title;
-    name.LoadString(IDS_VIEWS_FIGURE_NAME);
-    filter.LoadString(IDS_VIEWS_FIGURE_FILTER);
-    title.LoadString(IDS_VIEWS_FIGURE_TITLE);
-    CFileDialogEx dialog(FALSE, "bmp", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, filter, this);
-    dialog.m_ofn.lpstrTitle = title;
-    if (dialog.DoModal() != IDOK)
+    CString path;
+    if (!AskFigureFileName(this, path))
         return 0;
-    return SaveFigure(dialog.GetPathName());
+    return SaveFigure(path);
 }
 
-void COGLView::SnapshotWindow()
+HBITMAP COGLView::RenderSnapshot()
 {
-    // The window is redrawn, and its copy is taken from the rendered frame: a GDI read
-    // of an OpenGL window's DC is not reliable (Wine answers with black).
-    Invalidate(FALSE);
-    UpdateWindow();
-    m_Snapshot.Free();
-    HBITMAP frame = CaptureBitmap();
-    if (!frame)
-        return;
-    m_Snapshot.CaptureBitmap(this, frame);
-    ::DeleteObject(frame);
-}
-
-BOOL COGLView::OnPreparePrinting(CPrintInfo* pInfo)
-{
-    if (!pInfo->m_bPreview)
-        SnapshotWindow();
-    return DoPreparePrinting(pInfo);
-}
-
-void COGLView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
-{
-    m_Snapshot.Free();
-    CBlankView::OnEndPrinting(pDC, pInfo);
+    return CaptureBitmap();
 }
 
 void COGLView::OnPrintPreview()

@@ -6,6 +6,7 @@
 #include "TracelyDataLabel.h"
 #include "TracelyGraphFile.h"
 #include "TracelyLanguage.h"
+#include "TracelyMenuMessage.h"
 #include "TracelyMemDC.h"
 #include "TracelyPanTracker.h"
 #include "TracelySubplot.h"
@@ -1024,26 +1025,9 @@ void CTracely::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
         pPopupMenu->SetDefaultItem(defaultItem);
 }
 
-LRESULT CTracely::OnMeasureMenuItem(WPARAM, LPARAM lParam)
-{
-    if (BCMenu::MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)))
-        return TRUE;
-    return Default();
-}
-
-LRESULT CTracely::OnDrawMenuItem(WPARAM, LPARAM lParam)
-{
-    if (BCMenu::DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)))
-        return TRUE;
-    return Default();
-}
-
-LRESULT CTracely::OnMenuChar(WPARAM wParam, LPARAM lParam)
-{
-    if (const LRESULT found = BCMenu::FindKeyboardShortcut(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)))
-        return found;
-    return Default();
-}
+LRESULT CTracely::OnMeasureMenuItem(WPARAM wParam, LPARAM lParam) { return TracelyMenuMessage(this, WM_MEASUREITEM, wParam, lParam); }
+LRESULT CTracely::OnDrawMenuItem(WPARAM wParam, LPARAM lParam) { return TracelyMenuMessage(this, WM_DRAWITEM, wParam, lParam); }
+LRESULT CTracely::OnMenuChar(WPARAM wParam, LPARAM lParam) { return TracelyMenuMessage(this, WM_MENUCHAR, wParam, lParam); }
 
 void CTracely::UpdateMenu(CMenu* pPopup)
 {

@@ -3,6 +3,7 @@
 #include "PlumeriaResource.h"
 #include "TracelyAboutDlg.h"
 #include "TracelyLanguage.h"
+#include "TracelyMenuMessage.h"
 #include "FileDialogEx.h"
 #include "ZeltResource.h"
 
@@ -654,26 +655,9 @@ void CTracelyWnd::OnDataExport() { m_graph.DataExport(); }
 void CTracelyWnd::OnUpdateDataExport(CCmdUI* pCmdUI) { pCmdUI->Enable(m_graph.EnableDataExport()); }
 void CTracelyWnd::OnUpdateEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
-LRESULT CTracelyWnd::OnMeasureMenuItem(WPARAM, LPARAM lParam)
-{
-    if (BCMenu::MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)))
-        return TRUE;
-    return Default();
-}
-
-LRESULT CTracelyWnd::OnDrawMenuItem(WPARAM, LPARAM lParam)
-{
-    if (BCMenu::DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)))
-        return TRUE;
-    return Default();
-}
-
-LRESULT CTracelyWnd::OnMenuChar(WPARAM wParam, LPARAM lParam)
-{
-    if (const LRESULT found = BCMenu::FindKeyboardShortcut(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)))
-        return found;
-    return Default();
-}
+LRESULT CTracelyWnd::OnMeasureMenuItem(WPARAM wParam, LPARAM lParam) { return TracelyMenuMessage(this, WM_MEASUREITEM, wParam, lParam); }
+LRESULT CTracelyWnd::OnDrawMenuItem(WPARAM wParam, LPARAM lParam) { return TracelyMenuMessage(this, WM_DRAWITEM, wParam, lParam); }
+LRESULT CTracelyWnd::OnMenuChar(WPARAM wParam, LPARAM lParam) { return TracelyMenuMessage(this, WM_MENUCHAR, wParam, lParam); }
 
 BOOL CTracelyWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
