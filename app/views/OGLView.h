@@ -174,4 +174,15 @@ protected:
     void OnUpdateToggleAxes(CCmdUI* pCmdUI);
     void OnUpdateZoomPane(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The steps of DrawAxes, over the visible rectangle and the plot frame inside its margins.
+    struct SAxesFrame;
+    SAxesFrame AxesFrame();
+    void ChooseSpacing(const SAxesFrame& frame, int& ex, int& ey);
+    void WidenForLabels(SAxesFrame& frame, const CString& formatY, double scaleY);
+    void DrawScaleCaptions(const SAxesFrame& frame, int kx, int ky);
+    void DrawTicks(const SAxesFrame& frame, const CString& formatX, double scaleX, const CString& formatY,
+                   double scaleY);
+    void DrawPlotFrame(const SAxesFrame& frame);
 };
