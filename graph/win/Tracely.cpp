@@ -6,10 +6,10 @@
 #include "TracelyDataLabel.h"
 #include "TracelyGraphFile.h"
 #include "TracelyLanguage.h"
-#include "TracelyMenuMessage.h"
 #include "TracelyMemDC.h"
 #include "TracelyPanTracker.h"
 #include "TracelySubplot.h"
+#include "TracelyWindowCommon.h"
 #include "TracelyZoomRectTracker.h"
 #include "TracelyZoomXTracker.h"
 #include "TracelyZoomYTracker.h"
@@ -91,18 +91,7 @@ CTracely::CTracely()
     m_border.SetFont(nullptr);
     m_dataLine.SetOwner(this);
     m_dataLine.SetVisible(FALSE);
-    const HINSTANCE hInstance = AfxGetInstanceHandle();
-    WNDCLASSA existing;
-    if (!::GetClassInfoA(hInstance, kClassName, &existing)) {
-        WNDCLASSA wc = {};
-        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = ::DefWindowProcA;
-        wc.hInstance = hInstance;
-        wc.hCursor = ::LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
-        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-        wc.lpszClassName = kClassName;
-        ::RegisterClassA(&wc);
-    }
+    TracelyRegisterClass(kClassName, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 CTracely::~CTracely()
@@ -1031,27 +1020,7 @@ LRESULT CTracely::OnMenuChar(WPARAM wParam, LPARAM lParam) { return TracelyMenuM
 
 void CTracely::UpdateMenu(CMenu* pPopup)
 {
-    if (!pPopup)
-        return;
-    CCmdUI state;
-    state.m_pMenu = pPopup;
-    state.m_nIndexMax = pPopup->GetMenuItemCount();
-    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
-        UINT id = pPopup->GetMenuItemID(state.m_nIndex);
-        if (id == 0)
-            continue;
-        state.m_pSubMenu = nullptr;
-        if (id == (UINT)-1) {
-            // A popup entry follows its first item.
-            CMenu* pSub = pPopup->GetSubMenu(state.m_nIndex);
-            if (!pSub || (id = pSub->GetMenuItemID(0)) == 0 || id == (UINT)-1)
-                continue;
-            state.m_pSubMenu = pSub;
-        }
-        state.m_nID = id;
-        state.DoUpdate(this, id < 0xF000);
-        state.m_nIndexMax = pPopup->GetMenuItemCount();
-    }
+    TracelyUpdateMenu(this, pPopup, TRUE);
 }
 
 // Commands.

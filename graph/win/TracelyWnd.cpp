@@ -3,7 +3,7 @@
 #include "PlumeriaResource.h"
 #include "TracelyAboutDlg.h"
 #include "TracelyLanguage.h"
-#include "TracelyMenuMessage.h"
+#include "TracelyWindowCommon.h"
 #include "FileDialogEx.h"
 #include "ZeltResource.h"
 
@@ -83,18 +83,7 @@ CTracelyWnd::CTracelyWnd()
       m_hAccel(nullptr), m_bLegendsShown(1), m_bMaximised(0), m_windowRect(0, 0, 0, 0), m_pMenu(nullptr),
       m_bNoPopMessage(FALSE)
 {
-    const HINSTANCE hInstance = AfxGetInstanceHandle();
-    WNDCLASSA existing;
-    if (!::GetClassInfoA(hInstance, kClassName, &existing)) {
-        WNDCLASSA wc = {};
-        wc.style = CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = ::DefWindowProcA;
-        wc.hInstance = hInstance;
-        wc.hCursor = ::LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
-        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-        wc.lpszClassName = kClassName;
-        ::RegisterClassA(&wc);
-    }
+    TracelyRegisterClass(kClassName, CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 CTracelyWnd::~CTracelyWnd()
@@ -359,23 +348,7 @@ void CTracelyWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
 
 void CTracelyWnd::UpdateMenu(CMenu* pMenu)
 {
-    if (!pMenu)
-        return;
-    CCmdUI state;
-    state.m_pMenu = pMenu;
-    state.m_nIndexMax = pMenu->GetMenuItemCount();
-    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
-        const UINT id = pMenu->GetMenuItemID(state.m_nIndex);
-        if (id == 0)
-            continue;
-        if (id == (UINT)-1) {
-            UpdateMenu(pMenu->GetSubMenu(state.m_nIndex));
-            continue;
-        }
-        state.m_pSubMenu = nullptr;
-        state.m_nID = id;
-        state.DoUpdate(this, id < 0xF000);
-    }
+    TracelyUpdateMenu(this, pMenu, FALSE);
 }
 
 void CTracelyWnd::ChangeLanguage(WORD wLangID)
