@@ -213,7 +213,8 @@ int CFEMPreGenerator::MeshGroup(const std::vector<CFEMCurve*>& group, int number
     // Chains that do not close (an open or broken curve) leave loose ends: nothing to mesh.
     if (!CFEMFront::IsClosed(initial))
     {
-        front->Dump(true);
+        if (GetFailureDumps())
+            front->Dump(true);
         delete front;
         return 0;
     }
