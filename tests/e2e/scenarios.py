@@ -216,6 +216,31 @@ def start_exit(s):
         raise Failure("no cout.txt in the program folder although bit 0 of \"Extra\" is set")
 
 
+APP_EXIT, FILE_NEW = 57665, 57600
+
+
+@scenario(both_languages=True)
+def file_exit_asks_and_ends(s):
+    """File, Exit on a changed project asks about saving as the close box does: Cancel keeps
+    the program, No ends it with exit code 0."""
+    open_fixture(s)
+    s.command(FILE_NEW)
+    s.finish_wizard(s.property_sheet())
+    wait_output(s, 63157, icon=1)
+    s.command(APP_EXIT)
+    question = s.wait_for("the save question", lambda: next(
+        (d for d in s.dialogs() if s.find(d["hwnd"], ids=7, cls="Button")), None), 15, 0.2)
+    s.click(question, 2)
+    s.wait_for("the question to close", lambda: s.gone(question["hwnd"]), 10)
+    s.wait_idle()
+    check(not s.request("exit", 0)["exited"], "Cancel in the save question ended the program")
+    s.command(APP_EXIT)
+    question = s.wait_for("the save question again", lambda: next(
+        (d for d in s.dialogs() if s.find(d["hwnd"], ids=7, cls="Button")), None), 15, 0.2)
+    s.click(question, 7)
+    check(s.wait_exit(20) == 0, "exit code is not 0")
+
+
 @scenario()
 def stored_layout_hides_legend(s):
     """The frame kit stores the panes at exit; the legend pane is stored hidden."""
