@@ -4,7 +4,7 @@ import struct
 import zlib
 
 from harness.prefix import WORK_FOLDER
-from scenarios import check, check_painted, open_fixture, scenario, wait_output
+from scenarios import check, check_closes, check_painted, open_fixture, scenario, wait_output
 
 PANE_VIEW = 59648
 BUILD_MESH, SOLVE, SAVE_FIGURE = 32054, 32013, 32150
@@ -116,3 +116,41 @@ def _read(s, path):
     except OSError:
         return None
     return data if len(data) > 8 else None
+
+
+SOLVER_SETTINGS, FILE_OPEN = 32012, 57601
+
+
+def _centre(rect):
+    return ((rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2)
+
+
+def _check_centred(s, hwnd, what):
+    rect = s.info(hwnd)["rect"]
+    main = s.info(s.main["hwnd"])["rect"]
+    (x, y), (mx, my) = _centre(rect), _centre(main)
+    check(abs(x - mx) <= 2 and abs(y - my) <= 2, "%s lies at %s, not centred on the main window %s"
+          % (what, rect, main))
+    check(rect[1] > main[1] + 20, "%s covers the main window's caption and menu: %s" % (what, rect))
+
+
+@scenario(timeout=120)
+def dialogs_open_centred_on_the_main_window(s):
+    """The solver sheet and the Open dialog open centred over the main window, not at the
+    screen's corner over its menu."""
+    open_fixture(s)
+    s.command(SOLVER_SETTINGS)
+    sheet = s.property_sheet()
+    s.wait_idle()
+    s.screenshot("solver-sheet")
+    _check_centred(s, sheet["hwnd"], "the solver sheet")
+    s.click(sheet, 2)
+    s.wait_for("the sheet to close", lambda: s.gone(sheet["hwnd"]), 10)
+    s.command(FILE_OPEN)
+    dialog = s.file_dialog()
+    s.wait_idle()
+    s.screenshot("open-dialog")
+    _check_centred(s, dialog["hwnd"], "the Open dialog")
+    s.click(dialog, 2)
+    s.wait_for("the Open dialog to close", lambda: s.gone(dialog["hwnd"]), 10)
+    check_closes(s)

@@ -302,6 +302,9 @@ INT_PTR CPropertySheet::DoModal()
     m_nFlags |= WF_CONTINUEMODAL;
     if (CreateSheet(hWndParent, (DWORD)-1, 0))
     {
+        // Opens centred on its owner, as a modal dialog does.
+        if (m_hWnd && !(GetStyle() & WS_CHILD))
+            CenterWindow();
         if (ContinueModal())
             AfxCallModalSeam(this);
         if (ContinueModal())
