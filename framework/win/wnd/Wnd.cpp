@@ -822,8 +822,8 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
         // Kept on the work area of the screen.
         RECT work;
         ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-        x = std::max(work.left, std::min(x, static_cast<int>(work.right) - width));
-        y = std::max(work.top, std::min(y, static_cast<int>(work.bottom) - height));
+        x = std::max(static_cast<int>(work.left), std::min(x, static_cast<int>(work.right) - width));
+        y = std::max(static_cast<int>(work.top), std::min(y, static_cast<int>(work.bottom) - height));
     }
     if (GetStyle() & WS_CHILD)
     {
