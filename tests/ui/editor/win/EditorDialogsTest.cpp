@@ -332,7 +332,7 @@ TEST_F(EditorDialogsTest, CircleOfZeroRadiusIsRefusedWithAMessage)
     const INT_PTR result = wizard.DoModal();
     EXPECT_EQ(stayed, 1);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, harness::BoxCapture::Prompt(62264));
+    EXPECT_EQ(boxes.Boxes()[0].promptId, 62264u);
     EXPECT_EQ(result, ID_WIZFINISH);
     EXPECT_EQ(wizard.m_result.m_nKind, 2);
     EXPECT_DOUBLE_EQ(wizard.m_result.m_dParameter1, 0.5);
