@@ -34,6 +34,7 @@ protected:
     // Page text in one write; a failing write throws the framework's file exception.
     void WritePage(const CString& strText);
     CString FigurePath(int nFigure, LPCSTR lpszExtension) const;
+    void SaveLegends(int nFigure, int nHeight);
 
     CFile m_PageFile;
     CString m_strSupportFolder;
