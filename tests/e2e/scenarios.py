@@ -512,6 +512,40 @@ def new_project_wizard(s):
     check_closes(s)
 
 
+def _wizard_page(s, sheet, other=None):
+    """The wizard's visible page (a child dialog), other than the one given."""
+    def probe():
+        for w in s.children(sheet["hwnd"]):
+            if w["class"] == "#32770" and w["visible"] and (other is None or w["hwnd"] != other["hwnd"]):
+                return w
+        return None
+    return s.wait_for("a wizard page", probe, 10, 0.2)
+
+
+@scenario(both_languages=True)
+def new_project_wizard_pages_line_up(s):
+    """The wizard's first page sits where its later pages do: right of the picture, below the
+    caption that names it."""
+    open_fixture(s)
+    s.command(57600)
+    sheet = s.property_sheet()
+    s.wait_idle()
+    first = _wizard_page(s, sheet)
+    s.screenshot("wizard-first-page")
+    s.click(sheet, 12324)
+    second = _wizard_page(s, sheet, first)
+    s.wait_idle()
+    s.screenshot("wizard-second-page")
+    window = s.info(sheet["hwnd"])["rect"]
+    check(first["rect"][:2] == second["rect"][:2], "the first page lies at %s, the second at %s"
+          % (first["rect"], second["rect"]))
+    check(first["rect"][0] - window[0] > 60, "the first page %s covers the wizard's picture (wizard at %s)"
+          % (first["rect"], window))
+    s.click(sheet, 2)
+    s.wait_for("the wizard to close", lambda: s.gone(sheet["hwnd"]), 10)
+    check_closes(s)
+
+
 # ---- project tree ------------------------------------------------------------------
 
 @scenario(both_languages=True)
