@@ -143,8 +143,15 @@ def dialogs_open_centred_on_the_main_window(s):
     s.command(SOLVER_SETTINGS)
     sheet = s.property_sheet()
     s.wait_idle()
-    s.screenshot("solver-sheet")
+    image = s.screenshot("solver-sheet")
     _check_centred(s, sheet["hwnd"], "the solver sheet")
+    # The tabs show their pages' pictures: the solver page's matrix has a red diagonal
+    # and blue neighbours, not a flat square.
+    tabs = s.find(sheet["hwnd"], cls="SysTabControl32")[0]["rect"]
+    colours = image.colours(tabs[0], tabs[1], tabs[2], tabs[1] + 24, step=1)
+    for rgb, name in (((220, 30, 30), "red"), ((0, 70, 220), "blue")):
+        check(colours.get(bytes(rgb), 0) >= 5, "the solver sheet's tabs show no %s of the page pictures: %s"
+              % (name, sorted(colours, key=colours.get)[-6:]))
     s.click(sheet, 2)
     s.wait_for("the sheet to close", lambda: s.gone(sheet["hwnd"]), 10)
     s.command(FILE_OPEN)
