@@ -94,3 +94,33 @@ def input_check_messages(s):
     s.answer_message(63318, 1)
     wait_output(s, 63318, icon=10)
     check_closes(s)
+
+
+LVM_GETCOLUMNWIDTH, LVM_GETITEMCOUNT, PSM_SETCURSEL = 0x101D, 0x1004, 0x0465
+
+
+@scenario(timeout=300)
+def solver_report_shows_every_pass_column(s):
+    """After an adaptive solve the solver report's pass table shows all five columns, each
+    wide enough for its header."""
+    open_fixture(s, "shell/coax-adaptive.orx", "adaptive.orx")
+    s.command(32013)
+    wait_line(s, s.string(63086), icon=6, timeout=240)
+    s.wait_idle()
+    s.command(32133)
+    sheet = s.property_sheet()
+    check(len(sheet["tabs"]) == 3, "the solver report has %d pages, not 3" % len(sheet["tabs"]))
+    s.post(sheet["hwnd"], PSM_SETCURSEL, 1, 0)
+    table = s.wait_for("the pass table", lambda: next(iter(s.find(sheet["hwnd"], cls="SysListView32", visible=True)),
+                                                      None), 10, 0.2)
+    s.wait_idle()
+    s.screenshot("solver-report-passes")
+    check(s.send(table["hwnd"], LVM_GETITEMCOUNT) >= 1, "the pass table is empty")
+    widths = [s.send(table["hwnd"], LVM_GETCOLUMNWIDTH, c) for c in range(5)]
+    check(all(w >= 30 for w in widths), "the pass table's columns are %s pixels wide" % widths)
+    left, _, right, _ = table["rect"]
+    check(sum(widths[:4]) < right - left, "the first four columns %s do not fit the table's %d pixels"
+          % (widths[:4], right - left))
+    s.click(sheet, 2)
+    s.wait_for("the report to close", lambda: s.gone(sheet["hwnd"]), 10)
+    check_closes(s)
