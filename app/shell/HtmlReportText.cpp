@@ -19,6 +19,9 @@
 namespace {
 
 // The Russian words of the head comment, as code page 1251 bytes.
+// The page's 8-bit bytes: the language library's texts (ASCII in English, code page 1251 in
+// Russian) and the head comment's words in code page 1251.
+const char kCharsetMeta[] = "<meta charset=windows-1251>";
 const char kHeadComment[] =
     "<font size=1>\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0\x20\xF0\xE0\xF1\xF7\xE5\xF2\xE0\x20\xE3\xEB\xE0\xE2\xED\xEE"
     "\xE9\x20\xE8\xE7\xEE\xEB\xFF\xF6\xE8\xE8\x20\xEE\xE1\xEC\xEE\xF2\xEE\xEA\x20\xF1\xE8\xEB\xEE\xE2\xFB\xF5\x20"
@@ -119,7 +122,8 @@ CString CHtmlReportText::GetHead(const CString& strTime) const
     CString project;
     project.Format(Text(IDS_REPORT_PROJECT_LINE), static_cast<LPCSTR>(EscapeName(
                                                       m_pDocument ? m_pDocument->GetDocumentPath() : CString())));
-    CString head = "<html><head><title>" + Text(IDS_REPORT_PAGE_TITLE) + "</title></head>\n<body>\n";
+    CString head = "<html><head>" + CString(kCharsetMeta) + "<title>" + Text(IDS_REPORT_PAGE_TITLE) +
+                   "</title></head>\n<body>\n";
     head += "<link rel=stylesheet href=" + m_strFolderRef + "\\main.css>\n";
     head += "<table width=100% align=center cellpadding=0 cellspacing=0 border=0><tr valign=top>\n";
     head += "<td width=5%>&nbsp;</td><td width=90% align=center>\n\n";
@@ -169,7 +173,8 @@ CString CHtmlReportText::GetFigure(int nFigure, int bLegendCell, const CString& 
     {
         text += "<table><tr>\n";
         text += "<td><img src=" + image + ".png border=0 hspace=0 vspace=0></td>\n";
-        text += "<td><img src=" + image + ".emf border=0 hspace=0 vspace=0></td>\n";
+        // The legend's metafile lies beside its picture, which browsers show.
+        text += "<td><img src=" + image + "_legend.png border=0 hspace=0 vspace=0></td>\n";
         text += "</tr></table>\n";
     }
     else

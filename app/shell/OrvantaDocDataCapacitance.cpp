@@ -69,7 +69,8 @@ void WriteText(std::ostream& out, const CapacitanceReport& report)
 void WriteHtml(std::ostream& out, const CapacitanceReport& report)
 {
     const char* table = "<table width=100% align=center cellpadding=5 cellspacing=0 border=1><tr valign=middle>\n";
-    out << "<html><head><title>" << report.title << "</title></head>\n<body>\n";
+    // The texts are the language library's: ASCII in English, code page 1251 in Russian.
+    out << "<html><head><meta charset=windows-1251><title>" << report.title << "</title></head>\n<body>\n";
     out << "<table width=100% align=center cellpadding=0 cellspacing=0 border=0><tr valign=top>\n"
         << "<td width=5%>&nbsp;</td><td width=90% align=center>\n"
         << "<table width=100% align=center cellpadding=0 cellspacing=0 border=0>\n";

@@ -14,9 +14,14 @@ namespace {
 
 // One visibility value per subdomain record of a region: the main part's switch of
 // the named subdomain of the record's name when the main part holds one per name.
-std::vector<int> RegionVisibility(const CFEMInterfaceProjectData& project, const CFEMInterfacePlotPropertyData& plot)
+std::vector<int> RegionVisibility(const CFEMInterfaceProjectData& project, const CFEMInterfacePlotPropertyData& settings)
 {
     const std::vector<CFEMInterfaceSubdomainData*>& named = project.m_NamedSubdomainData;
+    // The main part's subdomain bits, one switch per named subdomain (all shown when no bit is set).
+    CFEMInterfacePlotPropertyData plot;
+    plot.m_dwFlags1 = settings.m_dwFlags1;
+    plot.m_dwFlags2 = settings.m_dwFlags2;
+    plot.UpdatePlotInSubdomain(static_cast<int>(named.size()));
     const bool perName = plot.m_PlotInSubdomain.size() == named.size();
     std::vector<int> visibility;
     for (const CFEMInterfaceSubdomainData* record : project.m_SubdomainData)

@@ -60,6 +60,15 @@ CString CHtmlReportWriter::FigurePath(int nFigure, LPCSTR lpszExtension) const
     return path;
 }
 
+// The legend as the metafile and, for browsers, as a picture beside it.
+void CHtmlReportWriter::SaveLegends(int nFigure, int nHeight)
+{
+    SaveLegendFile(FigurePath(nFigure, "emf"), 130, nHeight);
+    CString picture;
+    picture.Format("%s\\Figure%d_legend.png", static_cast<LPCSTR>(m_strSupportFolder), nFigure);
+    SaveLegendPicture(picture, 130, nHeight);
+}
+
 int CHtmlReportWriter::Begin()
 {
     // The page is written beside the report file and takes its place in End.
@@ -112,7 +121,7 @@ int CHtmlReportWriter::WritePicture(CFEMInterfaceReportItem* pItem)
     const unsigned type = picture->GetType();
     const int legend = type == REPORT_PICTURE_MATERIALS || type == REPORT_PICTURE_POTENTIALS;
     if (m_pLegendBar && legend && FillPictureLegend(picture))
-        SaveLegendFile(FigurePath(figure, "emf"), 130, picture->m_nHeight);
+        SaveLegends(figure, picture->m_nHeight);
     CHtmlReportText text(m_pDocument, m_strFolderRef);
     WritePage(text.GetFigure(figure, legend, picture->m_strCaption));
     return 1;
@@ -127,7 +136,7 @@ int CHtmlReportWriter::WriteGraph(CFEMInterfaceReportItem* pItem)
     if (!RenderGraphFile(graph, FigurePath(figure, "png")))
         return 0;
     if (m_pLegendBar)
-        SaveLegendFile(FigurePath(figure, "emf"), 130, graph->m_nHeight);
+        SaveLegends(figure, graph->m_nHeight);
     CHtmlReportText text(m_pDocument, m_strFolderRef);
     WritePage(text.GetFigure(figure, GraphHasLegend(graph), graph->m_strCaption));
     return 1;

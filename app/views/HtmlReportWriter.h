@@ -35,6 +35,7 @@ protected:
     // Page text in one write; a failing write throws the framework's file exception.
     void WritePage(const CString& strText);
     CString FigurePath(int nFigure, LPCSTR lpszExtension) const;
+    void SaveLegends(int nFigure, int nHeight);
 
     // Written under a temporary name beside the report file until End puts it in place.
     CSaveFile m_PageFile;

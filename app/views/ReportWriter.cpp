@@ -275,6 +275,14 @@ int CReportWriter::SaveLegendFile(LPCSTR lpszPathName, int nWidth, int nHeight)
     return m_pLegendBar->SaveAsMetafile(lpszPathName, &rect);
 }
 
+int CReportWriter::SaveLegendPicture(LPCSTR lpszPathName, int nWidth, int nHeight)
+{
+    if (!m_pLegendBar || !m_pLegendBar->GetSafeHwnd())
+        return 0;
+    const CRect rect(0, 0, nWidth, nHeight);
+    return m_pLegendBar->SaveAsPicture(lpszPathName, &rect);
+}
+
 void CReportWriter::BuildPlots(CFEMInterfacePlotPropertyData* pSettings)
 {
     // The figure's plots as the plot settings build them, with the writer's own legend;

@@ -69,6 +69,7 @@ protected:
     static int GraphHasLegend(const CFEMInterfaceReportGraph2D* pGraph);
     // The legend bar as an enhanced metafile of the rectangle 0, 0, nWidth, nHeight.
     int SaveLegendFile(LPCSTR lpszPathName, int nWidth, int nHeight);
+    int SaveLegendPicture(LPCSTR lpszPathName, int nWidth, int nHeight);
     // Fills the document's plots from the settings and the legend bar.
     virtual void BuildPlots(CFEMInterfacePlotPropertyData* pSettings);
 

@@ -16,8 +16,9 @@ double CSegmentDrawing::SignedSweep(CFEMSegment* segment)
     if (!arc || !arc->StartPoint || !arc->EndPoint || !arc->MiddlePoint)
         return 0.0;
     const CFEMNodeHelper &s = *arc->StartPoint, &m = *arc->MiddlePoint, &e = *arc->EndPoint;
+    // Counter-clockwise (positive) when the middle point lies to the left of start to end.
     const double sweep = arc->GetArcLength();
-    return (m.X - s.X) * (e.Y - s.Y) - (e.X - s.X) * (m.Y - s.Y) > 0 ? -sweep : sweep;
+    return (m.X - s.X) * (e.Y - s.Y) - (e.X - s.X) * (m.Y - s.Y) > 0 ? sweep : -sweep;
 }
 
 void CSegmentDrawing::DrawSegment(CFEMSegment* segment, double degreesPerStep, int points)

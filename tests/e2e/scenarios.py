@@ -216,6 +216,31 @@ def start_exit(s):
         raise Failure("no cout.txt in the program folder although bit 0 of \"Extra\" is set")
 
 
+APP_EXIT, FILE_NEW = 57665, 57600
+
+
+@scenario(both_languages=True)
+def file_exit_asks_and_ends(s):
+    """File, Exit on a changed project asks about saving as the close box does: Cancel keeps
+    the program, No ends it with exit code 0."""
+    open_fixture(s)
+    s.command(FILE_NEW)
+    s.finish_wizard(s.property_sheet())
+    wait_output(s, 63157, icon=1)
+    s.command(APP_EXIT)
+    question = s.wait_for("the save question", lambda: next(
+        (d for d in s.dialogs() if s.find(d["hwnd"], ids=7, cls="Button")), None), 15, 0.2)
+    s.click(question, 2)
+    s.wait_for("the question to close", lambda: s.gone(question["hwnd"]), 10)
+    s.wait_idle()
+    check(not s.request("exit", 0)["exited"], "Cancel in the save question ended the program")
+    s.command(APP_EXIT)
+    question = s.wait_for("the save question again", lambda: next(
+        (d for d in s.dialogs() if s.find(d["hwnd"], ids=7, cls="Button")), None), 15, 0.2)
+    s.click(question, 7)
+    check(s.wait_exit(20) == 0, "exit code is not 0")
+
+
 @scenario()
 def stored_layout_hides_legend(s):
     """The frame kit stores the panes at exit; the legend pane is stored hidden."""
@@ -526,6 +551,40 @@ def new_project_wizard(s):
     s.wait_for("the wizard to close", lambda: s.gone(sheet["hwnd"]), 10)
     check("coax" in s.caption(), "Cancel in the wizard replaced the project: %r" % s.caption())
     check(s.string(63157) not in [line[2] for line in output_lines(s)], "Cancel in the wizard made a new project")
+    check_closes(s)
+
+
+def _wizard_page(s, sheet, other=None):
+    """The wizard's visible page (a child dialog), other than the one given."""
+    def probe():
+        for w in s.children(sheet["hwnd"]):
+            if w["class"] == "#32770" and w["visible"] and (other is None or w["hwnd"] != other["hwnd"]):
+                return w
+        return None
+    return s.wait_for("a wizard page", probe, 10, 0.2)
+
+
+@scenario(both_languages=True)
+def new_project_wizard_pages_line_up(s):
+    """The wizard's first page sits where its later pages do: right of the picture, below the
+    caption that names it."""
+    open_fixture(s)
+    s.command(57600)
+    sheet = s.property_sheet()
+    s.wait_idle()
+    first = _wizard_page(s, sheet)
+    s.screenshot("wizard-first-page")
+    s.click(sheet, 12324)
+    second = _wizard_page(s, sheet, first)
+    s.wait_idle()
+    s.screenshot("wizard-second-page")
+    window = s.info(sheet["hwnd"])["rect"]
+    check(first["rect"][:2] == second["rect"][:2], "the first page lies at %s, the second at %s"
+          % (first["rect"], second["rect"]))
+    check(first["rect"][0] - window[0] > 60, "the first page %s covers the wizard's picture (wizard at %s)"
+          % (first["rect"], window))
+    s.click(sheet, 2)
+    s.wait_for("the wizard to close", lambda: s.gone(sheet["hwnd"]), 10)
     check_closes(s)
 
 

@@ -13,6 +13,7 @@ SURFACE_PAGE, LINE_PLOT_PAGE = 2, 4
 SURFACE_SHOW, LINE_PLOT_SHOW, LINE_PLOT_PATH, EDIT_PATH = 3456, 3316, 3464, 3473
 PATH_ADD_LINE = 3468
 LINE_X1, LINE_Y1, LINE_X2, LINE_Y2 = 3304, 3310, 3307, 3313
+SUBDOMAIN_LIST = 3399
 
 
 def solved_coax(s):
@@ -85,6 +86,10 @@ def plots_colour_map_in_the_result_view(s):
     potential from red at the inner conductor to blue at the outer one."""
     solved_coax(s)
     sheet = plot_sheet(s)
+    # The main page's subdomain filter starts with every subdomain shown.
+    rows = s.list_items(s.find(sheet["hwnd"], ids=SUBDOMAIN_LIST, cls="SysListView32")[0]["hwnd"])
+    check(rows and all((row["state"] >> 12) == 2 for row in rows),
+          "the plot main page's subdomains are not all checked: %s" % [(r["texts"], r["state"] >> 12) for r in rows])
     open_page(s, sheet, SURFACE_PAGE)
     press(s, sheet, SURFACE_SHOW)
     s.wait_for("the colour map switch", lambda: s.send(button(s, sheet, SURFACE_SHOW)["hwnd"], BM_GETCHECK) == 1, 10, 0.2)

@@ -6,7 +6,7 @@ import struct
 
 from harness.prefix import WORK_FOLDER
 from harness.session import check
-from scenarios import _exists, check_closes, fixture, open_fixture, scenario
+from scenarios import _exists, check_closes, check_painted, fixture, open_fixture, scenario
 
 REPORT_COMMAND = 32163
 REPORT_OPEN = 33017
@@ -39,6 +39,11 @@ def html_report_of_the_coax(s):
     before = {window["hwnd"] for window in s.toplevels()}
     s.command(REPORT_COMMAND)
     window = report_window(s, before)
+    s.wait_idle()
+    image = s.screenshot("report-window")
+    toolbar = s.find(window["hwnd"], cls="ToolbarWindow32", visible=True)
+    check(toolbar, "the report window shows no toolbar")
+    check_painted(image, toolbar[0]["rect"], "the report window's toolbar")
     s.command(REPORT_OPEN, window=window["hwnd"])
     s.fill_file_dialog(template)
     s.command(REPORT_CREATE, window=window["hwnd"])
@@ -48,10 +53,11 @@ def html_report_of_the_coax(s):
     s.wait_for("the whole report page",
                lambda: _exists(s, page_path) and s.read_file(page_path).endswith(b"</html>"), 180, 0.5)
     page = s.read_file(page_path)
-    for text in (b"<html><head><title>" + s.string(63205).encode("cp1252") + b"</title></head>\n<body>\n",
+    for text in (b"<html><head><meta charset=windows-1251><title>" + s.string(63205).encode("cp1251") +
+                 b"</title></head>\n<body>\n",
                  b"<link rel=stylesheet href=CoaxReport_files\\main.css>\n",
                  b"<img src=CoaxReport_files\\logo.png border=0 hspace=0 vspace=0></tr>\n",
-                 b"<td><img src=CoaxReport_files\\Figure1.emf border=0 hspace=0 vspace=0></td>\n",
+                 b"<td><img src=CoaxReport_files\\Figure1_legend.png border=0 hspace=0 vspace=0></td>\n",
                  b"<img src=CoaxReport_files\\Figure3.png border=0 hspace=0 vspace=0>\n<h1>Figure 3. Mesh</h1>",
                  b"<p class=pcenter><h1>Table 1. Materials</h1>\n",
                  b"<p>\nThe line is <b>solved</b>.\n</p>\n",
@@ -74,4 +80,7 @@ def html_report_of_the_coax(s):
             kind, = struct.unpack("<I", emf[:4])
             signature, = struct.unpack("<I", emf[40:44])
             check(kind == 1 and signature == 0x464D4520, "Figure%d.emf has no metafile header" % number)
+            # The picture of the legend that the page shows, beside the metafile.
+            check(png_size(s.read_file(folder + "Figure%d_legend.png" % number)) == (130, size[1]),
+                  "Figure%d_legend.png is not 130 x %d" % (number, size[1]))
     check_closes(s)

@@ -1,9 +1,11 @@
 """Meshing and solving from the program's menu: the mesh and solve lines of the
 output pane, the progress window, cancelling an adaptive solve from it, the
 input checks' messages and the stored result read back."""
+from harness.helper import hex_text
 from harness.prefix import WORK_FOLDER
 from harness.session import check
-from scenarios import _exists, check_closes, open_fixture, output_lines, reopen, scenario, wait_output
+from scenarios import (_exists, check_closes, close_discarding, open_fixture, output_lines, reopen, scenario,
+                       wait_output)
 
 PROGRESS_CANCEL = 10
 
@@ -94,3 +96,53 @@ def input_check_messages(s):
     s.answer_message(63318, 1)
     wait_output(s, 63318, icon=10)
     check_closes(s)
+
+
+LVM_GETCOLUMNWIDTH, LVM_GETITEMCOUNT, PSM_SETCURSEL = 0x101D, 0x1004, 0x0465
+BM_GETCHECK, BM_CLICK = 0x00F0, 0x00F5
+ADAPTIVE_ON, ADAPTIVE_ERROR, ADAPTIVE_PASSES = 3404, 3407, 3409
+
+
+@scenario(timeout=180)
+def solver_report_shows_every_pass_column(s):
+    """After a solve the solver report's pass table shows all five columns, each wide enough
+    for its header."""
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    # Two adaptive passes, set in the solver sheet's adaptive page.
+    s.command(32012)
+    settings = s.property_sheet()
+    s.post(settings["hwnd"], PSM_SETCURSEL, 1, 0)
+    switch = s.wait_for("the adaptive switch", lambda: next(iter(s.find(settings["hwnd"], ids=ADAPTIVE_ON,
+                                                                        visible=True)), None), 10, 0.2)
+    if s.send(switch["hwnd"], BM_GETCHECK) != 1:
+        s.post(switch["hwnd"], BM_CLICK)
+        s.wait_for("the switch on", lambda: s.send(switch["hwnd"], BM_GETCHECK) == 1, 10, 0.2)
+    passes = s.find(settings["hwnd"], ids=ADAPTIVE_PASSES, cls="Edit")[0]
+    s.request("settext", passes["hwnd"], hex_text("2"))
+    error = s.find(settings["hwnd"], ids=ADAPTIVE_ERROR, cls="Edit")[0]
+    s.request("settext", error["hwnd"], hex_text("1e-9"))
+    s.click(settings, 1)
+    s.wait_for("the solver sheet to close", lambda: s.gone(settings["hwnd"]), 10)
+    s.command(32054)
+    wait_output(s, 63000, timeout=60)
+    s.command(32013)
+    finished = s.string(63086)
+    s.wait_for("the solve to finish", lambda: any(line[2].startswith(finished) for line in output_lines(s)), 120, 0.3)
+    s.wait_idle()
+    s.command(32133)
+    sheet = s.property_sheet()
+    check(len(sheet["tabs"]) == 3, "the solver report has %d pages, not 3" % len(sheet["tabs"]))
+    s.post(sheet["hwnd"], PSM_SETCURSEL, 1, 0)
+    table = s.wait_for("the pass table", lambda: next(iter(s.find(sheet["hwnd"], cls="SysListView32", visible=True)),
+                                                      None), 10, 0.2)
+    s.wait_idle()
+    s.screenshot("solver-report-passes")
+    check(s.send(table["hwnd"], LVM_GETITEMCOUNT) >= 1, "the pass table is empty")
+    widths = [s.send(table["hwnd"], LVM_GETCOLUMNWIDTH, c) for c in range(5)]
+    check(all(w >= 30 for w in widths), "the pass table's columns are %s pixels wide" % widths)
+    left, _, right, _ = table["rect"]
+    check(sum(widths[:4]) < right - left, "the first four columns %s do not fit the table's %d pixels"
+          % (widths[:4], right - left))
+    s.click(sheet, 2)
+    s.wait_for("the report to close", lambda: s.gone(sheet["hwnd"]), 10)
+    check(close_discarding(s), "closing the changed project did not ask about saving it")

@@ -4,7 +4,8 @@ import struct
 import zlib
 
 from harness.prefix import WORK_FOLDER
-from scenarios import check, check_painted, open_fixture, scenario, wait_output
+from scenarios import (check, check_closes, check_painted, close_discarding, open_fixture, scenario, start_with,
+                       wait_output)
 
 PANE_VIEW = 59648
 BUILD_MESH, SOLVE, SAVE_FIGURE = 32054, 32013, 32150
@@ -116,3 +117,134 @@ def _read(s, path):
     except OSError:
         return None
     return data if len(data) > 8 else None
+
+
+SOLVER_SETTINGS, FILE_OPEN = 32012, 57601
+
+
+def _centre(rect):
+    return ((rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2)
+
+
+def _check_centred(s, hwnd, what):
+    rect = s.info(hwnd)["rect"]
+    main = s.info(s.main["hwnd"])["rect"]
+    (x, y), (mx, my) = _centre(rect), _centre(main)
+    check(abs(x - mx) <= 2 and abs(y - my) <= 2, "%s lies at %s, not centred on the main window %s"
+          % (what, rect, main))
+    check(rect[1] > main[1] + 20, "%s covers the main window's caption and menu: %s" % (what, rect))
+
+
+@scenario(timeout=120)
+def dialogs_open_centred_on_the_main_window(s):
+    """The solver sheet and the Open dialog open centred over the main window, not at the
+    screen's corner over its menu."""
+    open_fixture(s)
+    s.command(SOLVER_SETTINGS)
+    sheet = s.property_sheet()
+    s.wait_idle()
+    image = s.screenshot("solver-sheet")
+    _check_centred(s, sheet["hwnd"], "the solver sheet")
+    # The tabs show their pages' pictures: the solver page's matrix has a red diagonal
+    # and blue neighbours, not a flat square.
+    tabs = s.find(sheet["hwnd"], cls="SysTabControl32")[0]["rect"]
+    colours = image.colours(tabs[0], tabs[1], tabs[2], tabs[1] + 24, step=1)
+    for rgb, name in (((220, 30, 30), "red"), ((0, 70, 220), "blue")):
+        check(colours.get(bytes(rgb), 0) >= 5, "the solver sheet's tabs show no %s of the page pictures: %s"
+              % (name, sorted(colours, key=colours.get)[-6:]))
+    s.click(sheet, 2)
+    s.wait_for("the sheet to close", lambda: s.gone(sheet["hwnd"]), 10)
+    s.command(FILE_OPEN)
+    dialog = s.file_dialog()
+    s.wait_idle()
+    s.screenshot("open-dialog")
+    _check_centred(s, dialog["hwnd"], "the Open dialog")
+    s.click(dialog, 2)
+    s.wait_for("the Open dialog to close", lambda: s.gone(dialog["hwnd"]), 10)
+    check_closes(s)
+
+
+EDIT_GEOMETRY, APPLY_GEOMETRY, IMPORT_DXF = 32021, 32011, 32016
+IDYES = 6
+
+
+def _dxf(entities):
+    """An R12 drawing of the given entities, each a list of (code, value) pairs."""
+    pairs = [(0, "SECTION"), (2, "HEADER"), (9, "$ACADVER"), (1, "AC1009"), (0, "ENDSEC"),
+             (0, "SECTION"), (2, "TABLES"), (0, "TABLE"), (2, "LAYER"), (70, 1), (0, "LAYER"), (2, "0"), (70, 0),
+             (62, 7), (6, "CONTINUOUS"), (0, "ENDTAB"), (0, "ENDSEC"), (0, "SECTION"), (2, "ENTITIES")]
+    for entity in entities:
+        pairs += entity
+    pairs += [(0, "ENDSEC"), (0, "EOF")]
+    return "".join("%3d\r\n%s\r\n" % (code, value) for code, value in pairs).encode("ascii")
+
+
+def _line(x1, y1, x2, y2):
+    return [(0, "LINE"), (8, "0"), (10, x1), (20, y1), (30, 0.0), (11, x2), (21, y2), (31, 0.0)]
+
+
+def _arc(cx, cy, r, start, end):
+    return [(0, "ARC"), (8, "0"), (10, cx), (20, cy), (30, 0.0), (40, r), (50, start), (51, end)]
+
+
+def _drawn_as_field_view(s, entities, label):
+    """A new project's geometry imported from DXF in the editor and applied: the field view's colours."""
+    s.put_file("shape.dxf", _dxf(entities))
+    s.command(EDIT_GEOMETRY)
+    s.answer_message(63027, IDYES)
+    wait_output(s, 63028, icon=4)
+    s.wait_idle()
+    s.command(IMPORT_DXF)
+    s.fill_file_dialog(WORK_FOLDER + "\\shape.dxf")
+    s.wait_idle()
+    s.command(APPLY_GEOMETRY)
+    s.answer_message(63044, IDYES)
+    wait_output(s, 63012, icon=10, timeout=60)
+    s.wait_idle()
+    view = pane_view(s)
+    return view, s.screenshot(label)
+
+
+def _box_of(image, rect, colour):
+    """The bounding box of the pixels of one colour inside rect."""
+    box = None
+    for y in range(rect[1], rect[3]):
+        for x in range(rect[0], rect[2]):
+            if tuple(image.pixel(x, y)) == colour:
+                box = (x, y, x, y) if box is None else (min(box[0], x), min(box[1], y), max(box[2], x), max(box[3], y))
+    return box
+
+
+def _line_pixels_on_ray(image, origin, scale, degrees, radii):
+    """Grey line pixels met along a ray from the world origin between two world radii."""
+    import math
+    found = 0
+    steps = 40
+    for i in range(steps + 1):
+        r = radii[0] + (radii[1] - radii[0]) * i / steps
+        x = int(round(origin[0] + scale[0] * r * math.cos(math.radians(degrees))))
+        y = int(round(origin[1] - scale[1] * r * math.sin(math.radians(degrees))))
+        p = tuple(image.pixel(x, y))
+        found += 150 <= p[0] <= 200 and max(p) - min(p) < 8
+    return found
+
+
+@scenario(timeout=240)
+def views_draw_arcs_on_their_own_side(s):
+    """A quarter-circle sector imported from DXF: the field view draws its arc over the filled
+    sector, not as the 270-degree complement beside it."""
+    start_with(s)
+    view, image = _drawn_as_field_view(
+        s, [_line(0.0, 0.0, 2.0, 0.0), _arc(0.0, 0.0, 2.0, 0.0, 90.0), _line(0.0, 2.0, 0.0, 0.0)], "sector")
+    colours = check_painted(image, view["client"], "the field view")
+    fill = (230, 230, 230)
+    check(colours.get(bytes(fill), 0) > 1000, "the field view shows no filled sector")
+    f = _box_of(image, view["client"], fill)
+    # The filled quarter disk spans world 0 to 2 both ways; its corner is the centre.
+    scale = ((f[2] - f[0] + 1) / 2.0, (f[3] - f[1] + 1) / 2.0)
+    origin = (f[0], f[3])
+    for degrees in (20, 70):
+        crossed = _line_pixels_on_ray(image, origin, scale, degrees, (1.9, 2.1))
+        check(crossed >= 1, "no outline where the arc runs at %d degrees: the arc is drawn on the other side"
+              % degrees)
+    check(close_discarding(s), "closing the new project did not ask about saving it")

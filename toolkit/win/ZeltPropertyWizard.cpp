@@ -12,6 +12,8 @@ END_MESSAGE_MAP()
 namespace {
 
 const UINT separatorID = 12326;
+// Posted to itself once the system has made and shown the first page.
+const UINT kFirstPageShown = WM_APP + 1;
 
 } // namespace
 
@@ -117,6 +119,7 @@ BOOL CZeltPropertyWizard::OnInitDialog()
 
     ::EnableWindow(::GetDlgItem(m_hWnd, ID_WIZBACK), FALSE);
     SetActivePage(0);
+    PostMessage(kFirstPageShown);
     return TRUE;
 }
 
@@ -175,6 +178,15 @@ LRESULT CZeltPropertyWizard::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_KICKIDLE:
         ZeltSendToDirectChildren(this, WM_KICKIDLE, wParam, lParam);
+        return 0;
+    case kFirstPageShown:
+        // The first page exists only now: its image, caption and place as the later pages get them.
+        if (m_ImageList.GetImageCount() == 0)
+            ZeltCopyTabImages(this, m_ImageList);
+        // The system placed the first page when it showed it, after any earlier move.
+        m_nLastActive = -1;
+        UpdatePage();
+        UpdateCaption();
         return 0;
     case PSM_SETCURSEL:
     case PSM_SETCURSELID: {

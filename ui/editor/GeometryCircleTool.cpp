@@ -7,7 +7,19 @@ namespace
 {
 const UINT kPrompts[] = {62173u, 62174u};
 const UINT kMenuTexts[] = {62175u, 62176u};
+const double kMinRadius = 1e-6;
+const UINT kZeroRadiusMessage = 62264u;
 } // namespace
+
+int CGeometryCircleTool::RefuseZeroRadius()
+{
+    // A point on the centre gives no circle: said, and the point on the circle is asked again.
+    if (m_ptSecond.GetDistance(m_ptFirst) > kMinRadius)
+        return 0;
+    m_nStep = 1;
+    ShowMessage(kZeroRadiusMessage);
+    return 1;
+}
 
 void CGeometryCircleTool::Finish()
 {
@@ -19,6 +31,11 @@ void CGeometryCircleTool::Finish()
 
 int CGeometryCircleTool::OnClick()
 {
+    if (m_nStep == 1 && m_ptCurrent.GetDistance(m_ptFirst) <= kMinRadius)
+    {
+        m_ptSecond = m_ptCurrent;
+        return RefuseZeroRadius();
+    }
     const int nTaken = TakeClickedPoint();
     if (nTaken == 2)
         Finish();
@@ -28,6 +45,8 @@ int CGeometryCircleTool::OnClick()
 int CGeometryCircleTool::OnEnterPoint()
 {
     const int nTaken = TakeEnteredPoint(62177u, 62178u);
+    if (nTaken == 2 && RefuseZeroRadius())
+        return 1;
     if (nTaken == 2)
         Finish();
     return nTaken != 0;

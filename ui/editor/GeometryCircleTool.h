@@ -16,4 +16,5 @@ public:
 
 private:
     void Finish();
+    int RefuseZeroRadius();
 };

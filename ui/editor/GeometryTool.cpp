@@ -70,3 +70,9 @@ CString CGeometryTool::TextForStep(const UINT* ids, int count, int step)
         text.LoadString(ids[step]);
     return text;
 }
+
+void CGeometryTool::ShowMessage(UINT textId)
+{
+    if (m_pDialogs != nullptr)
+        m_pDialogs->ShowMessage(textId);
+}

@@ -38,6 +38,7 @@ protected:
     int EnterPoint(CGeometryPoint& point, UINT titleId);
     int EnterValue(double& value, UINT titleId, int kind);
     int EnterNextPoint(const CGeometryPoint& basePoint, CGeometryPoint& point, UINT titleId);
+    void ShowMessage(UINT textId);
     // Plain snapping, or the point unchanged without an engine.
     CGeometryPoint SnapPlain(const CGeometryPoint& point);
     CGeometryPoint SnapRelative(const CGeometryPoint& point, const CGeometryPoint& basePoint);

@@ -17,4 +17,6 @@ public:
     virtual int EnterValue(double& value, UINT titleId, int kind) = 0;
     // A point absolutely or relative to the base point; the relative choice starts off.
     virtual int EnterNextPoint(const CGeometryPoint& basePoint, CGeometryPoint& point, UINT titleId) = 0;
+    // Tells the user why an entered point was refused.
+    virtual void ShowMessage(UINT textId) = 0;
 };

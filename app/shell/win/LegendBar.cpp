@@ -10,6 +10,7 @@
 #include "FileDialogEx.h"
 #include "SaveFile.h"
 #include "ZeltGlobalData.h"
+#include "ZeltImageUtils.h"
 #include "ZeltPaletteManager.h"
 
 #include <algorithm>
@@ -461,6 +462,23 @@ int CLegendBar::SaveAsMetafile(LPCSTR lpszPathName, const CRect* pRect)
         return 0;
     ::DeleteEnhMetaFile(metafile);
     return file.CommitNoThrow() ? 1 : 0;
+}
+
+int CLegendBar::SaveAsPicture(LPCSTR lpszPathName, const CRect* pRect)
+{
+    if (!lpszPathName || !*lpszPathName || !pRect || pRect->Width() <= 0 || pRect->Height() <= 0)
+        return 0;
+    const CRect area(0, 0, pRect->Width(), pRect->Height());
+    CClientDC screen(this);
+    CDC memory;
+    CBitmap bitmap;
+    if (!memory.CreateCompatibleDC(&screen) || !bitmap.CreateCompatibleBitmap(&screen, area.Width(), area.Height()))
+        return 0;
+    CBitmap* old = memory.SelectObject(&bitmap);
+    DrawLegend(&memory, area);
+    memory.SelectObject(old);
+    CZeltImageUtils image;
+    return image.WriteToFile(static_cast<HBITMAP>(bitmap.GetSafeHandle()), lpszPathName, IMAGE_FORMAT_PNG) ? 1 : 0;
 }
 
 void CLegendBar::OnPaint()

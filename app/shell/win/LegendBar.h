@@ -36,6 +36,8 @@ public:
     void CopyToClipboard(const CRect* pRect);
     // 1 when the metafile was written.
     int SaveAsMetafile(LPCSTR lpszPathName, const CRect* pRect);
+    // 1 when the legend was written as a PNG picture of the rectangle's size.
+    int SaveAsPicture(LPCSTR lpszPathName, const CRect* pRect);
 
     int m_nMode;
     int m_nPalette;

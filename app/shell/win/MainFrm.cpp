@@ -291,30 +291,8 @@ void CMainFrame::SetCaptionText(UINT nID)
     SetCaptionText(text);
 }
 
-namespace {
-
-// Widens a pane that is too narrow for its text; never narrows it, so the
-// panes keep still while the cursor readout changes.
-void FitPaneToText(CBCGPStatusBar& bar, int nIndex, LPCSTR lpszText)
-{
-    if (!bar.GetSafeHwnd() || !lpszText)
-        return;
-    HDC hDC = ::GetDC(bar.m_hWnd);
-    HGDIOBJ old = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(bar.SendMessage(WM_GETFONT)));
-    SIZE size = {};
-    ::GetTextExtentPoint32A(hDC, lpszText, lstrlenA(lpszText), &size);
-    ::SelectObject(hDC, old);
-    ::ReleaseDC(bar.m_hWnd, hDC);
-    if (size.cx > bar.GetPaneWidth(nIndex))
-        bar.SetPaneWidth(nIndex, size.cx);
-}
-
-} // namespace
-
 void CMainFrame::SetGridStatusText(LPCSTR lpszText1, LPCSTR lpszText2)
 {
-    FitPaneToText(m_wndStatusBar, 1, lpszText1);
-    FitPaneToText(m_wndStatusBar, 2, lpszText2);
     m_wndStatusBar.SetPaneText(1, lpszText1);
     m_wndStatusBar.SetPaneText(2, lpszText2);
     m_wndStatusBar.UpdateWindow();
@@ -370,6 +348,9 @@ void CMainFrame::ShowView(int nIndex)
         ShowLegend(FALSE);
     if (m_wndWorkspaceBar.GetSafeHwnd())
         ShowControlBar(&m_wndWorkspaceBar, nIndex != viewGeometryEditor, FALSE, FALSE);
+    // Only the editor shows the cursor position; it goes with the editor.
+    if (m_nCurrentView == viewGeometryEditor && m_wndStatusBar.GetSafeHwnd())
+        SetGridStatusText("", "");
     if (!m_pViews[nIndex - 1])
         m_pViews[nIndex - 1] = CreateViewByIndex(nIndex, kViewIds[nIndex - 1]);
     ActivateViewByIndex(nIndex);

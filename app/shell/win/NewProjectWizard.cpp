@@ -8,30 +8,6 @@ CNewProjectWizard::~CNewProjectWizard()
 {
 }
 
-namespace {
-
-// Sent to itself once the system has shown the first page (and its title).
-const UINT kShowCaption = WM_APP + 1;
-
-} // namespace
-
-BOOL CNewProjectWizard::OnInitDialog()
-{
-    const BOOL result = CZeltPropertyWizard::OnInitDialog();
-    PostMessage(kShowCaption);
-    return result;
-}
-
-LRESULT CNewProjectWizard::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == kShowCaption)
-    {
-        UpdateCaption();
-        return 0;
-    }
-    return CZeltPropertyWizard::WindowProc(message, wParam, lParam);
-}
-
 BOOL CNewProjectWizard::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (m_bButtonsAutoMode && HIWORD(wParam) == BN_CLICKED)

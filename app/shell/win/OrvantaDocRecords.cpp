@@ -158,6 +158,7 @@ void COrvantaDoc::EditBoundaryProperties()
         CFEMInterfaceBoundCommonPropPage common;
         common.m_units = project.m_GlobalUnitsData;
         common.m_SelectedBounds = entries;
+        common.m_nTaskType = project.m_TaskData.m_nTaskType;
         const std::vector<CFEMSegment*>& segments = project.m_InputData.SegmentList;
         const int first = m_markedBoundaries.front();
         if (first >= 1 && first <= static_cast<int>(segments.size()) && segments[first - 1])
@@ -207,6 +208,7 @@ void COrvantaDoc::EditSubdomainProperties()
         CFEMInterfaceSubdomainCommonPropPage common;
         common.m_GlobalUnitsData = project.m_GlobalUnitsData;
         common.m_SelectedSubdomains = entries;
+        common.m_nTaskType = project.m_TaskData.m_nTaskType;
         const bool magnetic = project.m_TaskData.m_nTaskType == 2;
         if (RunRecordSheet(LoadText(IDS_RECORDS_SUBDOMAINS_CAPTION), magnetic, electrostatic, magnetostatic, &common))
         {

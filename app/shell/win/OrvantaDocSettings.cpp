@@ -183,6 +183,8 @@ void COrvantaDoc::EditPlotProperties(int bPick)
     }
     linesPage.m_Bounds = m_projectData.m_BoundCondData;
     mainPage.m_Subdomains = m_projectData.m_NamedSubdomainData;
+    // One switch per named subdomain from the filter's bits: a new project shows them all.
+    mainPage.m_PlotPropertyData.UpdatePlotInSubdomain(static_cast<int>(mainPage.m_Subdomains.size()));
 
     int active = 0;
     if (plot.m_ContourPlotData.m_nShow)

@@ -181,8 +181,19 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate)
     if (pane.strText.Compare(text) == 0)
         return TRUE;
     pane.strText = text;
-    if (bUpdate)
-        UpdateAllPanes(FALSE, TRUE);
+    // A fixed pane widens to show its whole text; it never narrows, so the panes keep still.
+    BOOL widened = FALSE;
+    if (m_hWnd && !(pane.nStyle & SBPS_STRETCH))
+    {
+        const int cx = TextWidth(text);
+        if (cx > pane.cxText)
+        {
+            pane.cxText = cx;
+            widened = TRUE;
+        }
+    }
+    if (bUpdate || widened)
+        UpdateAllPanes(widened, TRUE);
     return TRUE;
 }
 

@@ -350,7 +350,16 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
     PreInitDialog();
-    return OnInitDialog();
+    RECT before = {};
+    ::GetWindowRect(m_hWnd, &before);
+    const LRESULT result = OnInitDialog();
+    // A modal dialog that did not place itself opens centred on its owner.
+    RECT after = {};
+    ::GetWindowRect(m_hWnd, &after);
+    if ((m_nFlags & WF_CONTINUEMODAL) && !(GetStyle() & WS_CHILD) && before.left == after.left &&
+        before.top == after.top)
+        CenterWindow();
+    return result;
 }
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -120,6 +120,9 @@ UINT_PTR CALLBACK CFileDialog::HookProc(HWND hWnd, UINT message, WPARAM wParam, 
         CFileDialog* dialog = static_cast<CFileDialog*>(::GetPropA(hWnd, "OrvFileDialog"));
         if (!dialog)
             return FALSE;
+        // Laid out: centred on its owner, as a modal dialog is.
+        if (reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE && dialog->m_hWnd)
+            dialog->CenterWindow();
         LRESULT result = 0;
         BOOL handled = FALSE;
         try

@@ -238,6 +238,10 @@ void CPropertySheet::OnSheetInitialized(HWND hWnd)
             ::SetWindowLongPtr(hTab, GWL_STYLE, (style & ~TCS_MULTILINE) | TCS_SINGLELINE);
         }
     }
+    // A modal sheet opens centred on its owner, as a modal dialog does; what the sheet's
+    // own initialisation resizes keeps that corner.
+    if (!m_bModeless && !(GetStyle() & WS_CHILD))
+        CenterWindow();
     OnInitDialog();
 }
 

@@ -128,10 +128,11 @@ CRect CBCGPCaptionBar::GetTextRect() const
     if (m_hBitmap && !m_bStretch)
     {
         const CRect bitmap = GetBitmapRect();
+        // Two margins from the bitmap: a last glyph that overhangs its measured width keeps clear.
         if (m_bitmapAlignment == ALIGN_RIGHT)
-            client.right = bitmap.left - m_nMargin;
+            client.right = bitmap.left - 2 * m_nMargin;
         else if (m_bitmapAlignment == ALIGN_LEFT)
-            client.left = bitmap.right + m_nMargin;
+            client.left = bitmap.right + 2 * m_nMargin;
     }
     if (client.right < client.left)
         client.right = client.left;
@@ -202,6 +203,11 @@ void CBCGPCaptionBar::OnPaint()
     ::SetBkMode(hDC, TRANSPARENT);
     ::SetTextColor(hDC, look->GetCaptionBarTextColor());
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
+    // A text that fits is not clipped: glyphs may reach a little past their measured width.
+    SIZE extent = {};
+    ::GetTextExtentPoint32A(hDC, text, text.GetLength(), &extent);
+    if (extent.cx <= textRect.Width())
+        format |= DT_NOCLIP;
     if (m_textAlignment == ALIGN_RIGHT)
         format |= DT_RIGHT;
     else if (m_textAlignment == ALIGN_CENTER)

@@ -9,6 +9,7 @@
 #include "wnd/HandleMap.h"
 #include "wnd/TestCmdUI.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -816,6 +817,14 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     const int height = self.bottom - self.top;
     int x = (area.left + area.right - width) / 2;
     int y = (area.top + area.bottom - height) / 2;
+    if (!(GetStyle() & WS_CHILD))
+    {
+        // Kept on the work area of the screen.
+        RECT work;
+        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        x = std::max(static_cast<int>(work.left), std::min(x, static_cast<int>(work.right) - width));
+        y = std::max(static_cast<int>(work.top), std::min(y, static_cast<int>(work.bottom) - height));
+    }
     if (GetStyle() & WS_CHILD)
     {
         POINT origin = {x, y};

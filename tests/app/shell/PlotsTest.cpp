@@ -183,12 +183,15 @@ TEST_F(Plots, HiddenSubdomainsAreLeftOutOfThePlots)
     CFEMInterfacePlotPropertyData settings;
     settings.m_ContourPlotData.m_nShow = 1;
     settings.m_ContourPlotData.m_Levels = {50.0};
-    settings.m_PlotInSubdomain = {0, 1}; // per named subdomain: the gap hidden
+    settings.m_dwFlags2 = 1u << 2; // named subdomain 2 shown, the gap (1) hidden
+    settings.m_PlotInSubdomain = {1, 1}; // the bits decide, not a stale list
     doc.BuildPlots(&settings, 0);
     EXPECT_EQ(doc.m_contourPlot.m_RegionSelection, std::vector<int>{0});
     EXPECT_TRUE(doc.m_contourPlot.IsEmptyLines());
 
-    settings.m_PlotInSubdomain = {0}; // not one per name: every region shown
+    // A new project's settings: no subdomain bit, no list; every region is shown.
+    settings.m_dwFlags2 = 0;
+    settings.m_PlotInSubdomain.clear();
     doc.BuildPlots(&settings, 0);
     EXPECT_EQ(doc.m_contourPlot.m_RegionSelection, std::vector<int>{1});
     EXPECT_FALSE(doc.m_contourPlot.IsEmptyLines());

@@ -403,3 +403,23 @@ TEST(Dialog, UpdateDataReportsAFailedExchange)
 }
 
 } // namespace
+
+TEST(DialogPlacement, AModalDialogOpensCentredOnItsOwner)
+{
+    TestApp app;
+    HWND owner = MakeOwnerWindow();
+    ASSERT_NE(owner, nullptr);
+    DialogTemplate tmpl("Centred", 120, 60);
+    tmpl.Button(IDOK, "OK", 5, 40, 50, 14, BS_DEFPUSHBUTTON);
+    CDialog dlg;
+    dlg.InitModalIndirect(reinterpret_cast<LPCDLGTEMPLATEA>(tmpl.Get()), CWnd::FromHandle(owner));
+    POINT centre = {}, expected = WindowCentre(owner);
+    ModalScript script([&](CWnd* wnd) {
+        centre = WindowCentre(wnd->GetSafeHwnd());
+        static_cast<CDialog*>(wnd)->EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_NEAR(centre.x, expected.x, 1);
+    EXPECT_NEAR(centre.y, expected.y, 1);
+    ::DestroyWindow(owner);
+}

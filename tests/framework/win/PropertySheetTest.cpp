@@ -283,3 +283,19 @@ TEST_F(SheetFixture, SetModifiedEnablesApply)
 }
 
 } // namespace
+
+TEST_F(SheetFixture, AModalSheetOpensCentredOnItsOwner)
+{
+    HWND owner = MakeOwnerWindow();
+    ASSERT_NE(owner, nullptr);
+    sheet.m_pParentWnd = CWnd::FromHandle(owner);
+    POINT centre = {}, expected = WindowCentre(owner);
+    ModalScript script([&](CWnd* wnd) {
+        centre = WindowCentre(wnd->GetSafeHwnd());
+        SheetDriver(wnd).Cancel();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_NEAR(centre.x, expected.x, 1);
+    EXPECT_NEAR(centre.y, expected.y, 1);
+    ::DestroyWindow(owner);
+}

@@ -92,3 +92,18 @@ struct GuardedAllocation
         return count;
     }
 };
+
+// The centre of a window's rectangle on the screen.
+inline POINT WindowCentre(HWND hWnd)
+{
+    RECT r = {};
+    ::GetWindowRect(hWnd, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// A visible top-level window away from the screen's corner, to own dialogs.
+inline HWND MakeOwnerWindow()
+{
+    return ::CreateWindowExA(0, "STATIC", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 260, 180, 520, 420, nullptr,
+                             nullptr, ::GetModuleHandleA(nullptr), nullptr);
+}

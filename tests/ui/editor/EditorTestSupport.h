@@ -58,9 +58,11 @@ public:
             point = CGeometryPoint(a.x, a.y);
         return a.ok;
     }
+    void ShowMessage(UINT textId) override { messages.push_back(textId); }
 
     std::deque<Answer> answers;
     std::vector<UINT> titles;
+    std::vector<UINT> messages;
     std::vector<double> offered;
     std::vector<int> kinds;
     std::vector<CGeometryPoint> bases;

@@ -161,6 +161,29 @@ TEST_F(ToolTest, CircleAndRectangleTools)
     EXPECT_EQ(Describe(At(2)), "L 0.000000 1.000000 2.000000 1.000000");
 }
 
+TEST_F(ToolTest, CircleOnItsCentreIsRefusedWithAMessage)
+{
+    editor.StartCircle();
+    // By the point dialogs: the point on the circle typed as the centre.
+    dialogs.answers = {{1, 2, 2}, {1, 2, 2}};
+    editor.ToolEnterPoint();
+    editor.ToolEnterPoint();
+    EXPECT_EQ(dialogs.messages, std::vector<UINT>{62264u});
+    EXPECT_EQ(editor.GetToolStep(), 1);
+    EXPECT_EQ(editor.GetObjects()->GetCount(), 0);
+    // The next point is asked for again and makes the circle.
+    dialogs.answers = {{1, 3, 2}};
+    editor.ToolEnterPoint();
+    EXPECT_EQ(editor.GetToolStep(), 0);
+    EXPECT_EQ(editor.GetObjects()->GetCount(), 2);
+    // By the mouse: the second click on the centre.
+    ClickAt(5, 5);
+    ClickAt(5, 5);
+    EXPECT_EQ(dialogs.messages, (std::vector<UINT>{62264u, 62264u}));
+    EXPECT_EQ(editor.GetToolStep(), 1);
+    EXPECT_EQ(editor.GetObjects()->GetCount(), 2);
+}
+
 TEST_F(ToolTest, MoveToolPreviewsAndMoves)
 {
     AddLine(0, 0, 1, 0)->SetSelected(1);

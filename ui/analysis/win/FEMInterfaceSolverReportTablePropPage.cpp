@@ -36,10 +36,10 @@ BOOL CFEMInterfaceSolverReportTablePropPage::OnInitDialog()
     const UINT headers[] = {IDS_ANALYSIS_PASS, IDS_ANALYSIS_ERROR_ESTIMATE, IDS_ANALYSIS_ELEMENTS, IDS_ANALYSIS_NODES,
                             IDS_ANALYSIS_UNKNOWNS};
     for (int c = 0; c < 5; ++c)
-    {
         m_listPasses.InsertColumn(c, LoadText(headers[c]), LVCFMT_LEFT, 10);
+    // Sized once all are in: the list's last column takes the rest of its width.
+    for (int c = 0; c < 5; ++c)
         m_listPasses.SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
-    }
     if (CreateImageList(m_Images, IDB_ANALYSIS_PASS_IMAGES))
         m_listPasses.SetImageList(&m_Images, LVSIL_SMALL);
     const CFEMInterfaceSolverReportData* pData = m_pSolverReportData;

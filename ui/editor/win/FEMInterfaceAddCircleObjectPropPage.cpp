@@ -28,3 +28,9 @@ void CFEMInterfaceAddCircleObjectPropPage::WriteResult(CFEMInterfaceAddComposite
     result.m_dY1 = result.m_dY2 = m_dY1;
     result.m_dParameter1 = m_dParameters[0];
 }
+
+// A circle needs a radius above zero.
+UINT CFEMInterfaceAddCircleObjectPropPage::RefusedShapeMessage() const
+{
+    return m_dParameters[0] > 1e-6 ? 0u : 62264u;
+}

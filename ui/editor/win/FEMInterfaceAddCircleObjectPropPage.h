@@ -13,4 +13,5 @@ public:
 
 protected:
     void WriteResult(CFEMInterfaceAddCompositeObjectData& result) override;
+    UINT RefusedShapeMessage() const override;
 };

@@ -161,6 +161,11 @@ BOOL CFEMInterfaceAddShapePropPage::OnWizardFinish()
 {
     if (!UpdateData(TRUE))
         return FALSE;
+    if (const UINT refused = RefusedShapeMessage())
+    {
+        AfxMessageBox(refused, MB_OK | MB_ICONWARNING);
+        return FALSE;
+    }
     if (CFEMInterfaceAddCompositeObjectWizard* wizard = dynamic_cast<CFEMInterfaceAddCompositeObjectWizard*>(GetSheet()))
         WriteResult(wizard->m_result);
     return TRUE;

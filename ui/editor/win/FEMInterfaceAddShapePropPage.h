@@ -65,6 +65,8 @@ protected:
     virtual void GetPictures(UINT& nPlane, UINT& nAxial) const;
     // The page's values into the wizard's result.
     virtual void WriteResult(CFEMInterfaceAddCompositeObjectData& result);
+    // The message that refuses the entered shape, 0 when it can be built.
+    virtual UINT RefusedShapeMessage() const { return 0; }
 
     const Controls& m_controls;
     DECLARE_MESSAGE_MAP()

@@ -60,3 +60,8 @@ int CGeometryToolWinDialogs::EnterNextPoint(const CGeometryPoint& basePoint, CGe
                                 : CGeometryPoint(dialog.m_dX, dialog.m_dY);
     return 1;
 }
+
+void CGeometryToolWinDialogs::ShowMessage(UINT textId)
+{
+    AfxMessageBox(textId, MB_OK | MB_ICONWARNING);
+}

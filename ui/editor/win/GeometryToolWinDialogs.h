@@ -18,6 +18,7 @@ public:
     int EnterPoint(CGeometryPoint& point, UINT titleId) override;
     int EnterValue(double& value, UINT titleId, int kind) override;
     int EnterNextPoint(const CGeometryPoint& basePoint, CGeometryPoint& point, UINT titleId) override;
+    void ShowMessage(UINT textId) override;
 
 private:
     template <class Dialog>

@@ -293,7 +293,17 @@ void CFEMInterfaceReportWnd::OnPaint()
     ::EndPaint(m_hWnd, &ps);
 }
 
-BOOL CFEMInterfaceReportWnd::OnEraseBkgnd(CDC*) { return TRUE; }
+// The window paints its own face; a transparent child (the flat toolbar) asks here for
+// the ground under it.
+BOOL CFEMInterfaceReportWnd::OnEraseBkgnd(CDC* pDC)
+{
+    if (pDC == nullptr)
+        return TRUE;
+    RECT area = {};
+    if (::GetClipBox(pDC->GetSafeHdc(), &area) != NULLREGION)
+        ::FillRect(pDC->GetSafeHdc(), &area, ::GetSysColorBrush(COLOR_BTNFACE));
+    return TRUE;
+}
 
 void CFEMInterfaceReportWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 {

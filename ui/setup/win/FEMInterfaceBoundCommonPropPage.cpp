@@ -20,7 +20,8 @@ const int kTexts[6] = {IDC_SETUP_COMMON_LENGTH,  IDC_SETUP_COMMON_AREA,  IDC_SET
 } // namespace
 
 CFEMInterfaceBoundCommonPropPage::CFEMInterfaceBoundCommonPropPage()
-    : CPropertyPage(IDD_SETUP_BOUND_COMMON), m_units(1), m_dStartX(0.0), m_dStartY(0.0), m_dEndX(0.0), m_dEndY(0.0)
+    : CPropertyPage(IDD_SETUP_BOUND_COMMON), m_units(1), m_dStartX(0.0), m_dStartY(0.0), m_dEndX(0.0), m_dEndY(0.0),
+      m_nTaskType(1)
 {
 }
 
@@ -58,6 +59,8 @@ BOOL CFEMInterfaceBoundCommonPropPage::OnInitDialog()
     const CString unit = m_units.GetLengthUnitsString(-1);
     SetText(this, IDC_SETUP_COMMON_LENGTH, FormatNumber(length) + "  " + unit);
     SetText(this, IDC_SETUP_COMMON_AREA, FormatNumber(area) + "  " + unit + "2");
+    // In a plane a segment sweeps no area: its second measure is its length again.
+    Show(this, {IDC_SETUP_COMMON_GROUP2, IDC_SETUP_COMMON_AREA}, m_nTaskType == 1);
     const BOOL single = m_SelectedBounds.size() == 1;
     Show(this,
          {IDC_SETUP_COMMON_START_GROUP, IDC_SETUP_COMMON_END_GROUP, IDC_SETUP_COMMON_START_X, IDC_SETUP_COMMON_START_Y,

@@ -26,6 +26,8 @@ public:
     double m_dStartY;
     double m_dEndX;
     double m_dEndY;
+    // Task kind: only the axisymmetric task (1) sweeps a segment into an area.
+    int m_nTaskType;
 
     // "%f" without trailing zeros and point: 12.5, 100.
     static CString FormatNumber(double value);

@@ -5,7 +5,7 @@
 IMPLEMENT_DYNAMIC(CFEMInterfaceSubdomainCommonPropPage, CPropertyPage)
 
 CFEMInterfaceSubdomainCommonPropPage::CFEMInterfaceSubdomainCommonPropPage()
-    : CPropertyPage(IDD_SETUPLISTS_SUBDOMAIN_COMMON), m_GlobalUnitsData(1)
+    : CPropertyPage(IDD_SETUPLISTS_SUBDOMAIN_COMMON), m_GlobalUnitsData(1), m_nTaskType(1)
 {
 }
 
@@ -51,5 +51,10 @@ BOOL CFEMInterfaceSubdomainCommonPropPage::OnInitDialog()
     const CString length = m_GlobalUnitsData.GetLengthUnitsString(-1);
     SetDlgItemText(IDC_SETUPLISTS_SCOMMON_AREA, FormatSum(area) + "  " + length + "2");
     SetDlgItemText(IDC_SETUPLISTS_SCOMMON_VOLUME, FormatSum(volume) + "  " + length + "3");
+    // In a plane a region sweeps no volume: its second measure is its area again.
+    const int shown = m_nTaskType == 1 ? SW_SHOW : SW_HIDE;
+    for (const int id : {IDC_SETUPLISTS_SCOMMON_VOLUME_LABEL, IDC_SETUPLISTS_SCOMMON_VOLUME})
+        if (CWnd* control = GetDlgItem(id))
+            control->ShowWindow(shown);
     return result;
 }

@@ -21,6 +21,8 @@ public:
 
     CFEMInterfaceGlobalUnitsData m_GlobalUnitsData;
     std::vector<CFEMInterfaceSubdomainData*> m_SelectedSubdomains;
+    // Task kind: only the axisymmetric task (1) sweeps a region into a volume.
+    int m_nTaskType;
 
     // "%g" between 0.001 and 1000, else the exponent form with six decimals and a three-digit exponent.
     static CString FormatSum(double value);

@@ -246,6 +246,37 @@ TEST_F(Program, GridPanesWidenToTheirTextsAndKeepTheirWidth)
     EXPECT_EQ(bar.GetPaneWidth(2), wide2);
 }
 
+TEST_F(Program, ZoomPaneShowsItsWholeTextAndTheEditorsPositionGoesWithTheEditor)
+{
+    CBCGPStatusBar& bar = frame->m_wndStatusBar;
+    bar.OnUpdateCmdUI(frame, TRUE);
+    const int zoom = bar.CommandToIndex(ID_INDICATOR_VALUE);
+    ASSERT_GE(zoom, 0);
+    const std::string text = static_cast<LPCSTR>(bar.GetPaneText(zoom));
+    EXPECT_NE(text.find('%'), std::string::npos) << text;
+    HDC hDC = ::GetDC(bar.m_hWnd);
+    HGDIOBJ old = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(bar.SendMessage(WM_GETFONT)));
+    SIZE size = {};
+    ::GetTextExtentPoint32A(hDC, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(hDC, old);
+    ::ReleaseDC(bar.m_hWnd, hDC);
+    CRect part;
+    bar.SendMessage(SB_GETRECT, zoom, reinterpret_cast<LPARAM>(&part));
+    EXPECT_GE(bar.GetPaneWidth(zoom), size.cx);
+    EXPECT_GT(part.Width(), size.cx);
+
+    frame->ShowGeometryEditorView();
+    frame->SetGridStatusText("x = 1.5", "y = 2.5");
+    frame->ShowFieldView();
+    EXPECT_EQ(std::string(bar.GetPaneText(1)), "");
+    EXPECT_EQ(std::string(bar.GetPaneText(2)), "");
+}
+
+TEST_F(Program, FileExitIsEnabled)
+{
+    EXPECT_TRUE(Enabled(*frame, ID_APP_EXIT));
+}
+
 TEST_F(Program, ToolbarImagesAreMaskedOnTheirGreyBackground)
 {
     // The pictures' grey is transparent, so enabled buttons show the face and

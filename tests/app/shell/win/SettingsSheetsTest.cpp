@@ -254,6 +254,36 @@ TEST_F(SettingsSheets, PlotSheetBuildsTheColourMapAndShowsItWithItsLegend)
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
 }
 
+TEST_F(SettingsSheets, FirstPlotOfANewFilterShowsEverySubdomain)
+{
+    Solve();
+    // As in a new project: the named subdomains came after the load, no filter bit is set.
+    CFEMInterfacePlotPropertyData& plots = doc->m_projectData.m_PlotPropertyData;
+    plots.m_PlotInSubdomain.clear();
+    plots.m_dwFlags1 &= 1u;
+    plots.m_dwFlags2 &= 1u;
+    const size_t named = doc->m_projectData.m_NamedSubdomainData.size();
+    ASSERT_GE(named, 1u);
+    std::vector<int> checks;
+    ModalScript ok([&](CWnd* wnd) {
+        SheetDriver s(wnd);
+        HWND list = s.Page().Item(IDC_ANALYSIS_PLOT_SUBDOMAINS);
+        const int rows = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+        for (int i = 0; i < rows; ++i)
+            checks.push_back(
+                static_cast<int>((::SendMessageA(list, LVM_GETITEMSTATE, i, LVIS_STATEIMAGEMASK) >> 12) - 1));
+        s.SelectPage(2);
+        s.Page().SetCheck(IDC_ANALYSIS_SURFACE_SHOW, 1);
+        s.Ok();
+    });
+    frame->SendMessage(WM_COMMAND, ID_PLOTS);
+    EXPECT_EQ(checks, std::vector<int>(named, 1));
+    ASSERT_FALSE(doc->m_surfacePlot.m_RegionSelection.empty());
+    for (int shown : doc->m_surfacePlot.m_RegionSelection)
+        EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(doc->m_surfacePlot.IsEmpty());
+}
+
 TEST_F(SettingsSheets, PlotSheetOfAnUnsolvedProjectAsksAndDecliningBuildsNothing)
 {
     BoxCapture boxes(IDNO);

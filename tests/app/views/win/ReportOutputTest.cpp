@@ -377,6 +377,18 @@ void CheckFigures(const std::string& files)
         }
         const std::string emf = FileBytes(files + "\\Figure" + std::to_string(f.number) + ".emf");
         EXPECT_EQ(!emf.empty(), f.legend) << f.number;
+        // Beside the metafile, the legend's picture that the page shows.
+        const std::string legendPng = files + "\\Figure" + std::to_string(f.number) + "_legend.png";
+        if (f.legend)
+        {
+            const PngImage legend = ReadPngFile(legendPng);
+            ASSERT_TRUE(legend.error.empty()) << legendPng << ": " << legend.error;
+            EXPECT_EQ(legend.width, 130u) << legendPng;
+            EXPECT_EQ(legend.height, f.height) << legendPng;
+            EXPECT_GE(PngColours(legend).size(), 3u) << legendPng;
+        }
+        else
+            EXPECT_TRUE(FileBytes(legendPng).empty()) << legendPng;
         if (!emf.empty())
         {
             ENHMETAHEADER header = {};

@@ -106,7 +106,8 @@ TEST_F(ViewMenus, EachViewShowsItsMenuThroughTheManager)
         {CMainFrame::viewMesh,
          {ID_MESH_REFINE, ID_MESH_REFINE_ELEMENTS, ID_MESH_REFINE_REGIONS, ID_VIEWS_COPY_FIGURE, ID_VIEWS_SAVE_FIGURE}},
         {CMainFrame::viewField,
-         {ID_PROJECT_PROPERTIES, ID_CHECK_INPUT, ID_GEOMETRY_EDIT, ID_VIEWS_COPY_FIGURE, ID_VIEWS_SAVE_FIGURE}},
+         {ID_VIEWS_EDIT_SELECTION, ID_VIEWS_CLEAR_SELECTION, ID_PROJECT_PROPERTIES, ID_CHECK_INPUT, ID_GEOMETRY_EDIT,
+          ID_VIEWS_COPY_FIGURE, ID_VIEWS_SAVE_FIGURE}},
     };
     for (const auto& c : cases)
     {
@@ -122,6 +123,22 @@ TEST_F(ViewMenus, EachViewShowsItsMenuThroughTheManager)
         EXPECT_EQ(menus.menus[0], c.expected);
         EXPECT_EQ(menus.owner, frame->GetSafeHwnd());
     }
+}
+
+TEST_F(ViewMenus, FieldViewMenuEditsAndClearsTheSelectedBoundaries)
+{
+    frame->ShowFieldView();
+    CView* view = View(CMainFrame::viewField);
+    ASSERT_FALSE(doc->m_projectData.m_BoundCondData.empty());
+    doc->m_markedBoundaries = {doc->m_projectData.m_BoundCondData.front()->m_nNumber};
+    ASSERT_TRUE(Enabled(*view, ID_VIEWS_EDIT_SELECTION));
+    menus.pick = ID_VIEWS_EDIT_SELECTION;
+    ModalScript sheet([](CWnd* wnd) { harness::SheetDriver(wnd).Cancel(); });
+    RightClick(view);
+    EXPECT_EQ(sheet.Opened(), 1);
+    menus.pick = ID_VIEWS_CLEAR_SELECTION;
+    RightClick(view);
+    EXPECT_TRUE(doc->m_markedBoundaries.empty());
 }
 
 TEST_F(ViewMenus, ShownLinesAreChosenInTheShowDialogPickedFromTheMenu)

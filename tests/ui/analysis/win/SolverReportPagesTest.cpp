@@ -100,14 +100,39 @@ TEST_F(SolverReportPages, TableHasOneRowPerPass)
 {
     CFEMInterfaceSolverReportData report = Report(3, 0);
     std::vector<std::string> headers;
+    std::vector<std::pair<int, int>> widths; // column width, header text width
+    int clientWidth = 0;
     std::vector<std::vector<std::string>> columns;
     Run(&report, [&](const SheetDriver& sheet) {
         sheet.SelectPage(1);
         HWND hList = sheet.Page().Item(IDC_ANALYSIS_REPORT_TABLE);
         for (int c = 0; c < 5; ++c)
+        {
             columns.push_back(Column(hList, c));
+            char header[128] = {};
+            LVCOLUMNA column = {};
+            column.mask = LVCF_TEXT;
+            column.pszText = header;
+            column.cchTextMax = sizeof header;
+            ListView_GetColumn(hList, c, &column);
+            headers.push_back(header);
+            widths.push_back({ListView_GetColumnWidth(hList, c), ListView_GetStringWidth(hList, header)});
+        }
+        RECT client = {};
+        ::GetClientRect(hList, &client);
+        clientWidth = client.right;
         sheet.Ok();
     });
+    // Every column shows its header text, and all five fit side by side.
+    ASSERT_EQ(widths.size(), 5u);
+    int total = 0;
+    for (size_t c = 0; c < widths.size(); ++c)
+    {
+        EXPECT_GE(widths[c].first, widths[c].second) << headers[c];
+        EXPECT_GT(widths[c].second, 0) << headers[c];
+        total += widths[c].first;
+    }
+    EXPECT_LE(total - widths[4].first + widths[4].second, clientWidth);
     EXPECT_EQ(columns[0], (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(columns[1], (std::vector<std::string>{"1.2346e+01", "6.1728e+00", "4.1152e+00"}));
     EXPECT_EQ(columns[2], (std::vector<std::string>{"100", "200", "300"}));

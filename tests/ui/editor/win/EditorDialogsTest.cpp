@@ -313,6 +313,31 @@ TEST_F(EditorDialogsTest, WizardButtonsAndPicturesShowTheLibrarysImages)
     }
 }
 
+TEST_F(EditorDialogsTest, CircleOfZeroRadiusIsRefusedWithAMessage)
+{
+    CFEMInterfaceAddCompositeObjectWizard wizard("Shapes");
+    harness::BoxCapture boxes;
+    int stayed = -1;
+    ModalScript script([&](CWnd* wnd) {
+        SheetDriver sheet(wnd);
+        sheet.Page().Click(IDC_COMPOSITE_FIRST + 1);
+        sheet.Next();
+        ASSERT_EQ(sheet.ActiveIndex(), 2);
+        sheet.Page().SetText(3028, "0");
+        sheet.Finish();
+        stayed = sheet.Closed() ? 0 : 1;
+        sheet.Page().SetText(3028, "0.5");
+        sheet.Finish();
+    });
+    const INT_PTR result = wizard.DoModal();
+    EXPECT_EQ(stayed, 1);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].promptId, 62264u);
+    EXPECT_EQ(result, ID_WIZFINISH);
+    EXPECT_EQ(wizard.m_result.m_nKind, 2);
+    EXPECT_DOUBLE_EQ(wizard.m_result.m_dParameter1, 0.5);
+}
+
 TEST_F(EditorDialogsTest, DialogsAndPagesUseTheToolkitsControls)
 {
     // The control kinds each window shows, by id.

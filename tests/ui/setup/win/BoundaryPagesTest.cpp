@@ -393,6 +393,31 @@ TEST_F(BoundaryPagesTest, CommonPageShowsTotalsAndTheEndPointsOfASingleSegment)
     }
 }
 
+TEST_F(BoundaryPagesTest, CommonPageShowsTheSweptAreaOnlyInTheAxisymmetricTask)
+{
+    std::unique_ptr<Record> a(Segment("", 2.5, 2.5));
+    for (int task : {0, 1, 2})
+    {
+        CFEMInterfaceBoundCommonPropPage common;
+        common.m_SelectedBounds = {a.get()};
+        common.m_nTaskType = task;
+        CFEMInterfacePropertySheet sheet("Boundaries");
+        sheet.AddPage(&common);
+        bool area = false, group = false, length = false;
+        ModalScript script([&](CWnd* wnd) {
+            DialogDriver p = SheetDriver(wnd).Page();
+            area = p.Visible(IDC_SETUP_COMMON_AREA);
+            group = p.Visible(IDC_SETUP_COMMON_GROUP2);
+            length = p.Visible(IDC_SETUP_COMMON_LENGTH);
+            SheetDriver(wnd).Cancel();
+        });
+        sheet.DoModal();
+        EXPECT_EQ(area, task == 1) << task;
+        EXPECT_EQ(group, task == 1) << task;
+        EXPECT_TRUE(length) << task;
+    }
+}
+
 TEST_F(BoundaryPagesTest, BoundaryPagesShowTheirRussianTexts)
 {
     SKIP_UNLESS_RUSSIAN_CODE_PAGE();

@@ -251,8 +251,9 @@ TEST_F(PropertySheetHostTest, TabsShowThePagesIconsInFullColour)
     ModalScript script([&](CWnd* wnd) {
         count = ImageList_GetImageCount(sheet.after);
         bits = ImageBits(sheet.after);
-        centre = ImagePixel(sheet.after, 1, 8, 8);
-        corner = ImagePixel(sheet.after, 1, 1, 1);
+        // The page picture: a sheet with a dark edge and an orange pen.
+        centre = ImagePixel(sheet.after, 1, 10, 11);
+        corner = ImagePixel(sheet.after, 1, 2, 5);
         SheetDriver(wnd).Cancel();
     });
     sheet.DoModal();
@@ -261,8 +262,8 @@ TEST_F(PropertySheetHostTest, TabsShowThePagesIconsInFullColour)
     EXPECT_NE(sheet.after, sheet.before);
     EXPECT_EQ(count, 2) << "one image per page that has an icon";
     EXPECT_EQ(bits, 32);
-    EXPECT_EQ(centre, RGB(200, 30, 120));
-    EXPECT_EQ(corner, RGB(40, 90, 200));
+    EXPECT_EQ(centre, RGB(255, 130, 0));
+    EXPECT_EQ(corner, RGB(40, 40, 40));
 }
 
 TEST_F(PropertySheetHostTest, PagesWithoutIconsGetAnEmptyListAndAMissingIconKeepsTheSystemsList)

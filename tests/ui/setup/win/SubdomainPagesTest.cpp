@@ -280,6 +280,27 @@ TEST_F(SubdomainPagesTest, CommonPageSumsAreaAndVolume)
     EXPECT_EQ(std::string(CFEMInterfaceSubdomainCommonPropPage::FormatSum(-2.0)), "-2.000000e+000");
 }
 
+TEST_F(SubdomainPagesTest, CommonPageShowsTheSweptVolumeOnlyInTheAxisymmetricTask)
+{
+    for (int task : {0, 1, 2})
+    {
+        CFEMInterfaceSubdomainCommonPropPage page;
+        page.m_SelectedSubdomains = {first.get()};
+        page.m_nTaskType = task;
+        bool volume = false, label = false, area = false;
+        Run(page, [&](CWnd* wnd) {
+            DialogDriver p = SheetDriver(wnd).Page();
+            volume = p.Visible(IDC_SETUPLISTS_SCOMMON_VOLUME);
+            label = p.Visible(IDC_SETUPLISTS_SCOMMON_VOLUME_LABEL);
+            area = p.Visible(IDC_SETUPLISTS_SCOMMON_AREA);
+            SheetDriver(wnd).Ok();
+        });
+        EXPECT_EQ(volume, task == 1) << task;
+        EXPECT_EQ(label, task == 1) << task;
+        EXPECT_TRUE(area) << task;
+    }
+}
+
 TEST_F(SubdomainPagesTest, RussianLibraryGivesTheSubdomainTexts)
 {
     SKIP_UNLESS_RUSSIAN_CODE_PAGE();
