@@ -301,6 +301,10 @@ int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)
     if (bWritten && PutFileInPlace(strTemporary, lpszPathName))
     {
         m_strPathName = lpszPathName;
+        // The results go beside the saved project with its check value, so that
+        // reopening it finds them (an untitled project's solve had nowhere to go).
+        if (m_bSolved && !m_bEditingGeometry && GetSaveResults() == 1)
+            SaveResultsToDatabase(lpszPathName);
         return writeDone;
     }
     std::remove(strTemporary);

@@ -364,3 +364,48 @@ TEST_F(Solving, ASolvedProjectReadBackBringsItsMeshAndSolution)
     ASSERT_NE(doc.m_pSoltrane->GetValue(0, 2.0, 0.0, value), 0);
     EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01);
 }
+
+TEST_F(Solving, SavingASolvedUntitledProjectWritesTheDatabaseThatReopens)
+{
+    struct Case
+    {
+        const char* name;
+        int saveResults;
+        bool written;
+    };
+    for (const Case& c : {Case{"saved", 1, true}, Case{"off", 0, false}})
+    {
+        SolvingDoc doc;
+        doc.saveResults = c.saveResults;
+        MakeCoax(doc.m_projectData, 0);
+        ASSERT_EQ(doc.Solve(), 1) << c.name; // untitled: the database has nowhere to go
+        const std::string project = folder.File(std::string(c.name) + ".orx");
+        const std::string database = folder.File(std::string(c.name) + ".orz");
+        // A database of other content lies where the project is saved.
+        {
+            SolvingDoc other;
+            other.path = project;
+            MakeCoax(other.m_projectData, 0);
+            other.m_projectData.m_TaskData.m_nElementOrder = 3;
+            ASSERT_EQ(other.Solve(), 1) << c.name;
+        }
+        ASSERT_TRUE(std::filesystem::exists(database)) << c.name;
+        doc.lines.clear();
+        ASSERT_EQ(doc.WriteProjectFile(project.c_str()), COrvantaDocData::writeDone) << c.name;
+        EXPECT_EQ(doc.HasLine(SolvingDoc::Id(IDS_DB_SAVED)), c.written) << c.name;
+
+        SolvingDoc reader;
+        ASSERT_EQ(reader.ReadProjectFile(project.c_str()), COrvantaDocData::readDone) << c.name;
+        if (!c.written)
+        {
+            EXPECT_EQ(reader.m_nResultsLoadStatus, 2) << c.name; // the other content's check value
+            continue;
+        }
+        EXPECT_EQ(reader.m_nResultsLoadStatus, 0) << c.name;
+        EXPECT_EQ(reader.m_bSolved, 1) << c.name;
+        EXPECT_EQ(reader.m_mesh.m_Elements.size(), doc.m_mesh.m_Elements.size()) << c.name;
+        double value = 0.0;
+        ASSERT_NE(reader.m_pSoltrane->GetValue(0, 2.0, 0.0, value), 0) << c.name;
+        EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01) << c.name;
+    }
+}
