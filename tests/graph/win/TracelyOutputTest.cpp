@@ -418,3 +418,52 @@ TEST_F(GraphOutput, DamagedFilesLeaveAValidEmptyGraph)
     EXPECT_EQ(-1, Load(read, good));
     EXPECT_EQ(2, read.GetSubplotCount());
 }
+
+namespace {
+
+// Live GDI objects of the process: every handle slot the system still resolves.
+int LiveGdiObjects()
+{
+    int count = 0;
+    for (UINT_PTR slot = 1; slot < 0x10000; ++slot)
+        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+TEST_F(GraphOutput, FigureOutputLeavesNoObjectsAndNoStateInTheWindowsDCs)
+{
+    TempFolder folder;
+    // One round first: objects made once (fonts, caches) are not leaks.
+    for (const char* name : {"f.emf", "f.png", "f.bmp"})
+        ASSERT_TRUE(m_graph.SaveFigureToFile(folder.File(name).c_str())) << name;
+    m_graph.CopyFigure();
+    harness::Pump();
+    const int before = LiveGdiObjects();
+    ASSERT_GT(before, 10); // the count sees the graph's own objects
+    for (int round = 0; round < 10; ++round) {
+        for (const char* name : {"f.emf", "f.png", "f.bmp"})
+            ASSERT_TRUE(m_graph.SaveFigureToFile(folder.File(name).c_str())) << name;
+        m_graph.CopyFigure();
+        harness::Pump();
+    }
+    EXPECT_LE(LiveGdiObjects(), before + 2);
+    // The DCs the windows hand out afterwards carry none of the drawing's state.
+    for (HWND hWnd : {m_graph.m_hWnd, m_host.m_hWnd, ::GetDesktopWindow()}) {
+        HDC hDC = ::GetDC(hWnd);
+        EXPECT_EQ(MM_TEXT, ::GetMapMode(hDC));
+        EXPECT_EQ(::GetStockObject(SYSTEM_FONT), ::GetCurrentObject(hDC, OBJ_FONT));
+        EXPECT_EQ(::GetStockObject(BLACK_PEN), ::GetCurrentObject(hDC, OBJ_PEN));
+        EXPECT_EQ(::GetStockObject(WHITE_BRUSH), ::GetCurrentObject(hDC, OBJ_BRUSH));
+        EXPECT_EQ(RGB(0, 0, 0), ::GetTextColor(hDC));
+        EXPECT_EQ(OPAQUE, ::GetBkMode(hDC));
+        EXPECT_EQ(R2_COPYPEN, ::GetROP2(hDC));
+        POINT origin = {1, 1};
+        ::GetViewportOrgEx(hDC, &origin);
+        EXPECT_EQ(0, origin.x);
+        EXPECT_EQ(0, origin.y);
+        ::ReleaseDC(hWnd, hDC);
+    }
+}
