@@ -171,6 +171,35 @@ TEST(SolveChecks, PassesWithinEpsilonAndForMagnetostaticsWithoutFixedValues)
     }
 }
 
+TEST(SolveChecks, AxisymmetricPointsWithinTheToleranceOfTheAxisLieOnIt)
+{
+    // An arc from -90 to 90 degrees read from CAD ends at x = -2.05e-10 r.
+    const struct
+    {
+        double size;
+        double x;
+        bool passes;
+    } cases[] = {
+        {1.0, -2.05e-10, true},     {100.0, -2.05e-8, true},  {1000.0, -2.05e-7, true},
+        {1.0, -2e-8, false},        {100.0, -1e-5, false},    {100.0, -0.001, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.size << " " << c.x);
+        SolvingDoc doc;
+        CFEMInterfaceProjectData& p = doc.m_projectData;
+        AddPolygon(p.m_InputData, {{0, 0}, {c.size, 0}, {c.size, c.size}, {0, c.size}}, nullptr);
+        p.m_BoundCondData = {Bound(1, "B", 1, 0.0), Bound(2, "R", 1, 0.0), Bound(3, "", 0), Bound(4, "", 0)};
+        p.m_SubdomainData = {Subdomain(1, "Inside", "", 1)};
+        p.m_TaskData.m_nTaskType = 1;
+        p.m_InputData.NodeList[3]->SetX(c.x);
+        EXPECT_EQ(doc.CheckInput(0), c.passes ? 1 : 0);
+        EXPECT_EQ(doc.boxes.empty(), c.passes);
+        const std::vector<int> marked = c.passes ? std::vector<int>() : std::vector<int>({3, 4});
+        EXPECT_EQ(doc.m_markedBoundaries, marked);
+    }
+}
+
 TEST(SolveChecks, SolveWithoutGeometryOrWithAFailedCheckStartsNothing)
 {
     SolvingDoc empty;
