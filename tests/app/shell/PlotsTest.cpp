@@ -256,17 +256,22 @@ TEST(PlotLegendFactor, FollowsTheUnitsOfEachQuantity)
     {
         int kind;
         int quantity;
-        double expected;
+        double surface;
+        double contour;
     } const cases[] = {
-        {0, 0, fv},         {1, 0, fv},          {0, 1, fv / fl},       {1, 3, fv / fl},
-        {2, 0, 1.0 / fl},   {2, 1, 1.0 / 1e-6},  {2, 3, 1.0 / 1e-6},    {2, 4, 1.0 / fl},
-        {2, 6, 1.0 / fl},   {2, 7, 1.0},         {3, 0, 1.0},
+        {0, 0, fv, fv},                 {1, 0, fv, fv},                 {0, 1, fv / fl, fv / fl},
+        {1, 3, fv / fl, fv / fl},       {2, 0, 1.0 / 1e-3, 1.0 / fl},   {2, 1, 1.0 / 1e-6, 1.0 / 1e-6},
+        {2, 3, 1.0 / 1e-6, 1.0 / 1e-6}, {2, 4, 1.0 / 1e-3, 1.0 / fl},   {2, 6, 1.0 / 1e-3, 1.0 / fl},
+        {2, 7, 1.0, 1.0},               {3, 0, 1.0, 1.0},
     };
     for (const Case& c : cases)
         for (int contour : {0, 1})
-            EXPECT_NEAR(COrvantaDocData::PlotLegendFactor(c.kind, c.quantity, contour, solver, units), c.expected,
-                        1e-9 * c.expected)
+        {
+            const double expected = contour ? c.contour : c.surface;
+            EXPECT_NEAR(COrvantaDocData::PlotLegendFactor(c.kind, c.quantity, contour, solver, units), expected,
+                        1e-9 * expected)
                 << c.kind << " " << c.quantity << " " << contour;
+        }
 }
 
 TEST(PlotSettings, TheSheetKeepsOnlyOneOfTheExclusivePlots)
