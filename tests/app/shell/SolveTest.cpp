@@ -438,3 +438,31 @@ TEST_F(Solving, SavingASolvedUntitledProjectWritesTheDatabaseThatReopens)
         EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01) << c.name;
     }
 }
+
+TEST_F(Solving, AnAdaptiveSolveGoingOnFromStoredResultsReportsItsMeshInPassZero)
+{
+    SolvingDoc doc;
+    doc.path = folder.File("coax.orx");
+    doc.cancel = 1; // one pass each time
+    MakeCoax(doc.m_projectData, 0);
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc.m_projectData.m_SolverData.m_AdaptiveData;
+    adaptive.m_nAdaptiveSolver = 1;
+    adaptive.m_dMaxErrorPercent = 1e-6;
+    ASSERT_EQ(doc.WriteProjectFile(doc.path.c_str()), COrvantaDocData::writeDone);
+    doc.BuildMesh();
+    ASSERT_EQ(doc.Solve(), 1);
+
+    SolvingDoc reader;
+    reader.cancel = 1;
+    reader.path = doc.path;
+    ASSERT_EQ(reader.ReadProjectFile(doc.path.c_str()), COrvantaDocData::readDone);
+    ASSERT_EQ(reader.m_nResultsLoadStatus, 0);
+    ASSERT_EQ(reader.m_bSolved, 1);
+    ASSERT_EQ(reader.Solve(), 1);
+    const CFEMInterfaceSolverReportData& report = reader.m_solverReport;
+    ASSERT_FALSE(report.m_Elements.empty());
+    EXPECT_EQ(report.m_Elements[0], static_cast<int>(reader.m_mesh.m_Elements.size()));
+    EXPECT_EQ(report.m_Nodes[0], static_cast<int>(reader.m_mesh.m_Nodes.size()));
+    EXPECT_EQ(report.m_Unknowns[0], doc.m_solverReport.m_Unknowns[0]);
+    EXPECT_GT(report.m_Unknowns[0], report.m_Nodes[0] / 2);
+}
