@@ -265,5 +265,8 @@ private:
     void FetchMesh();
     void LoadContents(CArchive& ar);
     void StoreContents(CArchive& ar);
+    // After a solve: the plots the settings show are built again from the new solution.
+    void RebuildShownPlots();
     CString m_strPathName;
+    int m_bBuildingPlots = 0;
 };

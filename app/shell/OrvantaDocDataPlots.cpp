@@ -67,8 +67,15 @@ double COrvantaDocData::PlotLegendFactor(int nTaskKind, int nQuantity, int bCont
 
 void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, int bSwitch)
 {
-    if (!m_bSolved && !(AskSolveBeforePlots() == 1 && Solve() == 1))
-        return;
+    if (!m_bSolved)
+    {
+        // The solve asked for here leaves the building to this call.
+        m_bBuildingPlots = 1;
+        const bool solved = AskSolveBeforePlots() == 1 && Solve() == 1;
+        m_bBuildingPlots = 0;
+        if (!solved)
+            return;
+    }
     const CFEMInterfacePlotPropertyData& plot = pSettings ? *pSettings : m_projectData.m_PlotPropertyData;
     const CFEMInterfaceContourPlotData& contour = plot.m_ContourPlotData;
     const CFEMInterfaceSurfacePlotData& surface = plot.m_SurfacePlotData;

@@ -316,8 +316,22 @@ int COrvantaDocData::Solve()
     delete progress;
 
     ReportMeshResult();
+    if (m_bSolved)
+        RebuildShownPlots();
     UpdateViews();
     return m_bSolved;
+}
+
+void COrvantaDocData::RebuildShownPlots()
+{
+    const CFEMInterfacePlotPropertyData& plot = m_projectData.m_PlotPropertyData;
+    if (m_bBuildingPlots || !(plot.m_SurfacePlotData.m_nShow || plot.m_ContourPlotData.m_nShow ||
+                              plot.m_FieldLinesData.m_nShow || plot.m_LinePlotData.m_nShow))
+        return;
+    BuildPlots(nullptr, 0);
+    // The views draw the new plots where they are; none is switched to.
+    m_bPlotsChanged = 1;
+    m_nResultDisplayMode = 0;
 }
 
 void COrvantaDocData::FinishRefinement(int result)
