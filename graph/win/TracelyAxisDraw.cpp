@@ -104,7 +104,7 @@ void CTracelyAxis::Draw(CDC* pDC)
     }
 
     if (m_bVisible) {
-        if (m_bSelected) {
+        if (ShowsSelection()) {
             CZeltPenSelector pen(hDC, PS_SOLID, 1, m_color);
             if (IsVertical())
                 CTracelyTransform::DrawLineWithHandles(pDC, P.left - 1, P.bottom, P.left - 1, P.top, 0, 0);

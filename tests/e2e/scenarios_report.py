@@ -75,3 +75,28 @@ def html_report_of_the_coax(s):
             signature, = struct.unpack("<I", emf[40:44])
             check(kind == 1 and signature == 0x464D4520, "Figure%d.emf has no metafile header" % number)
     check_closes(s)
+
+
+@scenario(timeout=120)
+def report_window_in_front_after_its_open_dialog(s):
+    """The report window's Open dialog closes: the report window is in front of the main window again."""
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
+    before = {window["hwnd"] for window in s.toplevels()}
+    s.command(REPORT_COMMAND)
+    window = report_window(s, before)
+    for path in (template, None):
+        s.command(REPORT_OPEN, window=window["hwnd"])
+        if path:
+            s.fill_file_dialog(path)
+        else:
+            dialog = s.file_dialog()
+            s.click(dialog, 2)
+            s.wait_for("the file dialog to close", lambda: s.gone(dialog["hwnd"]), 10)
+        s.wait_idle()
+
+        def in_front():
+            order = [w["hwnd"] for w in s.toplevels() if w["visible"]]
+            return order.index(window["hwnd"]) < order.index(s.main["hwnd"])
+        s.wait_for("the report window in front of the main window", in_front, 10, 0.2)
+    check_closes(s)
