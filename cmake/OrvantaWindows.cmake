@@ -33,7 +33,7 @@ target_link_libraries(Plumeria PRIVATE msimg32)
 
 # Pellwick and Linnet import from each other. Pellwick's objects are compiled once;
 # an import library made from them by dlltool lets Linnet link before Pellwick.dll exists.
-set(pellwick_dirs ui/model ui/editor ui/setup ui/analysis ui/report)
+set(pellwick_dirs ui/common ui/model ui/editor ui/setup ui/analysis ui/report)
 set(pellwick_sources)
 foreach(dir ${pellwick_dirs})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -64,7 +64,8 @@ target_compile_definitions(PellwickObjects PRIVATE PELLWICK_EXPORTS)
 foreach(dir ${pellwick_dirs})
   target_include_directories(PellwickObjects PUBLIC ${CMAKE_SOURCE_DIR}/${dir})
 endforeach()
-target_link_libraries(PellwickObjects PUBLIC Basalto Fenwright Plumeria OrvFrame opengl32 gdi32 user32)
+target_link_libraries(PellwickObjects PUBLIC Basalto Fenwright Plumeria OrvFrame OrvantaResourceIds opengl32 gdi32
+  user32)
 target_include_directories(PellwickObjects PUBLIC ${CMAKE_SOURCE_DIR}/dxf)
 
 set(pellwick_import ${CMAKE_BINARY_DIR}/lib/libPellwickEarly.a)
@@ -147,7 +148,7 @@ file(GLOB_RECURSE orvanta_sources CONFIGURE_DEPENDS
 list(FILTER orvanta_sources EXCLUDE REGEX "/app/shell/win/Orvanta\\.cpp$")
 add_library(OrvantaWindows STATIC ${orvanta_sources})
 target_include_directories(OrvantaWindows PUBLIC ${CMAKE_SOURCE_DIR}/app/shell/win ${CMAKE_SOURCE_DIR}/app/views
-  ${CMAKE_SOURCE_DIR}/ui/editor/win ${CMAKE_SOURCE_DIR}/ui/setup/win ${CMAKE_SOURCE_DIR}/ui/analysis/win
+  ${CMAKE_SOURCE_DIR}/ui/common/win ${CMAKE_SOURCE_DIR}/ui/editor/win ${CMAKE_SOURCE_DIR}/ui/setup/win ${CMAKE_SOURCE_DIR}/ui/analysis/win
   ${CMAKE_SOURCE_DIR}/ui/report/win)
 target_link_libraries(OrvantaWindows PUBLIC OrvantaShell Basalto Soltrane Pellwick Fenwright Plumeria Linnet OrvFrame
   version ole32)
