@@ -155,6 +155,7 @@ void COrvantaDocData::FreeSavedRecords()
     m_savedBoundaries.clear();
     m_savedSubdomains.clear();
     m_savedSegmentCurves.clear();
+    m_savedSegmentShapes.clear();
 }
 
 BOOL COrvantaDocData::HasNodesAndSegments() const
