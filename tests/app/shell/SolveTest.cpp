@@ -466,3 +466,30 @@ TEST_F(Solving, AnAdaptiveSolveGoingOnFromStoredResultsReportsItsMeshInPassZero)
     EXPECT_EQ(report.m_Unknowns[0], doc.m_solverReport.m_Unknowns[0]);
     EXPECT_GT(report.m_Unknowns[0], report.m_Nodes[0] / 2);
 }
+
+TEST_F(Solving, AfterAnAdaptiveSolveTheColourMapRangeIsTheRefinedSolutions)
+{
+    SolvingDoc doc;
+    doc.path = folder.File("coax.orx");
+    doc.saveResults = 0;
+    MakeCoax(doc.m_projectData, 0);
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc.m_projectData.m_SolverData.m_AdaptiveData;
+    adaptive.m_nAdaptiveSolver = 1;
+    adaptive.m_dMaxErrorPercent = 0.5;
+    adaptive.m_nMaxIterations = 3;
+    adaptive.m_nMaxElements = 20000;
+    doc.BuildMesh();
+    const size_t before = doc.m_mesh.m_Elements.size();
+    ASSERT_EQ(doc.Solve(), 1);
+    ASSERT_GT(doc.m_solverReport.m_Elements.size(), 1u);
+    ASSERT_GT(doc.m_mesh.m_Elements.size(), before);
+    // The view's mesh is the solver's refined one, numbered in its order.
+    for (size_t i = 0; i < doc.m_mesh.m_Elements.size(); ++i)
+        ASSERT_EQ(doc.m_mesh.m_Elements[i]->GetNumber(), static_cast<int>(i) + 1);
+    CFEMInterfacePlotPropertyData& plot = doc.m_projectData.m_PlotPropertyData;
+    plot.m_SurfacePlotData.m_nShow = 1;
+    plot.m_SurfacePlotData.m_nQuantity = 3; // |E| = 1 / (r ln 3): 0.910 at r = 1, 0.3034 at r = 3
+    doc.BuildPlots(nullptr, 0);
+    EXPECT_NEAR(doc.m_surfacePlot.m_MaxValue, 1.0 / std::log(3.0), 0.002);
+    EXPECT_NEAR(doc.m_surfacePlot.m_MinValue, 1.0 / (3.0 * std::log(3.0)), 0.001);
+}
