@@ -212,3 +212,34 @@ def sheets_stay_painted_through_figures_and_reports(s):
         s.wait_idle()
         sheets_painted(s, "report-%d" % (run + 1))
     save_and_close(s)
+
+
+@scenario(timeout=300)
+def a_new_solution_rebuilds_the_shown_colour_map(s):
+    """Solve again with the colour map shown: the result view still shows it and a click
+    in the gap reports the potential there."""
+    from scenarios import output_lines
+    solved_coax(s)
+    sheet = plot_sheet(s)
+    open_page(s, sheet, SURFACE_PAGE)
+    press(s, sheet, SURFACE_SHOW)
+    s.wait_for("the colour map switch", lambda: s.send(button(s, sheet, SURFACE_SHOW)["hwnd"], BM_GETCHECK) == 1, 10, 0.2)
+    close_with_ok(s, sheet)
+    s.wait_idle()
+    count = len(output_lines(s))
+    s.command(SOLVE)
+    wait_output(s, 63086, timeout=120, after=count)
+    s.wait_idle()
+    view = pane_view(s)
+    check_painted(s.screenshot("colour-map-after-solve"), view["client"], "the result view after the new solve",
+                  min_colours=30)
+    left, top, right, bottom = view["client"]
+    x, y = (right - left) // 2 + (bottom - top) // 4, (bottom - top) // 2
+    count = len(output_lines(s))
+    s.post(view["hwnd"], 0x0201, 1, (y << 16) | x)
+    s.post(view["hwnd"], 0x0202, 0, (y << 16) | x)
+    label = s.string(63080)
+    line = s.wait_for("the clicked value in the output pane",
+                      lambda: next((l for l in output_lines(s)[count:] if label in l[2]), None), 15, 0.3)
+    check(line[0] == 0, "the value line has icon %d" % line[0])
+    save_and_close(s)
