@@ -101,18 +101,6 @@ def cancel_adaptive_solve(s):
     check_closes(s)
 
 
-@scenario(timeout=240)
-def escape_cancels_adaptive_solve(s):
-    """The progress window takes the keyboard when it shows: Esc cancels the adaptive solve."""
-    open_fixture(s, "shell/coax-adaptive.orx", "adaptive.orx")
-    s.command(32013)
-    window = progress_window(s)
-    s.wait_for("the progress window to take the keyboard",
-               lambda: s.request("key", "27") and s.gone(window["hwnd"]), 180, 1.0)
-    wait_line(s, s.string(63086) + s.string(63180), icon=6, timeout=60)
-    check_closes(s)
-
-
 @scenario(timeout=120)
 def input_check_messages(s):
     """A closed curve without its subdomain is reported by the check and by Solve; a good

@@ -61,9 +61,6 @@ BOOL CProgressWndThread::InitInstance()
     {
         m_pMainWnd = &m_wndProgress;
         m_pActiveWnd = &m_wndProgress;
-        // The keyboard goes to the progress window, so that Esc cancels at once.
-        m_wndProgress.SetForegroundWindow();
-        m_wndProgress.SetFocus();
     }
     for (int stage = 0; stage < 7; ++stage)
         m_strStages[stage].LoadString(IDS_SOLVE_STAGE0 + stage);
