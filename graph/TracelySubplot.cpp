@@ -1,5 +1,7 @@
 #include "TracelySubplot.h"
 
+#include "SaveFile.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -260,6 +262,8 @@ void CTracelySubplot::Serialize(CArchive& ar)
         CheckPixels(ar, margins, 4);
         SetMargins(margins[0], margins[1], margins[2], margins[3]);
         ar >> m_xMin >> m_yMin >> m_xMax >> m_yMax;
+        const double extents[4] = {m_xMin, m_yMin, m_xMax, m_yMax};
+        CheckFinite(ar, extents, 4);
         LONG common = 0;
         ar >> common;
         m_bCommonX = common;
@@ -326,16 +330,16 @@ BOOL CTracelySubplot::WriteDataFile(CString strPath, const std::vector<CTracelyP
         text += "\r\n";
         written = TRUE;
     }
-    CFile file;
-    if (!file.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
+    // An earlier data file stays until the new one is complete.
+    CSaveFile file;
+    if (!file.Create(strPath))
         return FALSE;
     try {
         file.Write((const char*)text, (UINT)text.GetLength());
-        file.Close();
     } catch (CException* e) {
         e->Delete();
-        file.Abort();
+        file.Discard();
         return FALSE;
     }
-    return written;
+    return file.CommitNoThrow() && written;
 }

@@ -49,7 +49,8 @@ int CFEMFrontGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
     // A failed run leaves no mesh behind.
     if (result != 1)
     {
-        DumpMesh(out);
+        if (GetFailureDumps())
+            DumpMesh(out);
         for (CFEMElement* e : out->ElementList)
             out->DeleteElement(e);
         for (CFEMNode* n : out->NodeList)
@@ -117,8 +118,8 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
         }
     }
 
-    // A region without boundary edges cannot be closed.
-    if (initial.empty())
+    // A region without boundary edges, or with chains that do not close, cannot be closed.
+    if (initial.empty() || !CFEMFront::IsClosed(initial))
     {
         delete front;
         return 0;
@@ -144,7 +145,7 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
         e->IdealPoint(&SizeTable, row, GrowthRatio, &Random, x, y, h);
         CFEMNode* n = RequireAllocated(out->AddNode(x, y, ++NodeCounter));
         CFEMFrontNode* c = front->FindCandidate(n, h);
-        if (!c)
+        if (!c || (c->MeshNode != n && !front->CanClose(c)))
         {
             out->DeleteNode(n);
             --NodeCounter;
@@ -177,7 +178,7 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
         }
     }
 
-    if (result != 1)
+    if (result != 1 && GetFailureDumps())
         front->Dump(false);
     initial.clear();
     delete front;

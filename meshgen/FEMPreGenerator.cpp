@@ -136,8 +136,8 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
             result = closed;
     }
 
-    // A failed run leaves its mesh in place and a dump of it.
-    if (result != 1)
+    // A failed run leaves its mesh in place (and a dump of it when asked for).
+    if (result != 1 && GetFailureDumps())
         DumpMesh(out);
     return result;
 }
@@ -210,14 +210,23 @@ int CFEMPreGenerator::MeshGroup(const std::vector<CFEMCurve*>& group, int number
         }
     }
     front->Initialise(&initial);
+    // Chains that do not close (an open or broken curve) leave loose ends: nothing to mesh.
+    if (!CFEMFront::IsClosed(initial))
+    {
+        if (GetFailureDumps())
+            front->Dump(true);
+        delete front;
+        return 0;
+    }
 
     while (front->HasEdges())
     {
         CFEMFrontEdge* e = front->NextEdge();
         CFEMFrontNode* c = e ? front->FindCandidate() : nullptr;
-        if (!c)
+        if (!c || !front->CanClose(c))
         {
-            front->Dump(true);
+            if (GetFailureDumps())
+                front->Dump(true);
             result = 0;
             break;
         }

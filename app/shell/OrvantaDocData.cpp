@@ -1,32 +1,45 @@
 #include "OrvantaDocData.h"
 
 #include "OrvantaResource.h"
+#include "SaveFile.h"
 
 #include "FEMInterfaceDocumentVersion.h"
+#include "FEMInterfaceProjectCheck.h"
 #include "FEMInterfaceTreeData.h"
 #include "Soltrane.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
-
-#if defined(_WIN32)
-#include <windows.h>
-#endif
+#include <new>
+#include <stdexcept>
 
 namespace {
 
-// Puts the finished temporary file in place of the target, replacing it.
-BOOL PutFileInPlace(LPCTSTR lpszTemporary, LPCTSTR lpszTarget)
+// The message that names why a project file could not be written.
+UINT SaveFailureMessage(LPCTSTR lpszPathName, int cause)
 {
-#if defined(_WIN32)
-    return ::MoveFileExA(lpszTemporary, lpszTarget, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(lpszTemporary, lpszTarget) == 0;
-#endif
+    if (CFile::IsFolder(lpszPathName))
+        return IDS_SAVE_TARGET_IS_FOLDER;
+    switch (cause)
+    {
+    case CFileException::accessDenied:
+    case CFileException::sharingViolation:
+    case CFileException::lockViolation:
+        return IDS_SAVE_ACCESS_DENIED;
+    case CFileException::diskFull:
+    case CFileException::directoryFull:
+        return IDS_SAVE_DISK_FULL;
+    case CFileException::fileNotFound:
+    case CFileException::badPath:
+        return IDS_SAVE_NO_FOLDER;
+    default:
+        return IDS_SAVE_FAILED;
+    }
 }
 
-// The whole file in memory; FALSE when it cannot be opened or read.
+// The whole file in memory; FALSE when it cannot be opened or read (a file larger than
+// the memory available included).
 BOOL ReadWholeFile(LPCTSTR lpszPathName, std::vector<BYTE>& bytes)
 {
     CFile file;
@@ -53,32 +66,60 @@ BOOL ReadWholeFile(LPCTSTR lpszPathName, std::vector<BYTE>& bytes)
         file.Abort();
         return FALSE;
     }
+    catch (const std::exception&)
+    {
+        // No room for the file (std::bad_alloc, or std::length_error beyond a vector's size).
+        std::vector<BYTE>().swap(bytes);
+        file.Abort();
+        return FALSE;
+    }
     return TRUE;
 }
 
-// Reads a body into a scratch project: 0 read, 1 refused, 2 unreadable.
-int TryBody(std::vector<BYTE>& bytes, CString& version)
+// Results of TryBody.
+enum
 {
+    bodySound = 0,
+    bodyRefused = 1,    // a version outside the accepted range
+    bodyUnreadable = 2, // the archive could not be read
+    bodyDamaged = 3     // read, but not what the program writes (fault says what) or trailing bytes
+};
+
+// Reads a body into a scratch project (which checks what it holds).
+int TryBody(std::vector<BYTE>& bytes, CString& version, int& fault)
+{
+    fault = CFEMInterfaceProjectCheck::checkSound;
     std::unique_ptr<CFEMInterfaceProjectData> scratch(new CFEMInterfaceProjectData);
     scratch->m_strVersion = ORX_VERSION_1_4;
     CMemFile memory(bytes.data(), static_cast<UINT>(bytes.size()));
     CArchive ar(&memory, CArchive::load, 4096);
+    BOOL bTrailing = FALSE;
     try
     {
         scratch->Serialize(ar);
+        // The body is the file's only content.
+        bTrailing = !ar.IsBufferEmpty() || memory.GetPosition() != memory.GetLength();
         ar.Close();
     }
     catch (CException* e)
     {
         e->Delete();
         ar.Abort();
-        return 2;
+        fault = scratch->m_nCheckResult;
+        return fault == CFEMInterfaceProjectCheck::checkSound ? bodyUnreadable : bodyDamaged;
+    }
+    catch (const std::bad_alloc&)
+    {
+        ar.Abort();
+        return bodyUnreadable;
     }
     version = scratch->m_strVersion;
     // A refused body is refused for its version; a text that is no version at all is damage.
     if (scratch->m_nLoadStatus == 1)
-        return std::strncmp(version, "ORX ", 4) == 0 ? 1 : 2;
-    return scratch->m_nLoadStatus == 0 ? 0 : 2;
+        return std::strncmp(version, "ORX ", 4) == 0 ? bodyRefused : bodyUnreadable;
+    if (scratch->m_nLoadStatus != 0)
+        return bodyUnreadable;
+    return bTrailing ? bodyDamaged : bodySound;
 }
 
 } // namespace
@@ -87,7 +128,8 @@ COrvantaDocData::COrvantaDocData()
     : m_pSoltrane(new CSoltrane),
       m_bFrameReady(0),
       m_bNewDocument(0),
-      m_bOpenedDocument(0)
+      m_bOpenedDocument(0),
+      m_nReadFault(0)
 {
     ResetSwitches();
 }
@@ -171,21 +213,31 @@ BOOL COrvantaDocData::HasGeometry() const
 void COrvantaDocData::SerializeContents(CArchive& ar)
 {
     if (ar.IsStoring())
-        StoreContents(ar);
+    {
+        if (StoreContents(ar))
+            ReportProjectSaved();
+    }
     else
+    {
         LoadContents(ar);
+    }
 }
 
-void COrvantaDocData::StoreContents(CArchive& ar)
+BOOL COrvantaDocData::StoreContents(CArchive& ar)
 {
     if (!HasNodesAndSegments())
     {
         ShowMessage(IDS_SAVE_NO_GEOMETRY);
-        return;
+        return FALSE;
     }
     m_projectData.m_strVersion = ORX_VERSION_1_4;
     m_projectData.m_ProjectPropertyData.m_SaveTime = CFEMInterfaceProjectPropertyData::CurrentTime();
     m_projectData.Serialize(ar);
+    return TRUE;
+}
+
+void COrvantaDocData::ReportProjectSaved()
+{
     AddOutputMessage(m_bEditingGeometry ? IDS_SAVED_WHILE_EDITING : IDS_PROJECT_SAVED, 3, 1);
 }
 
@@ -233,16 +285,18 @@ void COrvantaDocData::LoadContents(CArchive& ar)
 
 int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
 {
+    m_nReadFault = CFEMInterfaceProjectCheck::checkSound;
     std::vector<BYTE> bytes;
     if (!ReadWholeFile(lpszPathName, bytes))
         return readNotOpened;
     // An empty or damaged file changes nothing: the open project stays.
-    if (bytes.empty())
-        return readFailed;
     CString version;
-    const int tried = TryBody(bytes, version);
-    if (tried == 2)
+    const int tried = bytes.empty() ? bodyUnreadable : TryBody(bytes, version, m_nReadFault);
+    if (tried == bodyUnreadable || tried == bodyDamaged)
+    {
+        ShowDamagedFile(lpszPathName);
         return readFailed;
+    }
 
     m_pSoltrane->CreateNewProblem(&m_projectData.m_InputData);
     m_pSoltrane->SetProjectName(lpszPathName);
@@ -258,6 +312,7 @@ int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
         e->Delete();
         ar.Abort();
         ClearContents(0, 0, 0);
+        ShowDamagedFile(lpszPathName);
         return readFailed;
     }
     if (m_projectData.m_nLoadStatus == 1)
@@ -269,6 +324,13 @@ int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
     return readDone;
 }
 
+void COrvantaDocData::ShowDamagedFile(LPCTSTR lpszPathName)
+{
+    CString text;
+    text.Format(LoadText(IDS_PROJECT_DAMAGED), lpszPathName);
+    ShowMessageText(text);
+}
+
 int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)
 {
     // Refused before any file is opened: the file on disk stays as it is.
@@ -277,38 +339,42 @@ int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)
         ShowMessage(IDS_SAVE_NO_GEOMETRY);
         return writeNoGeometry;
     }
-    const CString strTemporary = CString(lpszPathName) + ".tmp";
-    BOOL bWritten = FALSE;
+    CSaveFile file;
+    CFileException error;
+    int cause = CFileException::none;
+    if (!file.Create(lpszPathName, &error))
     {
-        CFile file;
-        if (file.Open(strTemporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive))
+        cause = error.m_cause;
+    }
+    else
+    {
+        CArchive ar(&file, CArchive::store, 4096);
+        try
         {
-            CArchive ar(&file, CArchive::store, 4096);
-            try
-            {
-                SerializeContents(ar);
-                ar.Close();
-                file.Close();
-                bWritten = TRUE;
-            }
-            catch (CException* e)
-            {
-                e->Delete();
-                ar.Abort();
-                file.Abort();
-            }
+            StoreContents(ar);
+            ar.Close();
+            file.Commit();
+        }
+        catch (CException* e)
+        {
+            CFileException* fileError = dynamic_cast<CFileException*>(e);
+            cause = fileError ? fileError->m_cause : CFileException::generic;
+            e->Delete();
+            ar.Abort();
+            file.Discard();
         }
     }
-    if (bWritten && PutFileInPlace(strTemporary, lpszPathName))
+    if (cause == CFileException::none)
     {
         m_strPathName = lpszPathName;
+        ReportProjectSaved();
         // The results go beside the saved project with its check value, so that
         // reopening it finds them (an untitled project's solve had nowhere to go).
         if (m_bSolved && !m_bEditingGeometry && GetSaveResults() == 1)
             SaveResultsToDatabase(lpszPathName);
         return writeDone;
     }
-    std::remove(strTemporary);
+    ShowMessage(SaveFailureMessage(lpszPathName, cause));
     return writeFailed;
 }
 
@@ -343,6 +409,14 @@ void COrvantaDocData::ReportOpenedDocument(int loadResults)
     else if (status >= 1 && status <= 8)
     {
         AddOutputMessage(status == 1 ? IDS_DB_NO_PATH : IDS_DB_CHECKSUM + (status - 2), 11, 1);
+        AddOutputMessage(IDS_DB_NOT_LOADED, 11, 1);
+    }
+    else if (status >= 9)
+    {
+        // A damaged section (10 k + e), task block (130 + e) or content that is not sound (9,
+        // reported as a value not accepted) was not read either: its section code's line.
+        const int code = status == 9 ? 7 : status >= 130 ? status - 130 : status % 10;
+        AddOutputMessage(code >= 3 && code <= 7 ? IDS_DB_CHECKSUM + (code - 2) : IDS_DB_CHECKSUM + 5, 11, 1);
         AddOutputMessage(IDS_DB_NOT_LOADED, 11, 1);
     }
 }

@@ -41,7 +41,7 @@ public:
     {
         readDone = 0,
         readNotOpened = 1,   // the file could not be opened; nothing changed
-        readFailed = 2,      // empty or damaged; nothing changed
+        readFailed = 2,      // empty or damaged (the message naming the file shown); nothing changed
         readRefused = 3      // version refused (63303 or 63304 shown); the contents are emptied
     };
     // Results of WriteProjectFile.
@@ -49,7 +49,7 @@ public:
     {
         writeDone = 0,
         writeNoGeometry = 1, // 63039 shown; no file was touched
-        writeFailed = 2      // the file could not be written; the old file stays
+        writeFailed = 2      // the file could not be written (its cause shown); the old file stays
     };
 
     void ClearContents(int keepGeometry, int keepSettings, int keepUnits);
@@ -66,7 +66,8 @@ public:
     // Reads a project file: checked as a whole first, so that an empty or damaged file
     // leaves the open project as it was. loadResults: read the results database too.
     int ReadProjectFile(LPCTSTR lpszPathName);
-    // Writes through a temporary file beside the target and puts it in place.
+    // Writes through a temporary file beside the target and puts it in place; a
+    // failure shows its cause (read-only, disk full, folder missing, a folder in the way).
     int WriteProjectFile(LPCTSTR lpszPathName);
     // Writes the results database beside the project; 1 when written.
     int SaveResultsToDatabase(LPCTSTR lpszPathName);
@@ -254,6 +255,8 @@ public:
     int m_nTaskState;
     int m_nMeshState;
     int m_nResultsLoadStatus;
+    // Why the last ReadProjectFile refused a file it could read (CFEMInterfaceProjectCheck; 0 none).
+    int m_nReadFault;
     CFEMInterfacePlotPropertyData m_pendingPlotSettings;
 
 private:
@@ -267,7 +270,11 @@ private:
     void FinishRefinement(int result);
     void FetchMesh();
     void LoadContents(CArchive& ar);
-    void StoreContents(CArchive& ar);
+    // The message of a project file that is damaged or no project at all, naming it.
+    void ShowDamagedFile(LPCTSTR lpszPathName);
+    // FALSE when the model has no nodes or segments (63039 shown, nothing written).
+    BOOL StoreContents(CArchive& ar);
+    void ReportProjectSaved();
     // After a solve: the plots the settings show are built again from the new solution.
     void RebuildShownPlots();
     // New segments (0 in the map) lying where an old segment lay, which no other

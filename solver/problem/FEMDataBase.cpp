@@ -6,6 +6,7 @@
 #include "FEMProblem.h"
 
 #include "DiskSpace.h"
+#include "SaveFile.h"
 #include "FEMBoundCondFunction.h"
 #include "FEMBoundCondFunction1ord.h"
 #include "FEMBoundCondFunctionConst.h"
@@ -240,37 +241,6 @@ bool StartSection(std::vector<unsigned char>& buffer, int bytes, std::size_t cou
     return true;
 }
 
-bool FileExists(const std::string& name)
-{
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
-}
-
-// Puts the finished temporary file in place of the results file. Where rename
-// does not replace an existing file, the old one is first moved aside and put
-// back when the new one cannot take its place.
-bool ReplaceFile(const std::string& temporary, const std::string& name)
-{
-    if (std::rename(temporary.c_str(), name.c_str()) == 0)
-        return true;
-    if (!FileExists(name))
-        return false;
-    const std::string aside = name + ".old";
-    std::remove(aside.c_str());
-    if (std::rename(name.c_str(), aside.c_str()) != 0)
-        return false;
-    if (std::rename(temporary.c_str(), name.c_str()) != 0)
-    {
-        std::rename(aside.c_str(), name.c_str());
-        return false;
-    }
-    std::remove(aside.c_str());
-    return true;
-}
-
 } // namespace
 
 CFEMDataBase::CFEMDataBase(CFEMProblem* problem)
@@ -390,8 +360,12 @@ int CFEMDataBase::Save()
     if (freeBytes < needed)
         return 2;
 
-    const std::string temporary = name + ".tmp";
-    m_pFile = std::fopen(temporary.c_str(), "wb");
+    // A temporary file of its own beside the database, written through the C runtime.
+    CSaveFile saveFile;
+    if (!saveFile.Create(name.c_str()))
+        return 2;
+    saveFile.Close();
+    m_pFile = std::fopen(saveFile.GetTemporaryPath(), "wb");
     if (!m_pFile)
         return 2;
 
@@ -454,10 +428,11 @@ int CFEMDataBase::Save()
     if (result == 0 && closed != 0)
         result = 4;
 
-    if (result == 0 && !ReplaceFile(temporary, name))
+    // Written to the disk before it replaces the old database.
+    if (result == 0 && !saveFile.CommitNoThrow())
         result = 2;
     if (result != 0)
-        std::remove(temporary.c_str());
+        saveFile.Discard();
     return result;
 }
 
@@ -811,13 +786,25 @@ int CFEMDataBase::Load()
 
     if (result == 0)
     {
+        // The writer always frames the task: a file that ends before the flag, or
+        // before the kind of a task it announces, has lost its results.
         unsigned char field[4] = {0, 0, 0, 0};
-        int taskFlag = ReadBytes(m_pFile, field, 4) ? DecodeInt(field) : 0;
+        const bool framed = ReadBytes(m_pFile, field, 4);
+        const int taskFlag = framed ? DecodeInt(field) : -1;
         int kind = 0;
-        if (taskFlag != 0)
+        unsigned char kindField[4] = {0, 0, 0, 0};
+        if (taskFlag != 0 && taskFlag != 1)
+            result = 134;
+        else if (taskFlag == 1 && ReadBytes(m_pFile, kindField, 4))
+            kind = DecodeInt(kindField);
+        else if (taskFlag == 1)
+            result = 134;
+        if (result != 0)
         {
-            unsigned char kindField[4] = {0, 0, 0, 0};
-            kind = ReadBytes(m_pFile, kindField, 4) ? DecodeInt(kindField) : 0;
+            CloseFile();
+            delete m_pTarget;
+            m_pTarget = nullptr;
+            return result;
         }
         if (!m_pTarget->IsConsistent())
         {
@@ -1134,13 +1121,18 @@ int CFEMDataBase::ReadBoundAssignments(std::FILE* file)
     Cursor in = Records(data);
     CFEMProblem* p = Target();
     const int conditions = static_cast<int>(p->m_BoundConditions.size());
+    std::vector<int> segments;
+    for (const CFEMSegment* s : p->m_Segments)
+        segments.push_back(s->GetNumber());
+    std::sort(segments.begin(), segments.end());
     for (int i = 0; i < count; ++i)
     {
         int segment = 0;
         int condition = 0;
         in.Int(segment);
         in.Int(condition);
-        if (condition < 0 || condition >= conditions)
+        if (condition < 0 || condition >= conditions ||
+            !std::binary_search(segments.begin(), segments.end(), segment))
             return 7;
         p->m_SegmentBoundConditions.push_back(std::make_pair(segment, condition));
     }
@@ -1229,18 +1221,8 @@ int CFEMDataBase::ReadCurves(std::FILE* file)
             return 7;
     }
     // A parent chain must end: one that comes back to a curve is damage.
-    for (std::size_t i = first; i < p->m_Curves.size(); ++i)
-    {
-        CFEMCurve* walk = p->m_Curves[i]->Parent;
-        std::size_t steps = 0;
-        while (walk && steps <= p->m_Curves.size())
-        {
-            walk = walk->Parent;
-            ++steps;
-        }
-        if (walk)
-            return 7;
-    }
+    if (CFEMCurve::HasParentCycle(p->m_Curves, first))
+        return 7;
     return in.AtEnd() ? 0 : 5;
 }
 
@@ -1341,6 +1323,8 @@ int CFEMDataBase::ReadSettings(std::FILE* file)
     in.Int(order);
     for (unsigned char& flag : flags)
         in.Byte(flag);
+    if (!CFEMProblem::HasUsableSettings(u, s, m, order) || flags[0] > 1 || flags[1] > 1 || flags[2] > 1)
+        return 7;
 
     CFEMProblem* p = Target();
     p->m_GlobalUnits = u;

@@ -1,7 +1,9 @@
 #include "FEMPreGenerator.h"
+#include "support/FailureDumps.h"
 #include "support/Geometries.h"
 #include "support/MeshChecker.h"
 #include "support/RefineSupport.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -163,17 +165,33 @@ TEST(PreMesh, GeometryTableClosesWithBoundaryNodesOnly)
     }
 }
 
-TEST(PreMesh, FrontThatCannotCloseIsDumpedAndTheOutputKept)
+// A "curve" of one straight segment: its front has no node off the line.
+void OneSegmentCurve(PreMesh& p)
 {
-    TempFolder folder;
-    PreMesh p;
-    // A "curve" of one straight segment: its front has no node off the line.
     CFEMNodeHelper* a = p.M.Point(0, 0);
     CFEMNodeHelper* b = p.M.Point(2, 0);
     CFEMSegment* s = p.M.Line(a, b);
     auto* curve = new CFEMCurve(nullptr, nullptr, 1);
     curve->AddSegment(s, 0);
     p.M.Model.CurveList.push_back(curve);
+}
+
+TEST(PreMesh, AFailedRunWritesNoFileUnlessDumpsAreAskedFor)
+{
+    TempFolder folder;
+    ASSERT_FALSE(CFEMGridGenerator::GetFailureDumps());
+    PreMesh p;
+    OneSegmentCurve(p);
+    ASSERT_EQ(p.Run(), 0);
+    EXPECT_TRUE(FolderNames(folder.Path()).empty());
+}
+
+TEST(PreMesh, FrontThatCannotCloseIsDumpedAndTheOutputKept)
+{
+    TempFolder folder;
+    FailureDumpsOn dumps;
+    PreMesh p;
+    OneSegmentCurve(p);
     ASSERT_EQ(p.Run(), 0);
     EXPECT_EQ(p.M.Out.NodeList.size(), 3u);
     EXPECT_EQ(p.M.Out.BoundaryList.size(), 1u);
@@ -193,4 +211,72 @@ TEST(PreMesh, EmptyAndMissingInput)
     EXPECT_TRUE(p.M.Out.ElementList.empty());
     EXPECT_EQ(p.Generator.Generate(nullptr, &p.M.Out), 0);
     EXPECT_EQ(p.Generator.Generate(&p.M.In, nullptr), 0);
+}
+
+// Models the editor or a damaged file could hand over: the front must fail cleanly (no
+// freed front node is used), never mesh them as if they were sound.
+TEST(PreMesh, BrokenModelsFailWithoutTouchingFreedNodes)
+{
+    TempFolder folder;
+    struct Case
+    {
+        const char* Name;
+        void (*Build)(TestModel& m);
+        bool Fails;
+    };
+    const Case cases[] = {
+        {"open curve",
+         [](TestModel& m) {
+             std::vector<CFEMSegment*> square = m.Rectangle(0, 0, 1, 1);
+             square.pop_back();
+             auto* c = new CFEMCurve(nullptr, nullptr, 1);
+             for (CFEMSegment* s : square)
+                 c->AddSegment(s, 0);
+             m.Model.CurveList.push_back(c);
+         },
+         true},
+        {"open curve around a closed one",
+         [](TestModel& m) {
+             std::vector<CFEMSegment*> outer = m.Rectangle(0, 0, 4, 4);
+             outer.erase(outer.begin() + 1);
+             auto* c = new CFEMCurve(nullptr, nullptr, 1);
+             for (CFEMSegment* s : outer)
+                 c->AddSegment(s, 0);
+             m.Model.CurveList.push_back(c);
+             m.Curve(m.Rectangle(1, 1, 2, 2), c, true);
+         },
+         true},
+        {"two nodes numbered 1",
+         [](TestModel& m) {
+             m.Curve(m.Rectangle(0, 0, 1, 1), nullptr, true);
+             m.Model.NodeList[3]->SetNumber(1);
+         },
+         true},
+        {"a direction flag turned",
+         [](TestModel& m) {
+             CFEMCurve* c = m.Curve(m.Rectangle(0, 0, 1, 1), nullptr, true);
+             c->DirectionList[2] = 1 - c->DirectionList[2];
+         },
+         true},
+        {"a segment held twice",
+         [](TestModel& m) {
+             CFEMCurve* c = m.Curve(m.Rectangle(0, 0, 1, 1), nullptr, true);
+             c->SegmentList.push_back(c->SegmentList[0]);
+             c->DirectionList.push_back(c->DirectionList[0]);
+         },
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        PreMesh p;
+        c.Build(p.M);
+        const int result = p.Run();
+        if (c.Fails)
+        {
+            EXPECT_EQ(result, 0);
+        }
+        for (CFEMElement* e : p.M.Out.ElementList)
+            ASSERT_TRUE(e->Node1 && e->Node2 && e->Node3);
+    }
 }

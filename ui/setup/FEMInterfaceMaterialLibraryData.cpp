@@ -1,13 +1,13 @@
 #include "FEMInterfaceMaterialLibraryData.h"
 
+#include "SaveFile.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#if defined(_WIN32)
-#include <windows.h>
-#endif
 
 IMPLEMENT_SERIAL(CFEMInterfaceMaterialLibraryData, CObject, 1)
 
@@ -26,12 +26,6 @@ void DeleteAll(std::vector<CFEMInterfaceMaterialData*>& materials)
     materials.clear();
 }
 
-bool IsFinite(const CFEMInterfaceMaterialData& material)
-{
-    return std::isfinite(material.m_dEps) && std::isfinite(material.m_dMu) && std::isfinite(material.m_dSigma) &&
-           std::isfinite(material.m_dLambda);
-}
-
 // The class header before the first material: only the material class of schema 1.
 void ReadClassHeader(CArchive& ar)
 {
@@ -48,7 +42,8 @@ void ReadClassHeader(CArchive& ar)
 }
 
 // The library file into the list; raises a CArchiveException on anything but a complete library.
-void ReadLibrary(CArchive& ar, std::vector<CFEMInterfaceMaterialData*>& materials)
+// A material the dialog would not accept leaves its position in refused before the exception.
+void ReadLibrary(CArchive& ar, std::vector<CFEMInterfaceMaterialData*>& materials, int& refused)
 {
     LONG count = 0;
     ar >> count;
@@ -62,9 +57,15 @@ void ReadLibrary(CArchive& ar, std::vector<CFEMInterfaceMaterialData*>& material
             ar.ThrowArchiveException(CArchiveException::badIndex);
         std::unique_ptr<CFEMInterfaceMaterialData> material(new CFEMInterfaceMaterialData);
         material->Serialize(ar);
-        if (!IsFinite(*material))
-            ar.ThrowArchiveException(CArchiveException::generic);
+        const bool taken = std::any_of(materials.begin(), materials.end(), [&](const CFEMInterfaceMaterialData* m) {
+            return m->m_strName == material->m_strName;
+        });
         materials.push_back(material.release());
+        if (taken || !CFEMInterfaceMaterialLibraryData::IsAcceptedMaterial(*materials.back()))
+        {
+            refused = static_cast<int>(materials.size());
+            ar.ThrowArchiveException(CArchiveException::generic);
+        }
     }
     if (ar.GetBytesLeft() != 0)
         ar.ThrowArchiveException(CArchiveException::generic);
@@ -86,16 +87,6 @@ void WriteLibrary(CArchive& ar, const std::vector<CFEMInterfaceMaterialData*>& m
         }
         materials[i]->Serialize(ar);
     }
-}
-
-// Puts the temporary file in the target's place, replacing it.
-bool ReplaceWith(const CString& temporary, const CString& target)
-{
-#if defined(_WIN32)
-    return ::MoveFileExA(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
-#else
-    return std::rename(temporary, target) == 0;
-#endif
 }
 } // namespace
 
@@ -137,20 +128,32 @@ void CFEMInterfaceMaterialLibraryData::SetLibraryFileName(CString strFileName) {
 
 void CFEMInterfaceMaterialLibraryData::ClearData() { DeleteAll(m_MaterialData); }
 
+bool CFEMInterfaceMaterialLibraryData::IsAcceptedMaterial(const CFEMInterfaceMaterialData& material)
+{
+    const CString& name = material.m_strName;
+    return !name.IsEmpty() && std::strlen(name) == static_cast<size_t>(name.GetLength()) &&
+           std::isfinite(material.m_dEps) && material.m_dEps >= 1.0 && std::isfinite(material.m_dMu) &&
+           material.m_dMu >= 1.0 && std::isfinite(material.m_dSigma) && material.m_dSigma >= 0.0 &&
+           std::isfinite(material.m_dLambda);
+}
+
 int CFEMInterfaceMaterialLibraryData::LoadLibraryData()
 {
+    m_nRefusedMaterial = 0;
+    m_strRefusedName.Empty();
     if (m_strFileName.IsEmpty())
         return LibraryNoFileName;
     CFile file;
     if (!file.Open(m_strFileName, CFile::modeRead | CFile::shareDenyWrite))
         return LibraryNotOpened;
     std::vector<CFEMInterfaceMaterialData*> read;
+    int refused = 0;
     try
     {
         CArchive ar(&file, CArchive::load, 4096);
         try
         {
-            ReadLibrary(ar, read);
+            ReadLibrary(ar, read, refused);
         }
         catch (...)
         {
@@ -162,6 +165,11 @@ int CFEMInterfaceMaterialLibraryData::LoadLibraryData()
     catch (CException* e)
     {
         e->Delete();
+        if (refused > 0)
+        {
+            m_nRefusedMaterial = refused;
+            m_strRefusedName = CString(static_cast<LPCTSTR>(read.back()->m_strName));
+        }
         DeleteAll(read);
         return LibraryDamaged;
     }
@@ -174,37 +182,28 @@ int CFEMInterfaceMaterialLibraryData::SaveLibraryData()
 {
     if (m_strFileName.IsEmpty())
         return LibraryNoFileName;
-    const CString temporary = m_strFileName + ".tmp";
+    CSaveFile file;
+    if (!file.Create(m_strFileName))
+        return LibraryNotWritten;
+    try
     {
-        CFile file;
-        if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive))
-            return LibraryNotWritten;
+        CArchive ar(&file, CArchive::store, 4096);
         try
         {
-            CArchive ar(&file, CArchive::store, 4096);
-            try
-            {
-                WriteLibrary(ar, m_MaterialData);
-                ar.Close();
-            }
-            catch (...)
-            {
-                ar.Abort();
-                throw;
-            }
-            file.Close();
+            WriteLibrary(ar, m_MaterialData);
+            ar.Close();
         }
-        catch (CException* e)
+        catch (...)
         {
-            e->Delete();
-            file.Abort();
-            std::remove(temporary);
-            return LibraryNotWritten;
+            ar.Abort();
+            throw;
         }
+        file.Commit();
     }
-    if (!ReplaceWith(temporary, m_strFileName))
+    catch (CException* e)
     {
-        std::remove(temporary);
+        e->Delete();
+        file.Discard();
         return LibraryNotWritten;
     }
     return LibraryDone;
