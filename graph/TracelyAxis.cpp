@@ -201,6 +201,16 @@ void CTracelyAxis::CalcNormalTicks()
         m_nExponent = 12;
         m_divisor = 1.0e12;
     }
+    // Small values about zero get a negative power-of-ten factor, so that their labels
+    // keep their digits.
+    const double magnitude = std::max(std::fabs(lo), std::fabs(hi));
+    if (S > 0.0 && S < 1.0e-4 && magnitude < 1000.0 * S) {
+        int exponent = -3;
+        while (exponent > -300 && S / std::pow(10.0, exponent) < 0.01)
+            exponent -= 3;
+        m_nExponent = exponent;
+        m_divisor = std::pow(10.0, exponent);
+    }
 }
 
 void CTracelyAxis::CalcLogTicks()
@@ -262,7 +272,9 @@ CString CTracelyAxis::GetTickLabel(double v) const
 {
     if (IsLog())
         return CNumberFormat::Format(std::pow(10.0, v), 'g');
-    CString text = CNumberFormat::Format(v / m_divisor, 'f', 6);
+    // Six decimals, or as many as the step needs (a small step far from zero).
+    const int decimals = std::max(6, std::min(GetDecimals(m_majorStep / m_divisor) + 1, 17));
+    CString text = CNumberFormat::Format(v / m_divisor, 'f', decimals);
     text.TrimRight('0');
     text.TrimRight('.');
     return text;

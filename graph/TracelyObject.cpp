@@ -80,6 +80,8 @@ int CTracelyObject::GetFontHeight()
 CRect CTracelyObject::GetRect() { return m_rect; }
 CString CTracelyObject::GetText() { return m_strText; }
 BOOL CTracelyObject::IsVisible() { return m_bVisible; }
+BOOL CTracelyObject::s_bDrawingFigure = FALSE;
+
 BOOL CTracelyObject::IsSelected() { return m_bSelected; }
 COLORREF CTracelyObject::GetColor() { return m_color; }
 COLORREF CTracelyObject::GetBackColor() { return m_backColor; }

@@ -47,6 +47,9 @@ public:
     virtual CString GetPropertyLabel();
 
     BOOL HasFont() const { return m_bHasFont; }
+    // Whether the drawing shows this object selected: never in a saved or copied figure.
+    BOOL ShowsSelection() const { return m_bSelected && !s_bDrawingFigure; }
+    static void SetDrawingFigure(BOOL bFigure) { s_bDrawingFigure = bFigure; }
     int GetLastPage() const { return m_nLastPage; }
     void SetLastPage(int nPage) { m_nLastPage = nPage; }
 
@@ -79,4 +82,7 @@ protected:
     CFont m_font;
 #endif
     int m_nLastPage;
+
+private:
+    static BOOL s_bDrawingFigure;
 };

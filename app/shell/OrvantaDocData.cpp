@@ -197,6 +197,7 @@ void COrvantaDocData::FreeSavedRecords()
     m_savedBoundaries.clear();
     m_savedSubdomains.clear();
     m_savedSegmentCurves.clear();
+    m_savedSegmentShapes.clear();
 }
 
 BOOL COrvantaDocData::HasNodesAndSegments() const
@@ -367,6 +368,10 @@ int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)
     {
         m_strPathName = lpszPathName;
         ReportProjectSaved();
+        // The results go beside the saved project with its check value, so that
+        // reopening it finds them (an untitled project's solve had nowhere to go).
+        if (m_bSolved && !m_bEditingGeometry && GetSaveResults() == 1)
+            SaveResultsToDatabase(lpszPathName);
         return writeDone;
     }
     ShowMessage(SaveFailureMessage(lpszPathName, cause));

@@ -241,6 +241,9 @@ public:
     std::vector<CFEMInterfaceBoundCondData*> m_savedBoundaries;
     std::vector<CFEMInterfaceSubdomainData*> m_savedSubdomains;
     std::vector<std::pair<int, int>> m_savedSegmentCurves;
+    // Per saved segment its type and defining points (x, y in turn): a segment drawn
+    // anew over the same place takes its records.
+    std::vector<std::vector<double>> m_savedSegmentShapes;
     int m_bFrameReady;
     int m_bNewDocument;
     int m_bOpenedDocument;
@@ -283,5 +286,11 @@ private:
     // FALSE when the model has no nodes or segments (63039 shown, nothing written).
     BOOL StoreContents(CArchive& ar);
     void ReportProjectSaved();
+    // After a solve: the plots the settings show are built again from the new solution.
+    void RebuildShownPlots();
+    // New segments (0 in the map) lying where an old segment lay, which no other
+    // segment comes from, are taken as coming from it.
+    void MatchRedrawnSegments(std::vector<int>& segmentMap) const;
     CString m_strPathName;
+    int m_bBuildingPlots = 0;
 };

@@ -14,9 +14,11 @@
 #include "FEMInterfaceBoundCondData.h"
 #include "FEMInterfaceGeometryData.h"
 #include "FEMInterfaceSubdomainData.h"
+#include "FEMNodeHelper.h"
 #include "FEMSegment.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,6 +36,38 @@ bool CurveHasSegment(const CFEMCurve* curve, const CFEMSegment* segment)
 double MeasureAt(const std::vector<double>& values, size_t index)
 {
     return index < values.size() ? values[index] : 0.0;
+}
+
+// The segment's type, then its defining points.
+std::vector<double> SegmentShape(CFEMSegment* segment)
+{
+    std::vector<double> shape{static_cast<double>(segment->GetType())};
+    std::vector<CFEMNodeHelper*> points;
+    segment->GetNodes(&points);
+    for (const CFEMNodeHelper* point : points)
+    {
+        shape.push_back(point ? point->GetX() : 0.0);
+        shape.push_back(point ? point->GetY() : 0.0);
+    }
+    return shape;
+}
+
+// The same type and points, in the same or the reverse order, within the tolerance.
+bool SameShape(const std::vector<double>& a, const std::vector<double>& b, double tolerance)
+{
+    if (a.size() != b.size() || a.empty() || a[0] != b[0])
+        return false;
+    const size_t n = (a.size() - 1) / 2;
+    bool forward = true, backward = true;
+    for (size_t k = 0; k < n; ++k)
+    {
+        const size_t r = n - 1 - k;
+        forward = forward && std::fabs(a[1 + 2 * k] - b[1 + 2 * k]) <= tolerance &&
+                  std::fabs(a[2 + 2 * k] - b[2 + 2 * k]) <= tolerance;
+        backward = backward && std::fabs(a[1 + 2 * k] - b[1 + 2 * r]) <= tolerance &&
+                   std::fabs(a[2 + 2 * k] - b[2 + 2 * r]) <= tolerance;
+    }
+    return forward || backward;
 }
 
 } // namespace
@@ -61,6 +95,36 @@ void COrvantaDocData::SaveRecordsForEdit()
                 second = static_cast<int>(c + 1);
         }
         m_savedSegmentCurves.emplace_back(first, second);
+        m_savedSegmentShapes.push_back(segment ? SegmentShape(const_cast<CFEMSegment*>(segment)) : std::vector<double>());
+    }
+}
+
+void COrvantaDocData::MatchRedrawnSegments(std::vector<int>& segmentMap) const
+{
+    const CFEMInputData& model = m_projectData.m_InputData;
+    if (segmentMap.size() != model.SegmentList.size() || m_savedSegmentShapes.empty())
+        return;
+    double size = 1.0;
+    for (const std::vector<double>& shape : m_savedSegmentShapes)
+        for (size_t k = 1; k < shape.size(); ++k)
+            size = std::max(size, std::fabs(shape[k]));
+    const double tolerance = 1e-8 * size;
+    std::vector<bool> taken(m_savedSegmentShapes.size(), false);
+    for (int old : segmentMap)
+        if (InRange(old, taken.size()))
+            taken[old - 1] = true;
+    for (size_t i = 0; i < segmentMap.size(); ++i)
+    {
+        if (segmentMap[i] != 0 || !model.SegmentList[i])
+            continue;
+        const std::vector<double> shape = SegmentShape(model.SegmentList[i]);
+        for (size_t j = 0; j < m_savedSegmentShapes.size(); ++j)
+            if (!taken[j] && SameShape(shape, m_savedSegmentShapes[j], tolerance))
+            {
+                segmentMap[i] = static_cast<int>(j + 1);
+                taken[j] = true;
+                break;
+            }
     }
 }
 
@@ -211,6 +275,7 @@ int COrvantaDocData::ApplyEditedGeometry(CFEMInterfaceGeometryData* pSettings, s
     m_bEditingGeometry = 0;
     SetDocumentModified();
     AddOutputMessage(IDS_GEOMETRY_APPLIED, 10, 1);
+    MatchRedrawnSegments(segmentMap);
     RebuildRecords(segmentMap);
     SwitchView(1);
     m_meshReport.m_strTime = "00:00:00";

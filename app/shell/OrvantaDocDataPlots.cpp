@@ -46,9 +46,8 @@ std::vector<int> RegionVisibility(const CFEMInterfaceProjectData& project, const
 double COrvantaDocData::PlotLegendFactor(int nTaskKind, int nQuantity, int bContour, const CFEMGlobalUnitsData& solver,
                                          const CFEMInterfaceGlobalUnitsData& units)
 {
-    // The legend shows volts with a prefix of its own per the current length unit; the
-    // colour map and the contour plot scale a quantity alike.
-    (void)bContour;
+    // The legend shows volts per the current length unit; the vector potential and
+    // the field strength of the colour map go by the mesh's length factor alone.
     const double L = solver.GetLengthUnitsCoef();
     const double Lc = units.GetLengthUnitsCoef(-1);
     const double lengthFactor = Lc != 0.0 ? L / Lc : 1.0;
@@ -62,7 +61,10 @@ double COrvantaDocData::PlotLegendFactor(int nTaskKind, int nQuantity, int bCont
     if (nTaskKind != 2)
         return 1.0;
     if (nQuantity == 0 || (nQuantity >= 4 && nQuantity <= 6))
-        return lengthFactor != 0.0 ? 1.0 / lengthFactor : 1.0;
+    {
+        const double factor = bContour ? lengthFactor : L;
+        return factor != 0.0 ? 1.0 / factor : 1.0;
+    }
     if (nQuantity >= 1 && nQuantity <= 3)
         return L != 0.0 ? 1.0 / (L * L) : 1.0;
     return 1.0;
@@ -70,8 +72,15 @@ double COrvantaDocData::PlotLegendFactor(int nTaskKind, int nQuantity, int bCont
 
 void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, int bSwitch)
 {
-    if (!m_bSolved && !(AskSolveBeforePlots() == 1 && Solve() == 1))
-        return;
+    if (!m_bSolved)
+    {
+        // The solve asked for here leaves the building to this call.
+        m_bBuildingPlots = 1;
+        const bool solved = AskSolveBeforePlots() == 1 && Solve() == 1;
+        m_bBuildingPlots = 0;
+        if (!solved)
+            return;
+    }
     const CFEMInterfacePlotPropertyData& plot = pSettings ? *pSettings : m_projectData.m_PlotPropertyData;
     const CFEMInterfaceContourPlotData& contour = plot.m_ContourPlotData;
     const CFEMInterfaceSurfacePlotData& surface = plot.m_SurfacePlotData;

@@ -16,6 +16,7 @@
 #include "Soltrane.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <set>
@@ -34,6 +35,19 @@ CString ElapsedText(std::time_t start)
 }
 
 const int kMeshElementLimit = 50000;
+
+// The geometry's tolerance, relative to the drawing's size: a point nearer the
+// axis than this lies on it (arcs read from CAD end a rounding error off it).
+const double kAxisTolerance = 1e-8;
+
+double AxisTolerance(const CFEMInputData& model)
+{
+    double size = 1.0;
+    for (const CFEMNodeHelper* node : model.NodeList)
+        if (node)
+            size = std::max({size, std::fabs(node->GetX()), std::fabs(node->GetY())});
+    return kAxisTolerance * size;
+}
 
 } // namespace
 
@@ -68,6 +82,7 @@ int COrvantaDocData::CheckInput(int report)
     if (taskKind == 1)
     {
         m_markedBoundaries.clear();
+        const double tolerance = AxisTolerance(model);
         for (CFEMSegment* segment : model.SegmentList)
         {
             if (!segment)
@@ -75,7 +90,7 @@ int COrvantaDocData::CheckInput(int report)
             std::vector<CFEMNodeHelper*> points;
             segment->GetNodes(&points);
             for (CFEMNodeHelper* point : points)
-                if (point && point->GetX() < 0.0)
+                if (point && point->GetX() < -tolerance)
                     m_markedBoundaries.push_back(segment->GetNumber());
         }
         if (!m_markedBoundaries.empty())
@@ -301,8 +316,22 @@ int COrvantaDocData::Solve()
     delete progress;
 
     ReportMeshResult();
+    if (m_bSolved)
+        RebuildShownPlots();
     UpdateViews();
     return m_bSolved;
+}
+
+void COrvantaDocData::RebuildShownPlots()
+{
+    const CFEMInterfacePlotPropertyData& plot = m_projectData.m_PlotPropertyData;
+    if (m_bBuildingPlots || !(plot.m_SurfacePlotData.m_nShow || plot.m_ContourPlotData.m_nShow ||
+                              plot.m_FieldLinesData.m_nShow || plot.m_LinePlotData.m_nShow))
+        return;
+    BuildPlots(nullptr, 0);
+    // The views draw the new plots where they are; none is switched to.
+    m_bPlotsChanged = 1;
+    m_nResultDisplayMode = 0;
 }
 
 void COrvantaDocData::FinishRefinement(int result)

@@ -370,17 +370,20 @@ CString COrvantaSurfacePlotView::GetValueText(int px, int py)
         return CString();
     const CFEMInterfacePlotPropertyData& settings = doc->m_projectData.m_PlotPropertyData;
     int q = -1;
+    int bContour = 0;
     if (settings.m_ContourPlotData.m_nShow)
     {
         if (doc->m_contourPlot.IsEmptyLines())
             return CString();
         q = doc->m_contourPlot.m_Quantity;
+        bContour = 1;
     }
     if (settings.m_SurfacePlotData.m_nShow)
     {
         if (doc->m_surfacePlot.IsEmpty())
             return CString();
         q = doc->m_surfacePlot.m_Quantity;
+        bContour = 0;
     }
     if (q < 0)
         return CString();
@@ -430,6 +433,9 @@ CString COrvantaSurfacePlotView::GetValueText(int px, int py)
     }
     else
         return CString();
+    // The value reads as the legend beside it does.
+    if (kind == 2)
+        factor = COrvantaDocData::PlotLegendFactor(kind, q, bContour, solver, units);
     const CGeometryPoint p = ScreenToModel(px, py);
     double value = 0.0;
     if (!doc->m_pSoltrane->GetValue(q, p.GetX() / fl, p.GetY() / fl, value))

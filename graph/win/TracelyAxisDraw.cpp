@@ -104,7 +104,7 @@ void CTracelyAxis::Draw(CDC* pDC)
     }
 
     if (m_bVisible) {
-        if (m_bSelected) {
+        if (ShowsSelection()) {
             CZeltPenSelector pen(hDC, PS_SOLID, 1, m_color);
             if (IsVertical())
                 CTracelyTransform::DrawLineWithHandles(pDC, P.left - 1, P.bottom, P.left - 1, P.top, 0, 0);
@@ -129,9 +129,9 @@ void CTracelyAxis::Draw(CDC* pDC)
                     DrawBoxText(hDC, label, x - cx, top + cy / 4, x + cx, top + cy, DT_CENTER);
                 }
             }
-            if (m_nExponent >= 1) {
+            if (m_nExponent != 0) {
                 CString factor;
-                factor.Format("x 1e+%d", m_nExponent);
+                factor.Format(m_nExponent > 0 ? "x 1e+%d" : "x 1e%d", m_nExponent);
                 if (IsVertical())
                     DrawBoxText(hDC, factor, m_rect.left, m_rect.top - cy, m_rect.right - cy / 4, m_rect.top,
                                 DT_RIGHT | DT_VCENTER);

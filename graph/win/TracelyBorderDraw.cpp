@@ -17,7 +17,7 @@ void CTracelyBorder::Draw(CDC* pDC)
     HDC hDC = pDC->GetSafeHdc();
     CZeltPenSelector pen(hDC, m_bUseFrameColor ? m_frameColor : m_backColor);
     CZeltBrushSelector brush(hDC, m_backColor);
-    if (m_bSelected)
+    if (ShowsSelection())
         CTracelyTransform::DrawSelectionFrame(pDC, m_rect.left, m_rect.top, m_rect.right, m_rect.bottom, 0, 0);
     else
         ::Rectangle(hDC, m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);

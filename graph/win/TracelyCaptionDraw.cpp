@@ -30,7 +30,7 @@ void CTracelyCaption::Draw(CDC* pDC)
         RECT r = {m_rect.left, m_rect.top, m_rect.right, m_rect.bottom};
         ::DrawTextA(hDC, (LPCTSTR)m_strText, m_strText.GetLength(), &r,
                     DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
-        if (m_bSelected) {
+        if (ShowsSelection()) {
             SIZE size = {0, 0};
             ::GetTextExtentPoint32A(hDC, (LPCTSTR)m_strText, m_strText.GetLength(), &size);
             const int cx = (m_rect.left + m_rect.right) / 2, cy = (m_rect.top + m_rect.bottom) / 2;

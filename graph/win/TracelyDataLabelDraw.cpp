@@ -94,7 +94,7 @@ void CTracelyDataLabel::Draw(CDC* pDC)
         return;
     const CString line1 = m_strXName.IsEmpty() ? m_strXValue : GetLine1();
     const CString line2 = m_strYName.IsEmpty() ? m_strYValue : GetLine2();
-    DrawLabel(pDC, m_rect, GetAnchor(), GetSnapPoint(), m_bShadow, m_bSelected, (HFONT)m_font.GetSafeHandle(),
+    DrawLabel(pDC, m_rect, GetAnchor(), GetSnapPoint(), m_bShadow, ShowsSelection(), (HFONT)m_font.GetSafeHandle(),
               m_strComment, line1, line2, {m_color, m_snapLineColor, 0x808080, m_borderColor, m_backColor});
 }
 
@@ -102,7 +102,7 @@ void CTracelyDataLabel::DrawGhost(CDC* pDC)
 {
     if (!m_bVisible || !m_bPlaced || !m_pSubplot || !m_pCurve || m_strXValue.IsEmpty() || m_strYValue.IsEmpty())
         return;
-    DrawLabel(pDC, m_rect, GetAnchor(), GetSnapPoint(), m_bShadow, m_bSelected, (HFONT)m_font.GetSafeHandle(),
+    DrawLabel(pDC, m_rect, GetAnchor(), GetSnapPoint(), m_bShadow, ShowsSelection(), (HFONT)m_font.GetSafeHandle(),
               m_strComment, GetLine1(), GetLine2(), {0x808080, 0x808080, 0x808080, 0x808080, 0xFFFFFF});
 }
 

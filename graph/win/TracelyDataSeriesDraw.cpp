@@ -12,7 +12,7 @@ void CTracelyDataSeries::Draw(CDC* pDC)
     if (!m_pOwner || !m_bVisible)
         return;
     HDC hDC = pDC->GetSafeHdc();
-    CZeltPenSelector pen(hDC, PS_SOLID, m_bSelected ? 2 : 1, m_color);
+    CZeltPenSelector pen(hDC, PS_SOLID, ShowsSelection() ? 2 : 1, m_color);
     CZeltBrushSelector brush(hDC, m_backColor);
     ::Rectangle(hDC, m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);
 }

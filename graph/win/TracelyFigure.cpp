@@ -12,6 +12,13 @@ namespace {
 // The metafile description: the name, then two NULs.
 const char kDescription[] = "Tracely\0";
 
+// A figure shows the graph, not its editing state: no selection is drawn meanwhile.
+struct CFigureDrawing
+{
+    CFigureDrawing() { CTracelyObject::SetDrawingFigure(TRUE); }
+    ~CFigureDrawing() { CTracelyObject::SetDrawingFigure(FALSE); }
+};
+
 } // namespace
 
 void CTracely::CopyFigure()
@@ -23,7 +30,10 @@ void CTracely::CopyFigure()
     CMetaFileDC metaDC;
     if (metaDC.CreateEnhanced(&windowDC, nullptr, nullptr, kDescription)) {
         metaDC.SetAttribDC(hWindowDC);
-        Draw(&metaDC);
+        {
+            CFigureDrawing figure;
+            Draw(&metaDC);
+        }
         if (m_hWnd)
             ::InvalidateRect(m_hWnd, nullptr, TRUE);
         HENHMETAFILE hMeta = metaDC.CloseEnhanced();
@@ -58,7 +68,10 @@ BOOL CTracely::SaveFigureToFile(CString strPath)
         CMetaFileDC metaDC;
         if (metaDC.CreateEnhanced(&windowDC, strPath, nullptr, kDescription)) {
             metaDC.SetAttribDC(hWindowDC);
-            Draw(&metaDC);
+            {
+                CFigureDrawing figure;
+                Draw(&metaDC);
+            }
             if (m_hWnd)
                 ::InvalidateRect(m_hWnd, nullptr, TRUE);
             if (HENHMETAFILE hMeta = metaDC.CloseEnhanced()) {
@@ -80,7 +93,10 @@ BOOL CTracely::SaveFigureToFile(CString strPath)
             ::FillRect(hMemDC, &all, ::GetSysColorBrush(COLOR_BTNFACE));
             CDC memDC;
             memDC.Attach(hMemDC);
-            Draw(&memDC);
+            {
+                CFigureDrawing figure;
+                Draw(&memDC);
+            }
             memDC.Detach();
             ::SelectObject(hMemDC, hOld);
             ::DeleteDC(hMemDC);

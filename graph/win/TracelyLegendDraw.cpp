@@ -56,7 +56,7 @@ void CTracelyLegend::Draw(CDC* pDC)
         {
             CZeltPenSelector pen(hDC, m_frameColor);
             CZeltBrushSelector brush(hDC, m_backColor);
-            if (m_bSelected)
+            if (ShowsSelection())
                 CTracelyTransform::DrawSelectionFrame(pDC, m_rect.left, m_rect.top, m_rect.right, m_rect.bottom, 0, 0);
             else
                 ::Rectangle(hDC, m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);
@@ -72,7 +72,7 @@ void CTracelyLegend::Draw(CDC* pDC)
             const COLORREF color = pCurve->GetColor();
             {
                 CZeltPenSelector pen(hDC, color);
-                pen.SetLineType(pCurve->GetLineType(), pCurve->GetLineWidth() * (pCurve->IsSelected() ? 2 : 1),
+                pen.SetLineType(pCurve->GetLineType(), pCurve->GetLineWidth() * (pCurve->ShowsSelection() ? 2 : 1),
                                 color);
                 ::MoveToEx(hDC, m_rect.left + 3, y, nullptr);
                 ::LineTo(hDC, m_rect.left + 35, y);
@@ -81,7 +81,7 @@ void CTracelyLegend::Draw(CDC* pDC)
                 CZeltPenSelector pen(hDC, color);
                 CTracelyTransform::DrawMarker(pDC, m_rect.left + 19, y, pCurve->GetMarkerType(), 10);
             }
-            CTracelyFontSelector nameFont(hDC, pCurve->IsSelected() ? (HFONT)m_boldFont.GetSafeHandle()
+            CTracelyFontSelector nameFont(hDC, pCurve->ShowsSelection() ? (HFONT)m_boldFont.GetSafeHandle()
                                                                     : (HFONT)m_font.GetSafeHandle());
             const CString name = pCurve->GetText();
             RECT box = {m_rect.left + 38, y - r, m_rect.right, y + r};

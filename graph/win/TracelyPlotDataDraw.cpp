@@ -30,7 +30,7 @@ void CTracelyPlotData::Draw(CDC* pDC, CTracelyTransform* pTransform)
         if (m_pInterpolator)
             m_pInterpolator->Draw(pDC, pTransform);
     }
-    if (m_bSelected) {
+    if (ShowsSelection()) {
         const int oldRop = ::SetROP2(hDC, R2_NOTXORPEN);
         CZeltPenSelector pen(hDC, 0x000000);
         CZeltBrushSelector brush(hDC, 0x000000);

@@ -707,6 +707,13 @@ int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& lo
         {
             CFEMTaskStatistics statistics;
             task->GetTaskStatistics(&statistics);
+            // A pass that went on from a stored solution built no system: its mesh's counts.
+            if (statistics.m_ElementCount == 0)
+            {
+                statistics.m_ElementCount = static_cast<int>(m_Elements.size());
+                statistics.m_NodeCount = static_cast<int>(m_Nodes.size());
+                statistics.m_UnknownCount = task->m_UnknownCount;
+            }
             CFEMProgressLock lock(progress);
             progress->m_ElementCounts.push_back(statistics.m_ElementCount);
             progress->m_NodeCounts.push_back(statistics.m_NodeCount);

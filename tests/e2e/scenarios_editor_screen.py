@@ -25,8 +25,7 @@ def area_colours(s, view, area):
 def editor_view_shows_its_drawing_on_the_screen(s):
     """Edit the coax: the view is white with the grey circles, not black; a drawn rectangle shows up."""
     open_fixture(s, "shell/coax.orx", "coax.orx")
-    s.command(EDIT_GEOMETRY)
-    s.answer_message(63027, IDYES)
+    s.command(EDIT_GEOMETRY)  # nothing to remove: no question
     wait_output(s, 63028, icon=4)
     s.wait_idle()
     view = pane_view(s)

@@ -76,8 +76,7 @@ def editor_buttons_draw_a_triangle_that_is_applied(s):
     expect_states(s, {LINE: -1, CIRCLE: -1, MOVE: -1, SNAP_GRID: -1, ORTHO: -1, ZOOM_TO_WINDOW: 0},
                   "outside editing")
 
-    s.command(EDIT_GEOMETRY)
-    s.answer_message(63027, IDYES)
+    s.command(EDIT_GEOMETRY)  # nothing to remove: no question
     wait_output(s, 63028, icon=4)
     expect_states(s, {LINE: 0, ARC: 0, CIRCLE: 0, RECT: 0, MOVE: -1, DELETE: -1, ROUND: -1}, "editing")
     view = pane_view(s)

@@ -2,6 +2,7 @@
 a rectangle drawn there with the mouse, the drawing applied with the records carried over,
 and the project's geometry exported as DXF and read back by an independent reader."""
 from harness.prefix import WORK_FOLDER
+from harness.session import WM_CLOSE
 from scenarios import (TREE_PANE, check, check_closes, close_discarding, open_fixture, output_lines, scenario,
                        wait_output)
 
@@ -47,8 +48,7 @@ def geometry_edited_and_applied_keeps_the_records(s):
     for name in ("Ground", "HV", "Gap", "Oil"):
         check(name in before, "the opened project's tree lacks %r: %s" % (name, before))
 
-    s.command(EDIT_GEOMETRY)
-    s.answer_message(63027, IDYES)
+    s.command(EDIT_GEOMETRY)  # nothing to remove: no question
     wait_output(s, 63028, icon=4)
     s.wait_idle()
     view = pane_view(s)
@@ -126,3 +126,37 @@ def _read(s, windows_path):
     except OSError:
         return None
     return data if data.rstrip().endswith(b"EOF") else None
+
+
+@scenario(timeout=150)
+def editing_asks_only_when_a_mesh_would_be_removed(s):
+    """Edit the geometry without a mesh: no question; with the mesh built: the question,
+    and No keeps the project out of the editor."""
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    s.command(32054)
+    wait_output(s, 63000, timeout=60)
+    s.wait_idle()
+    count = len(output_lines(s))
+    s.command(EDIT_GEOMETRY)
+    s.answer_message(63027, 7)
+    s.wait_idle()
+    check(not any(line[2] == s.string(63028) for line in output_lines(s)[count:]),
+          "No to the question still began editing")
+    s.command(EDIT_GEOMETRY)
+    s.answer_message(63027, IDYES)
+    wait_output(s, 63028, icon=4, after=count)
+    s.post(s.main["hwnd"], WM_CLOSE)
+    s.answer_message(63404, IDYES)
+    check(s.wait_exit(30) == 0, "exit code is not 0")
+
+
+@scenario(timeout=120)
+def editing_without_a_mesh_asks_nothing(s):
+    """A project without mesh or result goes into the editor at once."""
+    open_fixture(s)
+    s.command(EDIT_GEOMETRY)
+    wait_output(s, 63028, icon=4)
+    check(not any(box["text"] == s.string(63027) for box in s.dialogs()), "the editing question was asked")
+    s.post(s.main["hwnd"], WM_CLOSE)
+    s.answer_message(63404, IDYES)
+    check(s.wait_exit(30) == 0, "exit code is not 0")

@@ -113,11 +113,9 @@ def plots_colour_map_in_the_result_view(s):
     save_and_close(s)
 
 
-@scenario(timeout=300)
-def plots_line_plot_along_a_typed_path(s):
-    """A line plot along a radial path typed into the path dialog: the line-plot view
-    draws its curve."""
-    solved_coax(s)
+def line_plot_along_the_gap(s):
+    """The solved coax's line plot along a radial path typed into the path dialog;
+    returns the graph window of the line-plot view."""
     sheet = plot_sheet(s)
     open_page(s, sheet, LINE_PLOT_PAGE)
     press(s, sheet, LINE_PLOT_SHOW)
@@ -135,10 +133,118 @@ def plots_line_plot_along_a_typed_path(s):
     close_with_ok(s, sheet)
     s.wait_idle()
     view = pane_view(s)
-    graph = s.wait_for("the graph window", lambda: next(iter(s.find(view["hwnd"], cls="Tracely")), None), 10, 0.2)
+    return s.wait_for("the graph window", lambda: next(iter(s.find(view["hwnd"], cls="Tracely")), None), 10, 0.2)
+
+
+@scenario(timeout=300)
+def plots_line_plot_along_a_typed_path(s):
+    """A line plot along a radial path typed into the path dialog: the line-plot view
+    draws its curve."""
+    solved_coax(s)
+    graph = line_plot_along_the_gap(s)
     image = s.screenshot("line-plot")
     colours = check_painted(image, graph["client"], "the line-plot view's graph")
     # The first curve of the graph is drawn in blue.
     check(colours.get(bytes((0, 0, 255)), 0) > 50, "the graph shows no curve: %s"
           % sorted(colours, key=colours.get)[-5:])
+    save_and_close(s)
+
+
+PROJECT_PROPERTIES, SAVE_FIGURE, COPY_FIGURE, REPORT = 32063, 32150, 32017, 32163
+REPORT_OPEN, REPORT_CREATE = 33017, 33026
+IDCANCEL, IDYES = 2, 6
+
+
+def tree_sheet(s, command, label):
+    """A tree-style sheet opened by its command, checked painted on the screen by its
+    pixels and closed with Cancel."""
+    before = {window["hwnd"] for window in s.dialogs()}
+    s.command(command)
+
+    def probe():
+        s.check_running()
+        for dialog in s.dialogs():
+            if dialog["hwnd"] not in before and s.find(dialog["hwnd"], cls="SysTreeView32"):
+                return dialog
+        return None
+    sheet = s.wait_for("the sheet of command %d" % command, probe, 15, 0.2)
+    s.wait_idle()
+    image = s.screenshot(label)
+    check_painted(image, sheet["rect"], "%s (%s)" % (sheet["text"], label), min_colours=3)
+    s.click(sheet, IDCANCEL)
+    s.wait_for("%r to close" % sheet["text"], lambda: s.gone(sheet["hwnd"]), 20)
+
+
+def sheets_painted(s, step):
+    tree_sheet(s, PROJECT_PROPERTIES, "project-properties-after-" + step)
+    tree_sheet(s, PLOTS, "plot-sheet-after-" + step)
+
+
+@scenario(timeout=300)
+def sheets_stay_painted_through_figures_and_reports(s):
+    """Every figure export of the line-plot view and a run of reports in one session:
+    the tree-style sheets are painted on the screen after each step."""
+    from harness.prefix import WORK_FOLDER
+    from scenarios import _exists, fixture
+    from scenarios_report import report_window
+    solved_coax(s)
+    sheets_painted(s, "solve")
+    line_plot_along_the_gap(s)
+    sheets_painted(s, "line-plot")
+    for name in ("graph.emf", "graph.png", "graph.bmp"):
+        s.command(SAVE_FIGURE)
+        s.fill_file_dialog(WORK_FOLDER + "\\" + name)
+        s.wait_for(name, lambda: _exists(s, WORK_FOLDER + "\\" + name), 20, 0.2)
+        sheets_painted(s, name.replace(".", "-"))
+    emf = s.read_file(WORK_FOLDER + "\\graph.emf")
+    check(emf[:4] == b"\x01\x00\x00\x00" and emf[40:44] == b" EMF", "graph.emf has no metafile header")
+    s.command(COPY_FIGURE)
+    s.wait_idle()
+    sheets_painted(s, "copy-figure")
+    template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
+    page = WORK_FOLDER + "\\CoaxReport.html"
+    before = {window["hwnd"] for window in s.toplevels()}
+    s.command(REPORT)
+    window = report_window(s, before)
+    s.command(REPORT_OPEN, window=window["hwnd"])
+    s.fill_file_dialog(template)
+    for run in range(2):
+        if _exists(s, page):
+            s.put_file("CoaxReport.html", b"")
+        s.command(REPORT_CREATE, window=window["hwnd"])
+        s.wait_for("the whole report page",
+                   lambda: _exists(s, page) and s.read_file(page).endswith(b"</html>"), 180, 0.5)
+        s.wait_idle()
+        sheets_painted(s, "report-%d" % (run + 1))
+    save_and_close(s)
+
+
+@scenario(timeout=300)
+def a_new_solution_rebuilds_the_shown_colour_map(s):
+    """Solve again with the colour map shown: the result view still shows it and a click
+    in the gap reports the potential there."""
+    from scenarios import output_lines
+    solved_coax(s)
+    sheet = plot_sheet(s)
+    open_page(s, sheet, SURFACE_PAGE)
+    press(s, sheet, SURFACE_SHOW)
+    s.wait_for("the colour map switch", lambda: s.send(button(s, sheet, SURFACE_SHOW)["hwnd"], BM_GETCHECK) == 1, 10, 0.2)
+    close_with_ok(s, sheet)
+    s.wait_idle()
+    count = len(output_lines(s))
+    s.command(SOLVE)
+    wait_output(s, 63086, timeout=120, after=count)
+    s.wait_idle()
+    view = pane_view(s)
+    check_painted(s.screenshot("colour-map-after-solve"), view["client"], "the result view after the new solve",
+                  min_colours=30)
+    left, top, right, bottom = view["client"]
+    x, y = (right - left) // 2 + (bottom - top) // 4, (bottom - top) // 2
+    count = len(output_lines(s))
+    s.post(view["hwnd"], 0x0201, 1, (y << 16) | x)
+    s.post(view["hwnd"], 0x0202, 0, (y << 16) | x)
+    label = s.string(63080)
+    line = s.wait_for("the clicked value in the output pane",
+                      lambda: next((l for l in output_lines(s)[count:] if label in l[2]), None), 15, 0.3)
+    check(line[0] == 0, "the value line has icon %d" % line[0])
     save_and_close(s)

@@ -84,3 +84,69 @@ def html_report_of_the_coax(s):
             check(png_size(s.read_file(folder + "Figure%d_legend.png" % number)) == (130, size[1]),
                   "Figure%d_legend.png is not 130 x %d" % (number, size[1]))
     check_closes(s)
+
+
+@scenario(timeout=120)
+def report_window_in_front_after_its_open_dialog(s):
+    """The report window's Open dialog closes: the report window is in front of the main window again."""
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
+    before = {window["hwnd"] for window in s.toplevels()}
+    s.command(REPORT_COMMAND)
+    window = report_window(s, before)
+    for path in (template, None):
+        s.command(REPORT_OPEN, window=window["hwnd"])
+        if path:
+            s.fill_file_dialog(path)
+        else:
+            dialog = s.file_dialog()
+            s.click(dialog, 2)
+            s.wait_for("the file dialog to close", lambda: s.gone(dialog["hwnd"]), 10)
+        s.wait_idle()
+
+        def in_front():
+            order = [w["hwnd"] for w in s.toplevels() if w["visible"]]
+            return order.index(window["hwnd"]) < order.index(s.main["hwnd"])
+        s.wait_for("the report window in front of the main window", in_front, 10, 0.2)
+    check_closes(s)
+
+
+@scenario(timeout=120)
+def changed_report_template_is_offered_for_saving_at_exit(s):
+    """A template changed in the report window asks to be saved when the program closes;
+    Cancel keeps the program running, No lets it end."""
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
+    before = {window["hwnd"] for window in s.toplevels()}
+    s.command(REPORT_COMMAND)
+    window = report_window(s, before)
+    s.command(REPORT_OPEN, window=window["hwnd"])
+    s.fill_file_dialog(template)
+    shown = {dialog["hwnd"] for dialog in s.dialogs()}
+    s.command(33024, window=window["hwnd"])  # Add: an item with its dialog's choice
+    add = s.wait_for("the add dialog", lambda: next((d for d in s.dialogs() if d["hwnd"] not in shown), None),
+                     15, 0.2)
+    s.click(add, 1)
+    s.wait_for("the add dialog to close", lambda: s.gone(add["hwnd"]), 10)
+    s.wait_idle()
+    s.post(s.main["hwnd"], 0x0010)
+    box = s.message_box()
+    check("coax.orq" in box["text"], "the question at exit reads %r" % box["text"])
+    s.click(box, 2)
+    s.wait_for("the question to close", lambda: s.gone(box["hwnd"]), 10)
+    s.wait_idle()
+    s.check_running()
+    s.post(s.main["hwnd"], 0x0010)
+    box = s.message_box()
+    check("coax.orq" in box["text"], "the second question at exit reads %r" % box["text"])
+    s.click(box, 7)
+    # The project itself may ask next: its changes are dropped too.
+    def ended():
+        if s.request("exit", 0)["exited"]:
+            return True
+        for dialog in s.dialogs():
+            if s.find(dialog["hwnd"], ids=7, cls="Button"):
+                s.click({"hwnd": dialog["hwnd"]}, 7)
+        return False
+    s.wait_for("the program to end", ended, 30, 0.3)
+    check(s.read_file(template) == fixture(s, "report/coax.orq"), "the template file changed")

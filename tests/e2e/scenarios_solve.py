@@ -58,6 +58,33 @@ def mesh_solve_and_reopen(s):
     check_closes(s)
 
 
+@scenario(timeout=180)
+def solved_project_saved_as_reopens_with_its_results(s):
+    """A solved project saved under a new name leaves the matching results database
+    beside it, replacing one of other content that lay there."""
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    s.command(32013)
+    wait_output(s, 63398, icon=10)
+    wait_line(s, s.string(63086), icon=6)
+    stored = s.read_file(WORK_FOLDER + "\\coax.orz")
+    # The same database with another check value: written for other project data.
+    s.put_file("saved.orz", stored[:8] + bytes(b ^ 0xFF for b in stored[8:12]) + stored[12:])
+    saved = WORK_FOLDER + "\\saved.orx"
+    count = len(output_lines(s))
+    s.command(57604)
+    s.fill_file_dialog(saved)
+    at, _ = wait_output(s, 63398, icon=10, after=count)
+    wait_output(s, 63038, icon=3, after=count)
+    check(s.read_file(WORK_FOLDER + "\\saved.orz")[8:12] == stored[8:12],
+          "the database beside the saved project has another check value")
+    reopen(s, saved)
+    index, _ = wait_output(s, 63040, icon=2)
+    wait_output(s, 63158, icon=10, after=index)
+    texts = [line[2] for line in output_lines(s)[index:]]
+    check(s.string(63391) not in texts, "the saved project's results were refused")
+    check_closes(s)
+
+
 @scenario(timeout=240)
 def cancel_adaptive_solve(s):
     """An adaptive solve shows the progress window; Cancel stops it and the program goes on."""

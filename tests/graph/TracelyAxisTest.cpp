@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -50,8 +52,10 @@ TEST(TracelyAxis, LinearTickTable)
         {0.0, 5000.0, 1000.0, 200.0, 0, "1000 2000 3000 4000 5000 "},
         {-3.0, -1.0, 0.5, 0.1, 0, "-2.5 -2 -1.5 -1 "},
         {0.0, 1e12, 2e11, 4e10, 9, "200 400 600 800 1000 "},
-        {0.0, 1e-12, 2e-13, 4e-14, 0, "0 0 0 0 0 "},
-        {1.0, 1.0 + 1e-6, 2e-7, 4e-8, 0, "1 1 1.000001 1.000001 1.000001 "},
+        {0.0, 1e-12, 2e-13, 4e-14, -12, "0.2 0.4 0.6 0.8 1 "},
+        {1.0, 1.0 + 1e-6, 2e-7, 4e-8, 0, "1.0000002 1.0000004 1.0000006 1.0000008 1.000001 "},
+        {0.0, 2.2e-9, 5e-10, 1e-10, -9, "0.5 1 1.5 2 "},
+        {-1e-5, 1e-5, 5e-6, 1e-6, -6, "-5 0 5 10 "},
         {0.0, 1e13, 2e12, 4e11, 12, "2 4 6 8 10 "},
     };
     for (const Case& c : cases) {
@@ -78,11 +82,17 @@ TEST(TracelyAxis, MinorTicksOfTheUnitRange)
     EXPECT_LE(minor.back(), 1.0);
 }
 
-TEST(TracelyAxis, TinyRangeLabelsReadZeroOrMinusZero)
+TEST(TracelyAxis, TinyRangeLabelsShowTheirDigitsWithAFactor)
 {
     std::unique_ptr<CTracelyAxis> axis(VisibleAxis(-3e-7, -1e-7));
-    for (const CString& label : Labels(*axis))
-        EXPECT_STREQ("-0", label);
+    EXPECT_EQ(-6, axis->GetExponent());
+    std::set<std::string> distinct;
+    for (const CString& label : Labels(*axis)) {
+        EXPECT_STRNE("-0", label);
+        EXPECT_STRNE("0", label);
+        distinct.insert(static_cast<LPCSTR>(label));
+    }
+    EXPECT_EQ(distinct.size(), Labels(*axis).size());
 }
 
 TEST(TracelyAxis, ReversedRangeTicksAreBounded)

@@ -113,6 +113,18 @@ void CLegendBar::SetCaptions(int nTaskKind, int nQuantity, const CFEMInterfaceGl
                 m_nPrefix = step.prefix;
                 break;
             }
+        // Potentials and fields are shown in the project's voltage unit, whatever
+        // their range, as the output pane and the graphs show them.
+        if ((nTaskKind == 0 || nTaskKind == 1) && nQuantity >= 0 && nQuantity <= 3)
+        {
+            const double exponent = std::round(std::log10(pUnits->GetVoltageUnitsCoef(-1)));
+            const int index = static_cast<int>(exponent) / 3 + 4;
+            if (static_cast<int>(exponent) % 3 == 0 && index >= 0 && index <= 8)
+            {
+                m_dExponent = exponent;
+                m_nPrefix = index;
+            }
+        }
         double r = std::fabs(m_dMax - m_dMin);
         int m = 0;
         while (r > 1.0)

@@ -8,11 +8,13 @@
 #include "OrvantaResource.h"
 #include "OrvantaSurfacePlotView.h"
 #include "OrvantaView.h"
+#include "ReportObserver.h"
 #include "UndoButton.h"
 
 #include "BlankView.h"
 #include "OGLView.h"
 
+#include "FEMInterfaceReportWnd.h"
 #include "FEMInterfaceTreeData.h"
 
 namespace {
@@ -509,6 +511,10 @@ void CMainFrame::OnClose()
     COrvantaDoc* doc = GetOrvantaDocument();
     if (doc && doc->m_bEditingGeometry && m_nCurrentView == viewGeometryEditor &&
         AfxMessageBox(IDS_CLOSE_EDITING, MB_YESNO | MB_ICONWARNING) != IDYES)
+        return;
+    // A changed report template is offered for saving as its own Close and Open do.
+    CFEMInterfaceReportWnd* report = doc ? doc->m_ReportObserver.GetReportWnd() : nullptr;
+    if (report && report->GetSafeHwnd() && !report->SaveModified())
         return;
     if (m_wndWorkspaceBar.GetSafeHwnd())
         ShowControlBar(&m_wndWorkspaceBar, TRUE, FALSE, FALSE);

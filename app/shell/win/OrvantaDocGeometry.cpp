@@ -19,7 +19,11 @@ void COrvantaDoc::SetDocumentModified()
 
 void COrvantaDoc::EditGeometry()
 {
-    if (m_bEditingGeometry || AfxMessageBox(IDS_GEOMETRY_EDIT_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (m_bEditingGeometry)
+        return;
+    // Only a mesh or a result is removed by editing: without them nothing is asked.
+    const bool removes = m_nMeshState == 1 || m_bSolved || !m_mesh.m_Elements.empty();
+    if (removes && AfxMessageBox(IDS_GEOMETRY_EDIT_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     BeginGeometryEditing();
     CMainFrame* frame = GetMainFrame();

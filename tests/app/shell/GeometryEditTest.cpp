@@ -314,6 +314,82 @@ TEST(GeometryEdit, SplittingABoundaryInTheEditorCopiesItsRecordToBothParts)
     EXPECT_TRUE(doc.m_savedBoundaries.empty());
 }
 
+TEST(GeometryEdit, TheSameGeometryDrawnAnewTakesTheRecordsOfTheSegmentsItCovers)
+{
+    EditingDoc doc;
+    CFEMInputData& model = doc.m_projectData.m_InputData;
+    AddPolygon(model, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, nullptr);
+    doc.m_projectData.m_BoundCondData = {NamedBound(1, 1, "Bottom", 1, 5.0), NamedBound(2, 1, "", 0, 0.0),
+                                         NamedBound(3, 1, "Top", 1, 0.0), NamedBound(4, 1, "", 0, 0.0)};
+    doc.m_projectData.m_SubdomainData = {Subdomain(1, "Inside", "Air", 1, 3.0)};
+    doc.BeginGeometryEditing();
+
+    // The drawing deleted and imported again: the same square, new segments (number 0),
+    // another order, the top drawn the other way and a rounding error off the corners.
+    model.ClearData();
+    const double lines[4][4] = {{0, 1e-12, 0, 1}, {1, 1, 0, 1}, {1, 0, 1, 1}, {0, 0, 1 + 1e-12, 0}};
+    for (int i = 0; i < 4; ++i)
+    {
+        CFEMNodeHelper* a = new CFEMNodeHelper(2 * i + 1, lines[i][0], lines[i][1]);
+        CFEMNodeHelper* b = new CFEMNodeHelper(2 * i + 2, lines[i][2], lines[i][3]);
+        model.NodeList.push_back(a);
+        model.NodeList.push_back(b);
+        model.SegmentList.push_back(new CFEMSegmentLine(0, a, b));
+    }
+    CFEMInterfaceGeometryData settings;
+    std::vector<int> selection, map;
+    ASSERT_EQ(doc.ApplyEditedGeometry(&settings, selection, map), 0);
+    ASSERT_EQ(model.SegmentList.size(), 4u);
+    ASSERT_EQ(doc.m_projectData.m_BoundCondData.size(), 4u);
+    int bottoms = 0, tops = 0;
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const CFEMSegment* segment = model.SegmentList[i];
+        const CFEMInterfaceBoundCondData* record = doc.m_projectData.m_BoundCondData[i];
+        const double y = segment->StartPoint->GetY() + segment->EndPoint->GetY();
+        if (y < 1e-6)
+        {
+            ++bottoms;
+            EXPECT_STREQ(record->m_strLabel, "Bottom");
+            EXPECT_EQ(record->m_nKind, 1);
+        }
+        else if (y > 2.0 - 1e-6)
+        {
+            ++tops;
+            EXPECT_STREQ(record->m_strLabel, "Top");
+        }
+        else
+            EXPECT_STREQ(record->m_strLabel, "");
+    }
+    EXPECT_EQ(bottoms, 1);
+    EXPECT_EQ(tops, 1);
+    ASSERT_EQ(doc.m_projectData.m_SubdomainData.size(), 1u);
+    EXPECT_STREQ(doc.m_projectData.m_SubdomainData[0]->m_strLabel, "Inside");
+    EXPECT_STREQ(doc.m_projectData.m_SubdomainData[0]->m_strMaterialName, "Air");
+}
+
+TEST(GeometryEdit, ADrawingElsewhereTakesNoRecords)
+{
+    EditingDoc doc;
+    CFEMInputData& model = doc.m_projectData.m_InputData;
+    AddPolygon(model, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, nullptr);
+    doc.m_projectData.m_BoundCondData = {NamedBound(1, 1, "Bottom", 1, 5.0), NamedBound(2, 1, "", 0, 0.0),
+                                         NamedBound(3, 1, "Top", 1, 0.0), NamedBound(4, 1, "", 0, 0.0)};
+    doc.m_projectData.m_SubdomainData = {Subdomain(1, "Inside", "Air", 1, 3.0)};
+    doc.BeginGeometryEditing();
+    model.ClearData();
+    AddPolygon(model, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, nullptr);
+    for (CFEMSegment* segment : model.SegmentList)
+        segment->SetNumber(0);
+    CFEMInterfaceGeometryData settings;
+    std::vector<int> selection, map;
+    ASSERT_EQ(doc.ApplyEditedGeometry(&settings, selection, map), 0);
+    for (const CFEMInterfaceBoundCondData* record : doc.m_projectData.m_BoundCondData)
+        EXPECT_STREQ(record->m_strLabel, "");
+    ASSERT_EQ(doc.m_projectData.m_SubdomainData.size(), 1u);
+    EXPECT_TRUE(IsDefaultSubdomain(doc.m_projectData.m_SubdomainData[0]));
+}
+
 TEST(GeometryEdit, AnOpenDrawingKeepsEditingWithTheOldNumbers)
 {
     EditingDoc doc;

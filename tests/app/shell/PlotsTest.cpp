@@ -143,6 +143,44 @@ TEST_F(Plots, ColourMapRangeAndLegendFollowTheCurrentUnits)
     EXPECT_EQ(doc.m_bPlotsChanged, 0);
 }
 
+TEST_F(Plots, ASolveRebuildsTheShownPlotsWhereTheyAre)
+{
+    CFEMInterfacePlotPropertyData& settings = doc.m_projectData.m_PlotPropertyData;
+    settings.m_SurfacePlotData.m_nShow = 1;
+    settings.m_SurfacePlotData.m_nQuantity = 0;
+    doc.BuildPlots(nullptr, 1);
+    ASSERT_FALSE(doc.m_surfacePlot.IsEmpty());
+    const double maximum = doc.m_surfacePlot.m_MaxValue;
+    doc.m_bPlotsChanged = 0; // the result view rebuilt its lists
+    doc.views.clear();
+    doc.legends.clear();
+
+    ASSERT_EQ(doc.Solve(), 1);
+    EXPECT_FALSE(doc.m_surfacePlot.IsEmpty());
+    EXPECT_NEAR(doc.m_surfacePlot.m_MaxValue, maximum, 1e-9);
+    EXPECT_EQ(doc.m_bPlotsChanged, 1);
+    ASSERT_EQ(doc.legends.size(), 1u);
+    EXPECT_TRUE(doc.views.empty()); // no view is switched to
+
+    // A solve asked for by the plot command builds the plots once.
+    settings.m_SurfacePlotData.m_nShow = 0;
+    settings.m_ContourPlotData.m_nShow = 1;
+    settings.m_ContourPlotData.m_Levels = {50.0};
+    doc.m_bSolved = 0;
+    doc.answer = 1;
+    doc.legends.clear();
+    doc.BuildPlots(nullptr, 1);
+    EXPECT_EQ(doc.legends.size(), 1u);
+    EXPECT_FALSE(doc.m_contourPlot.IsEmptyLines());
+    // Without shown plots a solve builds nothing.
+    settings.m_ContourPlotData.m_nShow = 0;
+    doc.legends.clear();
+    doc.m_bPlotsChanged = 0;
+    ASSERT_EQ(doc.Solve(), 1);
+    EXPECT_TRUE(doc.legends.empty());
+    EXPECT_EQ(doc.m_bPlotsChanged, 0);
+}
+
 TEST_F(Plots, FieldLinesFromTheInnerConductorRunRadiallyAndEnterTheComparison)
 {
     CFEMInterfacePlotPropertyData settings;
@@ -259,17 +297,22 @@ TEST(PlotLegendFactor, FollowsTheUnitsOfEachQuantity)
     {
         int kind;
         int quantity;
-        double expected;
+        double surface;
+        double contour;
     } const cases[] = {
-        {0, 0, fv},         {1, 0, fv},          {0, 1, fv / fl},       {1, 3, fv / fl},
-        {2, 0, 1.0 / fl},   {2, 1, 1.0 / 1e-6},  {2, 3, 1.0 / 1e-6},    {2, 4, 1.0 / fl},
-        {2, 6, 1.0 / fl},   {2, 7, 1.0},         {3, 0, 1.0},
+        {0, 0, fv, fv},                 {1, 0, fv, fv},                 {0, 1, fv / fl, fv / fl},
+        {1, 3, fv / fl, fv / fl},       {2, 0, 1.0 / 1e-3, 1.0 / fl},   {2, 1, 1.0 / 1e-6, 1.0 / 1e-6},
+        {2, 3, 1.0 / 1e-6, 1.0 / 1e-6}, {2, 4, 1.0 / 1e-3, 1.0 / fl},   {2, 6, 1.0 / 1e-3, 1.0 / fl},
+        {2, 7, 1.0, 1.0},               {3, 0, 1.0, 1.0},
     };
     for (const Case& c : cases)
         for (int contour : {0, 1})
-            EXPECT_NEAR(COrvantaDocData::PlotLegendFactor(c.kind, c.quantity, contour, solver, units), c.expected,
-                        1e-9 * c.expected)
+        {
+            const double expected = contour ? c.contour : c.surface;
+            EXPECT_NEAR(COrvantaDocData::PlotLegendFactor(c.kind, c.quantity, contour, solver, units), expected,
+                        1e-9 * expected)
                 << c.kind << " " << c.quantity << " " << contour;
+        }
 }
 
 TEST(PlotSettings, TheSheetKeepsOnlyOneOfTheExclusivePlots)

@@ -171,6 +171,35 @@ TEST(SolveChecks, PassesWithinEpsilonAndForMagnetostaticsWithoutFixedValues)
     }
 }
 
+TEST(SolveChecks, AxisymmetricPointsWithinTheToleranceOfTheAxisLieOnIt)
+{
+    // An arc from -90 to 90 degrees read from CAD ends at x = -2.05e-10 r.
+    const struct
+    {
+        double size;
+        double x;
+        bool passes;
+    } cases[] = {
+        {1.0, -2.05e-10, true},     {100.0, -2.05e-8, true},  {1000.0, -2.05e-7, true},
+        {1.0, -2e-8, false},        {100.0, -1e-5, false},    {100.0, -0.001, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.size << " " << c.x);
+        SolvingDoc doc;
+        CFEMInterfaceProjectData& p = doc.m_projectData;
+        AddPolygon(p.m_InputData, {{0, 0}, {c.size, 0}, {c.size, c.size}, {0, c.size}}, nullptr);
+        p.m_BoundCondData = {Bound(1, "B", 1, 0.0), Bound(2, "R", 1, 0.0), Bound(3, "", 0), Bound(4, "", 0)};
+        p.m_SubdomainData = {Subdomain(1, "Inside", "", 1)};
+        p.m_TaskData.m_nTaskType = 1;
+        p.m_InputData.NodeList[3]->SetX(c.x);
+        EXPECT_EQ(doc.CheckInput(0), c.passes ? 1 : 0);
+        EXPECT_EQ(doc.boxes.empty(), c.passes);
+        const std::vector<int> marked = c.passes ? std::vector<int>() : std::vector<int>({3, 4});
+        EXPECT_EQ(doc.m_markedBoundaries, marked);
+    }
+}
+
 TEST(SolveChecks, SolveWithoutGeometryOrWithAFailedCheckStartsNothing)
 {
     SolvingDoc empty;
@@ -363,4 +392,104 @@ TEST_F(Solving, ASolvedProjectReadBackBringsItsMeshAndSolution)
     double value = 0.0;
     ASSERT_NE(doc.m_pSoltrane->GetValue(0, 2.0, 0.0, value), 0);
     EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01);
+}
+
+TEST_F(Solving, SavingASolvedUntitledProjectWritesTheDatabaseThatReopens)
+{
+    struct Case
+    {
+        const char* name;
+        int saveResults;
+        bool written;
+    };
+    for (const Case& c : {Case{"saved", 1, true}, Case{"off", 0, false}})
+    {
+        SolvingDoc doc;
+        doc.saveResults = c.saveResults;
+        MakeCoax(doc.m_projectData, 0);
+        ASSERT_EQ(doc.Solve(), 1) << c.name; // untitled: the database has nowhere to go
+        const std::string project = folder.File(std::string(c.name) + ".orx");
+        const std::string database = folder.File(std::string(c.name) + ".orz");
+        // A database of other content lies where the project is saved.
+        {
+            SolvingDoc other;
+            other.path = project;
+            MakeCoax(other.m_projectData, 0);
+            other.m_projectData.m_TaskData.m_nElementOrder = 3;
+            ASSERT_EQ(other.Solve(), 1) << c.name;
+        }
+        ASSERT_TRUE(std::filesystem::exists(database)) << c.name;
+        doc.lines.clear();
+        ASSERT_EQ(doc.WriteProjectFile(project.c_str()), COrvantaDocData::writeDone) << c.name;
+        EXPECT_EQ(doc.HasLine(SolvingDoc::Id(IDS_DB_SAVED)), c.written) << c.name;
+
+        SolvingDoc reader;
+        ASSERT_EQ(reader.ReadProjectFile(project.c_str()), COrvantaDocData::readDone) << c.name;
+        if (!c.written)
+        {
+            EXPECT_EQ(reader.m_nResultsLoadStatus, 2) << c.name; // the other content's check value
+            continue;
+        }
+        EXPECT_EQ(reader.m_nResultsLoadStatus, 0) << c.name;
+        EXPECT_EQ(reader.m_bSolved, 1) << c.name;
+        EXPECT_EQ(reader.m_mesh.m_Elements.size(), doc.m_mesh.m_Elements.size()) << c.name;
+        double value = 0.0;
+        ASSERT_NE(reader.m_pSoltrane->GetValue(0, 2.0, 0.0, value), 0) << c.name;
+        EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01) << c.name;
+    }
+}
+
+TEST_F(Solving, AnAdaptiveSolveGoingOnFromStoredResultsReportsItsMeshInPassZero)
+{
+    SolvingDoc doc;
+    doc.path = folder.File("coax.orx");
+    doc.cancel = 1; // one pass each time
+    MakeCoax(doc.m_projectData, 0);
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc.m_projectData.m_SolverData.m_AdaptiveData;
+    adaptive.m_nAdaptiveSolver = 1;
+    adaptive.m_dMaxErrorPercent = 1e-6;
+    ASSERT_EQ(doc.WriteProjectFile(doc.path.c_str()), COrvantaDocData::writeDone);
+    doc.BuildMesh();
+    ASSERT_EQ(doc.Solve(), 1);
+
+    SolvingDoc reader;
+    reader.cancel = 1;
+    reader.path = doc.path;
+    ASSERT_EQ(reader.ReadProjectFile(doc.path.c_str()), COrvantaDocData::readDone);
+    ASSERT_EQ(reader.m_nResultsLoadStatus, 0);
+    ASSERT_EQ(reader.m_bSolved, 1);
+    ASSERT_EQ(reader.Solve(), 1);
+    const CFEMInterfaceSolverReportData& report = reader.m_solverReport;
+    ASSERT_FALSE(report.m_Elements.empty());
+    EXPECT_EQ(report.m_Elements[0], static_cast<int>(reader.m_mesh.m_Elements.size()));
+    EXPECT_EQ(report.m_Nodes[0], static_cast<int>(reader.m_mesh.m_Nodes.size()));
+    EXPECT_EQ(report.m_Unknowns[0], doc.m_solverReport.m_Unknowns[0]);
+    EXPECT_GT(report.m_Unknowns[0], report.m_Nodes[0] / 2);
+}
+
+TEST_F(Solving, AfterAnAdaptiveSolveTheColourMapRangeIsTheRefinedSolutions)
+{
+    SolvingDoc doc;
+    doc.path = folder.File("coax.orx");
+    doc.saveResults = 0;
+    MakeCoax(doc.m_projectData, 0);
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc.m_projectData.m_SolverData.m_AdaptiveData;
+    adaptive.m_nAdaptiveSolver = 1;
+    adaptive.m_dMaxErrorPercent = 0.5;
+    adaptive.m_nMaxIterations = 3;
+    adaptive.m_nMaxElements = 20000;
+    doc.BuildMesh();
+    const size_t before = doc.m_mesh.m_Elements.size();
+    ASSERT_EQ(doc.Solve(), 1);
+    ASSERT_GT(doc.m_solverReport.m_Elements.size(), 1u);
+    ASSERT_GT(doc.m_mesh.m_Elements.size(), before);
+    // The view's mesh is the solver's refined one, numbered in its order.
+    for (size_t i = 0; i < doc.m_mesh.m_Elements.size(); ++i)
+        ASSERT_EQ(doc.m_mesh.m_Elements[i]->GetNumber(), static_cast<int>(i) + 1);
+    CFEMInterfacePlotPropertyData& plot = doc.m_projectData.m_PlotPropertyData;
+    plot.m_SurfacePlotData.m_nShow = 1;
+    plot.m_SurfacePlotData.m_nQuantity = 3; // |E| = 1 / (r ln 3): 0.910 at r = 1, 0.3034 at r = 3
+    doc.BuildPlots(nullptr, 0);
+    EXPECT_NEAR(doc.m_surfacePlot.m_MaxValue, 1.0 / std::log(3.0), 0.002);
+    EXPECT_NEAR(doc.m_surfacePlot.m_MinValue, 1.0 / (3.0 * std::log(3.0)), 0.001);
 }

@@ -1,6 +1,7 @@
 #include "PlumeriaResource.h"
 #include "Tracely.h"
 #include "TracelyDataLabel.h"
+#include "TracelyLanguage.h"
 #include "TracelySubplot.h"
 #include "ZeltButton.h"
 
@@ -417,4 +418,103 @@ TEST_F(GraphOutput, DamagedFilesLeaveAValidEmptyGraph)
     EXPECT_NE(0u, read.AddDataSeries("after", 2, xs, ys, 0, FALSE, FALSE, FALSE));
     EXPECT_EQ(-1, Load(read, good));
     EXPECT_EQ(2, read.GetSubplotCount());
+}
+
+namespace {
+
+// Live GDI objects of the process: every handle slot the system still resolves.
+int LiveGdiObjects()
+{
+    int count = 0;
+    for (UINT_PTR slot = 1; slot < 0x10000; ++slot)
+        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+TEST_F(GraphOutput, FigureOutputLeavesNoObjectsAndNoStateInTheWindowsDCs)
+{
+    TempFolder folder;
+    // One round first: objects made once (fonts, caches) are not leaks.
+    for (const char* name : {"f.emf", "f.png", "f.bmp"})
+        ASSERT_TRUE(m_graph.SaveFigureToFile(folder.File(name).c_str())) << name;
+    m_graph.CopyFigure();
+    harness::Pump();
+    const int before = LiveGdiObjects();
+    ASSERT_GT(before, 10); // the count sees the graph's own objects
+    for (int round = 0; round < 10; ++round) {
+        for (const char* name : {"f.emf", "f.png", "f.bmp"})
+            ASSERT_TRUE(m_graph.SaveFigureToFile(folder.File(name).c_str())) << name;
+        m_graph.CopyFigure();
+        harness::Pump();
+    }
+    EXPECT_LE(LiveGdiObjects(), before + 2);
+    // The DCs the windows hand out afterwards carry none of the drawing's state.
+    for (HWND hWnd : {m_graph.m_hWnd, m_host.m_hWnd, ::GetDesktopWindow()}) {
+        HDC hDC = ::GetDC(hWnd);
+        EXPECT_EQ(MM_TEXT, ::GetMapMode(hDC));
+        EXPECT_EQ(::GetStockObject(SYSTEM_FONT), ::GetCurrentObject(hDC, OBJ_FONT));
+        EXPECT_EQ(::GetStockObject(BLACK_PEN), ::GetCurrentObject(hDC, OBJ_PEN));
+        EXPECT_EQ(::GetStockObject(WHITE_BRUSH), ::GetCurrentObject(hDC, OBJ_BRUSH));
+        EXPECT_EQ(RGB(0, 0, 0), ::GetTextColor(hDC));
+        EXPECT_EQ(OPAQUE, ::GetBkMode(hDC));
+        EXPECT_EQ(R2_COPYPEN, ::GetROP2(hDC));
+        POINT origin = {1, 1};
+        ::GetViewportOrgEx(hDC, &origin);
+        EXPECT_EQ(0, origin.x);
+        EXPECT_EQ(0, origin.y);
+        ::ReleaseDC(hWnd, hDC);
+    }
+}
+
+TEST_F(GraphOutput, EnglishTextsOfTheLibraryAreEnglishAndTheFigureFilterNamesAllFiles)
+{
+    m_graph.SetLanguage(1033);
+    EXPECT_EQ(std::string(CTracelyLanguage::LoadString(IDS_TRACELY_FIGURE_FILTER)),
+              "Windows Metafile (*.emf)|*.emf|Bitmap (*.bmp)|*.bmp|PNG (*.png)|*.png|All files (*.*)|*.*||");
+    int texts = 0;
+    for (UINT id = 60000; id < 60200; ++id) {
+        const std::string text = static_cast<LPCSTR>(CTracelyLanguage::LoadString(id));
+        texts += !text.empty();
+        for (unsigned char c : text)
+            EXPECT_LT(c, 0x80) << id << " " << text;
+    }
+    EXPECT_GT(texts, 15);
+    m_graph.SetLanguage(1049);
+    const std::string russian = static_cast<LPCSTR>(CTracelyLanguage::LoadString(IDS_TRACELY_FIGURE_FILTER));
+    // (Read in the test's code page: the Cyrillic name is not "All files".)
+    EXPECT_NE(russian.find("(*.*)|*.*||"), std::string::npos) << russian;
+    EXPECT_EQ(russian.find("All files"), std::string::npos) << russian;
+    m_graph.SetLanguage(1033);
+}
+
+TEST_F(GraphOutput, SavedFiguresShowTheGraphWithoutTheSelection)
+{
+    TempFolder folder;
+    ASSERT_TRUE(m_graph.SaveFigureToFile(folder.File("plain.png").c_str()));
+    const std::vector<std::uint32_t> plainScreen = ScreenPixels();
+    // Border, axis, caption, plot area, legend and a curve selected, as clicks leave them.
+    CTracelySubplot* subplot = m_graph.GetSubplot(1);
+    ASSERT_NE(nullptr, subplot);
+    m_graph.GetBorder()->SetSelected(TRUE);
+    subplot->GetXAxis()->SetSelected(TRUE);
+    subplot->GetCaption()->SetSelected(TRUE);
+    subplot->GetLegend()->SetSelected(TRUE);
+    subplot->GetDataSeries()->SetSelected(TRUE);
+    ASSERT_NE(nullptr, subplot->GetDataSeries()->GetCurve(0));
+    subplot->GetDataSeries()->GetCurve(0)->SetSelected(TRUE);
+    // The window shows the selection ...
+    EXPECT_NE(plainScreen, ScreenPixels());
+    // ... the saved figures do not, and the selection stays.
+    ASSERT_TRUE(m_graph.SaveFigureToFile(folder.File("selected.png").c_str()));
+    ASSERT_TRUE(m_graph.SaveFigureToFile(folder.File("selected.emf").c_str()));
+    const PngImage plain = ReadPngFile(folder.File("plain.png"));
+    const PngImage selected = ReadPngFile(folder.File("selected.png"));
+    ASSERT_EQ("", plain.error);
+    ASSERT_EQ("", selected.error);
+    EXPECT_EQ(PngPixels(plain), PngPixels(selected));
+    EXPECT_TRUE(m_graph.GetBorder()->IsSelected());
+    EXPECT_TRUE(subplot->GetDataSeries()->GetCurve(0)->IsSelected());
 }

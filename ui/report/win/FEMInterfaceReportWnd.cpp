@@ -512,7 +512,9 @@ void CFEMInterfaceReportWnd::OnReportAdd()
     CFEMInterfaceReportAddItemDlg dialog(this);
     dialog.m_nContext = 0;
     dialog.m_nReportMode = m_nReportMode;
-    if (dialog.DoModal() != IDOK)
+    const INT_PTR answer = dialog.DoModal();
+    BringBackToFront();
+    if (answer != IDOK)
         return;
     HTREEITEM hSelected = m_Tree.GetSelectedItem();
     CFEMInterfaceReportItem* pSelected = GetEntryItem(hSelected);
@@ -653,10 +655,20 @@ BOOL CFEMInterfaceReportWnd::PromptForFileName(BOOL bOpen, CString& strPath)
                               : OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
     CFileDialogEx dialog(bOpen, bOpen ? nullptr : "orq", strPath, flags, filter, this);
     dialog.m_ofn.lpstrTitle = title;
-    if (dialog.DoModal() != IDOK)
+    const INT_PTR answer = dialog.DoModal();
+    BringBackToFront();
+    if (answer != IDOK)
         return FALSE;
     strPath = dialog.GetPathName();
     return TRUE;
+}
+
+void CFEMInterfaceReportWnd::BringBackToFront()
+{
+    if (!GetSafeHwnd() || !IsWindowVisible())
+        return;
+    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow();
 }
 
 void CFEMInterfaceReportWnd::OnReportOpen()

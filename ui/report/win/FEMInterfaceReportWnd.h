@@ -64,6 +64,9 @@ public:
 protected:
     // The file prompt of open and save; TRUE with the chosen path.
     virtual BOOL PromptForFileName(BOOL bOpen, CString& strPath);
+    // After a dialog of its own the window is in front again (the system may have
+    // activated the program's main window).
+    void BringBackToFront();
 
     void RecalcLayout();
     HTREEITEM InsertTreeItem(CFEMInterfaceReportItem* pItem, HTREEITEM hParent, HTREEITEM hAfter);

@@ -1,6 +1,7 @@
 #include "FEMInterfaceSubdomainPropertyMSPropPage.h"
 
 #include "FEMInterfaceNumberUtils.h"
+#include "SetupDialogControls.h"
 #include "SubdomainPageControls.h"
 #include "grid/GridCellNumeric.h"
 #include "grid/GridCtrl.h"
@@ -19,28 +20,10 @@ BEGIN_MESSAGE_MAP(CFEMInterfaceSubdomainPropertyMSPropPage, CPropertyPage)
     ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
 END_MESSAGE_MAP()
 
+using namespace SetupDialogControls;
+
 namespace
 {
-// The parameter names are kept in the program, in CP1251.
-// "Параметр"
-const char* const kParameter = "\317\340\360\340\354\345\362\360";
-// "Значение"
-const char* const kValue = "\307\355\340\367\345\355\350\345";
-// "Материал"
-const char* const kMaterial = "\314\340\362\345\360\350\340\353";
-// "- материал не выбран -"
-const char* const kNoMaterial = "- \354\340\362\345\360\350\340\353 \355\345 \342\373\341\360\340\355 -";
-// "Тип материала"
-const char* const kMaterialType = "\322\350\357 \354\340\362\345\360\350\340\353\340";
-// "изотропный"
-const char* const kIsotropic = "\350\347\356\362\360\356\357\355\373\351";
-// "Отн. магн. проницаемость mu_r"
-const char* const kMuR = "\316\362\355. \354\340\343\355. \357\360\356\355\350\366\340\345\354\356\361\362\374 mu_r";
-// "Отн. магн. проницаемость mu_z"
-const char* const kMuZ = "\316\362\355. \354\340\343\355. \357\360\356\355\350\366\340\345\354\356\361\362\374 mu_z";
-// "Плотность тока, "
-const char* const kCurrent = "\317\353\356\362\355\356\361\362\374 \362\356\352\340, ";
-
 const COLORREF kFixedValue = RGB(255, 230, 230);
 const COLORREF kSeparator = RGB(192, 192, 192);
 const COLORREF kMirrored = RGB(232, 232, 232);
@@ -145,13 +128,13 @@ BOOL CFEMInterfaceSubdomainPropertyMSPropPage::OnInitDialog()
     m_pGrid->GetClientRect(&client);
     m_pGrid->SetColumnWidth(1, 130);
     m_pGrid->SetColumnWidth(0, client.Width() - 130);
-    SetHeaderInfo(0, kParameter, DT_CENTER);
-    SetHeaderInfo(1, kValue, DT_CENTER);
-    SetParameterInfo(kRowMaterial, 0, kMaterial, kNames);
-    SetParameterInfo(kRowType, 0, kMaterialType, kNames);
-    SetParameterInfo(kRowMuR, 0, kMuR, kNames);
-    SetParameterInfo(kRowMuZ, 0, kMuZ, kNames);
-    const CString current = CString(kCurrent) + m_GlobalUnitsData.GetCurrentUnitsString(-1) + "/" +
+    SetHeaderInfo(0, LoadText(IDS_SETUPLISTS_MS_PARAMETER), DT_CENTER);
+    SetHeaderInfo(1, LoadText(IDS_SETUPLISTS_MS_VALUE), DT_CENTER);
+    SetParameterInfo(kRowMaterial, 0, LoadText(IDS_SETUPLISTS_MS_MATERIAL), kNames);
+    SetParameterInfo(kRowType, 0, LoadText(IDS_SETUPLISTS_MS_MATERIAL_TYPE), kNames);
+    SetParameterInfo(kRowMuR, 0, LoadText(IDS_SETUPLISTS_MS_MU_R), kNames);
+    SetParameterInfo(kRowMuZ, 0, LoadText(IDS_SETUPLISTS_MS_MU_Z), kNames);
+    const CString current = LoadText(IDS_SETUPLISTS_MS_CURRENT) + m_GlobalUnitsData.GetCurrentUnitsString(-1) + "/" +
                             m_GlobalUnitsData.GetLengthUnitsString(-1) + "2";
     SetParameterInfo(kRowCurrent, 0, current, kNames);
     AddEmptyLine(2, "", kSeparator);
@@ -201,8 +184,8 @@ void CFEMInterfaceSubdomainPropertyMSPropPage::FillTable(CFEMInterfaceSubdomainD
     if (pRecord != nullptr && pRecord == m_pLastShown)
         return;
     m_pLastShown = pRecord;
-    FillCell(kRowMaterial, 1, kNoMaterial, TRUE, kValueFormat);
-    FillCell(kRowType, 1, kIsotropic, TRUE, kValueFormat);
+    FillCell(kRowMaterial, 1, LoadText(IDS_SETUPLISTS_NO_MATERIAL), TRUE, kValueFormat);
+    FillCell(kRowType, 1, LoadText(IDS_SETUPLISTS_MS_ISOTROPIC), TRUE, kValueFormat);
     FillCell(kRowCurrent, 1, "", FALSE, kValueFormat);
     if (pRecord != nullptr)
     {

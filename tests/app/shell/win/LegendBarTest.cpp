@@ -72,7 +72,7 @@ TEST_F(Legend, RangeChoosesThePrefixAndFourSignificantDigits)
         SCOPED_TRACE(c.maximum);
         legend.m_dMin = c.minimum;
         legend.m_dMax = c.maximum;
-        legend.SetCaptions(0, 0, &units);
+        legend.SetCaptions(2, 1, &units);
         EXPECT_EQ(legend.m_dExponent, c.exponent);
         EXPECT_EQ(legend.m_nPrefix, c.prefix);
         EXPECT_EQ(std::string(legend.m_strFormat), c.format);
@@ -83,6 +83,8 @@ TEST_F(Legend, RangeChoosesThePrefixAndFourSignificantDigits)
     EXPECT_EQ(std::string(legend.m_strCaptions[0]), Text(IDS_SOLVE_LEGEND_POTENTIAL1));
     EXPECT_EQ(std::string(legend.m_strCaptions[2]),
               "V, " + Text(IDS_SOLVE_PREFIX_KILO) + std::string(units.GetVoltageUnitsString(2)));
+    // The range's choice, made by a quantity outside the project's voltage unit.
+    legend.SetCaptions(2, 1, &units);
 
     // A range of 1e-16 or less keeps the previous choice; no units change nothing.
     legend.m_dMin = 10.0;
@@ -101,6 +103,39 @@ TEST_F(Legend, RangeChoosesThePrefixAndFourSignificantDigits)
     // A combination without captions leaves them.
     legend.SetCaptions(0, 9, &units);
     EXPECT_EQ(std::string(legend.m_strCaptions[2]).substr(0, 4), "Hy, ");
+}
+
+TEST_F(Legend, PotentialsAndFieldsKeepTheProjectsVoltageUnitWhateverTheRange)
+{
+    // A solved 1 kV electrode gives 1000 V before a re-solve and 999.9999 V after it.
+    const struct
+    {
+        int voltageUnit;
+        double maximum;
+        double exponent;
+        const char* format;
+    } cases[] = {
+        {3, 1000.0, 3, "%.4f"}, {3, 999.9999, 3, "%.4f"}, {3, 0.5, 3, "%.7f"},
+        {2, 1000.0, 0, "%.1f"}, {2, 999.9999, 0, "%.1f"}, {4, 2e6, 6, "%.3f"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.voltageUnit << " " << c.maximum);
+        units.m_nVoltageUnits = c.voltageUnit;
+        const std::string unit = std::string(units.GetVoltageUnitsString(-1));
+        for (int kind : {0, 1})
+            for (int quantity : {0, 3})
+            {
+                legend.m_dMin = 0.0;
+                legend.m_dMax = c.maximum;
+                legend.SetCaptions(kind, quantity, &units);
+                EXPECT_EQ(legend.m_dExponent, c.exponent);
+                EXPECT_EQ(std::string(legend.m_strFormat), c.format);
+                const std::string caption = std::string(legend.m_strCaptions[2]);
+                const std::string shown = caption.substr(caption.find(", ") + 2, unit.size());
+                EXPECT_EQ(shown, unit) << caption;
+            }
+    }
 }
 
 TEST_F(Legend, EntriesFromContourLevelsSubdomainsAndBoundaries)

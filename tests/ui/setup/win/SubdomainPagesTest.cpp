@@ -213,8 +213,13 @@ TEST_F(SubdomainPagesTest, MagnetostaticGridShowsAndWritesPermeabilityAndCurrent
         EXPECT_FALSE(grid->IsCellEditable(5, 1));
         EXPECT_FALSE(grid->IsCellEditable(4, 0));
         EXPECT_TRUE(grid->IsCellEditable(4, 1));
-        // "Отн. магн. проницаемость mu_r", kept in the program in CP1251.
-        EXPECT_EQ(std::string(grid->GetItemText(4, 0)), setuptest::Cp1251("Отн. магн. проницаемость mu_r"));
+        // The labels come from the language library.
+        EXPECT_EQ(std::string(grid->GetItemText(0, 0)), "Parameter");
+        EXPECT_EQ(std::string(grid->GetItemText(0, 1)), "Value");
+        EXPECT_EQ(std::string(grid->GetItemText(1, 0)), "Material");
+        EXPECT_EQ(std::string(grid->GetItemText(3, 1)), "isotropic");
+        EXPECT_EQ(std::string(grid->GetItemText(4, 0)), "Rel. magn. permeability mu_r");
+        EXPECT_EQ(std::string(grid->GetItemText(7, 0)).substr(0, 17), "Current density, ");
         EXPECT_EQ(first->m_dValues[1], 1.0);
         // Editing mu_r updates the read-only mu_z when the edit ends.
         ASSERT_TRUE(grid->EditCell(4, 1));
@@ -233,6 +238,27 @@ TEST_F(SubdomainPagesTest, MagnetostaticGridShowsAndWritesPermeabilityAndCurrent
     EXPECT_EQ(oil->m_nKind, 1);
     EXPECT_EQ(std::string(oil->m_strMaterialName), "");
     EXPECT_EQ(oil->m_dValues[5], 0.0);
+}
+
+TEST_F(SubdomainPagesTest, EnterInAGridCellEndsTheEditAndLeavesTheSheetOpen)
+{
+    CFEMInterfaceSubdomainPropertyMSPropPage page;
+    page.m_SelectedSubdomains = {first.get()};
+    page.m_NamedSubdomains = named;
+    const INT_PTR result = Run(page, [&](CWnd* wnd) {
+        CGridCtrl* grid = page.GetGrid();
+        ASSERT_TRUE(grid->EditCell(7, 1));
+        ::SetWindowTextA(grid->GetInPlaceEdit()->m_hWnd, "");
+        for (char c : std::string("42"))
+            ::PostMessageA(::GetFocus(), WM_CHAR, (unsigned char)c, 1);
+        harness::Pump();
+        DialogDriver(wnd).Key(VK_RETURN);
+        EXPECT_EQ(std::string(grid->GetItemText(7, 1)), "42");
+        EXPECT_FALSE(grid->GetInPlaceEdit()->IsWindowVisible());
+        // The sheet is still there: its Cancel ends it.
+        SheetDriver(wnd).Cancel();
+    });
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST_F(SubdomainPagesTest, MagnetostaticSingleRecordIsEditedDirectly)
@@ -310,6 +336,22 @@ TEST_F(SubdomainPagesTest, RussianLibraryGivesTheSubdomainTexts)
         DialogDriver p = SheetDriver(wnd).Page();
         EXPECT_EQ(p.ComboItems(IDC_SETUPLISTS_SES_MATERIAL)[0], setuptest::Cp1251("- материал не выбран -"));
         EXPECT_EQ(p.Text(IDC_SETUPLISTS_SES_CONDUCTOR), setuptest::Cp1251("Проводник"));
+        SheetDriver(wnd).Cancel();
+    });
+}
+
+TEST_F(SubdomainPagesTest, RussianLibraryGivesTheMagnetostaticGridLabels)
+{
+    SKIP_UNLESS_RUSSIAN_CODE_PAGE();
+    UseLanguage("PellwickResRUS.dll");
+    CFEMInterfaceSubdomainPropertyMSPropPage page;
+    page.m_SelectedSubdomains = {first.get()};
+    page.m_NamedSubdomains = named;
+    Run(page, [&](CWnd* wnd) {
+        CGridCtrl* grid = page.GetGrid();
+        EXPECT_EQ(std::string(grid->GetItemText(0, 0)), setuptest::Cp1251("Параметр"));
+        EXPECT_EQ(std::string(grid->GetItemText(4, 0)), setuptest::Cp1251("Отн. магн. проницаемость mu_r"));
+        EXPECT_EQ(std::string(grid->GetItemText(7, 0)).substr(0, 16), setuptest::Cp1251("Плотность тока, "));
         SheetDriver(wnd).Cancel();
     });
 }
