@@ -175,11 +175,10 @@ TEST(DxfWriter, EditorObjects)
     EXPECT_EQ(lines[92], "180.000000");
 }
 
+// The independent reader (ezdxf) runs in the native build only.
+#if !defined(_WIN32)
 TEST(DxfWriter, IndependentReaderReadsWhatWeWrite)
 {
-#if defined(_WIN32)
-    GTEST_SKIP() << "the independent reader runs in the native build";
-#else
     TempFolder folder;
     CFEMInputData model;
     FillModel(model);
@@ -194,5 +193,5 @@ TEST(DxfWriter, IndependentReaderReadsWhatWeWrite)
     ASSERT_EQ(writer.WriteDXF(folder.File("objects.dxf").c_str(), DXFACAD12, &objects), 0);
     EXPECT_EQ(ReadBack(folder.File("objects.dxf")),
               "VERSION AC1009\nLAYERS 0 Defpoints\nLINE 0 0 0 10 5\nARC 0 11 5 1 0 180\n");
-#endif
 }
+#endif

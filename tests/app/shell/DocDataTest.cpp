@@ -241,7 +241,13 @@ TEST_F(DocData, EmptyDamagedAndMissingFilesLeaveTheOpenProject)
         EXPECT_TRUE(doc.HasGeometry());
         EXPECT_TRUE(doc.boxes.empty());
         if (c.name)
+        {
             EXPECT_EQ(Bytes(path), c.bytes);
+        }
+        else
+        {
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
     }
 }
 

@@ -71,7 +71,7 @@ protected:
     {
         CRect rect;
         view->GetWindowRect(&rect);
-        view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(view->GetSafeHwnd()),
+        view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(AfxGetSafeHwnd(view)),
                           MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
     }
     int Count(int shown, int graphed) const
@@ -111,7 +111,7 @@ TEST_F(ViewMenus, EachViewShowsItsMenuThroughTheManager)
         RightClick(View(c.view));
         ASSERT_EQ(menus.menus.size(), 1u);
         EXPECT_EQ(menus.menus[0], c.expected);
-        EXPECT_EQ(menus.owner, frame->GetSafeHwnd());
+        EXPECT_EQ(menus.owner, AfxGetSafeHwnd(frame));
     }
 }
 

@@ -385,7 +385,7 @@ TEST(KitRussian, RegularFontDrawsTheProcessCodePagesText)
         GTEST_SKIP() << "runs under a Russian code page";
     const char bytes[] = "\xcf\xf0\xee\xe5\xea\xf2";  // "Проект" in CP1251
     const wchar_t wide[] = L"\x041f\x0440\x043e\x0435\x043a\x0442";
-    HFONT font = static_cast<HFONT>(BCGPGetGlobalData().GetRegularFont()->GetSafeHandle());
+    HFONT font = static_cast<HFONT>(AfxGetSafeHandle(BCGPGetGlobalData().GetRegularFont()));
     ASSERT_NE(font, nullptr);
     auto render = [&](bool unicode) {
         HDC screen = ::GetDC(nullptr);

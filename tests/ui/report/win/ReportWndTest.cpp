@@ -493,8 +493,8 @@ TEST_F(ReportWndTest, ClosingAsksAboutChanges)
         EXPECT_EQ(::IsWindow(wnd.m_hWnd) != FALSE, !c.closed) << c.name;
         EXPECT_EQ(observer.codes, c.closed ? std::vector<unsigned>({3025}) : std::vector<unsigned>()) << c.name;
         EXPECT_EQ(!ReadBytes(Path("c.orq")).empty(), c.saved) << c.name;
-        if (!c.files.empty())
-            EXPECT_EQ(wnd.asked.size(), 1u) << c.name;
+        // The file prompt comes up only after "yes" to an unnamed report.
+        EXPECT_EQ(wnd.asked.size(), c.files.size()) << c.name;
         wnd.SetModifiedFlag(0);
         wnd.GetSubject()->Detach(&observer);
     }

@@ -191,7 +191,9 @@ TEST_F(MaterialPagesTest, MaterialDialogChecksInOrder)
         ASSERT_EQ(boxes.Count(), 1u) << "only the first failing check speaks";
         EXPECT_EQ(boxes.Boxes()[0].promptId, c.message);
         if (c.focus)
+        {
             EXPECT_EQ(focus, c.focus);
+        }
     }
 }
 
@@ -424,7 +426,7 @@ TEST_F(MaterialPagesTest, BrowseLoadsTheChosenLibraryAndKeepsTheOpenOneWhenItIsD
     Add(library.m_MaterialData, "Open", 2);
     auto choose = [](const std::string& path) {
         return [path](CWnd* wnd) {
-            HWND hDialog = wnd->GetSafeHwnd();
+            HWND hDialog = AfxGetSafeHwnd(wnd);
             ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(path.c_str()));
             ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(path.c_str()));
             ::PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
