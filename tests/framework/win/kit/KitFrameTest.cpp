@@ -170,7 +170,7 @@ TEST_F(Kit, ToolbarButtonsRunCommandsShowTooltipsAndPromptInTheStatusBar)
     EXPECT_STREQ(tip.lpszText, "Probe");
 
     // The mouse over a button puts the prompt's first line into the first status pane.
-    MSG move = {bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(probe.CenterPoint().x, probe.CenterPoint().y)};
+    MSG move = {bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(probe.CenterPoint().x, probe.CenterPoint().y), 0, {}};
     ASSERT_FALSE(m_app->PreTranslateMessage(&move));
     PumpWaiting();
     EXPECT_EQ(StatusText(m_frame->m_wndStatusBar.m_hWnd, 0), "Probe the kit");

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -99,7 +100,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const std::string& name : {"a.orq", "b.orq", "c.orq", "bad.orq", "empty.orq", "a.orq.tmp"})
+        for (const char* name : {"a.orq", "b.orq", "c.orq", "bad.orq", "empty.orq", "a.orq.tmp"})
             ::DeleteFileA((m_dir + "\\" + name).c_str());
         ::RemoveDirectoryA(m_dir.c_str());
         ReportLanguage::TearDown();
@@ -151,7 +152,7 @@ protected:
         HTREEITEM h = EntryAt(wnd, index);
         ASSERT_NE(h, nullptr);
         RECT rect = {};
-        *reinterpret_cast<HTREEITEM*>(&rect) = h;
+        std::memcpy(&rect, &h, sizeof h); // the item goes in where the rectangle comes out
         ::SendMessageA(hTree, TVM_GETITEMRECT, TRUE, (LPARAM)&rect);
         const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
         // The tree tracks the mouse after the press until the release it finds queued.
