@@ -18,7 +18,7 @@
 // generator mesh: u = 0 at the bottom, 1 at the top. Axisymmetric: coaxial electrodes
 // r = 0.5 (1 V) and r = 2 (0 V), length 1.5.
 
-#include "../tests/solver/tasks/TaskTestMesh.h"
+#include "TaskTestMesh.h"
 
 #include "FEMBoundCondition1ord.h"
 #include "FEMCurve.h"

@@ -42,11 +42,11 @@ if(WIN32)
   target_include_directories(Plumeria PUBLIC ${plumeria_res_dir} ${CMAKE_SOURCE_DIR}/graph/win)
 endif()
 
-# Pellwick (the model, editor, set-up, analysis and report) and Linnet (DXF) import from
+# Pellwick (the shared widgets, model, editor, set-up, analysis and report) and Linnet (DXF) import from
 # each other. Pellwick's objects are compiled once; Linnet links before Pellwick exists:
 # on Windows against an import library that dlltool makes from those objects, natively
 # with Pellwick's symbols left open for Pellwick to close.
-set(pellwick_dirs ui/model ui/editor ui/setup ui/analysis ui/report)
+set(pellwick_dirs ui/common ui/model ui/editor ui/setup ui/analysis ui/report)
 orvanta_sources(pellwick_sources ${pellwick_dirs})
 orvanta_sources(linnet_sources dxf)
 
@@ -56,7 +56,7 @@ target_compile_definitions(PellwickObjects PRIVATE PELLWICK_EXPORTS)
 foreach(dir ${pellwick_dirs} dxf)
   target_include_directories(PellwickObjects PUBLIC ${CMAKE_SOURCE_DIR}/${dir})
 endforeach()
-target_link_libraries(PellwickObjects PUBLIC Basalto Fenwright OrvFrame)
+target_link_libraries(PellwickObjects PUBLIC Basalto Fenwright OrvFrame OrvantaResourceIds)
 if(WIN32)
   target_link_libraries(PellwickObjects PUBLIC Plumeria opengl32 gdi32 user32)
 endif()

@@ -1,11 +1,13 @@
-# orvanta_sources(out dir...): every source file in the folders. Folders named "win"
-# hold windows and are left out of the native build.
+# orvanta_sources(out dir...): every source file in the folders, for this build's
+# platform: folders named "win" only in the Windows build, "posix" only natively.
 function(orvanta_sources out)
   set(sources)
   foreach(dir ${ARGN})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
-    if(NOT WIN32)
+    if(WIN32)
+      list(FILTER found EXCLUDE REGEX "/posix/")
+    else()
       list(FILTER found EXCLUDE REGEX "/win/")
     endif()
     list(APPEND sources ${found})

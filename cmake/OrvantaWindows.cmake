@@ -55,7 +55,7 @@ file(GLOB_RECURSE orvanta_sources CONFIGURE_DEPENDS
 list(FILTER orvanta_sources EXCLUDE REGEX "/app/shell/win/Orvanta\\.cpp$")
 add_library(OrvantaWindows STATIC ${orvanta_sources})
 target_include_directories(OrvantaWindows PUBLIC ${CMAKE_SOURCE_DIR}/app/shell/win ${CMAKE_SOURCE_DIR}/app/views
-  ${CMAKE_SOURCE_DIR}/ui/editor/win ${CMAKE_SOURCE_DIR}/ui/setup/win ${CMAKE_SOURCE_DIR}/ui/analysis/win
+  ${CMAKE_SOURCE_DIR}/ui/common/win ${CMAKE_SOURCE_DIR}/ui/editor/win ${CMAKE_SOURCE_DIR}/ui/setup/win ${CMAKE_SOURCE_DIR}/ui/analysis/win
   ${CMAKE_SOURCE_DIR}/ui/report/win)
 target_link_libraries(OrvantaWindows PUBLIC OrvantaShell Basalto Soltrane Pellwick Fenwright Plumeria Linnet OrvFrame
   version ole32)

@@ -5,10 +5,7 @@
 #include "FEMSegmentArc.h"
 #include "File.h"
 #include "FileException.h"
-#include "GeometryArc.h"
-#include "GeometryLine.h"
 #include "NumberFormat.h"
-#include "ObList.h"
 
 #include <algorithm>
 
@@ -33,16 +30,6 @@ void Lines(std::string& text, std::initializer_list<std::string> lines)
     }
 }
 
-void Line(std::string& text, const std::string& x1, const std::string& y1, const std::string& x2, const std::string& y2)
-{
-    Lines(text, {"  0", "LINE", "  8", "0", " 10", x1, " 20", y1, " 30", "0.0", " 11", x2, " 21", y2, " 31", "0.0"});
-}
-
-void Arc(std::string& text, double cx, double cy, double radius, double startDeg, double endDeg)
-{
-    Lines(text, {"  0", "ARC", "  8", "0", " 10", F(cx), " 20", F(cy), " 30", "0.0", " 40", F(radius), " 50",
-                 F(startDeg), " 51", F(endDeg)});
-}
 } // namespace
 
 CFEMDXFWriter::CFEMDXFWriter() {}
@@ -58,11 +45,6 @@ int CFEMDXFWriter::WriteDXF(CString path, DXFACADVersion version, CFEMInputData*
     case DXFACAD2000: return WriteACAD2000DXF(path, model);
     default: return 0;
     }
-}
-
-int CFEMDXFWriter::WriteDXF(CString path, DXFACADVersion version, CObList* objects)
-{
-    return version == DXFACAD12 ? WriteACAD12DXF(path, objects) : 0;
 }
 
 int CFEMDXFWriter::WriteACAD14DXF(CString path, CFEMInputData* model)
@@ -97,6 +79,22 @@ std::string CFEMDXFWriter::GetFooter()
     return text;
 }
 
+std::string CFEMDXFWriter::GetLine(const std::string& x1, const std::string& y1, const std::string& x2,
+                                   const std::string& y2)
+{
+    std::string text;
+    Lines(text, {"  0", "LINE", "  8", "0", " 10", x1, " 20", y1, " 30", "0.0", " 11", x2, " 21", y2, " 31", "0.0"});
+    return text;
+}
+
+std::string CFEMDXFWriter::GetArc(double cx, double cy, double radius, double startDeg, double endDeg)
+{
+    std::string text;
+    Lines(text, {"  0", "ARC", "  8", "0", " 10", F(cx), " 20", F(cy), " 30", "0.0", " 40", F(radius), " 50",
+                 F(startDeg), " 51", F(endDeg)});
+    return text;
+}
+
 int CFEMDXFWriter::WriteACAD12DXF(CString path, CFEMInputData* model)
 {
     if (model == nullptr || model->NodeList.empty() || model->SegmentList.empty())
@@ -122,43 +120,13 @@ int CFEMDXFWriter::WriteACAD12DXF(CString path, CFEMInputData* model)
         {
             const CFEMNodeHelper* s = segment->GetStartPoint();
             const CFEMNodeHelper* e = segment->GetEndPoint();
-            Line(text, G(s->X), G(s->Y), G(e->X), G(e->Y));
+            text += GetLine(G(s->X), G(s->Y), G(e->X), G(e->Y));
         }
         else if (segment->GetType() == 2)
         {
             const CFEMSegmentArc* arc = static_cast<const CFEMSegmentArc*>(segment);
-            Arc(text, arc->GetCenterPointX(), arc->GetCenterPointY(), arc->GetRadius(), arc->GetStartAngleDeg(),
-                arc->GetEndAngleDeg());
-        }
-    }
-    text += GetFooter();
-    return WriteText(path, text);
-}
-
-int CFEMDXFWriter::WriteACAD12DXF(CString path, CObList* objects)
-{
-    if (objects == nullptr || objects->IsEmpty())
-        return 2;
-    POSITION pos = objects->GetHeadPosition();
-    CGeometryRect extent = static_cast<CGeometryObject*>(objects->GetAt(pos))->GetExtent();
-    while (pos != nullptr)
-        static_cast<CGeometryObject*>(objects->GetNext(pos))->GetMinMax(extent);
-    std::string text = GetHeader(extent.GetLeft(), extent.GetBottom(), extent.GetRight(), extent.GetTop());
-    pos = objects->GetHeadPosition();
-    while (pos != nullptr)
-    {
-        CObject* object = objects->GetNext(pos);
-        if (object->IsKindOf(RUNTIME_CLASS(CGeometryLine)))
-        {
-            const CGeometryLine* line = static_cast<const CGeometryLine*>(object);
-            const CGeometryPoint s = line->GetStartPoint(), e = line->GetEndPoint();
-            Line(text, F(s.GetX()), F(s.GetY()), F(e.GetX()), F(e.GetY()));
-        }
-        else if (object->IsKindOf(RUNTIME_CLASS(CGeometryArc)))
-        {
-            const CGeometryArc* arc = static_cast<const CGeometryArc*>(object);
-            const CGeometryPoint c = arc->GetCenterPoint();
-            Arc(text, c.GetX(), c.GetY(), arc->GetRadius(), arc->GetStartAngleDeg(), arc->GetEndAngleDeg());
+            text += GetArc(arc->GetCenterPointX(), arc->GetCenterPointY(), arc->GetRadius(), arc->GetStartAngleDeg(),
+                           arc->GetEndAngleDeg());
         }
     }
     text += GetFooter();

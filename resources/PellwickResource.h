@@ -163,7 +163,7 @@
 // Per-area identifiers.
 #include "pellwick/SetupResource.h"
 #include "pellwick/AnalysisResource.h"
-#include "pellwick/ReportResource.h"
+#include "pellwick/ReportEditorResource.h"
 #include "pellwick/EditorResource.h"
 #include "pellwick/AnalysisFieldLinesResource.h"
 #include "pellwick/AnalysisComputeResource.h"

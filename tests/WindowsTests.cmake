@@ -2,7 +2,7 @@
 orvanta_test(test_windows WINDOW
   SOURCES windows/WindowSmokeTest.cpp windows/ResourceLibraryTest.cpp windows/ProgramTest.cpp
   LIBS OrvFrame)
-target_link_libraries(test_windows PRIVATE opengl32 gdi32 user32)
+target_link_libraries(test_windows PRIVATE OrvantaResourceIds opengl32 gdi32 user32)
 add_dependencies(test_windows Orvanta OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
 
 orvanta_test(test_link SOURCES windows/MutualImportTest.cpp LIBS Pellwick Linnet)
@@ -84,6 +84,10 @@ orvanta_test(test_graph_win WINDOW DIR graph/win SOURCES ${CMAKE_SOURCE_DIR}/gra
   ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp LIBS Plumeria OrvFrame)
 target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
 target_link_libraries(test_graph_win PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_ZLIB})
+
+# The widgets the ui subsystems share, driven through the harness.
+target_link_libraries(test_ui_common PRIVATE OrvantaDialogHarness)
+set_tests_properties(test_ui_common PROPERTIES LABELS window RESOURCE_LOCK display)
 
 # The editor's dialogs are driven through the harness, with templates from Pellwick's English library;
 # its pictures are decoded by the toolkit tests' own PNG reader.

@@ -1,12 +1,8 @@
 #include "DiskSpace.h"
 
-#include <string>
+#include "CoreSeam.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <sys/statvfs.h>
-#endif
+#include <string>
 
 namespace {
 
@@ -21,23 +17,6 @@ std::string FolderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
-bool Query(const std::string& path, unsigned long long& bytes)
-{
-#if defined(_WIN32)
-    ULARGE_INTEGER available;
-    if (!GetDiskFreeSpaceExA(path.c_str(), &available, nullptr, nullptr))
-        return false;
-    bytes = available.QuadPart;
-    return true;
-#else
-    struct statvfs info;
-    if (statvfs(path.c_str(), &info) != 0)
-        return false;
-    bytes = static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
-    return true;
-#endif
-}
-
 } // namespace
 
 bool CDiskSpace::GetFreeBytes(const char* path, unsigned long long& bytes)
@@ -45,7 +24,7 @@ bool CDiskSpace::GetFreeBytes(const char* path, unsigned long long& bytes)
     if (!path || !*path)
         return false;
     const std::string text(path);
-    if (Query(text, bytes))
+    if (CoreSeam::QueryFreeBytes(text, bytes))
         return true;
-    return Query(FolderOf(text), bytes);
+    return CoreSeam::QueryFreeBytes(FolderOf(text), bytes);
 }

@@ -1,28 +1,11 @@
 #include "FrameTime.h"
 
 #include "Archive.h"
+#include "CoreSeam.h"
 
 #include <cstring>
 
 namespace {
-
-bool ToLocal(time_t time, struct tm* ptm)
-{
-#if defined(_WIN32)
-    return localtime_s(ptm, &time) == 0;
-#else
-    return localtime_r(&time, ptm) != nullptr;
-#endif
-}
-
-bool ToGmt(time_t time, struct tm* ptm)
-{
-#if defined(_WIN32)
-    return gmtime_s(ptm, &time) == 0;
-#else
-    return gmtime_r(&time, ptm) != nullptr;
-#endif
-}
 
 CString FormatTm(const struct tm& value, LPCTSTR pFormat)
 {
@@ -65,12 +48,12 @@ time_t CTime::GetTime() const
 
 bool CTime::GetLocalTm(struct tm* ptm) const
 {
-    return ptm && ToLocal(m_time, ptm);
+    return ptm && CoreSeam::ToLocal(m_time, ptm);
 }
 
 bool CTime::GetGmtTm(struct tm* ptm) const
 {
-    return ptm && ToGmt(m_time, ptm);
+    return ptm && CoreSeam::ToGmt(m_time, ptm);
 }
 
 int CTime::GetYear() const

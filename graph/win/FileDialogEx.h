@@ -1,11 +1,10 @@
 #pragma once
 
 #include "OrvWinDlg.h"
-#include "PlumeriaExport.h"
 
 // The graph library's file dialog: in a save dialog a change of the file type
-// gives the typed name the extension of the new type.
-class PLUMERIA_API CFileDialogEx : public CFileDialog
+// gives the typed name the extension of the new type. Internal to the library.
+class CFileDialogEx : public CFileDialog
 {
 public:
     CFileDialogEx(BOOL bOpenFileDialog, LPCSTR lpszDefExt = nullptr, LPCSTR lpszFileName = nullptr,

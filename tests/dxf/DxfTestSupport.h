@@ -8,10 +8,12 @@
 #include "GeometryLine.h"
 #include "ObList.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 inline std::string DxfFixture(const std::string& name)
 {
@@ -29,6 +31,34 @@ inline std::string ReadText(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// The value lines of a writer's text, by line number (1-based).
+inline std::vector<std::string> TextLines(const std::string& text)
+{
+    std::vector<std::string> lines{""};
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+#if !defined(_WIN32)
+// What ezdxf, an independent reader, makes of a file.
+inline std::string ReadBack(const std::string& path)
+{
+    const std::string command = "/usr/bin/python3 '" + DxfFixture("read_back.py") + "' '" + path + "' 2>&1";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr)
+            out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+#endif
 
 // Group pairs as a drawing holds them: code line, value line.
 inline std::string Pairs(std::initializer_list<std::pair<const char*, const char*>> pairs)

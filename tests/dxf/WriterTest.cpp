@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 namespace
@@ -23,33 +22,6 @@ void FillModel(CFEMInputData& model)
     model.SegmentList.push_back(new CFEMSegmentArc(3, model.NodeList[3], model.NodeList[4], model.NodeList[5]));
 }
 
-// The value lines of the writer's text, by line number (1-based).
-std::vector<std::string> TextLines(const std::string& text)
-{
-    std::vector<std::string> lines{""};
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
-}
-
-#if !defined(_WIN32)
-// What ezdxf, an independent reader, makes of a file.
-std::string ReadBack(const std::string& path)
-{
-    const std::string command = "/usr/bin/python3 '" + DxfFixture("read_back.py") + "' '" + path + "' 2>&1";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr)
-            out += buffer;
-        pclose(pipe);
-    }
-    return out;
-}
-#endif
 } // namespace
 
 TEST(DxfWriter, ModelAsReleaseTwelveBytes)
@@ -144,37 +116,6 @@ TEST(DxfWriter, FailedWriteKeepsTheOldFile)
     EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
 }
 
-TEST(DxfWriter, EditorObjects)
-{
-    TempFolder folder;
-    CFEMDXFWriter writer;
-    ObjectList objects;
-    EXPECT_EQ(writer.WriteDXF(folder.File("none.dxf").c_str(), DXFACAD12, &objects), 2);
-    EXPECT_EQ(writer.WriteDXF(folder.File("none.dxf").c_str(), DXFACAD12, static_cast<CObList*>(nullptr)), 2);
-    objects.AddTail(new CGeometryLine(1.0 / 3.0, 0, 10, 5));
-    ASSERT_EQ(writer.WriteDXF(folder.File("third.dxf").c_str(), DXFACAD12, &objects), 0);
-    EXPECT_EQ(TextLines(ReadText(folder.File("third.dxf")))[66], "0.333333");  // every number with "%f"
-    static_cast<CGeometryLine*>(objects.GetHead())->SetStartPoint(0.0, 0.0);
-    ASSERT_EQ(writer.WriteDXF(folder.File("line.dxf").c_str(), DXFACAD12, &objects), 0);
-    std::vector<std::string> lines = TextLines(ReadText(folder.File("line.dxf")));
-    EXPECT_EQ(lines[40], "-0.500000");
-    EXPECT_EQ(lines[66], "0.000000");
-    EXPECT_EQ(lines[72], "10.000000");
-    EXPECT_EQ(lines[74], "5.000000");
-    EXPECT_EQ(writer.WriteDXF(folder.File("r14.dxf").c_str(), DXFACAD14, &objects), 0);
-    EXPECT_FALSE(std::filesystem::exists(folder.File("r14.dxf")));
-
-    // An arc bulging beyond its end points widens the extents.
-    objects.AddTail(new CGeometryArc(10, 5, 11, 6, 12, 5));
-    ASSERT_EQ(writer.WriteDXF(folder.File("arc.dxf").c_str(), DXFACAD12, &objects), 0);
-    lines = TextLines(ReadText(folder.File("arc.dxf")));
-    EXPECT_EQ(lines[32], "12.000000");
-    EXPECT_EQ(lines[34], "6.000000");
-    EXPECT_EQ(lines[78], "ARC");
-    EXPECT_EQ(lines[90], "0.000000");
-    EXPECT_EQ(lines[92], "180.000000");
-}
-
 // The independent reader (ezdxf) runs in the native build only.
 #if !defined(_WIN32)
 TEST(DxfWriter, IndependentReaderReadsWhatWeWrite)
@@ -187,11 +128,5 @@ TEST(DxfWriter, IndependentReaderReadsWhatWeWrite)
     EXPECT_EQ(ReadBack(folder.File("model.dxf")),
               "VERSION AC1009\nLAYERS 0 Defpoints\nLINE 0 0 0 10 5\nLINE 0 10 5 0.10000000000000001 0.33333333333333331\n"
               "ARC 0 10 0 2 0 180\n");
-    ObjectList objects;
-    objects.AddTail(new CGeometryLine(0, 0, 10, 5));
-    objects.AddTail(new CGeometryArc(10, 5, 11, 6, 12, 5));
-    ASSERT_EQ(writer.WriteDXF(folder.File("objects.dxf").c_str(), DXFACAD12, &objects), 0);
-    EXPECT_EQ(ReadBack(folder.File("objects.dxf")),
-              "VERSION AC1009\nLAYERS 0 Defpoints\nLINE 0 0 0 10 5\nARC 0 11 5 1 0 180\n");
 }
 #endif

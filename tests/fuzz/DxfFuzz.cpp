@@ -7,6 +7,7 @@
 #include "FEMDXFWriter.h"
 #include "FEMInputData.h"
 #include "FEMNodeHelper.h"
+#include "GeometryConverter.h"
 #include "GeometryObject.h"
 #include "ObList.h"
 
@@ -65,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     CFEMDXFWriter writer;
+    CGeometryConverter converter;
     const std::string written = Base() + "-out.dxf";
-    if (writer.WriteDXF(written.c_str(), DXFACAD12, &model) == 1 ||
-        writer.WriteDXF(written.c_str(), DXFACAD12, &objects) == 1)
+    if (writer.WriteDXF(written.c_str(), DXFACAD12, &model) == 1 || converter.WriteDXF(written.c_str(), &objects) == 1)
         std::abort();
     pos = objects.GetHeadPosition();
     while (pos != nullptr)

@@ -1,8 +1,8 @@
 // Language resource libraries load by name and give their strings by id.
 #include <windows.h>
 
-#include "../../resources/OrvantaResource.h"
-#include "../../resources/PellwickResource.h"
+#include "OrvantaResource.h"
+#include "PellwickResource.h"
 
 #include <gtest/gtest.h>
 

@@ -14,10 +14,12 @@
 #include "GeometryEditorDialogs.h"
 #include "GeometryLine.h"
 #include "GeometryMath.h"
+#include "NumberFormat.h"
 #include "Exception.h"
 #include "FrameStringIds.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace
@@ -36,6 +38,45 @@ bool IsFinitePoint(const CFEMNodeHelper* node)
 }
 
 CGeometryPoint PointOf(const CFEMNodeHelper* node) { return CGeometryPoint(node->GetX(), node->GetY()); }
+
+std::string DxfNumber(double value)
+{
+    return static_cast<LPCTSTR>(CNumberFormat::Format(value, 'f', 6));
+}
+
+// The editor's Release 12 text: extents from the objects' extent rectangles, every number with "%f".
+int WriteObjectsDXF(const CString& path, CObList* objects)
+{
+    if (objects == nullptr || objects->IsEmpty())
+        return 2;
+    POSITION pos = objects->GetHeadPosition();
+    CGeometryRect extent = static_cast<CGeometryObject*>(objects->GetAt(pos))->GetExtent();
+    while (pos != nullptr)
+        static_cast<CGeometryObject*>(objects->GetNext(pos))->GetMinMax(extent);
+    std::string text =
+        CFEMDXFWriter::GetHeader(extent.GetLeft(), extent.GetBottom(), extent.GetRight(), extent.GetTop());
+    pos = objects->GetHeadPosition();
+    while (pos != nullptr)
+    {
+        CObject* object = objects->GetNext(pos);
+        if (object->IsKindOf(RUNTIME_CLASS(CGeometryLine)))
+        {
+            const CGeometryLine* line = static_cast<const CGeometryLine*>(object);
+            const CGeometryPoint s = line->GetStartPoint(), e = line->GetEndPoint();
+            text += CFEMDXFWriter::GetLine(DxfNumber(s.GetX()), DxfNumber(s.GetY()), DxfNumber(e.GetX()),
+                                           DxfNumber(e.GetY()));
+        }
+        else if (object->IsKindOf(RUNTIME_CLASS(CGeometryArc)))
+        {
+            const CGeometryArc* arc = static_cast<const CGeometryArc*>(object);
+            const CGeometryPoint c = arc->GetCenterPoint();
+            text += CFEMDXFWriter::GetArc(c.GetX(), c.GetY(), arc->GetRadius(), arc->GetStartAngleDeg(),
+                                          arc->GetEndAngleDeg());
+        }
+    }
+    text += CFEMDXFWriter::GetFooter();
+    return CFEMDXFWriter::WriteText(path, text);
+}
 
 // The file name after the last folder separator.
 CString FileNameOf(const CString& path)
@@ -354,8 +395,7 @@ int CGeometryConverter::WriteDXF(const CString& path, CObList* objects)
 {
     try
     {
-        CFEMDXFWriter writer;
-        return writer.WriteDXF(path, DXFACAD12, objects);
+        return WriteObjectsDXF(path, objects);
     }
     catch (CException* e)
     {

@@ -7,12 +7,16 @@
 #include "OutputBar.h"
 #include "WorkspaceBar.h"
 
+#include <vector>
+
 class CBlankView;
 
+class CFEMInputData;
 class CFEMInterfaceBoundCondData;
 class CFEMInterfaceMaterialData;
 class CFEMInterfaceMeshSizeData;
 class CFEMInterfaceSubdomainData;
+class CGeometryEditor;
 class COrvantaDoc;
 
 // The program's main window: bars, panes, the five views of the document and
@@ -85,6 +89,19 @@ public:
 
     COrvantaDoc* GetOrvantaDocument() const;
     CView* GetViewByIndex(int nIndex) const { return nIndex >= 1 && nIndex <= 5 ? m_pViews[nIndex - 1] : nullptr; }
+
+    // The document's requests to its views: each acts on the active view of its kind
+    // and does nothing while another view is active.
+    BOOL IsGeometryEditorActive() const;
+    void GeometryEditorFromModel(CFEMInputData* pModel, BOOL bZoomToWindow);
+    void GeometryEditorToModel(CFEMInputData* pModel);
+    void GetGeometryEditorSelection(std::vector<int>& positions) const;
+    void SetGeometryEditorSelection(const std::vector<int>& positions);
+    void ZoomFieldViewToMarked(int bSubdomains);
+    void RedrawActiveLinePlot();
+    // The editor of the geometry editor view and the graph of the line-plot view, active or not.
+    CGeometryEditor* GetGeometryEditor() const;
+    void UpdateLinePlotGraph();
 
     int m_nCurrentView;
     int m_bLegendVisibleForPlots;

@@ -3,8 +3,8 @@
 #include "MainFrm.h"
 #include "OrvantaApp.h"
 #include "OrvantaResource.h"
-#include "OrvantaView.h"
 #include "ProgressWndThread.h"
+#include "ReportObserver.h"
 #include "orvanta/SwitchesResource.h"
 
 #include "FEMInterfaceGlobalUnitsData.h"
@@ -97,7 +97,9 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
     // -- undo drop-downs and automation
 END_MESSAGE_MAP()
 
-COrvantaDoc::COrvantaDoc() : m_bClosingFrame(0), m_progressFinish(0), m_hProgressThread(nullptr)
+COrvantaDoc::COrvantaDoc()
+    : m_bClosingFrame(0), m_pReportObserver(new CReportObserver(this)), m_ReportObserver(*m_pReportObserver),
+      m_progressFinish(0), m_hProgressThread(nullptr)
 {
     LoadMaterialLibrary();
 }
@@ -366,14 +368,8 @@ void COrvantaDoc::SwitchView(int nIndex)
 
 void COrvantaDoc::ZoomToMarked(int bSubdomains)
 {
-    CMainFrame* frame = GetMainFrame();
-    COrvantaView* view = frame ? dynamic_cast<COrvantaView*>(frame->GetActiveView()) : nullptr;
-    if (!view)
-        return;
-    if (bSubdomains)
-        view->ZoomToMarkedSubdomains();
-    else
-        view->ZoomToSelectedBoundaries();
+    if (CMainFrame* frame = GetMainFrame())
+        frame->ZoomFieldViewToMarked(bSubdomains);
 }
 
 void COrvantaDoc::UpdateViews()

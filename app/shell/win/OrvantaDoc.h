@@ -2,9 +2,9 @@
 
 #include "OrvWin.h"
 #include "OrvantaDocData.h"
-#include "ReportObserver.h"
 
 #include <atomic>
+#include <memory>
 
 class CLegendBar;
 class CFEMInterfaceBoundCondData;
@@ -12,6 +12,7 @@ class CFEMInterfaceMaterialData;
 class CFEMInterfaceMeshSizeData;
 class CFEMInterfaceSubdomainData;
 class CMainFrame;
+class CReportObserver;
 
 // The program's single document: the project and everything computed from it
 // (COrvantaDocData), wrapped in the framework's document.
@@ -195,7 +196,8 @@ protected:
     // -- report output
 public:
     // Owns the report window; made on the first report command.
-    CReportObserver m_ReportObserver{this};
+    std::unique_ptr<CReportObserver> m_pReportObserver;
+    CReportObserver& m_ReportObserver;
 
 protected:
     void OnReport();

@@ -5,19 +5,9 @@
 #include "FileDialogEx.h"
 #include "MainFrm.h"
 #include "OrvantaApp.h"
-#include "OrvantaGeometryEditorView.h"
 #include "OrvantaResource.h"
 
 #include <vector>
-
-namespace {
-
-COrvantaGeometryEditorView* ActiveEditorView(CMainFrame* frame)
-{
-    return frame ? dynamic_cast<COrvantaGeometryEditorView*>(frame->GetActiveView()) : nullptr;
-}
-
-} // namespace
 
 void COrvantaDoc::SetDocumentModified()
 {
@@ -34,11 +24,7 @@ void COrvantaDoc::EditGeometry()
         return;
     frame->ShowGeometryEditorView();
     frame->SetModelChanged();
-    if (COrvantaGeometryEditorView* view = ActiveEditorView(frame))
-    {
-        view->ConvertToGeometryData(&m_projectData.m_InputData);
-        view->ZoomToWindow();
-    }
+    frame->GeometryEditorFromModel(&m_projectData.m_InputData, TRUE);
 }
 
 void COrvantaDoc::OnApplyGeometryCommand()
@@ -52,21 +38,22 @@ void COrvantaDoc::ApplyGeometry()
     if (AfxMessageBox(IDS_GEOMETRY_APPLY_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     CWaitCursor wait;
-    if (COrvantaGeometryEditorView* view = ActiveEditorView(GetMainFrame()))
+    CMainFrame* frame = GetMainFrame();
+    if (frame && frame->IsGeometryEditorActive())
     {
         CFEMInputData& model = m_projectData.m_InputData;
         std::vector<int> selection, segmentMap;
-        view->GetSelectedObjects(selection);
+        frame->GetGeometryEditorSelection(selection);
         AddOutputMessage(IDS_GEOMETRY_ANALYSING, 5, 1);
         model.ClearData();
-        view->ConvertToSoltraneData(&model);
+        frame->GeometryEditorToModel(&model);
         COrvantaApp* app = dynamic_cast<COrvantaApp*>(AfxGetApp());
         const int result = ApplyEditedGeometry(app ? app->m_pGeometryData : nullptr, selection, segmentMap);
         if (result != 0)
         {
             // The analysed drawing goes back into the editor with the offending objects selected.
-            view->ConvertToGeometryData(&model);
-            view->SetSelectedObjects(selection);
+            frame->GeometryEditorFromModel(&model, FALSE);
+            frame->SetGeometryEditorSelection(selection);
             model.ClearData();
             AddOutputMessage(IDS_GEOMETRY_NOT_APPLIED, 11, 1);
             const UINT message =

@@ -1,6 +1,7 @@
 #include "OrvantaDoc.h"
 
 #include "OrvantaResource.h"
+#include "ReportObserver.h"
 
 // The report command: the report window of the document's observer.
 void COrvantaDoc::OnReport()

@@ -4,7 +4,6 @@
 #include "LegendBar.h"
 #include "MainFrm.h"
 #include "OrvantaApp.h"
-#include "OrvantaLinePlotView.h"
 #include "OrvantaResource.h"
 #include "orvanta/SettingsResource.h"
 
@@ -25,7 +24,7 @@
 #include "FEMInterfaceSolverReportTablePropPage.h"
 #include "FEMInterfaceSurfacePlotPropPage.h"
 #include "FEMInterfaceTaskPropertyPropPage.h"
-#include "GeometryEditorView.h"
+#include "GeometryEditor.h"
 #include "ZeltTreePropSheet.h"
 
 namespace {
@@ -67,10 +66,8 @@ void COrvantaDoc::EditProjectProperties()
         if (taken)
             SetModifiedFlag(TRUE);
         CMainFrame* frame = GetMainFrame();
-        CGeometryEditorView* editor =
-            frame && GetCurrentViewIndex() == CMainFrame::viewGeometryEditor
-                ? dynamic_cast<CGeometryEditorView*>(frame->GetViewByIndex(CMainFrame::viewGeometryEditor))
-                : nullptr;
+        CGeometryEditor* editor =
+            frame && GetCurrentViewIndex() == CMainFrame::viewGeometryEditor ? frame->GetGeometryEditor() : nullptr;
         if (editor && (taken & takenTask) && oldKind != m_projectData.m_TaskData.m_nTaskType)
             editor->SetAxisymmetricTaskType(m_projectData.m_TaskData.m_nTaskType == 1);
         if (editor && (taken & takenUnits))
@@ -277,9 +274,7 @@ void COrvantaDoc::ShowPlotView(int nView, int bLegend)
     {
         frame->ShowLinePlotView();
         if (GetCurrentViewIndex() == CMainFrame::viewLinePlot)
-            if (COrvantaLinePlotView* view =
-                    dynamic_cast<COrvantaLinePlotView*>(frame->GetViewByIndex(CMainFrame::viewLinePlot)))
-                view->UpdateGraph();
+            frame->UpdateLinePlotGraph();
         return;
     }
     frame->ShowSurfacePlotView();

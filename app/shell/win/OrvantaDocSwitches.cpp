@@ -4,7 +4,6 @@
 
 #include "MainFrm.h"
 #include "OrvantaApp.h"
-#include "OrvantaLinePlotView.h"
 #include "OrvantaResource.h"
 #include "orvanta/SwitchesResource.h"
 
@@ -250,11 +249,7 @@ void COrvantaDoc::ShowFieldLinesCompPlot()
     if (!frame)
         return;
     frame->ShowLinePlotView();
-    if (COrvantaLinePlotView* view = dynamic_cast<COrvantaLinePlotView*>(frame->GetActiveView()))
-    {
-        view->UpdateGraph();
-        view->Invalidate(FALSE);
-    }
+    frame->RedrawActiveLinePlot();
 }
 
 void COrvantaDoc::ShowCaptionHint()

@@ -2,7 +2,7 @@
 
 #include "win/FileDialogEx.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace ComputeReportFile
 {

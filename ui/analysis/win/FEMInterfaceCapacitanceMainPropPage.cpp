@@ -7,7 +7,7 @@
 #include "ZeltDDX.h"
 #include "win/FileDialogEx.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 IMPLEMENT_DYNCREATE(CFEMInterfaceCapacitanceMainPropPage, CZeltPropertyPage)
 

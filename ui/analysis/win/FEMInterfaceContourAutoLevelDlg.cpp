@@ -3,7 +3,7 @@
 #include "FEMInterfaceContourLevels.h"
 #include "ZeltDDX.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 BEGIN_MESSAGE_MAP(CFEMInterfaceContourAutoLevelDlg, CZeltDialog)
     ON_BN_CLICKED(IDC_ANALYSIS_AUTO_ONE_COLOUR, OnOneColor)

@@ -2,7 +2,7 @@
 
 #include "ZeltDDX.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 BEGIN_MESSAGE_MAP(CFEMInterfaceContourLevelDlg, CZeltDialog)
     ON_MESSAGE(COLORPICKER_CLOSEUP, OnColorCloseUp)

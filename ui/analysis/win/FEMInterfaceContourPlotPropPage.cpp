@@ -8,7 +8,7 @@
 #include "ZeltGlobalData.h"
 #include "ZeltPaletteManager.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <cstdlib>
 

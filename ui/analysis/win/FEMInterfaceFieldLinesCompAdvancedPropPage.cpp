@@ -4,7 +4,7 @@
 #include "FieldLinesCompPageSupport.h"
 #include "FieldLinesCompQuantities.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 IMPLEMENT_DYNCREATE(CFEMInterfaceFieldLinesCompAdvancedPropPage, CPropertyPage)
 

@@ -3,7 +3,7 @@
 #include "FieldLinesCompPageSupport.h"
 #include "ZeltDDX.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "FieldLinesCompChoices.h"
 #include "FieldLinesCompPageSupport.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 #include "FieldLinesCompLineList.h"
 #include "FieldLinesCompQuantities.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 BEGIN_MESSAGE_MAP(CFEMInterfaceFieldLinesCompPlotDlg, CDialog)
     ON_BN_CLICKED(IDC_ANALYSIS_FL_CHECK_ALL, OnSelectAll)

@@ -4,7 +4,7 @@
 #include "ZeltDDX.h"
 #include "win/FileDialogEx.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "FieldLinesCompLineList.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 BEGIN_MESSAGE_MAP(CFEMInterfaceFieldLinesCompShowDlg, CDialog)
     ON_BN_CLICKED(IDC_ANALYSIS_FL_SHOW_CHECK_ALL, OnSelectAll)

@@ -2,7 +2,7 @@
 
 #include "FEMFieldLine.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <algorithm>
 

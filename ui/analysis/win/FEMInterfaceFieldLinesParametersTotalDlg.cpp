@@ -3,7 +3,7 @@
 #include "FEMFieldLine.h"
 #include "FEMInterfaceFieldLinesParametersSingleDlg.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <cstring>
 

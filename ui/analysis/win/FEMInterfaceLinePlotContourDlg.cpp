@@ -7,7 +7,7 @@
 #include "PlotPageControls.h"
 #include "win/FEMInterfacePropertySheet.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <cmath>
 

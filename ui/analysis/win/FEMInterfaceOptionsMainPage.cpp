@@ -4,7 +4,7 @@
 #include "ComputePageIcon.h"
 #include "FEMInterfaceOptionsExtraData.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

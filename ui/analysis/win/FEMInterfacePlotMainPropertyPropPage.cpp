@@ -3,7 +3,7 @@
 #include "FEMInterfacePlotSubdomainFilter.h"
 #include "PlotPageControls.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using namespace PlotPageControls;
 

@@ -3,7 +3,7 @@
 #include "ComputeCheckList.h"
 #include "ComputePageIcon.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 IMPLEMENT_DYNCREATE(CFEMInterfaceProgram2PropPage, CZeltPropertyPage)
 

@@ -4,7 +4,7 @@
 #include "ZeltDDX.h"
 #include "ZeltGlobalData.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 IMPLEMENT_DYNCREATE(CFEMInterfaceProgramPropPage, CZeltPropertyPage)
 

@@ -3,7 +3,7 @@
 #include "PlotPageControls.h"
 #include "ZeltDDX.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using namespace PlotPageControls;
 

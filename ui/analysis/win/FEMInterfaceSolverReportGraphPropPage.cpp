@@ -3,7 +3,7 @@
 #include "PlotPageControls.h"
 #include "TracelyPoint.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <vector>
 

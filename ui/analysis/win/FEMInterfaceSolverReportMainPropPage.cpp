@@ -2,7 +2,7 @@
 
 #include "PlotPageControls.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using namespace PlotPageControls;
 

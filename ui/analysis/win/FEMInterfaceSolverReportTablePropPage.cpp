@@ -3,7 +3,7 @@
 #include "NumberFormat.h"
 #include "PlotPageControls.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <algorithm>
 

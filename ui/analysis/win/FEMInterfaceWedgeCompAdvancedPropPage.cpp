@@ -5,7 +5,7 @@
 #include "ComputeReportFile.h"
 #include "ZeltDDX.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 IMPLEMENT_DYNCREATE(CFEMInterfaceWedgeCompAdvancedPropPage, CPropertyPage)
 

@@ -3,7 +3,7 @@
 #include "ComputePageIcon.h"
 #include "ZeltDDX.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

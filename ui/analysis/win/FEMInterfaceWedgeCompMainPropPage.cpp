@@ -4,7 +4,7 @@
 #include "ComputePageIcon.h"
 #include "FEMInterfaceWedgeDlg.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using namespace ComputeBoundLists;
 

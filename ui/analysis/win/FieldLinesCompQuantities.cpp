@@ -1,6 +1,6 @@
 #include "FieldLinesCompQuantities.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace FieldLinesCompQuantities
 {

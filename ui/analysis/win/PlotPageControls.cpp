@@ -1,6 +1,6 @@
 #include "PlotPageControls.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace PlotPageControls
 {

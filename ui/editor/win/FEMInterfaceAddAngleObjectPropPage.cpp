@@ -2,7 +2,7 @@
 
 #include "FEMInterfaceAddCompositeObjectWizard.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceAddAngleObjectPropPage, CFEMInterfaceAddShapePropPage)
 

@@ -1,6 +1,6 @@
 #include "FEMInterfaceAddCircleObjectPropPage.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceAddCircleObjectPropPage, CFEMInterfaceAddShapePropPage)
 

@@ -1,9 +1,9 @@
 #include "FEMInterfaceAddCompositeObjectPropPage.h"
 
 #include "FEMInterfaceAddCompositeObjectWizard.h"
-#include "GeometryDialogControls.h"
+#include "win/GeometryDialogControls.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using GeometryDialogControls::LoadText;
 

@@ -1,9 +1,9 @@
 #include "FEMInterfaceAddPointDlg.h"
 
-#include "GeometryDialogControls.h"
+#include "win/GeometryDialogControls.h"
 #include "ZeltDDX.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using namespace GeometryDialogControls;
 

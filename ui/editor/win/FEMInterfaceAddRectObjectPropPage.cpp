@@ -1,6 +1,6 @@
 #include "FEMInterfaceAddRectObjectPropPage.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceAddRectObjectPropPage, CFEMInterfaceAddShapePropPage)
 

@@ -1,6 +1,6 @@
 #include "FEMInterfaceAddRoundRectObjectPropPage.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceAddRoundRectObjectPropPage, CFEMInterfaceAddShapePropPage)
 

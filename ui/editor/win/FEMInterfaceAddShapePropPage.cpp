@@ -1,7 +1,7 @@
 #include "FEMInterfaceAddShapePropPage.h"
 
 #include "FEMInterfaceAddCompositeObjectWizard.h"
-#include "GeometryDialogControls.h"
+#include "win/GeometryDialogControls.h"
 #include "ZeltDDX.h"
 
 using namespace GeometryDialogControls;

@@ -1,10 +1,10 @@
 #include "FEMInterfaceAxesSpacingPropPage.h"
 
 #include "FEMInterfaceNumberUtils.h"
-#include "GeometryDialogControls.h"
+#include "win/GeometryDialogControls.h"
 #include "ZeltDDX.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using namespace GeometryDialogControls;
 

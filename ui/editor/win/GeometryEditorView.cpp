@@ -4,7 +4,7 @@
 
 #include "FEMInterfaceAxesLimitPropPage.h"
 #include "FEMInterfaceAxesSpacingPropPage.h"
-#include "GeometryDialogControls.h"
+#include "win/GeometryDialogControls.h"
 #include "GeometryOpenGLRenderer.h"
 #include "GeometryRubberBand.h"
 #include "GeometryTool.h"

@@ -7,8 +7,8 @@
 #include "FEMInterfaceAddPointDlg.h"
 #include "FEMInterfaceArcPropertyPropPage.h"
 #include "FEMInterfaceLinePropertyPropPage.h"
-#include "FileDialogEx.h"
-#include "GeometryDialogControls.h"
+#include "win/FileDialogEx.h"
+#include "win/GeometryDialogControls.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "FEMInterfaceAddNextPointDlg.h"
 #include "FEMInterfaceAddPointDlg.h"
-#include "GeometryDialogControls.h"
+#include "win/GeometryDialogControls.h"
 #include "GeometryEditor.h"
 
 using GeometryDialogControls::LoadText;

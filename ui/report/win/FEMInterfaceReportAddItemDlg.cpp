@@ -1,7 +1,7 @@
 #include "FEMInterfaceReportAddItemDlg.h"
 
 #include "../FEMInterfaceReportResource.h"
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

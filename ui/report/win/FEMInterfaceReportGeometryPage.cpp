@@ -1,12 +1,12 @@
 #include "FEMInterfaceReportGeometryPage.h"
 
 #include "FEMInterfaceReportPicture.h"
-#include "ReportOptionList.h"
+#include "win/ReportOptionList.h"
 #include "ReportPageIcon.h"
 
 #include "../FEMInterfaceReportResource.h"
 #include "../FEMInterfaceReportTypes.h"
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "FEMInterfaceReportMIResults.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "FEMInterfaceReportMITable.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

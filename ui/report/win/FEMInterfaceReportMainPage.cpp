@@ -1,12 +1,12 @@
 #include "FEMInterfaceReportMainPage.h"
 
 #include "FEMInterfaceReportItemList.h"
-#include "../../editor/win/FileDialogEx.h"
-#include "ReportOptionList.h"
+#include "win/FileDialogEx.h"
+#include "win/ReportOptionList.h"
 #include "ReportPageIcon.h"
 
 #include "../FEMInterfaceReportResource.h"
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "FEMInterfaceReportSVResults.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "FEMInterfaceReportSVTable.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

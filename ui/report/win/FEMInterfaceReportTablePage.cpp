@@ -1,10 +1,10 @@
 #include "FEMInterfaceReportTablePage.h"
 
 #include "FEMInterfaceReportTable.h"
-#include "ReportOptionList.h"
+#include "win/ReportOptionList.h"
 
 #include "../FEMInterfaceReportResource.h"
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "FEMInterfaceReportText.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

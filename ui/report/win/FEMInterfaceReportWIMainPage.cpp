@@ -6,7 +6,7 @@
 #include "ReportTakeChanged.h"
 #include "ReportTreeSheet.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "FEMInterfaceReportWIResults.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "FEMInterfaceReportWITable.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace
 {

@@ -4,12 +4,12 @@
 #include "FEMInterfaceReportItemGroup.h"
 #include "FEMInterfaceReportMainPage.h"
 #include "FEMInterfaceReportTemplateFile.h"
-#include "../../editor/win/FileDialogEx.h"
+#include "win/FileDialogEx.h"
 #include "ZeltPropertySheetCtrl.h"
 
 #include "../FEMInterfaceReportResource.h"
 #include "../FEMInterfaceReportTypes.h"
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <memory>
 

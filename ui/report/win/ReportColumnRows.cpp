@@ -1,6 +1,6 @@
 #include "ReportColumnRows.h"
 
-#include "ReportOptionList.h"
+#include "win/ReportOptionList.h"
 
 namespace ReportColumnRows
 {

@@ -5,7 +5,7 @@
 #include "FEMInterfaceProjectData.h"
 #include "FEMInterfaceReportItemGroup.h"
 #include "FEMInterfaceReportWnd.h"
-#include "ReportOptionList.h"
+#include "win/ReportOptionList.h"
 #include "ReportPageIcon.h"
 
 IMPLEMENT_DYNAMIC(CReportResultMainPage, CPropertyPage)

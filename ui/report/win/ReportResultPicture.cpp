@@ -2,7 +2,7 @@
 
 #include "FEMInterfaceBoundCondData.h"
 #include "FEMInterfaceGlobalUnitsData.h"
-#include "ReportOptionList.h"
+#include "win/ReportOptionList.h"
 #include "ZeltDDX.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include "SetupDialogControls.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using namespace SetupDialogControls;
 

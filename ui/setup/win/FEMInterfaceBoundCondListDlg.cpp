@@ -2,7 +2,7 @@
 
 #include "FEMInterfaceFunction.h"
 
-#include "../../../resources/pellwick/SetupListsResource.h"
+#include "pellwick/SetupListsResource.h"
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceBoundCondListDlg, CFEMInterfaceLabelListDlg)
 

@@ -3,7 +3,7 @@
 #include "SetupDialogControls.h"
 #include "ZeltDDX.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using namespace SetupDialogControls;
 

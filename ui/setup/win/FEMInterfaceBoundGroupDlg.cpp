@@ -2,7 +2,7 @@
 
 #include "ZeltDDX.h"
 
-#include "../../../resources/pellwick/SetupListsResource.h"
+#include "pellwick/SetupListsResource.h"
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceBoundGroupDlg, CDialog)
 

@@ -1,6 +1,6 @@
 #include "FEMInterfaceBoundPropertyMSPropPage.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 IMPLEMENT_DYNCREATE(CFEMInterfaceBoundPropertyMSPropPage, CFEMInterfaceBoundPropertyESPropPage)
 

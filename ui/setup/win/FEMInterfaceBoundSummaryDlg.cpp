@@ -4,7 +4,7 @@
 #include "grid/GridCellNumeric.h"
 #include "grid/GridCtrl.h"
 
-#include "../../../resources/pellwick/SetupListsResource.h"
+#include "pellwick/SetupListsResource.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 #include "SetupDialogControls.h"
 #include "ZeltDDX.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using namespace SetupDialogControls;
 

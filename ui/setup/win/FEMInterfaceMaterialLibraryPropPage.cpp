@@ -5,7 +5,7 @@
 #include "SetupMaterialRows.h"
 #include "win/FileDialogEx.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using namespace SetupDialogControls;
 

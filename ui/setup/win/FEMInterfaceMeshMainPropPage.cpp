@@ -3,7 +3,7 @@
 #include "SetupDialogControls.h"
 #include "ZeltDDX.h"
 
-#include "../../../resources/pellwick/SetupListsResource.h"
+#include "pellwick/SetupListsResource.h"
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceMeshMainPropPage, CPropertyPage)
 

@@ -4,7 +4,7 @@
 #include "SetupDialogControls.h"
 #include "ZeltDDX.h"
 
-#include "../../../resources/pellwick/SetupListsResource.h"
+#include "pellwick/SetupListsResource.h"
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceMeshSizePropertyPropPage, CPropertyPage)
 

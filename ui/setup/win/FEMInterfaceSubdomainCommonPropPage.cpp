@@ -1,6 +1,6 @@
 #include "FEMInterfaceSubdomainCommonPropPage.h"
 
-#include "../../../resources/pellwick/SetupListsResource.h"
+#include "pellwick/SetupListsResource.h"
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceSubdomainCommonPropPage, CPropertyPage)
 

@@ -1,7 +1,7 @@
 #include "FEMInterfaceSubdomainListDlg.h"
 
 
-#include "../../../resources/pellwick/SetupListsResource.h"
+#include "pellwick/SetupListsResource.h"
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceSubdomainListDlg, CFEMInterfaceLabelListDlg)
 

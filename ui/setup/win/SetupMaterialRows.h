@@ -6,7 +6,7 @@
 #include "FEMInterfaceMaterialData.h"
 #include "OrvWinDlg.h"
 
-#include "../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 namespace SetupMaterialRows
 {

@@ -6,7 +6,7 @@
 #include "FEMInterfaceSubdomainData.h"
 #include "OrvWinDlg.h"
 
-#include "../../../resources/pellwick/SetupListsResource.h"
+#include "pellwick/SetupListsResource.h"
 
 #include <cstring>
 #include <vector>

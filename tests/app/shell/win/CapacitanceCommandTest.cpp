@@ -9,7 +9,7 @@
 #include "DialogHarness.h"
 #include "Fixtures.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "TempFolder.h"
 #include "WinTestSupport.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 #include "orvanta/RecordsResource.h"
 
 #include "DialogHarness.h"

@@ -40,7 +40,7 @@
 #include "ZeltPropertySheetCtrl.h"
 #include "win/FEMInterfaceReportWnd.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "ZeltPropertySheetCtrl.h"
 #include "win/FEMInterfaceReportWnd.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 // Both language libraries hold every dialog, picture and text of the plot and solver pages.
 #include "DialogHarness.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <gtest/gtest.h>
 

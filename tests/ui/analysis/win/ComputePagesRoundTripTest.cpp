@@ -10,7 +10,7 @@
 #include "win/FEMInterfaceWedgeCompCoefPropPage.h"
 #include "win/FEMInterfaceWedgeCompMainPropPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <functional>
 #include <memory>

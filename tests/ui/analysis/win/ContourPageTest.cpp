@@ -5,7 +5,7 @@
 #include "ZeltPaletteManager.h"
 #include "win/FEMInterfaceContourPlotPropPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using harness::BoxCapture;
 using harness::DialogDriver;

@@ -5,7 +5,7 @@
 #include "win/FEMInterfaceFieldLinesParametersSingleDlg.h"
 #include "win/FEMInterfaceFieldLinesParametersTotalDlg.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <algorithm>
 #include <cstring>

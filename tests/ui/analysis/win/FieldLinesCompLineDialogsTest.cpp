@@ -4,7 +4,7 @@
 #include "win/FEMInterfaceFieldLinesCompPlotDlg.h"
 #include "win/FEMInterfaceFieldLinesCompShowDlg.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using harness::DialogDriver;
 using harness::ModalScript;

@@ -2,7 +2,7 @@
 #include "FieldLinesCompTestSupport.h"
 #include "win/FEMInterfaceFieldLinesCompMainPropPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "win/FEMInterfaceFieldLinesCompCalcPropPage.h"
 #include "win/FEMInterfaceFieldLinesCompCoefPropPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using harness::DialogDriver;
 using harness::ModalScript;

@@ -8,7 +8,7 @@
 #include "win/FEMInterfaceFieldLinesCompReportPropPage.h"
 #include "win/FEMInterfaceFieldLinesCompShowPropPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using harness::DialogDriver;
 using harness::ModalScript;

@@ -4,7 +4,7 @@
 #include "win/FEMInterfaceFieldLinesCompReportPropPage.h"
 #include "win/FEMInterfaceFieldLinesCompShowPropPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <dlgs.h>
 

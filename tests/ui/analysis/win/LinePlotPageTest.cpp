@@ -5,7 +5,7 @@
 #include "win/FEMInterfaceLinePlotContourDlg.h"
 #include "win/FEMInterfaceLinePlotPropPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <cmath>
 

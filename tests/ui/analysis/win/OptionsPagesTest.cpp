@@ -11,7 +11,7 @@
 #include "win/FEMInterfaceProgramPropPage.h"
 #include "win/FEMInterfacePropertySheet.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 #include "win/FEMInterfacePropertySheet.h"
 #include "win/FEMInterfacePlotMainPropertyPropPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "win/FEMInterfaceSolverAdaptivePropertyPropPage.h"
 #include "win/FEMInterfaceSolverMainPropertyPropPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using harness::BoxCapture;
 using harness::DialogDriver;

@@ -7,7 +7,7 @@
 #include "win/FEMInterfaceSolverReportMainPropPage.h"
 #include "win/FEMInterfaceSolverReportTablePropPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 using harness::DialogDriver;
 using harness::ModalScript;

@@ -7,7 +7,7 @@
 #include "win/FEMInterfaceStressedVolumeDlg.h"
 #include "ZeltTreePropSheet.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <algorithm>
 #include <cstdlib>

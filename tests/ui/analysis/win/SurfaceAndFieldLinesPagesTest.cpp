@@ -4,7 +4,7 @@
 #include "win/FEMInterfaceFieldLinesPropPage.h"
 #include "win/FEMInterfaceSurfacePlotPropPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <memory>
 

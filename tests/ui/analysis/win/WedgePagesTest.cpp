@@ -5,7 +5,7 @@
 #include "win/FEMInterfaceWedgeCompMainPropPage.h"
 #include "win/FEMInterfaceWedgeDlg.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <cstdlib>
 

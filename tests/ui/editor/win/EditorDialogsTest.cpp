@@ -23,7 +23,7 @@
 #include "win/FEMInterfacePropertySheet.h"
 #include "win/GeometryEditorWinDialogs.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "OrvWin.h"
 #include "PngReader.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <gtest/gtest.h>
 

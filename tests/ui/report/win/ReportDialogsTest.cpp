@@ -3,7 +3,7 @@
 #include "win/FEMInterfaceReportAddItemDlg.h"
 #include "win/FEMInterfaceReportAutoAddDlg.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "win/FEMInterfaceReportGraph2DPage.h"
 #include "win/FEMInterfaceReportMainPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <gtest/gtest.h>
 

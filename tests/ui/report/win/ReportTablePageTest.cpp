@@ -3,7 +3,7 @@
 #include "FEMInterfaceReportTable.h"
 #include "win/FEMInterfaceReportTablePage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <gtest/gtest.h>
 

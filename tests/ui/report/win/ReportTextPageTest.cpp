@@ -3,7 +3,7 @@
 #include "FEMInterfaceReportText.h"
 #include "win/FEMInterfaceReportTextPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <gtest/gtest.h>
 

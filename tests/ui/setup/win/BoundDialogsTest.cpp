@@ -4,7 +4,7 @@
 #include "win/FEMInterfaceBoundGroupDlg.h"
 #include "win/FEMInterfaceBoundSummaryDlg.h"
 
-#include "../../../../resources/pellwick/SetupListsResource.h"
+#include "pellwick/SetupListsResource.h"
 
 using harness::BoxCapture;
 using harness::DialogDriver;

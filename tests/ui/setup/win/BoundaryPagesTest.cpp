@@ -9,7 +9,7 @@
 #include "win/FEMInterfaceBoundTreeESPropPage.h"
 #include "win/FEMInterfacePropertySheet.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include "win/FEMInterfaceBoundCondListDlg.h"
 #include "win/FEMInterfaceSubdomainListDlg.h"
 
-#include "../../../../resources/pellwick/SetupListsResource.h"
+#include "pellwick/SetupListsResource.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "win/FEMInterfaceMaterialPropertyDlg.h"
 #include "win/FEMInterfacePropertySheet.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <dlgs.h>
 

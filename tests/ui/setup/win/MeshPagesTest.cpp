@@ -5,7 +5,7 @@
 #include "win/FEMInterfaceMeshSizeFunctionDlg.h"
 #include "win/FEMInterfaceMeshSizePropertyPropPage.h"
 
-#include "../../../../resources/pellwick/SetupListsResource.h"
+#include "pellwick/SetupListsResource.h"
 
 #include <memory>
 

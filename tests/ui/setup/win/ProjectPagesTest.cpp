@@ -8,7 +8,7 @@
 #include "win/FEMInterfacePropertySheet.h"
 #include "win/FEMInterfaceTaskPropertyPropPage.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "SetupTestSupport.h"
 #include "win/FEMInterfacePropertySheet.h"
 
-#include "../../../../resources/PellwickResource.h"
+#include "PellwickResource.h"
 
 #include <map>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "win/FEMInterfaceSubdomainPropertyMSPropPage.h"
 #include "win/FEMInterfaceSubdomainTreeESPropPage.h"
 
-#include "../../../../resources/pellwick/SetupListsResource.h"
+#include "pellwick/SetupListsResource.h"
 
 #include <memory>
 

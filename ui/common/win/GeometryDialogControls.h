@@ -1,6 +1,6 @@
 #pragma once
 
-// Small helpers of the editor's dialogs and pages over their controls. Internal to the library.
+// Small helpers of the dialogs and pages over their controls. Internal to the library.
 
 #include "OrvWinDlg.h"
 

@@ -1,4 +1,4 @@
-// The editor's file dialog: filter preselection, the larger record, names following the filter.
+// The shared file dialog: filter preselection, the larger record, names following the filter.
 #include "DialogHarness.h"
 #include "win/FileDialogEx.h"
 

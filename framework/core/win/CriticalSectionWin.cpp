@@ -1,6 +1,6 @@
+// The lock on a Win32 critical section.
 #include "CriticalSection.h"
 
-#if defined(_WIN32)
 #include <windows.h>
 
 CCriticalSection::CCriticalSection() : m_impl(new CRITICAL_SECTION)
@@ -25,23 +25,3 @@ bool CCriticalSection::Unlock()
     LeaveCriticalSection(static_cast<CRITICAL_SECTION*>(m_impl));
     return true;
 }
-
-#else
-#include <mutex>
-
-CCriticalSection::CCriticalSection() : m_impl(new std::recursive_mutex) {}
-
-CCriticalSection::~CCriticalSection() { delete static_cast<std::recursive_mutex*>(m_impl); }
-
-bool CCriticalSection::Lock()
-{
-    static_cast<std::recursive_mutex*>(m_impl)->lock();
-    return true;
-}
-
-bool CCriticalSection::Unlock()
-{
-    static_cast<std::recursive_mutex*>(m_impl)->unlock();
-    return true;
-}
-#endif

@@ -1,0 +1,29 @@
+#pragma once
+
+// The platform half of CFile, on the file handle CFile keeps: Win32 handles in
+// framework/core/win, descriptors in framework/core/posix. Internal to the library.
+
+#include "FrameString.h"
+#include "OrvTypes.h"
+
+class CFile;
+class CFileException;
+
+namespace FileSeam
+{
+// Opens by CFile's mode flags; on failure fills the error (when given) and returns FALSE.
+BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, UINT& hFile, CFileException* pError);
+LONG Seek(UINT hFile, LONG lOff, UINT nFrom, const CString& name);
+DWORD GetLength(UINT hFile, const CString& name);
+void SetLength(CFile& file, UINT hFile, DWORD dwNewLen, const CString& name);
+UINT Read(UINT hFile, void* lpBuf, UINT nCount, const CString& name);
+void Write(UINT hFile, const void* lpBuf, UINT nCount, const CString& name);
+void Flush(UINT hFile, const CString& name);
+// Closes the handle; false with the system's error code when that failed.
+bool Close(UINT hFile, LONG& error);
+// Closes the handle, ignoring a failure.
+void Abort(UINT hFile);
+[[noreturn]] void ThrowError(LONG error, LPCTSTR lpszFileName);
+void Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
+void Remove(LPCTSTR lpszFileName);
+} // namespace FileSeam

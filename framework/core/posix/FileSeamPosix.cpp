@@ -1,0 +1,138 @@
+// CFile on POSIX file descriptors.
+#include "FileSeam.h"
+
+#include "File.h"
+#include "FileException.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void ThrowLastError(LPCTSTR lpszFileName)
+{
+    CFileException::ThrowErrno(errno, lpszFileName);
+}
+
+} // namespace
+
+namespace FileSeam
+{
+BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, UINT& hFile, CFileException* pError)
+{
+    UINT access = nOpenFlags & 3;
+    int flags = access == CFile::modeWrite ? O_WRONLY : access == CFile::modeReadWrite ? O_RDWR : O_RDONLY;
+    if (nOpenFlags & CFile::modeCreate) {
+        flags |= O_CREAT;
+        if (!(nOpenFlags & CFile::modeNoTruncate))
+            flags |= O_TRUNC;
+    }
+    flags |= O_CLOEXEC;
+    int fd = ::open(lpszFileName ? lpszFileName : "", flags, 0666);
+    if (fd < 0) {
+        if (pError) {
+            pError->m_lOsError = errno;
+            pError->m_cause = CFileException::ErrnoToException(errno);
+            pError->m_strFileName = lpszFileName;
+        }
+        return FALSE;
+    }
+    hFile = static_cast<UINT>(fd);
+    return TRUE;
+}
+
+LONG Seek(UINT hFile, LONG lOff, UINT nFrom, const CString& name)
+{
+    int whence = nFrom == CFile::end ? SEEK_END : nFrom == CFile::current ? SEEK_CUR : SEEK_SET;
+    off_t result = ::lseek(static_cast<int>(hFile), lOff, whence);
+    if (result < 0)
+        ThrowLastError(name);
+    return static_cast<LONG>(result);
+}
+
+DWORD GetLength(UINT hFile, const CString& name)
+{
+    struct stat info;
+    if (::fstat(static_cast<int>(hFile), &info) != 0)
+        ThrowLastError(name);
+    return static_cast<DWORD>(info.st_size);
+}
+
+void SetLength(CFile&, UINT hFile, DWORD dwNewLen, const CString& name)
+{
+    if (::ftruncate(static_cast<int>(hFile), static_cast<off_t>(dwNewLen)) != 0)
+        ThrowLastError(name);
+}
+
+UINT Read(UINT hFile, void* lpBuf, UINT nCount, const CString& name)
+{
+    UINT nTotal = 0;
+    while (nTotal < nCount) {
+        ssize_t n = ::read(static_cast<int>(hFile), static_cast<char*>(lpBuf) + nTotal, nCount - nTotal);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowLastError(name);
+        }
+        if (n == 0)
+            break;
+        nTotal += static_cast<UINT>(n);
+    }
+    return nTotal;
+}
+
+void Write(UINT hFile, const void* lpBuf, UINT nCount, const CString& name)
+{
+    UINT nTotal = 0;
+    while (nTotal < nCount) {
+        ssize_t n = ::write(static_cast<int>(hFile), static_cast<const char*>(lpBuf) + nTotal, nCount - nTotal);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowLastError(name);
+        }
+        if (n == 0)
+            AfxThrowFileException(CFileException::diskFull, -1, name);
+        nTotal += static_cast<UINT>(n);
+    }
+}
+
+void Flush(UINT, const CString&)
+{
+}
+
+bool Close(UINT hFile, LONG& error)
+{
+    if (::close(static_cast<int>(hFile)) != 0) {
+        error = errno;
+        return false;
+    }
+    return true;
+}
+
+void Abort(UINT hFile)
+{
+    ::close(static_cast<int>(hFile));
+}
+
+void ThrowError(LONG error, LPCTSTR lpszFileName)
+{
+    CFileException::ThrowErrno(static_cast<int>(error), lpszFileName);
+}
+
+void Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
+{
+    if (std::rename(lpszOldName, lpszNewName) != 0)
+        ThrowLastError(lpszOldName);
+}
+
+void Remove(LPCTSTR lpszFileName)
+{
+    if (std::remove(lpszFileName) != 0)
+        ThrowLastError(lpszFileName);
+}
+} // namespace FileSeam
