@@ -1,6 +1,7 @@
 #include "FEMDXFArc.h"
 
 #include "FEMDXFTokenizer.h"
+#include "FEMNodeHelper.h"
 #include "FEMInputData.h"
 
 #include <cmath>
@@ -79,4 +80,10 @@ int CFEMDXFArc::ConvertToGeometry(CObList* list, CFEMDXFPoint offset)
     GetPoints(offset, p);
     AddGeometryArc(list, p[0], p[1], p[2], p[3], p[4], p[5]);
     return 0;
+}
+
+bool CFEMDXFArc::IsWithinBounds() const
+{
+    return IsUsable(m_CenterPoint) && CFEMNodeHelper::IsUsableCoordinate(m_dRadius) && std::isfinite(m_dStartAngle) &&
+           std::isfinite(m_dEndAngle);
 }

@@ -12,6 +12,7 @@ public:
     int Read() override;
     int ConvertToFEM(CFEMInputData* model, CFEMDXFPoint offset) override;
     int ConvertToGeometry(CObList* list, CFEMDXFPoint offset) override;
+    bool IsWithinBounds() const override;
 
     // Start, middle and end point of the arc, moved by the offset.
     void GetPoints(const CFEMDXFPoint& offset, double points[6]) const;

@@ -9,7 +9,10 @@
 #include "FEMDXFPolyline.h"
 #include "FEMDXFTokenizer.h"
 
-CFEMDXFBlockTable::CFEMDXFBlockTable(std::istream* stream) : m_pStream(stream), m_nStoredCount(0) {}
+CFEMDXFBlockTable::CFEMDXFBlockTable(std::istream* stream)
+    : m_pStream(stream), m_nStoredCount(0), m_bExpansionExceeded(false)
+{
+}
 
 CFEMDXFBlockTable::~CFEMDXFBlockTable()
 {
@@ -73,11 +76,13 @@ CFEMDXFEntity* CFEMDXFBlockTable::CreateEntity(const std::string& name)
 
 int CFEMDXFBlockTable::ReadEntity(CFEMDXFEntity* entity, int& objectCount)
 {
-    if (entity == nullptr || entity->Read() != 0)
+    if (entity == nullptr || entity->Read() != 0 || !entity->IsWithinBounds())
         return 1;
     m_nStoredCount = AddCounts(m_nStoredCount, entity->GetStoredCount());
     objectCount = AddCounts(objectCount, entity->GetObjectCount());
-    return m_nStoredCount > kObjectLimit || objectCount > kObjectLimit ? 1 : 0;
+    if (objectCount > kExpansionLimit && dynamic_cast<CFEMDXFInsert*>(entity) != nullptr)
+        m_bExpansionExceeded = true;
+    return m_nStoredCount > kObjectLimit || objectCount > kExpansionLimit ? 1 : 0;
 }
 
 int CFEMDXFBlockTable::AddCounts(int a, int b)

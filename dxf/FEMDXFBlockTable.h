@@ -14,8 +14,11 @@ class CFEMDXFEntity;
 class LINNET_API CFEMDXFBlockTable
 {
 public:
-    // Objects one read may hold, and objects the drawing or one block may expand into.
+    // Objects one read may hold.
     static const int kObjectLimit = 1000000;
+    // Objects the drawing or one block may expand into: as many boundary segments as the mesher
+    // can still give about ten elements each within its default limit of a million elements.
+    static const int kExpansionLimit = 100000;
     // Block references inside block references.
     static const int kDepthLimit = 32;
 
@@ -32,8 +35,10 @@ public:
     // A new entity for a recognised entity name (LINE, ARC, CIRCLE, LWPOLYLINE, POLYLINE, INSERT), else none.
     CFEMDXFEntity* CreateEntity(const std::string& name);
     // Reads a new entity, accounts for what it holds and adds the objects it becomes to objectCount:
-    // 0 read, 1 failed or over a limit.
+    // 0 read, 1 failed, over a limit or holding a coordinate beyond the model's bound.
     int ReadEntity(CFEMDXFEntity* entity, int& objectCount);
+    // Whether a block reference would have expanded beyond kExpansionLimit during the read.
+    bool IsExpansionExceeded() const { return m_bExpansionExceeded; }
     // Saturating sum of object counts, kept just above the limit.
     static int AddCounts(int a, int b);
 
@@ -41,4 +46,5 @@ protected:
     std::istream* m_pStream;
     std::map<std::string, CFEMDXFBlock*> m_Blocks;
     int m_nStoredCount;
+    bool m_bExpansionExceeded;
 };

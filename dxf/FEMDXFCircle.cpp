@@ -1,6 +1,9 @@
 #include "FEMDXFCircle.h"
 
 #include "FEMDXFTokenizer.h"
+#include "FEMNodeHelper.h"
+
+#include <cmath>
 
 CFEMDXFCircle::CFEMDXFCircle(std::istream* stream) : CFEMDXFEntity(stream, 3), m_dRadius(0.0) {}
 
@@ -58,4 +61,9 @@ int CFEMDXFCircle::ConvertToGeometry(CObList* list, CFEMDXFPoint offset)
     AddGeometryArc(list, cx, cy - r, cx + r, cy, cx, cy + r);
     AddGeometryArc(list, cx, cy + r, cx - r, cy, cx, cy - r);
     return 0;
+}
+
+bool CFEMDXFCircle::IsWithinBounds() const
+{
+    return IsUsable(m_CenterPoint) && CFEMNodeHelper::IsUsableCoordinate(m_dRadius);
 }

@@ -12,6 +12,7 @@ public:
     int Read() override;
     int ConvertToFEM(CFEMInputData* model, CFEMDXFPoint offset) override;
     int ConvertToGeometry(CObList* list, CFEMDXFPoint offset) override;
+    bool IsWithinBounds() const override;
     int GetObjectCount() const override;
 
     CFEMDXFPoint m_CenterPoint;

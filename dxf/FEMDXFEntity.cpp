@@ -10,6 +10,7 @@
 #include "ObList.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace
 {
@@ -40,6 +41,24 @@ bool CFEMDXFEntity::ReadPair(int)
     return false;
 }
 
+bool CFEMDXFEntity::IsWithinBounds() const
+{
+    return true;
+}
+
+bool CFEMDXFEntity::IsUsable(const CFEMDXFPoint& point)
+{
+    return CFEMNodeHelper::IsUsableCoordinate(point.x) && CFEMNodeHelper::IsUsableCoordinate(point.y);
+}
+
+bool CFEMDXFEntity::IsLine(double x1, double y1, double x2, double y2)
+{
+    for (double v : {x1, y1, x2, y2})
+        if (!CFEMNodeHelper::IsUsableCoordinate(v))
+            return false;
+    return std::hypot(x2 - x1, y2 - y1) >= kTolerance;
+}
+
 int CFEMDXFEntity::ReadPairs()
 {
     if (m_pStream == nullptr)
@@ -67,6 +86,8 @@ CFEMNodeHelper* CFEMDXFEntity::AddNode(CFEMInputData* model, double x, double y)
 
 void CFEMDXFEntity::AddLine(CFEMInputData* model, CFEMNodeHelper* start, CFEMNodeHelper* end)
 {
+    if (!IsLine(start->X, start->Y, end->X, end->Y))
+        return;
     model->SegmentList.push_back(new CFEMSegmentLine(int(model->SegmentList.size()) + 1, start, end));
 }
 
@@ -105,6 +126,8 @@ void CFEMDXFEntity::AddArcSegment(CFEMInputData* model, CFEMNodeHelper* start, C
 
 void CFEMDXFEntity::AddGeometryLine(CObList* list, double x1, double y1, double x2, double y2)
 {
+    if (!IsLine(x1, y1, x2, y2))
+        return;
     list->AddTail(new CGeometryLine(x1, y1, x2, y2));
 }
 
@@ -130,7 +153,7 @@ int CFEMDXFEntity::ArcKind(double x1, double y1, double x2, double y2, double x3
 {
     const double values[] = {x1, y1, x2, y2, x3, y3};
     for (double v : values)
-        if (!std::isfinite(v))
+        if (!CFEMNodeHelper::IsUsableCoordinate(v))
             return 0;
     const double ax = x2 - x1, ay = y2 - y1;  // start -> middle
     const double bx = x3 - x1, by = y3 - y1;  // start -> end

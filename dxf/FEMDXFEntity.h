@@ -29,6 +29,9 @@ public:
     virtual int GetDepth() const;
     // What the entity holds in memory, in the same units.
     virtual int GetStoredCount() const;
+    // Whether every coordinate and radius read is a usable model coordinate (finite, within
+    // CFEMNodeHelper::MaxCoordinate): a drawing with any other is refused.
+    virtual bool IsWithinBounds() const;
 
     int GetType() const { return m_nType; }
 
@@ -50,8 +53,12 @@ protected:
                               CFEMNodeHelper* end);
     static void AddGeometryLine(CObList* list, double x1, double y1, double x2, double y2);
     static void AddGeometryArc(CObList* list, double x1, double y1, double x2, double y2, double x3, double y3);
-    // 2 an arc, 1 a line (the middle point on the chord), 0 nothing (no length or not finite).
+    // 2 an arc, 1 a line (the middle point on the chord), 0 nothing (no length, or a point that is
+    // not a usable model coordinate).
     static int ArcKind(double x1, double y1, double x2, double y2, double x3, double y3);
+    // Whether a line between the two points has a length and usable coordinates.
+    static bool IsLine(double x1, double y1, double x2, double y2);
+    static bool IsUsable(const CFEMDXFPoint& point);
 
     std::istream* m_pStream;
     std::string m_strText;

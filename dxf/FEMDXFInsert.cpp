@@ -87,25 +87,28 @@ int CFEMDXFInsert::ConvertToFEM(CFEMInputData* model, CFEMDXFPoint offset)
     for (CFEMNodeHelper* node : placed.NodeList)
         Place(node->X, node->Y, offset, node->X, node->Y);
 
-    // Segments recompute their data from the moved nodes; what no longer makes a finite line or
-    // circle is dropped (an arc without a circle keeps its chord as a line).
+    // Segments recompute their data from the moved nodes; what no longer makes a line or circle of
+    // usable coordinates with a length is dropped (an arc without a circle keeps its chord as a line).
     std::vector<CFEMSegment*> kept;
     std::set<CFEMNodeHelper*> used;
     for (CFEMSegment*& segment : placed.SegmentList)
     {
         std::vector<CFEMNodeHelper*> nodes;
         segment->GetNodes(&nodes);
-        bool finite = true;
+        bool usable = true;
         for (CFEMNodeHelper* node : nodes)
-            finite = finite && std::isfinite(node->X) && std::isfinite(node->Y);
-        if (!finite)
+            usable = usable && CFEMNodeHelper::IsUsableCoordinate(node->X) && CFEMNodeHelper::IsUsableCoordinate(node->Y);
+        if (!usable)
+            continue;
+        if (segment->GetType() == 1 &&
+            !IsLine(nodes.front()->X, nodes.front()->Y, nodes.back()->X, nodes.back()->Y))
             continue;
         segment->UpdateData();
         if (segment->GetType() == 2 && !static_cast<CFEMSegmentArc*>(segment)->IsValid())
         {
             CFEMNodeHelper* start = segment->GetStartPoint();
             CFEMNodeHelper* end = segment->GetEndPoint();
-            if (!(start->GetDistance(end) >= 1e-8))
+            if (!IsLine(start->X, start->Y, end->X, end->Y))
                 continue;
             delete segment;
             segment = new CFEMSegmentLine(0, start, end);
@@ -149,16 +152,19 @@ int CFEMDXFInsert::ConvertToGeometry(CObList* list, CFEMDXFPoint offset)
         if (m_dRotation != 0.0)
             object->Rotate(center, m_dRotation);
         object->Move(move);
+        // Within the model's coordinates, and not shrunk to a point (a scale of 0).
         const CGeometryRect extent = object->GetExtent();
-        const bool finite = std::isfinite(extent.GetLeft()) && std::isfinite(extent.GetRight()) &&
-                            std::isfinite(extent.GetBottom()) && std::isfinite(extent.GetTop());
+        const bool finite = CFEMNodeHelper::IsUsableCoordinate(extent.GetLeft()) &&
+                            CFEMNodeHelper::IsUsableCoordinate(extent.GetRight()) &&
+                            CFEMNodeHelper::IsUsableCoordinate(extent.GetBottom()) &&
+                            CFEMNodeHelper::IsUsableCoordinate(extent.GetTop()) &&
+                            IsLine(extent.GetLeft(), extent.GetBottom(), extent.GetRight(), extent.GetTop());
         CGeometryArc* arc = object->IsKindOf(RUNTIME_CLASS(CGeometryArc)) ? static_cast<CGeometryArc*>(object) : nullptr;
         if (finite && arc != nullptr && arc->IsNullLength())
         {
             // Scaled down to nothing: the chord, if any, stays as a line.
             const CGeometryPoint s = arc->GetStartPoint(), e = arc->GetEndPoint();
-            if (s.GetDistance(e) >= 1e-8)
-                AddGeometryLine(list, s.GetX(), s.GetY(), e.GetX(), e.GetY());
+            AddGeometryLine(list, s.GetX(), s.GetY(), e.GetX(), e.GetY());
             delete object;
             continue;
         }
@@ -169,4 +175,9 @@ int CFEMDXFInsert::ConvertToGeometry(CObList* list, CFEMDXFPoint offset)
     }
     objects.RemoveAll();
     return 0;
+}
+
+bool CFEMDXFInsert::IsWithinBounds() const
+{
+    return IsUsable(m_InsertPoint) && std::isfinite(m_dScaleX) && std::isfinite(m_dRotation);
 }

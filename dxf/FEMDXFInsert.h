@@ -17,6 +17,7 @@ public:
     int Read() override;
     int ConvertToFEM(CFEMInputData* model, CFEMDXFPoint offset) override;
     int ConvertToGeometry(CObList* list, CFEMDXFPoint offset) override;
+    bool IsWithinBounds() const override;
     int GetObjectCount() const override;
     int GetDepth() const override;
     int GetStoredCount() const override;

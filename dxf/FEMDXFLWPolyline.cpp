@@ -2,6 +2,9 @@
 
 #include "FEMDXFTokenizer.h"
 #include "FEMInputData.h"
+#include "FEMNodeHelper.h"
+
+#include <cmath>
 
 CFEMDXFLWPolyline::CFEMDXFLWPolyline(std::istream* stream) : CFEMDXFEntity(stream, 4), m_bClosed(0), m_dLastX(0.0) {}
 
@@ -80,7 +83,12 @@ int CFEMDXFLWPolyline::ConvertToFEM(CFEMInputData* model, CFEMDXFPoint offset)
     {
         const int j = (i + 1) % v;
         const CFEMDXFPoint s = place(i), e = place(j);
-        CFEMNodeHelper* end = j == 0 ? first : AddNode(model, e.x, e.y);
+        // A vertex repeated in place makes no segment.
+        if (j != 0 && !IsLine(start->X, start->Y, e.x, e.y))
+            continue;
+        // A closed outline that repeats its first vertex at the end closes on the first node.
+        const bool closing = j == 0 || (m_bClosed && j == v - 1 && !IsLine(first->X, first->Y, e.x, e.y));
+        CFEMNodeHelper* end = closing ? first : AddNode(model, e.x, e.y);
         if (m_Bulges[size_t(i)] == 0.0)
             AddLine(model, start, end);
         else
@@ -115,4 +123,15 @@ int CFEMDXFLWPolyline::ConvertToGeometry(CObList* list, CFEMDXFPoint offset)
         }
     }
     return 0;
+}
+
+bool CFEMDXFLWPolyline::IsWithinBounds() const
+{
+    for (const CFEMDXFPoint& vertex : m_Vertices)
+        if (!IsUsable(vertex))
+            return false;
+    for (double bulge : m_Bulges)
+        if (!std::isfinite(bulge))
+            return false;
+    return true;
 }

@@ -15,6 +15,7 @@ public:
     int Read() override;
     int ConvertToFEM(CFEMInputData* model, CFEMDXFPoint offset) override;
     int ConvertToGeometry(CObList* list, CFEMDXFPoint offset) override;
+    bool IsWithinBounds() const override;
     int GetObjectCount() const override;
 
     unsigned char m_bClosed;

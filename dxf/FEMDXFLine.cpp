@@ -30,7 +30,8 @@ bool CFEMDXFLine::ReadPair(int code)
 
 int CFEMDXFLine::ConvertToFEM(CFEMInputData* model, CFEMDXFPoint offset)
 {
-    if (model == nullptr)
+    if (model == nullptr || !IsLine(m_StartPoint.x + offset.x, m_StartPoint.y + offset.y, m_EndPoint.x + offset.x,
+                                    m_EndPoint.y + offset.y))
         return 0;
     CFEMNodeHelper* start = AddNode(model, m_StartPoint.x + offset.x, m_StartPoint.y + offset.y);
     CFEMNodeHelper* end = AddNode(model, m_EndPoint.x + offset.x, m_EndPoint.y + offset.y);
@@ -45,4 +46,9 @@ int CFEMDXFLine::ConvertToGeometry(CObList* list, CFEMDXFPoint offset)
     AddGeometryLine(list, m_StartPoint.x + offset.x, m_StartPoint.y + offset.y, m_EndPoint.x + offset.x,
                     m_EndPoint.y + offset.y);
     return 0;
+}
+
+bool CFEMDXFLine::IsWithinBounds() const
+{
+    return IsUsable(m_StartPoint) && IsUsable(m_EndPoint);
 }

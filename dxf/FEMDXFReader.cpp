@@ -15,7 +15,7 @@
 #include <istream>
 #include <locale>
 
-CFEMDXFReader::CFEMDXFReader() : m_pBlockTable(nullptr) {}
+CFEMDXFReader::CFEMDXFReader() : m_pBlockTable(nullptr), m_bEntitiesSection(false) {}
 
 CFEMDXFReader::~CFEMDXFReader()
 {
@@ -31,6 +31,7 @@ void CFEMDXFReader::ClearData()
     m_Entities.clear();
     m_ExtMin = CFEMDXFPoint();
     m_ExtMax = CFEMDXFPoint();
+    m_bEntitiesSection = false;
 }
 
 int CFEMDXFReader::ReadDXF(CString path)
@@ -76,7 +77,10 @@ int CFEMDXFReader::ReadDXF(CString path)
                     else if (value == "BLOCKS")
                         failed[kBlocks] = m_pBlockTable->Read();
                     else if (value == "ENTITIES")
+                    {
+                        m_bEntitiesSection = true;
                         failed[kEntities] = entities.Read();
+                    }
                     else if (value == "OBJECTS")
                         failed[kObjects] = objects.Read();
                 }
@@ -102,6 +106,12 @@ int CFEMDXFReader::ReadDXF(CString path)
     m_ExtMin = header.m_ExtMin;
     m_ExtMax = header.m_ExtMax;
 
+    // A block reference that expands beyond what can be meshed is the blocks' failure.
+    if (m_pBlockTable->IsExpansionExceeded())
+    {
+        failed[kEntities] = 0;
+        failed[kBlocks] = 1;
+    }
     int result = 0;
     if (failed[kEntities])
         result = 5;

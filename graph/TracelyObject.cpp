@@ -1,5 +1,6 @@
 #include "TracelyObject.h"
 
+#include <cmath>
 #include <cstring>
 
 IMPLEMENT_SERIAL(CTracelyObject, CObject, 1)
@@ -169,4 +170,17 @@ void CTracelyObject::CheckPixels(CArchive& ar, const LONG* pValues, int nCount)
     for (int i = 0; i < nCount; ++i)
         if (pValues[i] > 1000000 || pValues[i] < -1000000)
             ar.ThrowArchiveException(CArchiveException::generic);
+}
+
+void CTracelyObject::CheckFinite(CArchive& ar, const double* pValues, int nCount)
+{
+    for (int i = 0; i < nCount; ++i)
+        if (!std::isfinite(pValues[i]))
+            ar.ThrowArchiveException(CArchiveException::generic);
+}
+
+void CTracelyObject::CheckSize(CArchive& ar, LONG nValue, LONG nLimit)
+{
+    if (nValue < 0 || nValue > nLimit)
+        ar.ThrowArchiveException(CArchiveException::generic);
 }

@@ -52,6 +52,14 @@ public:
 
     // Pixel positions read from an archive: any beyond a million pixels either way is damage.
     static void CheckPixels(CArchive& ar, const LONG* pValues, int nCount);
+    // Values read from an archive that must be finite.
+    static void CheckFinite(CArchive& ar, const double* pValues, int nCount);
+    // A line width or marker size read from an archive: outside 0 to the limit is damage.
+    static void CheckSize(CArchive& ar, LONG nValue, LONG nLimit);
+
+    // Widest line and largest marker in pixels.
+    static const LONG MaxLineWidth = 100;
+    static const LONG MaxMarkerSize = 1000;
 
     // The LOGFONT of SetFont (height, face): Times-like roman face, normal weight.
     static void MakeLogFont(LOGFONT* pFont, int nHeight, const char* pszFace);

@@ -202,7 +202,11 @@ void CTracelyPlotData::Serialize(CArchive& ar)
         m_bShowMarkers = v[3];
         m_nMarkerType = v[4];
         m_nMarkerSize = v[5];
+        CheckSize(ar, v[2], MaxLineWidth);
+        CheckSize(ar, v[5], MaxMarkerSize);
         ar >> m_xMin >> m_yMin >> m_xMax >> m_yMax;
+        const double extents[4] = {m_xMin, m_yMin, m_xMax, m_yMax};
+        CheckFinite(ar, extents, 4);
         LONG n = 0;
         ar >> n;
         // Each point takes 36 bytes, twice: a count beyond the bytes left is damage.

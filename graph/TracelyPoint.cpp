@@ -1,5 +1,7 @@
 #include "TracelyPoint.h"
 
+#include "TracelyObject.h"
+
 CTracelyPoint::CTracelyPoint() : m_x(0.0), m_x1(0.0), m_x2(0.0), m_y(0.0), m_nPointMode(0) {}
 
 CTracelyPoint::CTracelyPoint(double x, double y) : m_x(x), m_x1(0.0), m_x2(0.0), m_y(y), m_nPointMode(0) {}
@@ -22,6 +24,8 @@ void CTracelyPoint::Serialize(CArchive& ar)
     } else {
         LONG mode = 0;
         ar >> m_x >> m_x1 >> m_x2 >> m_y >> mode;
+        const double values[4] = {m_x, m_x1, m_x2, m_y};
+        CTracelyObject::CheckFinite(ar, values, 4);
         m_nPointMode = (int)mode;
     }
 }

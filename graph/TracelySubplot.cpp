@@ -260,6 +260,8 @@ void CTracelySubplot::Serialize(CArchive& ar)
         CheckPixels(ar, margins, 4);
         SetMargins(margins[0], margins[1], margins[2], margins[3]);
         ar >> m_xMin >> m_yMin >> m_xMax >> m_yMax;
+        const double extents[4] = {m_xMin, m_yMin, m_xMax, m_yMax};
+        CheckFinite(ar, extents, 4);
         LONG common = 0;
         ar >> common;
         m_bCommonX = common;

@@ -340,6 +340,14 @@ void COrvantaDocData::ReportOpenedDocument(int loadResults)
         AddOutputMessage(status == 1 ? IDS_DB_NO_PATH : IDS_DB_CHECKSUM + (status - 2), 11, 1);
         AddOutputMessage(IDS_DB_NOT_LOADED, 11, 1);
     }
+    else if (status >= 9)
+    {
+        // A damaged section (10 k + e), task block (130 + e) or content that is not sound (9,
+        // reported as a value not accepted) was not read either: its section code's line.
+        const int code = status == 9 ? 7 : status >= 130 ? status - 130 : status % 10;
+        AddOutputMessage(code >= 3 && code <= 7 ? IDS_DB_CHECKSUM + (code - 2) : IDS_DB_CHECKSUM + 5, 11, 1);
+        AddOutputMessage(IDS_DB_NOT_LOADED, 11, 1);
+    }
 }
 
 void COrvantaDocData::FillTreeData(CFEMInterfaceTreeData& tree, int type)

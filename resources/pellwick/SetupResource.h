@@ -112,6 +112,8 @@
 // Failures of the library file, told to the user.
 #define IDS_SETUP_LIBRARY_NOT_READ 62480
 #define IDS_SETUP_LIBRARY_NOT_SAVED 62481
+#define IDS_SETUP_LIBRARY_DAMAGED 62483
+#define IDS_SETUP_LIBRARY_BAD_MATERIAL 62484
 
 // Boundary pages and the function dialog.
 #define IDD_SETUP_BOUND_COMMON 2012

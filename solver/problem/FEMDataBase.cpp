@@ -811,13 +811,25 @@ int CFEMDataBase::Load()
 
     if (result == 0)
     {
+        // The writer always frames the task: a file that ends before the flag, or
+        // before the kind of a task it announces, has lost its results.
         unsigned char field[4] = {0, 0, 0, 0};
-        int taskFlag = ReadBytes(m_pFile, field, 4) ? DecodeInt(field) : 0;
+        const bool framed = ReadBytes(m_pFile, field, 4);
+        const int taskFlag = framed ? DecodeInt(field) : -1;
         int kind = 0;
-        if (taskFlag != 0)
+        unsigned char kindField[4] = {0, 0, 0, 0};
+        if (taskFlag != 0 && taskFlag != 1)
+            result = 134;
+        else if (taskFlag == 1 && ReadBytes(m_pFile, kindField, 4))
+            kind = DecodeInt(kindField);
+        else if (taskFlag == 1)
+            result = 134;
+        if (result != 0)
         {
-            unsigned char kindField[4] = {0, 0, 0, 0};
-            kind = ReadBytes(m_pFile, kindField, 4) ? DecodeInt(kindField) : 0;
+            CloseFile();
+            delete m_pTarget;
+            m_pTarget = nullptr;
+            return result;
         }
         if (!m_pTarget->IsConsistent())
         {
@@ -1134,13 +1146,18 @@ int CFEMDataBase::ReadBoundAssignments(std::FILE* file)
     Cursor in = Records(data);
     CFEMProblem* p = Target();
     const int conditions = static_cast<int>(p->m_BoundConditions.size());
+    std::vector<int> segments;
+    for (const CFEMSegment* s : p->m_Segments)
+        segments.push_back(s->GetNumber());
+    std::sort(segments.begin(), segments.end());
     for (int i = 0; i < count; ++i)
     {
         int segment = 0;
         int condition = 0;
         in.Int(segment);
         in.Int(condition);
-        if (condition < 0 || condition >= conditions)
+        if (condition < 0 || condition >= conditions ||
+            !std::binary_search(segments.begin(), segments.end(), segment))
             return 7;
         p->m_SegmentBoundConditions.push_back(std::make_pair(segment, condition));
     }
@@ -1341,6 +1358,8 @@ int CFEMDataBase::ReadSettings(std::FILE* file)
     in.Int(order);
     for (unsigned char& flag : flags)
         in.Byte(flag);
+    if (!CFEMProblem::HasUsableSettings(u, s, m, order) || flags[0] > 1 || flags[1] > 1 || flags[2] > 1)
+        return 7;
 
     CFEMProblem* p = Target();
     p->m_GlobalUnits = u;

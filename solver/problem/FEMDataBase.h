@@ -27,11 +27,15 @@ class CFEMProblem;
 // with positive area, an edge met twice in one direction (inverted, repeated or
 // overlapping elements), a mesh flag that disagrees with the element count, a
 // solved flag for a task that stores no solution; 10 * k + e section k failed with section code e;
-// 130 + e the task's results block failed with e.
+// 130 + e the task's results block failed with e (134 also for a file that ends
+// before its task flag or before the kind of the task it announces, or a task
+// flag other than 0 and 1).
 // Section codes: 3 no memory, 4 a short write or read (also a declared size
 // beyond the end of the file), 5 records that do not fill the declared size
 // exactly, 6 a declared size below 1, 7 a reference, kind, count or value that
-// is not accepted.
+// is not accepted (a segment-condition pair naming a segment or condition the
+// file does not hold; settings outside CFEMProblem::HasUsableSettings or a state
+// flag other than 0 and 1).
 //
 // Save writes a temporary file in the same folder and replaces the old file
 // only when the new one is complete: any failure leaves the old file as it was.

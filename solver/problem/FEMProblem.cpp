@@ -1053,11 +1053,39 @@ void CFEMProblem::SwapContents(CFEMProblem& other)
     std::swap(a.m_IsSolved, b.m_IsSolved);
 }
 
+bool CFEMProblem::HasUsableSettings(const CFEMGlobalUnitsData& u, const CFEMSolverData& s,
+                                    const CFEMMeshData& m, int order)
+{
+    auto positive = [](double v) { return std::isfinite(v) && v > 0.0; };
+    for (double coef : {u.AngleUnitsCoef, u.CapacitanceUnitsCoef, u.ChargeUnitsCoef, u.CurrentUnitsCoef,
+                        u.InductanceUnitsCoef, u.LengthUnitsCoef, u.ResistanceUnitsCoef,
+                        u.TemperatureUnitsCoef, u.VoltageUnitsCoef})
+        if (!positive(coef))
+            return false;
+    auto isSwitch = [](int v) { return v == 0 || v == 1; };
+    return order >= 2 && order <= 4 && isSwitch(s.IterativeSolver) && positive(s.SolverPrecision) &&
+           s.SolverIterations > 0 && isSwitch(s.AdaptiveSolver) && s.AdaptiveMaxElements >= 0 &&
+           s.AdaptiveMaxIterations >= 0 && std::isfinite(s.AdaptiveMaxErrorPercent) &&
+           s.AdaptiveMaxErrorPercent >= 0.0 && m.GridSizeMode >= 0 && m.GridSizeMode <= 2 && m.MaxElements > 0 &&
+           positive(m.OtnMinMax) && positive(m.MeshDensity);
+}
+
 bool CFEMProblem::IsConsistent() const
 {
     const CFEMProblem& p = *this;
     if (!CFEMProblem::HasUsableValues(p.m_Points, p.m_Segments, p.m_Regions, p.m_BoundConditions))
         return false;
+    if (!HasUsableSettings(p.m_GlobalUnits, p.m_SolverData, p.m_MeshData, p.m_ElementOrder) || p.m_IsMesh > 1 ||
+        p.m_IsTask > 1 || p.m_IsSolved > 1)
+        return false;
+    for (const std::pair<int, int>& pair : p.m_SegmentBoundConditions)
+    {
+        if (pair.second < 0 || pair.second >= static_cast<int>(p.m_BoundConditions.size()))
+            return false;
+        if (std::none_of(p.m_Segments.begin(), p.m_Segments.end(),
+                         [&](const CFEMSegment* s) { return s && s->GetNumber() == pair.first; }))
+            return false;
+    }
     for (const CFEMNode* node : p.m_Nodes)
         if (node && (!CFEMNodeHelper::IsUsableCoordinate(node->X) || !CFEMNodeHelper::IsUsableCoordinate(node->Y)))
             return false;

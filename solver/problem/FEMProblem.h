@@ -76,6 +76,12 @@ public:
     static int ValidateModel(CFEMInputData* model);
     // Whether the coordinates (points, arc centres and radii) are usable coordinates
     // (CFEMNodeHelper) and the material and condition values finite within MaxModelValue.
+    // Whether settings are ones the program works with: unit coefficients finite and
+    // positive, element order 2 to 4, solver precision, growth ratio and mesh density
+    // finite and positive, solver iteration and element limits positive, adaptive limits
+    // and error goal not negative, grid-size mode 0 to 2, both solver switches 0 or 1.
+    static bool HasUsableSettings(const CFEMGlobalUnitsData& units, const CFEMSolverData& solver,
+                                  const CFEMMeshData& mesh, int order);
     static bool HasUsableValues(const std::vector<CFEMNodeHelper*>& points,
                                 const std::vector<CFEMSegment*>& segments,
                                 const std::vector<CFEMRegion*>& regions,
@@ -153,7 +159,9 @@ public:
     // (HasUsableValues), mesh nodes at usable coordinates, every element
     // counter-clockwise with positive area, every directed edge in at most one
     // element (a conforming mesh: an inner edge is met once each way), the mesh
-    // flag set exactly when there are elements.
+    // flag set exactly when there are elements, usable settings (HasUsableSettings)
+    // and state flags of 0 or 1, every segment-condition pair naming a segment and a
+    // condition of the problem.
     bool IsConsistent() const;
 
     CFEMTask* m_pTask;

@@ -280,23 +280,45 @@ TEST(DxfEntities, InsertScaledAndRotated)
     ExpectPoint(objects.Arc(4)->GetCenterPoint(), 0, 20);
 }
 
-TEST(DxfEntities, InsertThatCollapsesKeepsOnlyFiniteGeometry)
+// Scale 0 collapses everything to a point, a huge scale carries the line beyond the model's bound:
+// neither enters the model or the editor; the enlarged arc stays.
+TEST(DxfEntities, InsertThatCollapsesOrOverflowsKeepsOnlyUsableGeometry)
 {
-    Converted one(Pairs({{"  0", "INSERT"}, {"  2", "Q"}, {" 41", "0"}, {"  0", "INSERT"}, {"  2", "Q"}, {" 41", "1e300"}}),
+    Converted one(Pairs({{"  0", "INSERT"}, {"  2", "Q"}, {" 41", "0"}, {"  0", "INSERT"}, {"  2", "Q"}, {" 41", "1e20"}}),
                   Pairs({{"  0", "BLOCK"}, {"  2", "Q"}, {" 10", "0"}, {" 20", "0"}, {" 30", "0"}, {"  0", "ARC"},
                          {" 10", "0"}, {" 20", "0"}, {" 40", "1"}, {" 50", "0"}, {" 51", "90"}, {"  0", "LINE"},
-                         {" 10", "0"}, {" 20", "0"}, {" 11", "1e300"}, {" 21", "0"}, {"  0", "ENDBLK"}}));
+                         {" 10", "0"}, {" 20", "0"}, {" 11", "1e40"}, {" 21", "0"}, {"  0", "ENDBLK"}}));
     ASSERT_EQ(one.result, 0);
-    EXPECT_FALSE(one.model.SegmentList.empty());
     for (const CFEMNodeHelper* node : one.model.NodeList)
-        EXPECT_TRUE(std::isfinite(node->X) && std::isfinite(node->Y));
-    for (const CFEMSegment* segment : one.model.SegmentList)
-        EXPECT_EQ(segment->Type, 1);  // the collapsed arc is gone, the infinite pieces too
-    POSITION pos = one.objects.GetHeadPosition();
-    while (pos != nullptr)
+        EXPECT_TRUE(CFEMNodeHelper::IsUsableCoordinate(node->X) && CFEMNodeHelper::IsUsableCoordinate(node->Y));
+    ASSERT_EQ(one.model.SegmentList.size(), 1u);
+    EXPECT_EQ(one.model.SegmentList[0]->Type, 2);
+    EXPECT_NEAR(static_cast<CFEMSegmentArc*>(one.model.SegmentList[0])->GetRadius(), 1e20, 1e8);
+    ASSERT_EQ(one.objects.GetCount(), 1);
+    ASSERT_NE(one.objects.Arc(0), nullptr);
+    const CGeometryRect e = one.objects.Arc(0)->GetExtent();
+    EXPECT_NEAR(e.GetRight(), 1e20, 1e8);
+}
+
+// Repeated vertices and lines without length make no zero-length segments, either way.
+TEST(DxfEntities, RepeatedPointsMakeNoZeroLengthSegments)
+{
+    Converted one(Pairs({{"  0", "LWPOLYLINE"}, {" 70", "1"}, {" 10", "0"}, {" 20", "0"}, {" 10", "2"}, {" 20", "0"},
+                         {" 10", "2"}, {" 20", "0"}, {" 10", "2"}, {" 20", "2"}, {" 10", "0"}, {" 20", "0"},
+                         {"  0", "LINE"}, {" 10", "5"}, {" 20", "5"}, {" 11", "5"}, {" 21", "5"}}));
+    ASSERT_EQ(one.result, 0);
+    // The closed triangle (0,0) (2,0) (2,2): three segments over three nodes.
+    ASSERT_EQ(one.model.SegmentList.size(), 3u);
+    EXPECT_EQ(one.model.NodeList.size(), 3u);
+    for (size_t i = 0; i < one.model.NodeList.size(); ++i)
+        EXPECT_EQ(one.model.NodeList[i]->Number, int(i) + 1);
+    for (CFEMSegment* segment : one.model.SegmentList)
+        EXPECT_GT(segment->GetStartPoint()->GetDistance(segment->GetEndPoint()), 1.0);
+    EXPECT_EQ(one.objects.GetCount(), 3);
+    for (int i = 0; i < one.objects.GetCount(); ++i)
     {
-        const CGeometryRect e = static_cast<CGeometryObject*>(one.objects.GetNext(pos))->GetExtent();
-        EXPECT_TRUE(std::isfinite(e.GetLeft()) && std::isfinite(e.GetRight()));
+        ASSERT_NE(one.objects.Line(i), nullptr);
+        EXPECT_GT(one.objects.Line(i)->GetStartPoint().GetDistance(one.objects.Line(i)->GetEndPoint()), 1.0);
     }
 }
 

@@ -153,7 +153,8 @@ TEST(DxfReader, SecondReadForgetsTheFirst)
 
 TEST(DxfReader, BlockReferencesWithinLimits)
 {
-    // B0 holds a line; B(k) holds ten references to B(k-1): B6 expands into a million lines.
+    // B0 holds a line; B(k) holds ten references to B(k-1): B5 expands into the 100,000 lines the
+    // expansion allows, B6 (a file of about 2 kB) into a million, which is refused as the blocks' failure.
     std::string blocks = Pairs({{"  0", "BLOCK"}, {"  2", "B0"}}) + kLine + Pairs({{"  0", "ENDBLK"}});
     for (int k = 1; k <= 7; ++k)
     {
@@ -161,11 +162,21 @@ TEST(DxfReader, BlockReferencesWithinLimits)
         for (int i = 0; i < 10; ++i)
             blocks += "  0\nINSERT\n  2\nB" + std::to_string(k - 1) + "\n";
         blocks += Pairs({{"  0", "ENDBLK"}});
+        if (k == 5)
+        {
+            static_assert(CFEMDXFBlockTable::kExpansionLimit == 100000, "B5 is at the limit");
+            const std::string upToFive = Section("BLOCKS", blocks);
+            int entities = 0;
+            EXPECT_EQ(Read(upToFive + Section("ENTITIES", "  0\nINSERT\n  2\nB5\n") + kEof, &entities), 0);
+            EXPECT_EQ(entities, 1);
+            EXPECT_EQ(Read(upToFive + Section("ENTITIES", "  0\nINSERT\n  2\nB5\n  0\nINSERT\n  2\nB5\n") + kEof), 4);
+            // Lines of their own next to the reference count too; the entities' failure stays theirs.
+            EXPECT_EQ(Read(upToFive + Section("ENTITIES", "  0\nINSERT\n  2\nB5\n" + kLine) + kEof), 5);
+        }
         if (k == 6)
         {
-            const std::string upToSix = Section("BLOCKS", blocks);
-            EXPECT_EQ(Read(upToSix + Section("ENTITIES", "  0\nINSERT\n  2\nB6\n") + kEof), 0);
-            EXPECT_EQ(Read(upToSix + Section("ENTITIES", "  0\nINSERT\n  2\nB6\n  0\nINSERT\n  2\nB6\n") + kEof), 5);
+            EXPECT_LT(blocks.size(), 2400u);
+            EXPECT_EQ(Read(Section("BLOCKS", blocks) + Section("ENTITIES", "  0\nINSERT\n  2\nB6\n") + kEof), 4);
         }
     }
     EXPECT_EQ(Read(Section("BLOCKS", blocks) + kEof), 4);  // B7 would expand into ten million
@@ -185,6 +196,48 @@ TEST(DxfReader, BlockReferencesWithinLimits)
     reader.ConvertToGeometryData(&objects);
     EXPECT_EQ(objects.GetCount(), 1);
     EXPECT_EQ(Read(Section("BLOCKS", chain) + Section("ENTITIES", tooDeep) + kEof), 5);
+}
+
+// Coordinates and radii beyond the model's bound are refused where they are read: in the
+// entities with the entities' result, in a block with the blocks' result.
+TEST(DxfReader, CoordinatesBeyondTheModelsBoundAreRefused)
+{
+    const std::string big = "2e50";
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        int result;
+    };
+    const Case cases[] = {
+        {"line end", Section("ENTITIES", Pairs({{"  0", "LINE"}, {" 10", "0"}, {" 20", "0"}, {" 11", big.c_str()}, {" 21", "1"}})) + kEof, 5},
+        {"circle radius", Section("ENTITIES", Pairs({{"  0", "CIRCLE"}, {" 10", "0"}, {" 20", "0"}, {" 40", big.c_str()}})) + kEof, 5},
+        {"arc centre", Section("ENTITIES", Pairs({{"  0", "ARC"}, {" 10", "0"}, {" 20", "-2e50"}, {" 40", "1"}})) + kEof, 5},
+        {"polyline vertex", Section("ENTITIES", Pairs({{"  0", "LWPOLYLINE"}, {" 10", "0"}, {" 20", "0"}, {" 10", big.c_str()}, {" 20", "0"}})) + kEof, 5},
+        {"insertion point", Section("BLOCKS", Pairs({{"  0", "BLOCK"}, {"  2", "B"}}) + kLine + Pairs({{"  0", "ENDBLK"}})) +
+                                Section("ENTITIES", Pairs({{"  0", "INSERT"}, {"  2", "B"}, {" 10", big.c_str()}})) + kEof, 5},
+        {"line in a block", Section("BLOCKS", Pairs({{"  0", "BLOCK"}, {"  2", "B"}, {"  0", "LINE"}, {" 10", "0"}, {" 20", big.c_str()},
+                                                     {" 11", "1"}, {" 21", "1"}, {"  0", "ENDBLK"}})) + kEof, 4},
+        {"at the bound", Section("ENTITIES", Pairs({{"  0", "LINE"}, {" 10", "-1e50"}, {" 20", "0"}, {" 11", "1e50"}, {" 21", "1"}})) + kEof, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Read(c.text), c.result) << c.what;
+}
+
+// A drawing without an ENTITIES section reads, holds nothing, and says so.
+TEST(DxfReader, MissingEntitiesSectionIsKnown)
+{
+    TempFolder folder;
+    WriteText(folder.File("none.dxf"), Section("HEADER", "") + Section("TABLES", "") + kEof);
+    WriteText(folder.File("empty.dxf"), Section("ENTITIES", "") + kEof);
+    CFEMDXFReader reader;
+    ASSERT_EQ(reader.ReadDXF(folder.File("none.dxf").c_str()), 0);
+    EXPECT_FALSE(reader.HasEntitiesSection());
+    EXPECT_TRUE(reader.GetEntities().empty());
+    ASSERT_EQ(reader.ReadDXF(folder.File("empty.dxf").c_str()), 0);
+    EXPECT_TRUE(reader.HasEntitiesSection());
+    ASSERT_EQ(reader.ReadDXF(DxfFixture("entities_r12.dxf").c_str()), 0);
+    EXPECT_TRUE(reader.HasEntitiesSection());
 }
 
 TEST(DxfReader, ConvertToSoltraneDataRunsTheAnalysis)

@@ -14,6 +14,7 @@
 #include "FEMMeshExportData.h"
 #include "FEMNode.h"
 #include "FEMProblem.h"
+#include "FEMSegment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,30 @@ bool IsSound(CFEMProblem& p)
             return false;
     if ((p.m_IsMesh != 0) != !p.m_Elements.empty())
         return false;
+    // Settings the program works with.
+    auto positive = [](double v) { return std::isfinite(v) && v > 0.0; };
+    const CFEMGlobalUnitsData& u = p.m_GlobalUnits;
+    for (double coef : {u.AngleUnitsCoef, u.CapacitanceUnitsCoef, u.ChargeUnitsCoef, u.CurrentUnitsCoef,
+                        u.InductanceUnitsCoef, u.LengthUnitsCoef, u.ResistanceUnitsCoef, u.TemperatureUnitsCoef,
+                        u.VoltageUnitsCoef})
+        if (!positive(coef))
+            return false;
+    const CFEMSolverData& s = p.m_SolverData;
+    const CFEMMeshData& m = p.m_MeshData;
+    if (p.m_ElementOrder < 2 || p.m_ElementOrder > 4 || !positive(s.SolverPrecision) || s.SolverIterations <= 0 ||
+        (s.IterativeSolver & ~1) != 0 || (s.AdaptiveSolver & ~1) != 0 || s.AdaptiveMaxElements < 0 ||
+        s.AdaptiveMaxIterations < 0 || !(s.AdaptiveMaxErrorPercent >= 0.0) || std::isinf(s.AdaptiveMaxErrorPercent) ||
+        m.GridSizeMode < 0 || m.GridSizeMode > 2 || m.MaxElements <= 0 || !positive(m.OtnMinMax) ||
+        !positive(m.MeshDensity) || p.m_IsMesh > 1 || p.m_IsTask > 1 || p.m_IsSolved > 1)
+        return false;
+    // Condition pairs name segments and conditions of the problem.
+    std::set<int> segments;
+    for (const CFEMSegment* segment : p.m_Segments)
+        segments.insert(segment->GetNumber());
+    for (const std::pair<int, int>& pair : p.m_SegmentBoundConditions)
+        if (!segments.count(pair.first) || pair.second < 0 ||
+            pair.second >= static_cast<int>(p.m_BoundConditions.size()))
+            return false;
     if (p.m_IsSolved && !p.m_pTask)
         return false;
     std::set<std::pair<int, int>> directed;

@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the DXF reader as a drawing file. A read may fail with any of its
-// codes, but it must not crash or hang, and a drawing that reads converts into finite geometry
-// both ways and is written again.
+// codes, but it must not crash or hang, and a drawing that reads converts both ways into geometry
+// within the model's coordinate bound, without pieces of no length, and is written again.
 
+#include "FEMDXFBlockTable.h"
 #include "FEMDXFEntity.h"
 #include "FEMDXFReader.h"
 #include "FEMDXFWriter.h"
 #include "FEMInputData.h"
 #include "FEMNodeHelper.h"
+#include "FEMSegment.h"
 #include "GeometryConverter.h"
 #include "GeometryObject.h"
 #include "ObList.h"
@@ -28,9 +30,10 @@ std::string Base()
     return base;
 }
 
+// What the model takes: coordinates within its bound.
 bool Finite(double v)
 {
-    return std::isfinite(v);
+    return CFEMNodeHelper::IsUsableCoordinate(v);
 }
 } // namespace
 
@@ -54,6 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (size_t i = 0; i < model.NodeList.size(); ++i)
         if (model.NodeList[i]->Number != int(i) + 1 || !Finite(model.NodeList[i]->X) || !Finite(model.NodeList[i]->Y))
             std::abort();
+    // No segment without length, no more than the expansion allows.
+    if (model.SegmentList.size() > static_cast<size_t>(CFEMDXFBlockTable::kExpansionLimit) * 2)
+        std::abort();
+    for (CFEMSegment* segment : model.SegmentList)
+        if (!(segment->GetStartPoint()->GetDistance(segment->GetEndPoint()) > 0.0) &&
+            segment->GetType() != 2)
+            std::abort();
 
     CObList objects;
     reader.ConvertToGeometryData(&objects);
@@ -63,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CGeometryObject* object = static_cast<CGeometryObject*>(objects.GetNext(pos));
         const CGeometryRect e = object->GetExtent();
         if (!Finite(e.GetLeft()) || !Finite(e.GetRight()) || !Finite(e.GetBottom()) || !Finite(e.GetTop()))
+            std::abort();
+        if (!(e.GetRight() - e.GetLeft() > 0.0) && !(e.GetTop() - e.GetBottom() > 0.0))
             std::abort();
     }
     CFEMDXFWriter writer;

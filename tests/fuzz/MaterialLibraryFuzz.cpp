@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the material library reader. A refused library must
 // leave the open library exactly as it was; a library that was read holds only
-// finite values and saves and reads back to the same materials.
+// materials the material dialog accepts and saves and reads back to the same materials.
 
 #include "FEMInterfaceMaterialLibraryData.h"
 
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -23,10 +24,16 @@ std::string Path(const char* name)
 std::string Describe(const CFEMInterfaceMaterialLibraryData& library)
 {
     std::string text;
+    std::set<std::string> names;
     for (const CFEMInterfaceMaterialData* m : library.m_MaterialData)
     {
+        // What the material dialog accepts: a name of its own without zero characters,
+        // eps and mu at least 1, sigma not negative, finite values.
+        const std::string name(m->m_strName, m->m_strName.GetLength());
+        if (name.empty() || name.find('\0') != std::string::npos || !names.insert(name).second)
+            std::abort();
         if (!std::isfinite(m->m_dEps) || !std::isfinite(m->m_dMu) || !std::isfinite(m->m_dSigma) ||
-            !std::isfinite(m->m_dLambda))
+            !std::isfinite(m->m_dLambda) || !(m->m_dEps >= 1.0) || !(m->m_dMu >= 1.0) || !(m->m_dSigma >= 0.0))
             std::abort();
         char values[128];
         std::snprintf(values, sizeof values, " %a %a %a %a\n", m->m_dEps, m->m_dMu, m->m_dSigma, m->m_dLambda);

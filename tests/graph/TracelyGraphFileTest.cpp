@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -180,6 +181,74 @@ TEST(TracelyGraphFile, DamagedFilesAreRefused)
         EXPECT_TRUE(read.m_subplots.IsEmpty()) << c.what;
         EXPECT_TRUE(read.m_labels.IsEmpty()) << c.what;
     }
+}
+
+// Values the program never writes: not finite points or extents, line widths and marker
+// sizes beyond what a curve is drawn with. Each is refused and nothing is held.
+TEST(TracelyGraphFile, ValuesTheProgramNeverWritesAreRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    auto replaceDouble = [](std::vector<BYTE>& b, double from, double to) {
+        BYTE pattern[8];
+        std::memcpy(pattern, &from, 8);
+        int replaced = 0;
+        for (size_t i = 0; i + 8 <= b.size(); ++i)
+            if (std::memcmp(&b[i], pattern, 8) == 0) {
+                std::memcpy(&b[i], &to, 8);
+                ++replaced;
+            }
+        return replaced;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void(GraphFixture&)> change;
+        std::function<void(std::vector<BYTE>&)> damage;
+    };
+    const Case cases[] = {
+        {"curve point y not a number", nullptr, [&](std::vector<BYTE>& b) { EXPECT_GT(replaceDouble(b, 9.0, nan), 0); }},
+        {"curve point x infinite", nullptr, [&](std::vector<BYTE>& b) { EXPECT_GT(replaceDouble(b, 3.0, inf), 0); }},
+        {"subplot extent not a number",
+         [](GraphFixture& g) { g.second()->SetCommonXRange(-12345.5, 1.0); },
+         [&](std::vector<BYTE>& b) { EXPECT_EQ(replaceDouble(b, -12345.5, nan), 1); }},
+        {"line width 1000000", [](GraphFixture& g) { g.first()->GetDataSeries()->GetCurve(1)->SetLineWidth(1000000); },
+         nullptr},
+        {"line width -1", [](GraphFixture& g) { g.first()->GetDataSeries()->GetCurve(0)->SetLineWidth(-1); }, nullptr},
+        {"marker size 2^31 - 1",
+         [](GraphFixture& g) { g.second()->GetDataSeries()->GetCurve(0)->SetMarkerSize(0x7FFFFFFF); }, nullptr},
+        {"marker size -2^31",
+         [](GraphFixture& g) { g.second()->GetDataSeries()->GetCurve(0)->SetMarkerSize(-0x7FFFFFFF - 1); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        GraphFixture graph;
+        if (c.change)
+            c.change(graph);
+        std::vector<BYTE> bytes = graph.Bytes();
+        if (c.damage)
+            c.damage(bytes);
+        CTracelyGraphFile read;
+        EXPECT_EQ(CArchiveException::generic, LoadCause(bytes, read)) << c.what;
+        EXPECT_TRUE(read.m_subplots.IsEmpty()) << c.what;
+        EXPECT_TRUE(read.m_labels.IsEmpty()) << c.what;
+    }
+    // The widest line and the largest marker are read.
+    GraphFixture graph;
+    graph.first()->GetDataSeries()->GetCurve(0)->SetLineWidth(CTracelyObject::MaxLineWidth);
+    graph.first()->GetDataSeries()->GetCurve(0)->SetMarkerSize(CTracelyObject::MaxMarkerSize);
+    CTracelyGraphFile read;
+    EXPECT_EQ(-1, LoadCause(graph.Bytes(), read));
+}
+
+// The committed graph file is read and written back to the same bytes.
+TEST(TracelyGraphFile, CommittedGraphFileIsRead)
+{
+    std::ifstream in(std::string(ORVANTA_FIXTURES_DIR) + "/grh-corpus/graph.grh", std::ios::binary);
+    const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    CTracelyGraphFile read;
+    ASSERT_EQ(-1, LoadCause(bytes, read));
+    EXPECT_EQ(bytes, StoreFile(read));
 }
 
 TEST(TracelyGraphFile, ALabelOnACurveOfAnotherSubplotIsRefused)

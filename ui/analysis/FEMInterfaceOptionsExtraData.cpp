@@ -49,7 +49,7 @@ int CFEMInterfaceOptionsExtraData::SetState(const BYTE* pData, UINT nBytes)
     CFEMInterfaceOptionsMIWeidmannData weidmann(m_WeidmannData);
     BYTE* cursor = copy.data() + 4;
     BYTE* end = copy.data() + copy.size();
-    if (!vit.SetState(cursor, end) || !weidmann.SetState(cursor, end))
+    if (!vit.SetState(cursor, end) || !weidmann.SetState(cursor, end) || !vit.IsUsable() || !weidmann.IsUsable())
         return 0;
     m_dwOptions = static_cast<DWORD>(copy[0]) | (static_cast<DWORD>(copy[1]) << 8) |
                   (static_cast<DWORD>(copy[2]) << 16) | (static_cast<DWORD>(copy[3]) << 24);

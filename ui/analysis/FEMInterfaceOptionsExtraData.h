@@ -31,7 +31,8 @@ public:
     // The whole record as the registry holds it; 0 when a block does not fit.
     int GetState(std::vector<BYTE>& state);
     // Reads a stored record: only one of exactly GetStateSize() bytes is taken,
-    // anything else leaves every field unchanged and returns 0; 1 when both blocks were read.
+    // anything else leaves every field unchanged and returns 0, as does a block that is not
+    // usable (IsUsable of the blocks); 1 when both blocks were read.
     int SetState(const BYTE* pData, UINT nBytes);
 
 #if defined(_WIN32)

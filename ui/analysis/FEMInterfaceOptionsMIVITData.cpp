@@ -1,5 +1,8 @@
 #include "FEMInterfaceOptionsMIVITData.h"
 
+#include <cmath>
+#include <initializer_list>
+
 CFEMInterfaceOptionsMIVITData::CFEMInterfaceOptionsMIVITData()
 {
     m_nStateSize = 56;
@@ -50,4 +53,12 @@ bool CFEMInterfaceOptionsMIVITData::operator==(const CFEMInterfaceOptionsMIVITDa
     return m_dCurve1 == other.m_dCurve1 && m_dCurve2 == other.m_dCurve2 && m_dCurve3 == other.m_dCurve3 &&
            m_dCurve4 == other.m_dCurve4 && m_dwSwitch1 == other.m_dwSwitch1 && m_dwSwitch2 == other.m_dwSwitch2 &&
            m_dFactor1 == other.m_dFactor1 && m_dFactor2 == other.m_dFactor2;
+}
+
+bool CFEMInterfaceOptionsMIVITData::IsUsable() const
+{
+    for (double value : {m_dCurve1, m_dCurve2, m_dCurve3, m_dCurve4, m_dFactor1, m_dFactor2})
+        if (!std::isfinite(value))
+            return false;
+    return m_dwSwitch1 <= 1 && m_dwSwitch2 <= 1;
 }

@@ -15,6 +15,8 @@ public:
     void SetDefaults() override;
     int GetState(BYTE*& pCursor, BYTE* pEnd) override;
     int SetState(BYTE*& pCursor, BYTE* pEnd) override;
+    // Finite constants and factors, switches 0 or 1: values the method's page can give.
+    bool IsUsable() const;
 
     bool operator==(const CFEMInterfaceOptionsMIVITData& other) const;
 

@@ -1,5 +1,8 @@
 #include "FEMInterfaceOptionsMIWeidmannData.h"
 
+#include <cmath>
+#include <initializer_list>
+
 CFEMInterfaceOptionsMIWeidmannData::CFEMInterfaceOptionsMIWeidmannData()
 {
     m_nStateSize = 52;
@@ -48,4 +51,12 @@ bool CFEMInterfaceOptionsMIWeidmannData::operator==(const CFEMInterfaceOptionsMI
     return m_dCurve1 == other.m_dCurve1 && m_dCurve2 == other.m_dCurve2 && m_dCurve3 == other.m_dCurve3 &&
            m_dwSwitch == other.m_dwSwitch && m_dFactor1 == other.m_dFactor1 && m_dFactor2 == other.m_dFactor2 &&
            m_dFactor3 == other.m_dFactor3;
+}
+
+bool CFEMInterfaceOptionsMIWeidmannData::IsUsable() const
+{
+    for (double value : {m_dCurve1, m_dCurve2, m_dCurve3, m_dFactor1, m_dFactor2, m_dFactor3})
+        if (!std::isfinite(value))
+            return false;
+    return m_dwSwitch <= 1;
 }

@@ -373,6 +373,12 @@ int CGeometryConverter::DXFImport(CObList* objects)
         m_pDialogs->ShowMessage(result >= 1 && result <= 7 ? 62247u + static_cast<UINT>(result) : 62254u);
         return 0;
     }
+    // A drawing without entities reads, but the user is told that it brought nothing.
+    if (!reader.HasEntitiesSection())
+    {
+        m_pDialogs->ShowMessage(62485u);
+        return 0;
+    }
     reader.ConvertToGeometryData(objects);
     return 1;
 }

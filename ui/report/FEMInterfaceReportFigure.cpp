@@ -1,6 +1,9 @@
 #include "FEMInterfaceReportFigure.h"
 
 #include "FEMInterfaceReportResource.h"
+#include "FEMInterfaceReportTypes.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(CFEMInterfaceReportFigure, CFEMInterfaceReportItem, 1)
 
@@ -34,7 +37,16 @@ void CFEMInterfaceReportFigure::Serialize(CArchive& ar)
     }
     LONG nWidth = 0, nHeight = 0, nAreaMode = 0;
     ar >> m_strCaption >> nWidth >> nHeight >> nAreaMode >> m_dX1 >> m_dY1 >> m_dX2 >> m_dY2;
+    if (nWidth < 1 || nWidth > MaxSize || nHeight < 1 || nHeight > MaxSize || nAreaMode < 0 ||
+        nAreaMode > GetMaxAreaMode() || !std::isfinite(m_dX1) || !std::isfinite(m_dY1) || !std::isfinite(m_dX2) ||
+        !std::isfinite(m_dY2))
+        ar.ThrowArchiveException(CArchiveException::generic);
     m_nWidth = nWidth;
     m_nHeight = nHeight;
     m_nAreaMode = nAreaMode;
+}
+
+int CFEMInterfaceReportFigure::GetMaxAreaMode() const
+{
+    return (GetType() & (REPORT_ITEM_MI_RESULTS | REPORT_ITEM_WI_RESULTS | REPORT_ITEM_SV_RESULTS)) != 0 ? 2 : 1;
 }

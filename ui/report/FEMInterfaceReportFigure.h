@@ -14,7 +14,14 @@ public:
     CFEMInterfaceReportFigure(const CFEMInterfaceReportFigure* pSource, CFEMInterfaceReportItem* pParent);
     ~CFEMInterfaceReportFigure() override;
 
+    // Reading refuses (archive exception) a size outside 1 to MaxSize, an area mode
+    // outside 0 to GetMaxAreaMode and area values that are not finite.
     void Serialize(CArchive& ar) override;
+
+    // Largest width or height of the image rendered off screen.
+    static const int MaxSize = 4096;
+    // 2 for the pictures of a result group (their third mode), else 1.
+    int GetMaxAreaMode() const;
 
     CString m_strCaption;
     int m_nWidth;

@@ -45,6 +45,8 @@ void CFEMInterfaceReportItem::Serialize(CArchive& ar)
     ar >> nType >> nEnabled;
     if (GetTypeClass(nType) != GetRuntimeClass())
         ar.ThrowArchiveException(CArchiveException::badClass);
+    if (nEnabled != 0 && nEnabled != 1)
+        ar.ThrowArchiveException(CArchiveException::generic);
     m_nType = nType;
     m_nEnabled = nEnabled;
 }

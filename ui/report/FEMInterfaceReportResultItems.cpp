@@ -9,6 +9,8 @@ bool SerializeResultCaption(CArchive& ar, CString& strCaption, int& nOptions)
     }
     LONG nStored = 0;
     ar >> strCaption >> nStored;
+    if (nStored != 0 && nStored != 1)
+        ar.ThrowArchiveException(CArchiveException::generic);
     nOptions = nStored;
     return true;
 }

@@ -37,6 +37,8 @@ void CFEMInterfaceReportTable::Serialize(CArchive& ar)
     }
     LONG nColumns = 0;
     ar >> m_strCaption >> nColumns;
+    if (nColumns < 0)
+        ar.ThrowArchiveException(CArchiveException::generic);
     m_nColumns = nColumns;
 }
 

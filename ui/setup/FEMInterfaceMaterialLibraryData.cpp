@@ -1,5 +1,6 @@
 #include "FEMInterfaceMaterialLibraryData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,12 +27,6 @@ void DeleteAll(std::vector<CFEMInterfaceMaterialData*>& materials)
     materials.clear();
 }
 
-bool IsFinite(const CFEMInterfaceMaterialData& material)
-{
-    return std::isfinite(material.m_dEps) && std::isfinite(material.m_dMu) && std::isfinite(material.m_dSigma) &&
-           std::isfinite(material.m_dLambda);
-}
-
 // The class header before the first material: only the material class of schema 1.
 void ReadClassHeader(CArchive& ar)
 {
@@ -48,7 +43,8 @@ void ReadClassHeader(CArchive& ar)
 }
 
 // The library file into the list; raises a CArchiveException on anything but a complete library.
-void ReadLibrary(CArchive& ar, std::vector<CFEMInterfaceMaterialData*>& materials)
+// A material the dialog would not accept leaves its position in refused before the exception.
+void ReadLibrary(CArchive& ar, std::vector<CFEMInterfaceMaterialData*>& materials, int& refused)
 {
     LONG count = 0;
     ar >> count;
@@ -62,9 +58,15 @@ void ReadLibrary(CArchive& ar, std::vector<CFEMInterfaceMaterialData*>& material
             ar.ThrowArchiveException(CArchiveException::badIndex);
         std::unique_ptr<CFEMInterfaceMaterialData> material(new CFEMInterfaceMaterialData);
         material->Serialize(ar);
-        if (!IsFinite(*material))
-            ar.ThrowArchiveException(CArchiveException::generic);
+        const bool taken = std::any_of(materials.begin(), materials.end(), [&](const CFEMInterfaceMaterialData* m) {
+            return m->m_strName == material->m_strName;
+        });
         materials.push_back(material.release());
+        if (taken || !CFEMInterfaceMaterialLibraryData::IsAcceptedMaterial(*materials.back()))
+        {
+            refused = static_cast<int>(materials.size());
+            ar.ThrowArchiveException(CArchiveException::generic);
+        }
     }
     if (ar.GetBytesLeft() != 0)
         ar.ThrowArchiveException(CArchiveException::generic);
@@ -137,20 +139,32 @@ void CFEMInterfaceMaterialLibraryData::SetLibraryFileName(CString strFileName) {
 
 void CFEMInterfaceMaterialLibraryData::ClearData() { DeleteAll(m_MaterialData); }
 
+bool CFEMInterfaceMaterialLibraryData::IsAcceptedMaterial(const CFEMInterfaceMaterialData& material)
+{
+    const CString& name = material.m_strName;
+    return !name.IsEmpty() && std::strlen(name) == static_cast<size_t>(name.GetLength()) &&
+           std::isfinite(material.m_dEps) && material.m_dEps >= 1.0 && std::isfinite(material.m_dMu) &&
+           material.m_dMu >= 1.0 && std::isfinite(material.m_dSigma) && material.m_dSigma >= 0.0 &&
+           std::isfinite(material.m_dLambda);
+}
+
 int CFEMInterfaceMaterialLibraryData::LoadLibraryData()
 {
+    m_nRefusedMaterial = 0;
+    m_strRefusedName.Empty();
     if (m_strFileName.IsEmpty())
         return LibraryNoFileName;
     CFile file;
     if (!file.Open(m_strFileName, CFile::modeRead | CFile::shareDenyWrite))
         return LibraryNotOpened;
     std::vector<CFEMInterfaceMaterialData*> read;
+    int refused = 0;
     try
     {
         CArchive ar(&file, CArchive::load, 4096);
         try
         {
-            ReadLibrary(ar, read);
+            ReadLibrary(ar, read, refused);
         }
         catch (...)
         {
@@ -162,6 +176,11 @@ int CFEMInterfaceMaterialLibraryData::LoadLibraryData()
     catch (CException* e)
     {
         e->Delete();
+        if (refused > 0)
+        {
+            m_nRefusedMaterial = refused;
+            m_strRefusedName = CString(static_cast<LPCTSTR>(read.back()->m_strName));
+        }
         DeleteAll(read);
         return LibraryDamaged;
     }

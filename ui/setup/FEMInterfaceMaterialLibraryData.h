@@ -30,8 +30,19 @@ public:
     CFEMInterfaceMaterialLibraryData& operator=(const CFEMInterfaceMaterialLibraryData& other);
 
     void SetLibraryFileName(CString strFileName);
-    // Reads the whole file first; the materials are replaced only when all of it was read.
+    // Reads the whole file first; the materials are replaced only when all of it was read
+    // and every material is one the material dialog accepts (a name that is not empty,
+    // holds no zero character and no other material of the file has; eps and mu at least
+    // 1, sigma not negative, lambda finite). A file with any other material is refused
+    // whole (LibraryDamaged) and GetRefusedMaterial names that material.
     int LoadLibraryData();
+    // After a refused load: the 1-based position of the material that was not accepted and
+    // its name up to a zero character; 0 and empty after any other result.
+    int GetRefusedMaterial() const { return m_nRefusedMaterial; }
+    CString GetRefusedName() const { return m_strRefusedName; }
+    // Whether the material dialog accepts the material's name and values (names aside from
+    // the check against the other materials).
+    static bool IsAcceptedMaterial(const CFEMInterfaceMaterialData& material);
     // Writes a temporary file beside the library and puts it in the library's place.
     int SaveLibraryData();
     void ClearData();
@@ -42,4 +53,7 @@ public:
 
 private:
     void CopyFrom(const CFEMInterfaceMaterialLibraryData& other);
+
+    int m_nRefusedMaterial = 0;
+    CString m_strRefusedName;
 };

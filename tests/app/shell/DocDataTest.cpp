@@ -101,6 +101,16 @@ std::string WriteCoax(const TempFolder& folder, const char* name)
     return path;
 }
 
+// Reads the project and meshes it as the mesh command does: the model rebuilt from the
+// records, a fresh problem.
+void ReadAndMesh(RecordingDoc& doc, const std::string& path)
+{
+    ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
+    doc.m_projectData.CreateInputData();
+    doc.m_pSoltrane->CreateNewProblem(&doc.m_projectData.m_InputData);
+    ASSERT_EQ(doc.m_pSoltrane->CreateMesh(0), 1);
+}
+
 class DocData : public ::testing::Test
 {
 protected:
@@ -287,11 +297,7 @@ TEST_F(DocData, TheDatabaseIsReadOnlyWhenItsCheckValueMatches)
     const std::string path = WriteCoax(folder, "coax.orx");
     {
         RecordingDoc doc;
-        ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-        // As the mesh command does: the model rebuilt from the records, a fresh problem.
-        doc.m_projectData.CreateInputData();
-        doc.m_pSoltrane->CreateNewProblem(&doc.m_projectData.m_InputData);
-        ASSERT_EQ(doc.m_pSoltrane->CreateMesh(0), 1);
+        ReadAndMesh(doc, path);
         doc.lines.clear();
         EXPECT_EQ(doc.SaveResultsToDatabase(path.c_str()), 1);
         EXPECT_EQ(doc.lines, (std::vector<std::pair<UINT, int>>{{IDS_DB_SAVED, 10}}));
@@ -319,6 +325,31 @@ TEST_F(DocData, TheDatabaseIsReadOnlyWhenItsCheckValueMatches)
     const std::vector<std::pair<UINT, int>> expected = {
         {IDS_PROJECT_OPENED, 2}, {IDS_DB_CHECKSUM, 11}, {IDS_DB_NOT_LOADED, 11}};
     EXPECT_EQ(doc.lines, expected);
+}
+
+// A results database cut at its last byte is reported, not taken silently.
+TEST_F(DocData, CutResultsDatabaseIsReported)
+{
+    const std::string path = WriteCoax(folder, "cut.orx");
+    {
+        RecordingDoc doc;
+        ReadAndMesh(doc, path);
+        ASSERT_EQ(doc.SaveResultsToDatabase(path.c_str()), 1);
+    }
+    const std::string results = folder.File("cut.orz");
+    std::filesystem::resize_file(results, std::filesystem::file_size(results) - 1);
+    const auto size = std::filesystem::file_size(results);
+    RecordingDoc doc;
+    ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
+    EXPECT_EQ(doc.m_nResultsLoadStatus, 134);
+    EXPECT_EQ(doc.m_nMeshState, 0);
+    EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
+    doc.lines.clear();
+    doc.ReportOpenedDocument(1);
+    const std::vector<std::pair<UINT, int>> expected = {
+        {IDS_PROJECT_OPENED, 2}, {IDS_DB_CHECKSUM + 2, 11}, {IDS_DB_NOT_LOADED, 11}};
+    EXPECT_EQ(doc.lines, expected);
+    EXPECT_EQ(std::filesystem::file_size(results), size);
 }
 
 TEST_F(DocData, ReadingRebuildsTheTreeOnlyOnceTheFrameIsReady)

@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,46 @@ TEST_F(GraphWindow, DocumentsRoundTripAndDamagedFilesAreReported)
         EXPECT_EQ(1u, boxes.Count());
     }
     other.DestroyWindow();
+}
+
+// A graph file whose curve points are not numbers, or whose curve is drawn a million pixels wide,
+// is reported like any damaged file and leaves the file as it was.
+TEST_F(GraphWindow, GraphFilesWithValuesNeverWrittenAreReported)
+{
+    TempFolder folder;
+    const std::string path = folder.File("graph.grh");
+    ASSERT_TRUE(m_wnd.OnSaveDocument(path.c_str()));
+    const std::string saved = FileText(path);
+    std::string notANumber = saved;
+    const double five = 5.0, nan = std::numeric_limits<double>::quiet_NaN();
+    const std::string from(reinterpret_cast<const char*>(&five), 8), to(reinterpret_cast<const char*>(&nan), 8);
+    int replaced = 0;
+    for (size_t at = notANumber.find(from); at != std::string::npos; at = notANumber.find(from, at + 8), ++replaced)
+        notANumber.replace(at, 8, to);
+    ASSERT_GT(replaced, 0);
+    m_wnd.GetTracely()->SetCurveProperties(1, 1, "first", 0xFF000000, 0, 0, 1000000, 0, 0, 10, FALSE);
+    const std::string wide = folder.File("wide.grh");
+    ASSERT_TRUE(m_wnd.OnSaveDocument(wide.c_str()));
+    const std::string wideBytes = FileText(wide);
+    const std::string nanPath = folder.File("nan.grh");
+    WriteFile(nanPath, notANumber);
+
+    for (const std::string& file : {nanPath, wide}) {
+        SCOPED_TRACE(file);
+        const std::string before = FileText(file);
+        CTracelyWnd other;
+        other.GetTracely()->SetLanguage(1033);
+        ASSERT_TRUE(other.Create("Other", FALSE, nullptr));
+        harness::BoxCapture boxes;
+        EXPECT_FALSE(other.OnOpenDocument(file.c_str()));
+        ASSERT_EQ(1u, boxes.Count());
+        EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("Failed to open document."));
+        EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find(file.substr(file.find_last_of("\\/") + 1)));
+        EXPECT_EQ(before, FileText(file));
+        EXPECT_EQ(0, other.GetTracely()->GetDataSeriesCount(0));
+        other.DestroyWindow();
+    }
+    EXPECT_EQ(wideBytes, FileText(wide));
 }
 
 TEST_F(GraphWindow, AutoDeleteWindowGoesWithItsHandle)

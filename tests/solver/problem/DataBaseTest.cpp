@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -363,6 +364,8 @@ TEST_F(DataBaseTest, TolerantRecordsLoadAsDocumented)
     // a segment record with no points takes number 1; the three lines follow as 2, 3, 4
     f.S(2).count = 4;
     f.S(2).records = Join({Ints({1, 0}), f.S(2).records});
+    // the condition pairs name segments that exist
+    f.S(7).records = Ints({2, 0, 3, 1});
     // boundary conditions 0 and 9 give boundaries without a condition
     f.S(8).records = Ints({0, 1, 2, 1, 2, 9, 2, 2, 2, 3, 2, 3, 2, 3, 1});
     // a first-kind condition whose value entry has type 2 with three values: constant zero
@@ -446,6 +449,22 @@ struct Damage
     size_t cutAt = 0;   // when not 0: the file is cut to this many bytes (after the change)
 };
 
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// Overwrites a value of the settings block at its offset after the size field.
+void PutSetting(OrzFile& f, size_t offset, double value)
+{
+    Bytes b = Doubles({value});
+    std::copy(b.begin(), b.end(), f.settings.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+void PutSetting(OrzFile& f, size_t offset, int value)
+{
+    Bytes b = Ints({value});
+    std::copy(b.begin(), b.end(), f.settings.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
 size_t SectionStart(const OrzFile& f, int k)
 {
     size_t offset = 12;
@@ -524,7 +543,44 @@ TEST_F(DataBaseTest, DamagedFilesGiveTheirCodesAndChangeNothing)
         {"boundary grid-size type 6", 117,
          [](OrzFile& f) { f.S(11).records = Join({Ints({6, 2, 8}), Doubles({0, 0, 1, 0, 0.2, 0.05, 0.3, 0})}); }},
         {"settings size 138", 125, [](OrzFile& f) { f.settingsSize = 138; f.settings.pop_back(); }},
+        {"length unit 0", 127, [](OrzFile& f) { PutSetting(f, 40, 0.0); }},
+        {"voltage unit -1", 127, [](OrzFile& f) { PutSetting(f, 64, -1.0); }},
+        {"angle unit not a number", 127, [](OrzFile& f) { PutSetting(f, 0, kNaN); }},
+        {"capacitance unit infinite", 127, [](OrzFile& f) { PutSetting(f, 8, kInf); }},
+        {"iterative switch 2", 127, [](OrzFile& f) { PutSetting(f, 72, 2); }},
+        {"precision 0", 127, [](OrzFile& f) { PutSetting(f, 76, 0.0); }},
+        {"precision -1e-6", 127, [](OrzFile& f) { PutSetting(f, 76, -1e-6); }},
+        {"precision not a number", 127, [](OrzFile& f) { PutSetting(f, 76, kNaN); }},
+        {"iterations 0", 127, [](OrzFile& f) { PutSetting(f, 84, 0); }},
+        {"iterations -5", 127, [](OrzFile& f) { PutSetting(f, 84, -5); }},
+        {"adaptive switch -1", 127, [](OrzFile& f) { PutSetting(f, 88, -1); }},
+        {"adaptive element limit -1", 127, [](OrzFile& f) { PutSetting(f, 92, -1); }},
+        {"adaptive passes -1", 127, [](OrzFile& f) { PutSetting(f, 96, -1); }},
+        {"adaptive error not a number", 127, [](OrzFile& f) { PutSetting(f, 100, kNaN); }},
+        {"grid-size mode 3", 127, [](OrzFile& f) { PutSetting(f, 108, 3); }},
+        {"mesh element limit 0", 127, [](OrzFile& f) { PutSetting(f, 112, 0); }},
+        {"mesh element limit -1", 127, [](OrzFile& f) { PutSetting(f, 112, -1); }},
+        {"growth ratio 0", 127, [](OrzFile& f) { PutSetting(f, 116, 0.0); }},
+        {"growth ratio not a number", 127, [](OrzFile& f) { PutSetting(f, 116, kNaN); }},
+        {"mesh density -2", 127, [](OrzFile& f) { PutSetting(f, 124, -2.0); }},
+        {"mesh density infinite", 127, [](OrzFile& f) { PutSetting(f, 124, kInf); }},
+        {"element order 0", 127, [](OrzFile& f) { PutSetting(f, 132, 0); }},
+        {"element order -1", 127, [](OrzFile& f) { PutSetting(f, 132, -1); }},
+        {"element order 99", 127, [](OrzFile& f) { PutSetting(f, 132, 99); }},
+        {"solved flag 2", 127, [](OrzFile& f) { f.settings[138] = 2; }},
+        {"adaptive limits 0 (the solve loop then does not refine)", 0,
+         [](OrzFile& f) {
+             PutSetting(f, 92, 0);
+             PutSetting(f, 96, 0);
+         }},
+        {"element order 4", 0, [](OrzFile& f) { PutSetting(f, 132, 4); }},
         {"task block cut short", 134, [](OrzFile& f) { f.taskBlock.resize(12); }},
+        {"file ends at the task flag", 134, [](OrzFile&) {}, 1},
+        {"file ends at the task kind", 134, [](OrzFile&) {}, 2},
+        {"task flag 2", 134, [](OrzFile& f) { f.taskFlag = 2; }},
+        {"task flag -1", 134, [](OrzFile& f) { f.taskFlag = -1; }},
+        {"pair on segment 4", 77, [](OrzFile& f) { f.S(7).records = Ints({1, 0, 4, 1}); }},
+        {"pair on segment 0", 77, [](OrzFile& f) { f.S(7).records = Ints({0, 0, 2, 1}); }},
         {"task block empty", 134, [](OrzFile& f) { f.taskBlock.clear(); }},
         // Sections that read but describe no sound problem.
         {"element clockwise", 9, [](OrzFile& f) { f.S(5).records = Ints({1, 1, 3, 2}); }},
@@ -565,7 +621,12 @@ TEST_F(DataBaseTest, DamagedFilesGiveTheirCodesAndChangeNothing)
         OrzFile f = good;
         d.change(f);
         Bytes bytes = f.Encode();
-        if (d.cutAt)
+        // Small cut values count back from the end: 1 ends the file at the task flag, 2 at the kind.
+        if (d.cutAt == 1)
+            bytes.resize(bytes.size() - f.taskBlock.size() - 8);
+        else if (d.cutAt == 2)
+            bytes.resize(bytes.size() - f.taskBlock.size() - 4);
+        else if (d.cutAt)
             bytes.resize(d.cutAt);
         if (std::string(d.what) == "file ends inside the mesh nodes")
             bytes.resize(SectionStart(f, 4) + 20);
@@ -574,6 +635,7 @@ TEST_F(DataBaseTest, DamagedFilesGiveTheirCodesAndChangeNothing)
         std::unique_ptr<CFEMProblem> p = SolvedTiny("d.prj");
         Snapshot before = Snapshot::Take(*p);
         EXPECT_EQ(d.code, p->LoadFromDB());
+        EXPECT_EQ(bytes, ReadAll(folder.File("d.orz")));
         if (d.code != 0)
         {
             EXPECT_TRUE(before == Snapshot::Take(*p));
@@ -585,6 +647,23 @@ TEST_F(DataBaseTest, DamagedFilesGiveTheirCodesAndChangeNothing)
         {
             EXPECT_EQ(2u, static_cast<BlockTask*>(p->m_pTask)->m_Solution.size());
         }
+    }
+}
+// Every committed results file loads with its own check value, and stays as it was.
+TEST_F(DataBaseTest, CommittedResultsFilesLoad)
+{
+    for (const char* name : {"empty.orz", "rich-solved.orz", "square-plane-task.orz", "tiny-solved.orz"})
+    {
+        SCOPED_TRACE(name);
+        const Bytes bytes = ReadAll(FixturePath(std::string("orz-corpus/") + name));
+        ASSERT_GE(bytes.size(), 12u);
+        WriteAll(folder.File("f.orz"), bytes);
+        std::unique_ptr<CFEMProblem> p = MakeEmptyProblem(folder.File("f.prj"));
+        p->SetCheckSum(static_cast<unsigned>(bytes[8]) | (static_cast<unsigned>(bytes[9]) << 8) |
+                       (static_cast<unsigned>(bytes[10]) << 16) | (static_cast<unsigned>(bytes[11]) << 24));
+        EXPECT_EQ(0, p->LoadFromDB());
+        EXPECT_TRUE(p->IsConsistent());
+        EXPECT_EQ(bytes, ReadAll(folder.File("f.orz")));
     }
 }
 } // namespace

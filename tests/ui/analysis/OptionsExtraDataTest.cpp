@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace
@@ -83,8 +84,9 @@ TEST(OptionsExtraDataTest, EveryFieldReadsFromItsOffset)
     for (const Field& field : kLayout)
         if (field.offset != 0)
         {
+            // The switches take 0 or 1: each the opposite of its default.
             if (field.width == 4)
-                PutDword(bytes, field.offset, static_cast<std::uint32_t>(field.offset));
+                PutDword(bytes, field.offset, field.offset == 36 ? 0u : 1u);
             else
                 PutDouble(bytes, field.offset, value += 1.0);
         }
@@ -93,11 +95,11 @@ TEST(OptionsExtraDataTest, EveryFieldReadsFromItsOffset)
     EXPECT_EQ(data.m_dwOptions, 0x31u);
     EXPECT_EQ(data.m_VITData.m_dCurve1, 101.25);
     EXPECT_EQ(data.m_VITData.m_dCurve4, 104.25);
-    EXPECT_EQ(data.m_VITData.m_dwSwitch1, 36u);
-    EXPECT_EQ(data.m_VITData.m_dwSwitch2, 40u);
+    EXPECT_EQ(data.m_VITData.m_dwSwitch1, 0u);
+    EXPECT_EQ(data.m_VITData.m_dwSwitch2, 1u);
     EXPECT_EQ(data.m_VITData.m_dFactor2, 106.25);
     EXPECT_EQ(data.m_WeidmannData.m_dCurve1, 107.25);
-    EXPECT_EQ(data.m_WeidmannData.m_dwSwitch, 84u);
+    EXPECT_EQ(data.m_WeidmannData.m_dwSwitch, 1u);
     EXPECT_EQ(data.m_WeidmannData.m_dFactor3, 112.25);
     // And back to the same bytes.
     std::vector<BYTE> again;
@@ -122,6 +124,49 @@ TEST(OptionsExtraDataTest, OnlyAValueOfExactly112BytesIsTaken)
     PutDword(bytes, 0, 0x1);
     ASSERT_EQ(data.SetState(bytes.data(), 112), 1);
     EXPECT_EQ(data.m_dwOptions & CFEMInterfaceOptionsExtraData::OptionConsoleLog, 1u);
+}
+
+// Values the method pages never give leave the whole record as it was.
+TEST(OptionsExtraDataTest, ValuesOutsideTheirSetAreRefused)
+{
+    CFEMInterfaceOptionsExtraData defaults;
+    std::vector<BYTE> good;
+    ASSERT_EQ(defaults.GetState(good), 1);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* what;
+        size_t offset;
+        bool dword;
+        double value;
+    };
+    const Case cases[] = {
+        {"VIT curve constant 1 not a number", 4, false, nan},
+        {"VIT curve constant 4 infinite", 28, false, inf},
+        {"VIT factor 2 minus infinity", 52, false, -inf},
+        {"Weidmann curve constant 3 not a number", 76, false, nan},
+        {"Weidmann factor 3 infinite", 104, false, inf},
+        {"VIT switch 1 is 2", 36, true, 2},
+        {"VIT switch 2 is 0xFFFFFFFF", 40, true, 4294967295.0},
+        {"Weidmann switch is 7", 84, true, 7},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<BYTE> bytes = good;
+        PutDword(bytes, 0, 0x1);
+        if (c.dword)
+            PutDword(bytes, c.offset, static_cast<std::uint32_t>(c.value));
+        else
+            PutDouble(bytes, c.offset, c.value);
+        CFEMInterfaceOptionsExtraData data;
+        data.m_dwOptions = 0x20;
+        data.m_VITData.m_dCurve2 = 3.5;
+        const CFEMInterfaceOptionsExtraData before(data);
+        EXPECT_EQ(data.SetState(bytes.data(), 112), 0);
+        EXPECT_TRUE(data == before);
+    }
 }
 
 TEST(OptionsExtraDataTest, ABlockThatDoesNotFitIsNeitherWrittenNorRead)

@@ -308,6 +308,19 @@ TEST_F(ConverterTest, DXFFailuresRecordNothing)
     ASSERT_EQ(editorDialogs.messages.size(), 1u);
     EXPECT_GE(editorDialogs.messages[0], 62248u);
     EXPECT_LE(editorDialogs.messages[0], 62254u);
+    // A drawing without an ENTITIES section is not taken as an empty import.
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n";
+    }
+    EXPECT_EQ(editor.ImportDXF(), 0);
+    EXPECT_EQ(Undos(), 0);
+    ASSERT_EQ(editorDialogs.messages.size(), 2u);
+    EXPECT_EQ(editorDialogs.messages[1], 62485u);
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n";
+    }
     // Cancelled dialogs: nothing read, nothing written.
     editorDialogs.ok = 0;
     EXPECT_EQ(editor.ImportDXF(), 0);

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
+#include <vector>
 
 namespace
 {
@@ -297,13 +300,71 @@ TEST_F(ReportTemplateFileTest, DamagedTemplatesLeaveTheTreeAndTheFileIntact)
          CArchiveException::endOfFile},
     };
 
+    // Values the program never writes, each in an otherwise sound template.
+    auto figure = [](unsigned code, std::function<void(CFEMInterfaceReportFigure&)> change) {
+        CFEMInterfaceReportItemList list;
+        // A result picture lives in its result group.
+        const unsigned group = code & 0x700000u;
+        CFEMInterfaceReportItem* added =
+            group ? static_cast<CFEMInterfaceReportItemGroup*>(list.AddItem(group, nullptr, 1))->AddItem(code, nullptr, 1)
+                  : list.AddItem(code, nullptr, 1);
+        change(*static_cast<CFEMInterfaceReportFigure*>(added));
+        return StoreList(list);
+    };
+    auto item = [](unsigned code, std::function<void(CFEMInterfaceReportItem&)> change) {
+        CFEMInterfaceReportItemList list;
+        change(*list.AddItem(code, nullptr, 1));
+        return StoreList(list);
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<Case> values = {
+        {"figure width 0", figure(17, [](CFEMInterfaceReportFigure& f) { f.m_nWidth = 0; }), CArchiveException::generic},
+        {"figure width 1000000", figure(17, [](CFEMInterfaceReportFigure& f) { f.m_nWidth = 1000000; }),
+         CArchiveException::generic},
+        {"figure height 4097", figure(273, [](CFEMInterfaceReportFigure& f) { f.m_nHeight = 4097; }),
+         CArchiveException::generic},
+        {"figure height -480", figure(0x100010, [](CFEMInterfaceReportFigure& f) { f.m_nHeight = -480; }),
+         CArchiveException::generic},
+        {"area mode -1", figure(18, [](CFEMInterfaceReportFigure& f) { f.m_nAreaMode = -1; }), CArchiveException::generic},
+        {"area mode 2 of a plain picture", figure(24, [](CFEMInterfaceReportFigure& f) { f.m_nAreaMode = 2; }),
+         CArchiveException::generic},
+        {"area mode 3 of a result picture", figure(0x200010, [](CFEMInterfaceReportFigure& f) { f.m_nAreaMode = 3; }),
+         CArchiveException::generic},
+        {"area corner not a number", figure(17, [&](CFEMInterfaceReportFigure& f) { f.m_dX1 = nan; }),
+         CArchiveException::generic},
+        {"area corner infinite", figure(0x400010, [&](CFEMInterfaceReportFigure& f) { f.m_dY2 = -inf; }),
+         CArchiveException::generic},
+        {"enabled flag 2", item(65536, [](CFEMInterfaceReportItem& i) { i.Enable(2); }), CArchiveException::generic},
+        {"enabled flag -1", item(4097, [](CFEMInterfaceReportItem& i) { i.Enable(-1); }), CArchiveException::generic},
+        {"negative column set",
+         item(4098, [](CFEMInterfaceReportItem& i) { static_cast<CFEMInterfaceReportTable&>(i).m_nColumns = -1; }),
+         CArchiveException::generic},
+        {"result option flag 2",
+         item(0x100000, [](CFEMInterfaceReportItem& i) { static_cast<CFEMInterfaceReportMIResults&>(i).m_nOptions = 2; }),
+         CArchiveException::generic},
+        {"result option flag -1",
+         item(0x400000, [](CFEMInterfaceReportItem& i) { static_cast<CFEMInterfaceReportSVResults&>(i).m_nOptions = -1; }),
+         CArchiveException::generic},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), values.begin(), values.end());
+    // The limits are read.
+    for (const Bytes& limit : {figure(17, [](CFEMInterfaceReportFigure& f) { f.m_nWidth = f.m_nHeight = 4096; }),
+                               figure(0x100010, [](CFEMInterfaceReportFigure& f) { f.m_nAreaMode = 2; }),
+                               figure(18, [](CFEMInterfaceReportFigure& f) { f.m_nWidth = f.m_nHeight = 1; })})
+    {
+        CFEMInterfaceReportItemList read;
+        EXPECT_EQ(LoadList(limit, read), -1);
+    }
+
     TempFolder folder;
     const std::string path = folder.File("damaged.orq");
     CFEMInterfaceReportItemList open;
     FillEveryClass(open);
     open.SetProperties(2);
     const Bytes before = StoreList(open);
-    for (const Case& c : cases)
+    for (const Case& c : all)
     {
         SCOPED_TRACE(c.what);
         WriteFile(path, c.bytes);

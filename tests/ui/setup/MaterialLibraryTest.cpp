@@ -64,9 +64,9 @@ Bytes ClassHeader(unsigned schema = 1, const std::string& name = "CFEMInterfaceM
     return bytes;
 }
 
-Bytes Body(const std::string& name, double eps = 2.0)
+Bytes Body(const std::string& name, double eps = 2.0, double mu = 1.0, double sigma = 0.0, double lambda = 1.0)
 {
-    return Cat({Str(name), F64(eps), F64(1.0), F64(0.0), F64(1.0)});
+    return Cat({Str(name), F64(eps), F64(mu), F64(sigma), F64(lambda)});
 }
 
 } // namespace
@@ -121,6 +121,8 @@ TEST(MaterialLibrary, DamagedFilesAreRefusedAndChangeNothing)
     {
         const char* what;
         Bytes bytes;
+        int refused = 0;
+        const char* name = "";
     };
     const Case cases[] = {
         {"empty file", {}},
@@ -137,9 +139,22 @@ TEST(MaterialLibrary, DamagedFilesAreRefusedAndChangeNothing)
         {"a null object", Cat({I32(2), ClassHeader(), Body("PVC"), U16(0), U16(0x8001), Body("Mica")})},
         {"first material without its class", Cat({I32(1), U16(0x8001), Body("PVC")})},
         {"4 GB name", hugeString},
-        {"NaN permittivity", Cat({I32(1), ClassHeader(), Body("PVC", std::nan(""))})},
-        {"infinite permittivity", Cat({I32(1), ClassHeader(), Body("PVC", std::numeric_limits<double>::infinity())})},
+        {"NaN permittivity", Cat({I32(1), ClassHeader(), Body("PVC", std::nan(""))}), 1, "PVC"},
+        {"infinite permittivity", Cat({I32(1), ClassHeader(), Body("PVC", std::numeric_limits<double>::infinity())}), 1,
+         "PVC"},
         {"bytes after the last material", Cat({one, {0}})},
+        // Materials the material dialog refuses, named by their position in the file.
+        {"permittivity 0.5", Cat({I32(2), ClassHeader(), Body("PVC"), U16(0x8001), Body("Mica", 0.5)}), 2, "Mica"},
+        {"permittivity -1", Cat({I32(1), ClassHeader(), Body("PVC", -1.0)}), 1, "PVC"},
+        {"permeability 0.99", Cat({I32(1), ClassHeader(), Body("PVC", 2.0, 0.99)}), 1, "PVC"},
+        {"conductivity -1e-9", Cat({I32(1), ClassHeader(), Body("PVC", 2.0, 1.0, -1e-9)}), 1, "PVC"},
+        {"thermal conductivity not a number", Cat({I32(1), ClassHeader(), Body("PVC", 2.0, 1.0, 0.0, std::nan(""))}),
+         1, "PVC"},
+        {"empty name", Cat({I32(2), ClassHeader(), Body("PVC"), U16(0x8001), Body("")}), 2, ""},
+        {"name with a zero character", Cat({I32(1), ClassHeader(), Body(std::string("PV\0C", 4))}), 1, "PV"},
+        {"the same name twice", Cat({I32(3), ClassHeader(), Body("PVC"), U16(0x8001), Body("Mica"), U16(0x8001),
+                                     Body("PVC", 3.0)}),
+         3, "PVC"},
     };
     TempFolder folder;
     for (const Case& c : cases)
@@ -154,6 +169,23 @@ TEST(MaterialLibrary, DamagedFilesAreRefusedAndChangeNothing)
         EXPECT_EQ(library.LoadLibraryData(), Library::LibraryDamaged);
         EXPECT_EQ(Describe(library), before);
         EXPECT_EQ(ReadFile(path), c.bytes);
+        EXPECT_EQ(library.GetRefusedMaterial(), c.refused);
+        EXPECT_EQ(std::string(library.GetRefusedName()), c.name);
+    }
+    // Names differing only in letter case, and materials at the dialog's limits, are read.
+    const Bytes limits = Cat({I32(2), ClassHeader(), Body("PVC", 1.0, 1.0, 0.0, 0.13), U16(0x8001), Body("pvc")});
+    WriteFile(folder.File("limits.mtl"), limits);
+    Library read;
+    read.SetLibraryFileName(folder.File("limits.mtl").c_str());
+    EXPECT_EQ(read.LoadLibraryData(), Library::LibraryDone);
+    EXPECT_EQ(read.m_MaterialData.size(), 2u);
+    EXPECT_EQ(read.GetRefusedMaterial(), 0);
+    // Every committed library is read.
+    for (const char* name : {"empty.mtl", "one.mtl", "three.mtl"})
+    {
+        Library committed;
+        committed.SetLibraryFileName(Fixture(name).c_str());
+        EXPECT_EQ(committed.LoadLibraryData(), Library::LibraryDone) << name;
     }
     // The intact files of the table are read.
     for (const Bytes& good : {one, two})

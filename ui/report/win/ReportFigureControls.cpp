@@ -33,8 +33,11 @@ namespace ReportFigureControls
 void Exchange(CDataExchange* pDX, const ReportFigureIds& ids, ReportFigureValues& values)
 {
     DDX_Text(pDX, ids.caption, values.caption);
+    // A template keeps only sizes that it reads back.
     DDX_Text(pDX, ids.width, values.width);
+    DDV_MinMaxInt(pDX, values.width, 1, CFEMInterfaceReportFigure::MaxSize);
     DDX_Text(pDX, ids.height, values.height);
+    DDV_MinMaxInt(pDX, values.height, 1, CFEMInterfaceReportFigure::MaxSize);
     DDX_RadioZelt(pDX, ids.areaView, values.areaMode);
     DDX_TextZelt(pDX, ids.x1, values.x1);
     DDX_TextZelt(pDX, ids.y1, values.y1);

@@ -86,6 +86,21 @@ void CFEMInterfaceMaterialLibraryPropPage::ReportLibraryResult(int result, UINT 
         AfxMessageBox(nMessage, MB_OK | MB_ICONWARNING);
 }
 
+// Names the file and, when one material was not accepted, that material.
+void CFEMInterfaceMaterialLibraryPropPage::ReportDamagedLibrary()
+{
+    const int refused = m_pLibraryData->GetRefusedMaterial();
+    const UINT nMessage = refused > 0 ? IDS_SETUP_LIBRARY_BAD_MATERIAL : IDS_SETUP_LIBRARY_DAMAGED;
+    CString text;
+    text.LoadString(nMessage);
+    CString number;
+    number.Format("%d", refused);
+    text.Replace("%2", number);
+    text.Replace("%3", m_pLibraryData->GetRefusedName());
+    text.Replace("%1", m_pLibraryData->m_strFileName);
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING, nMessage);
+}
+
 void CFEMInterfaceMaterialLibraryPropPage::OnBrowse()
 {
     const CString initial =
@@ -100,8 +115,21 @@ void CFEMInterfaceMaterialLibraryPropPage::OnBrowse()
     SetText(this, IDC_SETUP_LIBRARY_FILE, m_strFileName);
     if (!m_pLibraryData)
         return;
+    const CString previous = m_pLibraryData->m_strFileName;
     m_pLibraryData->SetLibraryFileName(m_strFileName);
-    ReportLibraryResult(m_pLibraryData->LoadLibraryData(), IDS_SETUP_LIBRARY_NOT_READ);
+    const int result = m_pLibraryData->LoadLibraryData();
+    if (result == CFEMInterfaceMaterialLibraryData::LibraryDamaged)
+    {
+        ReportDamagedLibrary();
+        // The open library keeps its file: a later Save must not write over the refused one.
+        m_pLibraryData->SetLibraryFileName(previous);
+        m_strFileName = previous;
+        SetText(this, IDC_SETUP_LIBRARY_FILE, m_strFileName);
+    }
+    else
+    {
+        ReportLibraryResult(result, IDS_SETUP_LIBRARY_NOT_READ);
+    }
     FillList();
 }
 
@@ -126,6 +154,11 @@ void CFEMInterfaceMaterialLibraryPropPage::OnListDoubleClick(NMHDR*, LRESULT* pR
     if (!material)
         return;
     CFEMInterfaceMaterialPropertyDlg dialog(this);
+    // The library reads no two materials of one name: the others' names are taken.
+    if (m_pLibraryData)
+        for (const CFEMInterfaceMaterialData* other : m_pLibraryData->m_MaterialData)
+            if (other != material)
+                dialog.m_ExistingNames.push_back(other->m_strName);
     dialog.m_strName = material->m_strName;
     dialog.m_dEps = material->m_dEps;
     dialog.m_dMu = material->m_dMu;

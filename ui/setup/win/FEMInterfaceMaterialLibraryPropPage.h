@@ -31,6 +31,7 @@ protected:
     void FillList();
     // Tells the user when the library file could not be read or written.
     void ReportLibraryResult(int result, UINT nMessage);
+    void ReportDamagedLibrary();
 
     DECLARE_MESSAGE_MAP()
 

@@ -19,7 +19,7 @@ std::vector<UINT> EditorStringIds()
     range(62097u, 62098u); // corner caption, zero delta
     range(62158u, 62220u); // tool prompts, menu texts, point-dialog titles, property texts, fillet, trim
     range(62248u, 62262u); // DXF failures, DXF file dialogs, axes and wizard captions, image failures
-    for (UINT id : {62315u, 62328u, 62345u})
+    for (UINT id : {62315u, 62328u, 62345u, 62485u}) // ... and a drawing without entities
         ids.push_back(id);
     return ids;
 }

@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -414,7 +415,17 @@ TEST_F(ReportWndTest, BadFilesAreReportedAndChangeNothing)
         const char* name;
         std::string bytes;
     };
+    // Templates the program never writes: a figure a million pixels wide, an area that is no number.
+    auto figureTemplate = [&](std::function<void(CFEMInterfaceReportFigure&)> change) {
+        CFEMInterfaceReportItemList list;
+        change(*static_cast<CFEMInterfaceReportFigure*>(list.AddItem(17, nullptr, 1)));
+        CFEMInterfaceReportTemplateFile::Save(Path("figure.orq").c_str(), &list);
+        return ReadBytes(Path("figure.orq"));
+    };
     const Case cases[] = {
+        {"figure width 1000000", figureTemplate([](CFEMInterfaceReportFigure& f) { f.m_nWidth = 1000000; })},
+        {"area not a number",
+         figureTemplate([](CFEMInterfaceReportFigure& f) { f.m_dX2 = std::numeric_limits<double>::quiet_NaN(); })},
         {"truncated", good.substr(0, good.size() - 3)},
         {"foreign", std::string("\x0C" "ORX 1.4. r01", 13) + std::string(20, '\x01')},
         {"missing", ""},

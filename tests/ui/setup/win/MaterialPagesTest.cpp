@@ -10,6 +10,9 @@
 #include "PellwickResource.h"
 
 #include <dlgs.h>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include <filesystem>
 #include <set>
@@ -262,16 +265,21 @@ TEST_F(MaterialPagesTest, LibraryPageSavesUnderTheTypedNameAndReportsAFailedSave
     EXPECT_EQ(Names(library.m_MaterialData), "Air") << "a failed save keeps the library";
 }
 
-TEST_F(MaterialPagesTest, DoubleClickEditsALibraryMaterialWithoutNameChecks)
+// The library reads no two materials of one name, so its page gives none: another
+// material's name is refused, the material's own name and another letter case are not.
+TEST_F(MaterialPagesTest, DoubleClickEditsALibraryMaterialUnderANameNoOtherHas)
 {
     Add(library.m_MaterialData, "Air", 1);
     Add(library.m_MaterialData, "Mica", 6);
+    BoxCapture boxes;
+    bool stayed = false;
     RunSheet({
         [&](CWnd* wnd) {
             DialogDriver page = SheetDriver(wnd).Page();
             DoubleClickRow(page.Item(IDC_SETUP_LIBRARY_LIST), 1);
             EXPECT_EQ(Rows(page.Item(IDC_SETUP_LIBRARY_LIST)),
-                      (std::vector<std::string>{"Air 1 1 0 1", "Air 7.5 2 0 1"}));
+                      (std::vector<std::string>{"Air 1 1 0 1", "air 7.5 2 0 1"}));
+            DoubleClickRow(page.Item(IDC_SETUP_LIBRARY_LIST), 0);
             SheetDriver(wnd).Ok();
         },
         [&](CWnd* wnd) {
@@ -281,9 +289,20 @@ TEST_F(MaterialPagesTest, DoubleClickEditsALibraryMaterialWithoutNameChecks)
             d.SetText(IDC_SETUP_MATERIAL_EPS, "7.5");
             d.SetText(IDC_SETUP_MATERIAL_MU, "2");
             d.Click(IDOK);
+            stayed = d.Exists();
+            d.SetText(IDC_SETUP_MATERIAL_NAME, "air");
+            d.Click(IDOK);
+        },
+        [&](CWnd* wnd) {
+            DialogDriver d(wnd);
+            EXPECT_EQ(d.Text(IDC_SETUP_MATERIAL_NAME), "Air");
+            d.Click(IDOK);
         },
     });
-    EXPECT_EQ(Names(library.m_MaterialData), "Air,Air");
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].promptId, static_cast<UINT>(IDS_SETUP_MATERIAL_NAME_TAKEN));
+    EXPECT_EQ(Names(library.m_MaterialData), "Air,air");
     EXPECT_EQ(library.m_MaterialData[1]->m_dEps, 7.5);
     EXPECT_EQ(library.m_MaterialData[1]->m_dMu, 2.0);
 }
@@ -412,45 +431,87 @@ TEST_F(MaterialPagesTest, MaterialPagesShowTheirRussianTexts)
     dialog.DoModal();
 }
 
-TEST_F(MaterialPagesTest, BrowseLoadsTheChosenLibraryAndKeepsTheOpenOneWhenItIsDamaged)
+namespace
+{
+// Answers an open-file dialog with the path.
+ModalScript::Script ChooseFile(const std::string& path)
+{
+    return [path](CWnd* wnd) {
+        HWND hDialog = AfxGetSafeHwnd(wnd);
+        ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(path.c_str()));
+        ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(path.c_str()));
+        ::PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+    };
+}
+} // namespace
+
+// A damaged library, and one holding a material the material dialog refuses, are not read: the
+// message names the file (and the material), the open library keeps its materials and its file
+// name, the files stay as they were; an intact library is then read.
+TEST_F(MaterialPagesTest, BrowseLoadsTheChosenLibraryAndKeepsTheOpenOneWhenItIsRefused)
 {
     TempFolder folder;
     const std::string good = folder.File("three.mtl");
     std::filesystem::copy_file(std::string(ORVANTA_FIXTURES_DIR) + "/mtl-corpus/three.mtl", good);
     const std::string damaged = folder.File("damaged.mtl");
+    const std::string damagedBytes("\x02\x00\x00\x00\xFF\xFF\x02\x00", 8);
+    const std::string weak = folder.File("weak.mtl");
+    std::string weakBytes;
     {
-        FILE* file = std::fopen(damaged.c_str(), "wb");
-        std::fwrite("\x02\x00\x00\x00\xFF\xFF\x02\x00", 1, 8, file);
-        std::fclose(file);
+        std::ifstream in(good, std::ios::binary);
+        weakBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    // The third material, "Transformer oil": its permittivity 2.2 becomes 0.5.
+    const size_t eps = weakBytes.find("Transformer oil") + 15;
+    ASSERT_LT(eps + 8, weakBytes.size());
+    const double half = 0.5;
+    std::memcpy(&weakBytes[eps], &half, sizeof half);
+    for (const auto& file : {std::make_pair(damaged, damagedBytes), std::make_pair(weak, weakBytes)})
+    {
+        std::ofstream out(file.first, std::ios::binary);
+        out.write(file.second.data(), static_cast<std::streamsize>(file.second.size()));
+    }
+    const std::string open = folder.File("open.mtl");
+    library.SetLibraryFileName(open.c_str());
     Add(library.m_MaterialData, "Open", 2);
-    auto choose = [](const std::string& path) {
-        return [path](CWnd* wnd) {
-            HWND hDialog = AfxGetSafeHwnd(wnd);
-            ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(path.c_str()));
-            ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(path.c_str()));
-            ::PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
-        };
-    };
     BoxCapture boxes;
-    std::vector<std::string> shown;
+    std::vector<std::string> shownAfter[2];
+    std::string nameAfter[2];
     RunSheet({
         [&](CWnd* wnd) {
             DialogDriver page = SheetDriver(wnd).Page();
-            page.Click(IDC_SETUP_LIBRARY_BROWSE);
-            shown = Rows(page.Item(IDC_SETUP_LIBRARY_LIST));
-            EXPECT_EQ(boxes.Count(), 1u);
+            for (int i = 0; i < 2; ++i)
+            {
+                page.Click(IDC_SETUP_LIBRARY_BROWSE);
+                shownAfter[i] = Rows(page.Item(IDC_SETUP_LIBRARY_LIST));
+                nameAfter[i] = page.Text(IDC_SETUP_LIBRARY_FILE);
+            }
+            EXPECT_EQ(boxes.Count(), 2u);
             page.Click(IDC_SETUP_LIBRARY_BROWSE);
             EXPECT_EQ(page.Text(IDC_SETUP_LIBRARY_FILE), good);
             EXPECT_EQ(Rows(page.Item(IDC_SETUP_LIBRARY_LIST)).size(), 3u);
             SheetDriver(wnd).Ok();
         },
-        choose(damaged),
-        choose(good),
+        ChooseFile(damaged),
+        ChooseFile(weak),
+        ChooseFile(good),
     });
-    EXPECT_EQ(shown, (std::vector<std::string>{"Open 2 1 0 1"})) << "the damaged library is refused";
-    ASSERT_GE(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].promptId, static_cast<UINT>(IDS_SETUP_LIBRARY_NOT_READ));
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(shownAfter[i], (std::vector<std::string>{"Open 2 1 0 1"})) << i;
+        EXPECT_EQ(nameAfter[i], open) << i;
+    }
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].promptId, static_cast<UINT>(IDS_SETUP_LIBRARY_DAMAGED));
+    EXPECT_NE(boxes.Boxes()[0].text.find(damaged), std::string::npos) << "the message names the file";
+    EXPECT_EQ(boxes.Boxes()[1].promptId, static_cast<UINT>(IDS_SETUP_LIBRARY_BAD_MATERIAL));
+    EXPECT_NE(boxes.Boxes()[1].text.find(weak), std::string::npos);
+    EXPECT_NE(boxes.Boxes()[1].text.find("material 3 ('Transformer oil')"), std::string::npos);
+    for (const auto& file : {std::make_pair(damaged, damagedBytes), std::make_pair(weak, weakBytes)})
+    {
+        std::ifstream in(file.first, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), file.second);
+    }
     EXPECT_EQ(library.m_strFileName, CString(good.c_str()));
     EXPECT_EQ(library.m_MaterialData.size(), 3u);
 }
