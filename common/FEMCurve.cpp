@@ -106,6 +106,25 @@ CFEMCurve::CFEMCurve(const CFEMCurve& other) = default;
 
 CFEMCurve& CFEMCurve::operator=(const CFEMCurve& other) = default;
 
+bool CFEMCurve::HasParentCycle(const std::vector<CFEMCurve*>& curves, std::size_t first)
+{
+    for (std::size_t i = first; i < curves.size(); ++i)
+    {
+        if (!curves[i])
+            continue;
+        const CFEMCurve* walk = curves[i]->Parent;
+        std::size_t steps = 0;
+        while (walk && steps <= curves.size())
+        {
+            walk = walk->Parent;
+            ++steps;
+        }
+        if (walk)
+            return true;
+    }
+    return false;
+}
+
 CFEMCurve::~CFEMCurve() = default;
 
 void CFEMCurve::AddSegment(CFEMSegment* segment, int direction)

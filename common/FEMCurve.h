@@ -2,6 +2,7 @@
 
 #include "BasaltoExport.h"
 
+#include <cstddef>
 #include <vector>
 
 class CFEMBoundary;
@@ -39,6 +40,10 @@ public:
 
     int GetNumber() const { return Number; }
     void SetNumber(int number) { Number = number; }
+
+    // True when the parent chain of some curve from index first on never ends (it comes
+    // back to a curve, a curve being its own parent included).
+    static bool HasParentCycle(const std::vector<CFEMCurve*>& curves, std::size_t first = 0);
 
     std::vector<CFEMNodeHelper*> NodeList;      // each node of the segments once, in the order met
     std::vector<CFEMSegment*> SegmentList;      // in chain order after SetCCW

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <locale>
+#include <unordered_map>
 
 namespace
 {
@@ -143,6 +144,33 @@ CFEMFrontEdge* CFEMFront::ToggleEdge(CFEMFrontNode* p, CFEMFrontNode* q)
     edge->EdgeTreeNode = new CFEMFrontEdgeTreeNode(edge);
     EdgeTree.Insert(edge->EdgeTreeNode);
     return edge;
+}
+
+bool CFEMFront::CanClose(CFEMFrontNode* c) const
+{
+    if (!CurrentEdge || !c)
+        return false;
+    CFEMFrontNode* a = CurrentEdge->FirstNode;
+    CFEMFrontNode* b = CurrentEdge->SecondNode;
+    if (!a || !b || c == a || c == b)
+        return false;
+    return !(c->EdgeCount <= 1 && EdgeTree.FindEdge(a, c));
+}
+
+bool CFEMFront::IsClosed(const std::vector<CFEMFrontEdge*>& edges)
+{
+    std::unordered_map<const CFEMFrontNode*, long long> balance;
+    for (const CFEMFrontEdge* e : edges)
+    {
+        if (!e)
+            continue;
+        ++balance[e->FirstNode];
+        --balance[e->SecondNode];
+    }
+    for (const auto& entry : balance)
+        if (entry.second != 0)
+            return false;
+    return true;
 }
 
 void CFEMFront::DeleteNode(CFEMFrontNode* node)

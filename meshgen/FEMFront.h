@@ -38,6 +38,13 @@ public:
     CFEMFrontNode* FindCandidate(CFEMNode* n, double h);
     // The same among the front's own nodes only.
     CFEMFrontNode* FindCandidate();
+    // Whether the current edge a->b can be closed at c by ToggleEdge(a, c) and then
+    // ToggleEdge(c, b) with all three front nodes still in place: c is neither end, and the
+    // first toggle does not take c's only edge (a loose end: the front does not close).
+    bool CanClose(CFEMFrontNode* c) const;
+    // Whether each node of the edges has as many of them leaving as arriving; a front of
+    // closed chains always has, and the closing steps keep it so.
+    static bool IsClosed(const std::vector<CFEMFrontEdge*>& edges);
     // Writes the front's edges to "Results_Mesh.frs" ("Results_Mesh_Precreate.frs").
     void Dump(bool preMesh) const;
 

@@ -117,8 +117,8 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
         }
     }
 
-    // A region without boundary edges cannot be closed.
-    if (initial.empty())
+    // A region without boundary edges, or with chains that do not close, cannot be closed.
+    if (initial.empty() || !CFEMFront::IsClosed(initial))
     {
         delete front;
         return 0;
@@ -144,7 +144,7 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
         e->IdealPoint(&SizeTable, row, GrowthRatio, &Random, x, y, h);
         CFEMNode* n = RequireAllocated(out->AddNode(x, y, ++NodeCounter));
         CFEMFrontNode* c = front->FindCandidate(n, h);
-        if (!c)
+        if (!c || (c->MeshNode != n && !front->CanClose(c)))
         {
             out->DeleteNode(n);
             --NodeCounter;

@@ -210,12 +210,19 @@ int CFEMPreGenerator::MeshGroup(const std::vector<CFEMCurve*>& group, int number
         }
     }
     front->Initialise(&initial);
+    // Chains that do not close (an open or broken curve) leave loose ends: nothing to mesh.
+    if (!CFEMFront::IsClosed(initial))
+    {
+        front->Dump(true);
+        delete front;
+        return 0;
+    }
 
     while (front->HasEdges())
     {
         CFEMFrontEdge* e = front->NextEdge();
         CFEMFrontNode* c = e ? front->FindCandidate() : nullptr;
-        if (!c)
+        if (!c || !front->CanClose(c))
         {
             front->Dump(true);
             result = 0;

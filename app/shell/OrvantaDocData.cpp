@@ -3,12 +3,15 @@
 #include "OrvantaResource.h"
 
 #include "FEMInterfaceDocumentVersion.h"
+#include "FEMInterfaceProjectCheck.h"
 #include "FEMInterfaceTreeData.h"
 #include "Soltrane.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -26,7 +29,8 @@ BOOL PutFileInPlace(LPCTSTR lpszTemporary, LPCTSTR lpszTarget)
 #endif
 }
 
-// The whole file in memory; FALSE when it cannot be opened or read.
+// The whole file in memory; FALSE when it cannot be opened or read (a file larger than
+// the memory available included).
 BOOL ReadWholeFile(LPCTSTR lpszPathName, std::vector<BYTE>& bytes)
 {
     CFile file;
@@ -53,32 +57,60 @@ BOOL ReadWholeFile(LPCTSTR lpszPathName, std::vector<BYTE>& bytes)
         file.Abort();
         return FALSE;
     }
+    catch (const std::exception&)
+    {
+        // No room for the file (std::bad_alloc, or std::length_error beyond a vector's size).
+        std::vector<BYTE>().swap(bytes);
+        file.Abort();
+        return FALSE;
+    }
     return TRUE;
 }
 
-// Reads a body into a scratch project: 0 read, 1 refused, 2 unreadable.
-int TryBody(std::vector<BYTE>& bytes, CString& version)
+// Results of TryBody.
+enum
 {
+    bodySound = 0,
+    bodyRefused = 1,    // a version outside the accepted range
+    bodyUnreadable = 2, // the archive could not be read
+    bodyDamaged = 3     // read, but not what the program writes (fault says what) or trailing bytes
+};
+
+// Reads a body into a scratch project (which checks what it holds).
+int TryBody(std::vector<BYTE>& bytes, CString& version, int& fault)
+{
+    fault = CFEMInterfaceProjectCheck::checkSound;
     std::unique_ptr<CFEMInterfaceProjectData> scratch(new CFEMInterfaceProjectData);
     scratch->m_strVersion = ORX_VERSION_1_4;
     CMemFile memory(bytes.data(), static_cast<UINT>(bytes.size()));
     CArchive ar(&memory, CArchive::load, 4096);
+    BOOL bTrailing = FALSE;
     try
     {
         scratch->Serialize(ar);
+        // The body is the file's only content.
+        bTrailing = !ar.IsBufferEmpty() || memory.GetPosition() != memory.GetLength();
         ar.Close();
     }
     catch (CException* e)
     {
         e->Delete();
         ar.Abort();
-        return 2;
+        fault = scratch->m_nCheckResult;
+        return fault == CFEMInterfaceProjectCheck::checkSound ? bodyUnreadable : bodyDamaged;
+    }
+    catch (const std::bad_alloc&)
+    {
+        ar.Abort();
+        return bodyUnreadable;
     }
     version = scratch->m_strVersion;
     // A refused body is refused for its version; a text that is no version at all is damage.
     if (scratch->m_nLoadStatus == 1)
-        return std::strncmp(version, "ORX ", 4) == 0 ? 1 : 2;
-    return scratch->m_nLoadStatus == 0 ? 0 : 2;
+        return std::strncmp(version, "ORX ", 4) == 0 ? bodyRefused : bodyUnreadable;
+    if (scratch->m_nLoadStatus != 0)
+        return bodyUnreadable;
+    return bTrailing ? bodyDamaged : bodySound;
 }
 
 } // namespace
@@ -87,7 +119,8 @@ COrvantaDocData::COrvantaDocData()
     : m_pSoltrane(new CSoltrane),
       m_bFrameReady(0),
       m_bNewDocument(0),
-      m_bOpenedDocument(0)
+      m_bOpenedDocument(0),
+      m_nReadFault(0)
 {
     ResetSwitches();
 }
@@ -232,16 +265,18 @@ void COrvantaDocData::LoadContents(CArchive& ar)
 
 int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
 {
+    m_nReadFault = CFEMInterfaceProjectCheck::checkSound;
     std::vector<BYTE> bytes;
     if (!ReadWholeFile(lpszPathName, bytes))
         return readNotOpened;
     // An empty or damaged file changes nothing: the open project stays.
-    if (bytes.empty())
-        return readFailed;
     CString version;
-    const int tried = TryBody(bytes, version);
-    if (tried == 2)
+    const int tried = bytes.empty() ? bodyUnreadable : TryBody(bytes, version, m_nReadFault);
+    if (tried == bodyUnreadable || tried == bodyDamaged)
+    {
+        ShowDamagedFile(lpszPathName);
         return readFailed;
+    }
 
     m_pSoltrane->CreateNewProblem(&m_projectData.m_InputData);
     m_pSoltrane->SetProjectName(lpszPathName);
@@ -257,6 +292,7 @@ int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
         e->Delete();
         ar.Abort();
         ClearContents(0, 0, 0);
+        ShowDamagedFile(lpszPathName);
         return readFailed;
     }
     if (m_projectData.m_nLoadStatus == 1)
@@ -266,6 +302,13 @@ int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
     }
     m_strPathName = lpszPathName;
     return readDone;
+}
+
+void COrvantaDocData::ShowDamagedFile(LPCTSTR lpszPathName)
+{
+    CString text;
+    text.Format(LoadText(IDS_PROJECT_DAMAGED), lpszPathName);
+    ShowMessageText(text);
 }
 
 int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)

@@ -41,7 +41,7 @@ public:
     {
         readDone = 0,
         readNotOpened = 1,   // the file could not be opened; nothing changed
-        readFailed = 2,      // empty or damaged; nothing changed
+        readFailed = 2,      // empty or damaged (the message naming the file shown); nothing changed
         readRefused = 3      // version refused (63303 or 63304 shown); the contents are emptied
     };
     // Results of WriteProjectFile.
@@ -251,6 +251,8 @@ public:
     int m_nTaskState;
     int m_nMeshState;
     int m_nResultsLoadStatus;
+    // Why the last ReadProjectFile refused a file it could read (CFEMInterfaceProjectCheck; 0 none).
+    int m_nReadFault;
     CFEMInterfacePlotPropertyData m_pendingPlotSettings;
 
 private:
@@ -264,6 +266,8 @@ private:
     void FinishRefinement(int result);
     void FetchMesh();
     void LoadContents(CArchive& ar);
+    // The message of a project file that is damaged or no project at all, naming it.
+    void ShowDamagedFile(LPCTSTR lpszPathName);
     void StoreContents(CArchive& ar);
     CString m_strPathName;
 };

@@ -1246,18 +1246,8 @@ int CFEMDataBase::ReadCurves(std::FILE* file)
             return 7;
     }
     // A parent chain must end: one that comes back to a curve is damage.
-    for (std::size_t i = first; i < p->m_Curves.size(); ++i)
-    {
-        CFEMCurve* walk = p->m_Curves[i]->Parent;
-        std::size_t steps = 0;
-        while (walk && steps <= p->m_Curves.size())
-        {
-            walk = walk->Parent;
-            ++steps;
-        }
-        if (walk)
-            return 7;
-    }
+    if (CFEMCurve::HasParentCycle(p->m_Curves, first))
+        return 7;
     return in.AtEnd() ? 0 : 5;
 }
 

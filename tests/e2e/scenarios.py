@@ -400,13 +400,18 @@ def close_discarding(s):
     return bool(asked)
 
 
-FRAMEWORK_LIBRARY = PROGRAM_FOLDER + "\\OrvFrame.dll"
-AFX_IDP_FAILED_TO_OPEN_DOC = 0xF101
+
+
+IDS_PROJECT_DAMAGED = 63512
+
+
+def damaged_message(s, path):
+    return s.string(IDS_PROJECT_DAMAGED).replace("%s", path)
 
 
 @scenario()
 def damaged_open_keeps_project(s):
-    """A damaged or empty file gives the open-failed message; the open project stays."""
+    """A damaged or empty file gives the message naming it; the open project stays."""
     open_fixture(s)
     good = fixture(s, "orx-corpus/coax-1.4.orx")
     damaged = s.put_file("damaged.orx", good[:100])
@@ -415,12 +420,49 @@ def damaged_open_keeps_project(s):
     for path in (damaged, empty):
         s.command(57601)
         s.fill_file_dialog(path)
-        s.answer_message(None, 1, text=s.string(AFX_IDP_FAILED_TO_OPEN_DOC, FRAMEWORK_LIBRARY))
+        s.answer_message(None, 1, text=damaged_message(s, path))
         caption = s.caption()
         check(caption.startswith("coax.orx"), "after opening %s the caption is %r" % (path, caption))
         check(find_tree_item(s.tree_items(tree), "HV"), "after opening %s the tree lost boundary HV" % path)
     check(s.read_file(damaged) == good[:100], "the damaged file changed")
     check(s.read_file(empty) == b"", "the empty file changed")
+    close_discarding(s)
+
+
+def one_bit_damaged(s):
+    """The 1.3 coax project with its 254th byte, a segment's node number, 6 instead of 4."""
+    data = bytearray(fixture(s, "orx-corpus/coax-1.3.orx"))
+    check(data[253] == 4, "byte 254 of coax-1.3.orx is %d, not 4" % data[253])
+    data[253] = 6
+    return bytes(data)
+
+
+@scenario(both_languages=True)
+def one_bit_damaged_project_refused(s):
+    """A project one bit away from a sound one is refused by name on the command line and
+    through File Open; the program goes on with a new project, then with the open one."""
+    damaged_bytes = one_bit_damaged(s)
+    damaged = s.put_file("onebit.orx", damaged_bytes)
+    s.seed_settings()
+    s.start(damaged)
+    s.answer_message(None, 1, text=damaged_message(s, damaged), timeout=60)
+    s.wait_main_window()
+    wait_output(s, 63157, icon=1)
+    good = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
+    s.command(57601)
+    s.fill_file_dialog(good)
+    wait_output(s, 63040, icon=2)
+    tree = s.pane_control(TREE_PANE, "SysTreeView32")["hwnd"]
+    s.wait_for("the tree to list boundary HV", lambda: find_tree_item(s.tree_items(tree), "HV"), 10)
+    s.command(57601)
+    s.fill_file_dialog(damaged)
+    s.answer_message(None, 1, text=damaged_message(s, damaged))
+    caption = s.caption()
+    check(caption.startswith("coax.orx"), "after the damaged file the caption is %r" % caption)
+    check(find_tree_item(s.tree_items(tree), "HV"), "after the damaged file the tree lost boundary HV")
+    s.command(32047)
+    s.answer_message(None, 1, text="not IsModified()")
+    check(s.read_file(damaged) == damaged_bytes, "the damaged file changed")
     close_discarding(s)
 
 

@@ -272,3 +272,30 @@ TEST(Front, MiddleSizeSearchesWithinTheSize)
     }
 }
 }  // namespace
+
+TEST(Front, LooseEndsAreNotClosedAndNotUsedAfterTheyGo)
+{
+    MeshNodes mesh;
+    CFEMFront front(0, 0, 2, 2);
+    // a->b with c hanging off a by its only edge c->a: an open chain.
+    CFEMFrontNode* a = front.AddNode(mesh.Add(0, 0));
+    CFEMFrontNode* b = front.AddNode(mesh.Add(1, 0));
+    CFEMFrontNode* c = front.AddNode(mesh.Add(0.5, 1));
+    std::vector<CFEMFrontEdge*> open{front.AddEdge(a, b, false), front.AddEdge(c, a, false)};
+    EXPECT_FALSE(CFEMFront::IsClosed(open));
+    front.Initialise(&open);
+    ASSERT_EQ(front.NextEdge(), open[0]);
+    EXPECT_FALSE(front.CanClose(c));
+    EXPECT_FALSE(front.CanClose(a));
+    EXPECT_FALSE(front.CanClose(b));
+
+    // Closed into a triangle, c closes a->b.
+    std::vector<CFEMFrontEdge*> closed{open[0], open[1], front.AddEdge(b, c, true)};
+    EXPECT_TRUE(CFEMFront::IsClosed(closed));
+    ASSERT_EQ(front.NextEdge(), open[0]);
+    EXPECT_TRUE(front.CanClose(c));
+    EXPECT_EQ(front.ToggleEdge(a, c), nullptr);
+    EXPECT_EQ(front.ToggleEdge(c, b), nullptr);
+    front.RemoveCurrentEdge();
+    EXPECT_FALSE(front.HasEdges());
+}

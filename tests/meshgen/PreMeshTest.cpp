@@ -194,3 +194,71 @@ TEST(PreMesh, EmptyAndMissingInput)
     EXPECT_EQ(p.Generator.Generate(nullptr, &p.M.Out), 0);
     EXPECT_EQ(p.Generator.Generate(&p.M.In, nullptr), 0);
 }
+
+// Models the editor or a damaged file could hand over: the front must fail cleanly (no
+// freed front node is used), never mesh them as if they were sound.
+TEST(PreMesh, BrokenModelsFailWithoutTouchingFreedNodes)
+{
+    TempFolder folder;
+    struct Case
+    {
+        const char* Name;
+        void (*Build)(TestModel& m);
+        bool Fails;
+    };
+    const Case cases[] = {
+        {"open curve",
+         [](TestModel& m) {
+             std::vector<CFEMSegment*> square = m.Rectangle(0, 0, 1, 1);
+             square.pop_back();
+             auto* c = new CFEMCurve(nullptr, nullptr, 1);
+             for (CFEMSegment* s : square)
+                 c->AddSegment(s, 0);
+             m.Model.CurveList.push_back(c);
+         },
+         true},
+        {"open curve around a closed one",
+         [](TestModel& m) {
+             std::vector<CFEMSegment*> outer = m.Rectangle(0, 0, 4, 4);
+             outer.erase(outer.begin() + 1);
+             auto* c = new CFEMCurve(nullptr, nullptr, 1);
+             for (CFEMSegment* s : outer)
+                 c->AddSegment(s, 0);
+             m.Model.CurveList.push_back(c);
+             m.Curve(m.Rectangle(1, 1, 2, 2), c, true);
+         },
+         true},
+        {"two nodes numbered 1",
+         [](TestModel& m) {
+             m.Curve(m.Rectangle(0, 0, 1, 1), nullptr, true);
+             m.Model.NodeList[3]->SetNumber(1);
+         },
+         true},
+        {"a direction flag turned",
+         [](TestModel& m) {
+             CFEMCurve* c = m.Curve(m.Rectangle(0, 0, 1, 1), nullptr, true);
+             c->DirectionList[2] = 1 - c->DirectionList[2];
+         },
+         true},
+        {"a segment held twice",
+         [](TestModel& m) {
+             CFEMCurve* c = m.Curve(m.Rectangle(0, 0, 1, 1), nullptr, true);
+             c->SegmentList.push_back(c->SegmentList[0]);
+             c->DirectionList.push_back(c->DirectionList[0]);
+         },
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        PreMesh p;
+        c.Build(p.M);
+        const int result = p.Run();
+        if (c.Fails)
+        {
+            EXPECT_EQ(result, 0);
+        }
+        for (CFEMElement* e : p.M.Out.ElementList)
+            ASSERT_TRUE(e->Node1 && e->Node2 && e->Node3);
+    }
+}

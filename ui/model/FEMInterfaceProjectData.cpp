@@ -9,6 +9,7 @@
 #include "FEMInterfaceCheckSum.h"
 #include "FEMInterfaceDocumentVersion.h"
 #include "FEMInterfaceFunction.h"
+#include "FEMInterfaceProjectCheck.h"
 #include "FEMNodeHelper.h"
 #include "FEMRegion.h"
 #include "FEMSegmentArc.h"
@@ -99,6 +100,7 @@ CFEMInterfaceProjectData::CFEMInterfaceProjectData()
     : m_GlobalUnitsData(1)
     , m_strVersion(ORX_VERSION_1_3)
     , m_nLoadStatus(0)
+    , m_nCheckResult(0)
 {
 }
 
@@ -500,10 +502,14 @@ void CFEMInterfaceProjectData::Serialize(CArchive& ar)
         Store(ar);
         return;
     }
-    // Read into a root of its own, so that a damaged body leaves this one as it was.
+    // Read into a root of its own, so that a damaged body leaves this one as it was; so
+    // does a body that reads but holds what the program never writes.
     CFEMInterfaceProjectData read;
     read.m_strVersion = m_strVersion;
     read.Load(ar);
+    m_nCheckResult = read.m_nLoadStatus == 0 ? CFEMInterfaceProjectCheck::Check(read) : 0;
+    if (m_nCheckResult != CFEMInterfaceProjectCheck::checkSound)
+        AfxThrowArchiveException(CArchiveException::badIndex);
     TakeOver(read);
 }
 
@@ -631,9 +637,9 @@ int CFEMInterfaceProjectData::SerializeInputData(CArchive& ar)
     ar >> nodeCount;
     if (nodeCount == 0)
         return 1;
-    // Segments take the last node of a number, curves the first.
-    std::unordered_map<int, CFEMNodeHelper*> lastNode;
-    std::unordered_map<int, CFEMNodeHelper*> firstNode;
+    // Segments and curves refer to nodes by number: a number given twice, like a
+    // reference to a number that no node bears, is damage (the writer never does either).
+    std::unordered_map<int, CFEMNodeHelper*> nodes;
     for (int i = 0; i < nodeCount; ++i)
     {
         int number = 0;
@@ -642,8 +648,8 @@ int CFEMInterfaceProjectData::SerializeInputData(CArchive& ar)
         ar >> number >> x >> y;
         CFEMNodeHelper* node = new CFEMNodeHelper(number, x, y);
         model.NodeList.push_back(node);
-        lastNode[number] = node;
-        firstNode.emplace(number, node);
+        if (!nodes.emplace(number, node).second)
+            AfxThrowArchiveException(CArchiveException::badIndex);
     }
 
     int segmentCount = 0;
@@ -660,19 +666,15 @@ int CFEMInterfaceProjectData::SerializeInputData(CArchive& ar)
         if (!((kind == 1 && count == 2) || (kind == 2 && count == 3)))
             AfxThrowArchiveException(CArchiveException::generic);
         CFEMNodeHelper* ends[3] = {nullptr, nullptr, nullptr};
-        bool found = true;
         for (int k = 0; k < count; ++k)
         {
             int nodeNumber = 0;
             ar >> nodeNumber;
-            auto it = lastNode.find(nodeNumber);
-            if (it == lastNode.end())
-                found = false;
-            else
-                ends[k] = it->second;
+            auto it = nodes.find(nodeNumber);
+            if (it == nodes.end())
+                AfxThrowArchiveException(CArchiveException::badIndex);
+            ends[k] = it->second;
         }
-        if (!found)
-            continue;
         CFEMSegment* segment = kind == 1 ? static_cast<CFEMSegment*>(new CFEMSegmentLine(number, ends[0], ends[1]))
                                          : new CFEMSegmentArc(number, ends[0], ends[1], ends[2]);
         model.SegmentList.push_back(segment);
@@ -693,27 +695,26 @@ int CFEMInterfaceProjectData::SerializeInputData(CArchive& ar)
         {
             int number = 0;
             ar >> number;
-            auto it = firstNode.find(number);
-            if (it != firstNode.end())
-                curve->NodeList.push_back(it->second);
+            auto it = nodes.find(number);
+            if (it == nodes.end())
+                AfxThrowArchiveException(CArchiveException::badIndex);
+            curve->NodeList.push_back(it->second);
         }
         ar >> count;
-        std::vector<bool> kept;
         for (int k = 0; k < count; ++k)
         {
             int number = 0;
             ar >> number;
             auto it = firstSegment.find(number);
-            kept.push_back(it != firstSegment.end());
-            if (kept.back())
-                curve->SegmentList.push_back(it->second);
+            if (it == firstSegment.end())
+                AfxThrowArchiveException(CArchiveException::badIndex);
+            curve->SegmentList.push_back(it->second);
         }
-        for (size_t k = 0; k < kept.size(); ++k)
+        for (size_t k = 0; k < curve->SegmentList.size(); ++k)
         {
             int direction = 0;
             ar >> direction;
-            if (kept[k])
-                curve->DirectionList.push_back(direction);
+            curve->DirectionList.push_back(direction);
         }
         curve->Region = nullptr;
         curve->Parent = nullptr;
@@ -730,8 +731,9 @@ int CFEMInterfaceProjectData::SerializeInputData(CArchive& ar)
         if (parents[i] == 0)
             continue;
         auto it = firstCurve.find(parents[i]);
-        if (it != firstCurve.end())
-            model.CurveList[i]->Parent = it->second;
+        if (it == firstCurve.end())
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        model.CurveList[i]->Parent = it->second;
     }
     return 0;
 }

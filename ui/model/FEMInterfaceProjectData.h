@@ -87,6 +87,8 @@ public:
     std::vector<CFEMInterfaceSubdomainData*> m_NamedSubdomainData;
     CString m_strVersion;
     int m_nLoadStatus;
+    // Why the last body read was refused although it could be read (CFEMInterfaceProjectCheck, 0 none).
+    int m_nCheckResult;
 
     // The program's, neither stored nor reset here.
     CFEMInterfaceGeometryData m_GeometryData;

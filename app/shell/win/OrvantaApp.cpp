@@ -150,7 +150,15 @@ BOOL COrvantaApp::InitInstance()
     CCommandLineInfo info;
     ParseCommandLine(info);
     if (!ProcessShellCommand(info))
-        return FALSE;
+    {
+        // A project on the command line that cannot be opened has had its message: the
+        // program starts with a new project instead of ending.
+        if (info.m_nShellCommand != CCommandLineInfo::FileOpen)
+            return FALSE;
+        info.m_nShellCommand = CCommandLineInfo::FileNew;
+        if (!ProcessShellCommand(info))
+            return FALSE;
+    }
     m_bStarted = 1;
 
     // The framework's help path is the program's with ".HLP".

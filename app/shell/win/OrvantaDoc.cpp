@@ -158,6 +158,9 @@ BOOL COrvantaDoc::OnOpenDocument(LPCSTR lpszPathName)
         // The contents are gone: the framework starts a new document.
         SetModifiedFlag(TRUE);
         return FALSE;
+    case readFailed:
+        // Damaged: the message naming the file is shown; the open project stays under its name.
+        return FALSE;
     default:
         // Nothing was changed: the open project stays under its own name.
         AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC, MB_OK);

@@ -6,12 +6,17 @@
 
 #include "../../ui/model/ProjectModels.h"
 
+#include "FEMCurve.h"
 #include "FEMElement.h"
 #include "FEMInterfaceDocumentVersion.h"
-#include "FEMNode.h"
-#include "FEMRegion.h"
+#include "FEMInterfaceProjectCheck.h"
 #include "FEMInterfaceTreeData.h"
+#include "FEMNode.h"
+#include "FEMNodeHelper.h"
+#include "FEMRegion.h"
+#include "FEMSegmentLine.h"
 #include "Fixtures.h"
+#include "ResourceTexts.h"
 #include "Soltrane.h"
 #include "TempFolder.h"
 
@@ -34,12 +39,14 @@ class RecordingDoc : public COrvantaDocData
 public:
     void AddOutputMessage(UINT nID, int nIcon, int) override { lines.emplace_back(nID, nIcon); }
     void ShowMessage(UINT nID) override { boxes.push_back(nID); }
+    void ShowMessageText(LPCSTR lpszText) override { texts.emplace_back(lpszText); }
     void OnModelChanged() override { ++modelChanges; }
     void UpdateProjectTree(int nType) override { trees.push_back(nType); }
     int GetLoadResults() const override { return loadResults; }
 
     std::vector<std::pair<UINT, int>> lines;
     std::vector<UINT> boxes;
+    std::vector<std::string> texts;
     std::vector<int> trees;
     int modelChanges = 0;
     int loadResults = 1;
@@ -424,4 +431,206 @@ TEST_F(DocData, CommittedProjectFixtureIsWhatTheDocumentWrites)
     if (std::getenv("ORVANTA_WRITE_FIXTURES"))
         Write(FixturePath("shell/coax.orx"), Bytes(written));
     EXPECT_EQ(Bytes(FixturePath("shell/coax.orx")), Bytes(written));
+}
+
+
+namespace {
+
+// The fixture read by the project data, changed, and written by the project data's writer.
+std::string Damaged(const TempFolder& folder, const char* name, void (*change)(CFEMInterfaceProjectData&))
+{
+    CFEMInterfaceProjectData project;
+    {
+        const std::string bytes = Bytes(FixturePath("orx-corpus/coax-1.4.orx"));
+        CMemFile memory(reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data())), static_cast<UINT>(bytes.size()));
+        CArchive ar(&memory, CArchive::load);
+        project.m_strVersion = ORX_VERSION_1_4;
+        project.Serialize(ar);
+        ar.Close();
+    }
+    change(project);
+    const std::string path = folder.File(name);
+    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&file, CArchive::store);
+    project.m_strVersion = ORX_VERSION_1_4;
+    project.Serialize(ar);
+    ar.Close();
+    file.Close();
+    return path;
+}
+
+CFEMInputData& Model(CFEMInterfaceProjectData& p)
+{
+    return p.m_InputData;
+}
+
+} // namespace
+
+TEST_F(DocData, DamagedProjectsAreRefusedByNameAndChangeNothing)
+{
+    ResourceTexts texts;
+    const struct
+    {
+        const char* name;
+        std::string path;
+        int fault;
+    } cases[] = {
+        {"one bit: a segment's node number", "", CFEMInterfaceProjectCheck::checkSound},
+        {"trailing bytes", "", CFEMInterfaceProjectCheck::checkSound},
+        {"NaN coordinate", Damaged(folder, "nan.orx", [](CFEMInterfaceProjectData& p) {
+             Model(p).NodeList[2]->X = std::nan("");
+         }), CFEMInterfaceProjectCheck::checkCoordinate},
+        {"coordinate beyond the bound", Damaged(folder, "far.orx", [](CFEMInterfaceProjectData& p) {
+             Model(p).NodeList[0]->Y = -4 * CFEMNodeHelper::MaxCoordinate;
+         }), CFEMInterfaceProjectCheck::checkCoordinate},
+        {"duplicate node number", Damaged(folder, "node2.orx", [](CFEMInterfaceProjectData& p) {
+             Model(p).NodeList[1]->Number = Model(p).NodeList[0]->Number;
+         }), CFEMInterfaceProjectCheck::checkSound},
+        {"duplicate segment number", Damaged(folder, "seg2.orx", [](CFEMInterfaceProjectData& p) {
+             Model(p).SegmentList[1]->SetNumber(Model(p).SegmentList[0]->GetNumber());
+         }), CFEMInterfaceProjectCheck::checkDuplicate},
+        {"duplicate curve number", Damaged(folder, "curve2.orx", [](CFEMInterfaceProjectData& p) {
+             Model(p).CurveList[1]->Number = Model(p).CurveList[0]->Number;
+         }), CFEMInterfaceProjectCheck::checkDuplicate},
+        {"segment on a missing node", Damaged(folder, "nonode.orx", [](CFEMInterfaceProjectData& p) {
+             static CFEMNodeHelper stray(99, 7, 7);
+             Model(p).SegmentList[0]->StartPoint = &stray;
+         }), CFEMInterfaceProjectCheck::checkSound},
+        {"curve on a missing segment", Damaged(folder, "noseg.orx", [](CFEMInterfaceProjectData& p) {
+             static CFEMNodeHelper a(97, 0, 0), b(98, 1, 0);
+             static CFEMSegmentLine stray(99, &a, &b);
+             Model(p).CurveList[0]->SegmentList[0] = &stray;
+         }), CFEMInterfaceProjectCheck::checkSound},
+        {"missing parent curve", Damaged(folder, "noparent.orx", [](CFEMInterfaceProjectData& p) {
+             static CFEMCurve stray(nullptr, nullptr, 77);
+             Model(p).CurveList[1]->Parent = &stray;
+         }), CFEMInterfaceProjectCheck::checkSound},
+        {"own parent", Damaged(folder, "self.orx", [](CFEMInterfaceProjectData& p) {
+             Model(p).CurveList[0]->Parent = Model(p).CurveList[0];
+         }), CFEMInterfaceProjectCheck::checkParentCycle},
+        {"parent cycle", Damaged(folder, "cycle.orx", [](CFEMInterfaceProjectData& p) {
+             Model(p).CurveList[0]->Parent = Model(p).CurveList[1];
+             Model(p).CurveList[1]->Parent = Model(p).CurveList[0];
+         }), CFEMInterfaceProjectCheck::checkParentCycle},
+        {"zero-length segment", Damaged(folder, "zero.orx", [](CFEMInterfaceProjectData& p) {
+             CFEMSegment* s = Model(p).SegmentList[0];
+             s->EndPoint->X = s->StartPoint->X;
+             s->EndPoint->Y = s->StartPoint->Y;
+         }), CFEMInterfaceProjectCheck::checkZeroLength},
+        {"direction flag 2", Damaged(folder, "dir.orx", [](CFEMInterfaceProjectData& p) {
+             Model(p).CurveList[0]->DirectionList[0] = 2;
+         }), CFEMInterfaceProjectCheck::checkDirection},
+        {"open curve", Damaged(folder, "opencurve.orx", [](CFEMInterfaceProjectData& p) {
+             CFEMCurve* c = Model(p).CurveList[0];
+             c->SegmentList.pop_back();
+             c->DirectionList.pop_back();
+         }), CFEMInterfaceProjectCheck::checkOpenCurve},
+        {"segment record of no segment", Damaged(folder, "rec.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_BoundCondData[0]->m_nNumber = 555;
+         }), CFEMInterfaceProjectCheck::checkReference},
+        {"boundary label without a record", Damaged(folder, "label.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_BoundCondData[0]->m_strLabel = "nowhere";
+         }), CFEMInterfaceProjectCheck::checkReference},
+        {"missing material", Damaged(folder, "mat.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_SubdomainData[0]->m_strMaterialName = "Unobtainium";
+         }), CFEMInterfaceProjectCheck::checkReference},
+        {"infinite subdomain value", Damaged(folder, "inf.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_SubdomainData[0]->m_dValues[0] = HUGE_VAL;
+         }), CFEMInterfaceProjectCheck::checkValue},
+        {"NaN precision", Damaged(folder, "prec.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_SolverData.m_MainData.m_dPrecision = std::nan("");
+         }), CFEMInterfaceProjectCheck::checkSetting},
+        {"no iterations", Damaged(folder, "iter.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_SolverData.m_MainData.m_nMaxIterations = 0;
+         }), CFEMInterfaceProjectCheck::checkSetting},
+        {"negative density", Damaged(folder, "dens.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_MeshPropertyData.m_dMeshDensity = -1;
+         }), CFEMInterfaceProjectCheck::checkSetting},
+        {"NaN ratio", Damaged(folder, "ratio.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_MeshPropertyData.m_dRatioLimit = std::nan("");
+         }), CFEMInterfaceProjectCheck::checkSetting},
+        {"adaptive error of 0", Damaged(folder, "err.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_SolverData.m_AdaptiveData.m_dMaxErrorPercent = 0;
+         }), CFEMInterfaceProjectCheck::checkSetting},
+        {"element limit -1", Damaged(folder, "elem.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_MeshPropertyData.m_nMaxElements = -1;
+         }), CFEMInterfaceProjectCheck::checkSetting},
+        {"adaptive element limit 0", Damaged(folder, "aelem.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_SolverData.m_AdaptiveData.m_nMaxElements = 0;
+         }), CFEMInterfaceProjectCheck::checkSetting},
+        {"length unit 99", Damaged(folder, "unit.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_GlobalUnitsData.m_nLengthUnits = 99;
+         }), CFEMInterfaceProjectCheck::checkSetting},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string path = c.path;
+        if (path.empty())
+        {
+            path = folder.File(std::string(c.name).substr(0, 3) + ".orx");
+            if (std::string(c.name) == "trailing bytes")
+            {
+                Write(path, Bytes(FixturePath("orx-corpus/coax-1.4.orx")) + std::string(1, '\0'));
+            }
+            else
+            {
+                // The 254th byte: a segment's node number 4 that becomes 6.
+                std::string bytes = Bytes(FixturePath("orx-corpus/coax-1.3.orx"));
+                ASSERT_EQ(bytes[253], 4);
+                bytes[253] = 6;
+                Write(path, bytes);
+            }
+        }
+        const std::string before = Bytes(path);
+        RecordingDoc doc;
+        ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "open.orx").c_str()), COrvantaDocData::readDone);
+        const DWORD check = doc.m_projectData.GetCheckSum();
+        const size_t nodes = doc.m_projectData.m_InputData.NodeList.size();
+        const size_t preview = doc.m_previewMesh.m_Elements.size();
+        EXPECT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readFailed);
+        EXPECT_EQ(doc.m_nReadFault, c.fault);
+        ASSERT_EQ(doc.texts.size(), 1u);
+        EXPECT_EQ(doc.texts[0], "" + path + ResourceTexts::Of(IDS_PROJECT_DAMAGED).substr(2));
+        EXPECT_TRUE(doc.boxes.empty());
+        EXPECT_EQ(doc.m_projectData.GetCheckSum(), check);
+        EXPECT_EQ(doc.m_projectData.m_InputData.NodeList.size(), nodes);
+        EXPECT_EQ(doc.m_previewMesh.m_Elements.size(), preview);
+        EXPECT_EQ(Bytes(path), before);
+    }
+}
+
+TEST_F(DocData, EveryCommittedProjectLoads)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(FixturePath("")))
+    {
+        if (entry.path().extension() != ".orx")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        RecordingDoc doc;
+        doc.loadResults = 0;
+        EXPECT_EQ(doc.ReadProjectFile(entry.path().string().c_str()), COrvantaDocData::readDone);
+        EXPECT_EQ(doc.m_nReadFault, CFEMInterfaceProjectCheck::checkSound);
+        EXPECT_TRUE(doc.texts.empty());
+        EXPECT_TRUE(doc.HasGeometry());
+    }
+}
+
+TEST_F(DocData, AFileLargerThanMemoryIsAFileThatCannotBeOpened)
+{
+#if defined(_WIN32)
+    // A sparse file of nearly 2 GB: no 32-bit process holds it in one piece.
+    RecordingDoc doc;
+    ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "open.orx").c_str()), COrvantaDocData::readDone);
+    const DWORD check = doc.m_projectData.GetCheckSum();
+    const std::string path = folder.File("huge.orx");
+    Write(path, Bytes(FixturePath("orx-corpus/coax-1.4.orx")));
+    std::filesystem::resize_file(path, 0x7FFFFF00u);
+    EXPECT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readNotOpened);
+    EXPECT_EQ(doc.m_projectData.GetCheckSum(), check);
+    EXPECT_TRUE(doc.HasGeometry());
+    EXPECT_EQ(std::filesystem::file_size(path), 0x7FFFFF00u);
+#else
+    GTEST_SKIP() << "a 64-bit process may hold the file";
+#endif
 }

@@ -15,7 +15,7 @@ class ResourceTexts
 public:
     ResourceTexts() : m_previous(CString::GetStringProvider())
     {
-        const char* scripts[] = {"orvanta/CapacitanceENG.rc", "pellwick/SetupENG.rc"};
+        const char* scripts[] = {"orvanta/CapacitanceENG.rc", "pellwick/SetupENG.rc", "OrvantaResENG.rc"};
         for (const char* script : scripts)
             Read(FixturePath(std::string("../../resources/") + script));
         CString::SetStringProvider(&Provide);

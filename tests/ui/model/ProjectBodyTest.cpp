@@ -1,4 +1,5 @@
 #include "FEMInterfaceDocumentVersion.h"
+#include "FEMInterfaceProjectCheck.h"
 #include "FEMInterfaceProjectData.h"
 
 #include "ArchiveBytes.h"
@@ -6,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -273,30 +276,59 @@ TEST(ProjectBody, EmptyGeometryStopsTheRead)
     EXPECT_EQ(1u, read.m_InputData.NodeList.size());
 }
 
-TEST(ProjectBody, NodeNumbersParentsAndDroppedSegments)
+TEST(ProjectBody, UnknownAndRepeatedNumbersAreRefused)
 {
-    // nodes 1, 2, 1 (twice the number 1), 3; segment 1 on 1-2, segment 2 on 2-9 (no node 9),
-    // segment 3 on 2-3; curve 4 with parent 5 (no such curve) over nodes 2, 1, 7 (none), 3
-    // and segments 1, 2, 3.
-    Bytes geometry = Cat({I32(4), I32(1), F64(0), F64(0), I32(2), F64(1), F64(0), I32(1), F64(5), F64(5), I32(3),
-                          F64(0), F64(1),
-                          I32(3), I32(1), I32(1), I32(2), I32(1), I32(2), I32(2), I32(1), I32(2), I32(2), I32(9),
-                          I32(3), I32(1), I32(2), I32(2), I32(3),
-                          I32(1), I32(4), I32(4), I32(2), I32(1), I32(7), I32(3), I32(3), I32(1), I32(2), I32(3),
-                          I32(0), I32(1), I32(1), I32(0), I32(5)});
+    // The triangle of nodes 1-3, lines 1-3 and one curve, with one number changed.
+    const Bytes good = TriangleGeometry();
     CFEMInterfaceProjectData read;
-    ASSERT_EQ(-1, Load(Body(ORX_VERSION_1_3, geometry, DefaultSettings13(), NoLists()), read));
+    ASSERT_EQ(-1, Load(Body(ORX_VERSION_1_3, good, DefaultSettings13(), NoLists()), read));
     ASSERT_EQ(0, read.m_nLoadStatus);
-    const CFEMInputData& model = read.m_InputData;
-    ASSERT_EQ(4u, model.NodeList.size());
-    ASSERT_EQ(2u, model.SegmentList.size());  // segment 2 dropped
-    EXPECT_EQ(model.NodeList[2], model.SegmentList[0]->StartPoint);  // the later node 1
-    ASSERT_EQ(1u, model.CurveList.size());
-    const CFEMCurve* curve = model.CurveList[0];
-    EXPECT_EQ((std::vector<CFEMNodeHelper*>{model.NodeList[1], model.NodeList[0], model.NodeList[3]}), curve->NodeList);
-    EXPECT_EQ(2u, curve->SegmentList.size());
-    EXPECT_EQ((std::vector<int>{0, 1}), curve->DirectionList);  // the dropped segment's flag went with it
-    EXPECT_EQ(nullptr, curve->Parent);
+    const size_t node3 = 4 + 2 * 20;          // number of the third node
+    const size_t segment2End = 4 + 3 * 20 + 4 + 20 + 16;  // second node of segment 2
+    const size_t curveNode = 4 + 3 * 20 + 4 + 3 * 20 + 4 + 4 + 4;  // the curve's first node
+    const size_t curveSegment = curveNode + 3 * 4 + 4;   // the curve's first segment
+    const size_t parent = good.size() - 4;
+    const struct
+    {
+        const char* what;
+        size_t at;
+        int number;
+    } cases[] = {
+        {"two nodes numbered 1", node3, 1},
+        {"a segment on node 9", segment2End, 9},
+        {"a curve through node 7", curveNode, 7},
+        {"a curve along segment 8", curveSegment, 8},
+        {"a parent curve 5", parent, 5},
+    };
+    for (const auto& c : cases)
+    {
+        Bytes geometry = good;
+        const Bytes number = I32(c.number);
+        std::copy(number.begin(), number.end(), geometry.begin() + static_cast<long>(c.at));
+        std::unique_ptr<CFEMInterfaceProjectData> open = RichProject(ORX_VERSION_1_4);
+        const DWORD check = open->GetCheckSum();
+        EXPECT_EQ(CArchiveException::badIndex,
+                  Load(Body(ORX_VERSION_1_3, geometry, DefaultSettings13(), NoLists()), *open))
+            << c.what;
+        EXPECT_EQ(check, open->GetCheckSum()) << c.what;
+    }
+}
+
+TEST(ProjectBody, BodiesThatReadButFailTheCheckReplaceNothing)
+{
+    FixedTime clock;
+    std::unique_ptr<CFEMInterfaceProjectData> source = RichProject(ORX_VERSION_1_4);
+    source->m_InputData.NodeList[0]->X = std::nan("");
+    const Bytes bad = Store(*source);
+    std::unique_ptr<CFEMInterfaceProjectData> open = RichProject(ORX_VERSION_1_4);
+    const DWORD check = open->GetCheckSum();
+    EXPECT_EQ(CArchiveException::badIndex, Load(bad, *open));
+    EXPECT_EQ(CFEMInterfaceProjectCheck::checkCoordinate, open->m_nCheckResult);
+    EXPECT_EQ(check, open->GetCheckSum());
+    // A sound body afterwards clears the verdict.
+    source = RichProject(ORX_VERSION_1_4);
+    EXPECT_EQ(-1, Load(Store(*source), *open));
+    EXPECT_EQ(CFEMInterfaceProjectCheck::checkSound, open->m_nCheckResult);
 }
 
 TEST(ProjectBody, DamagedBodiesLeaveTheProjectAsItWas)

@@ -144,7 +144,9 @@ TEST_F(Program, AnEmptyOrDamagedFileLeavesTheOpenProjectUnderItsName)
         EXPECT_EQ(app.OpenDocumentFile(badPath.c_str()), nullptr);
         ASSERT_EQ(boxes.boxes().size(), 2u);
         EXPECT_EQ(boxes.boxes()[1].caption, "Orvanta");
-        EXPECT_EQ(boxes.boxes()[1].text, Text(AFX_IDP_FAILED_TO_OPEN_DOC));
+        CString named;
+        named.Format(Text(IDS_PROJECT_DAMAGED).c_str(), badPath.c_str());
+        EXPECT_EQ(boxes.boxes()[1].text, std::string(named));
         EXPECT_TRUE(doc->HasGeometry());
         EXPECT_TRUE(doc->IsModified());
         EXPECT_EQ(std::string(doc->GetTitle()), "coax.orx");
