@@ -6,6 +6,7 @@
 #include "File.h"
 #include "FileException.h"
 #include "NumberFormat.h"
+#include "SaveFile.h"
 
 #include <algorithm>
 
@@ -135,66 +136,18 @@ int CFEMDXFWriter::WriteACAD12DXF(CString path, CFEMInputData* model)
 
 int CFEMDXFWriter::WriteText(const CString& path, const std::string& text)
 {
-    const CString temporary = path + ".tmp";
-    CFile file;
-    if (path.IsEmpty() || !file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+    CSaveFile file;
+    if (path.IsEmpty() || !file.Create(path))
         return 1;
     try
     {
         file.Write(text.data(), static_cast<UINT>(text.size()));
-        file.Close();
     }
     catch (CException*)
     {
         // The old file stays as it was; the caller gets the write error.
-        file.Abort();
-        try
-        {
-            CFile::Remove(temporary);
-        }
-        catch (CException* e)
-        {
-            e->Delete();
-        }
+        file.Discard();
         throw;
     }
-    auto rename = [](const CString& from, const CString& to) {
-        try
-        {
-            CFile::Rename(from, to);
-            return true;
-        }
-        catch (CException* e)
-        {
-            e->Delete();
-            return false;
-        }
-    };
-    auto remove = [](const CString& name) {
-        try
-        {
-            CFile::Remove(name);
-        }
-        catch (CException* e)
-        {
-            e->Delete();
-        }
-    };
-    if (rename(temporary, path))
-        return 0;
-    // Where a rename does not replace an existing file, the old one steps aside until the new one is in place.
-    const CString previous = path + ".bak";
-    if (!rename(path, previous))
-    {
-        remove(temporary);
-        return 1;
-    }
-    if (!rename(temporary, path))
-    {
-        rename(previous, path);
-        remove(temporary);
-        return 1;
-    }
-    remove(previous);
-    return 0;
+    return file.CommitNoThrow() ? 0 : 1;
 }

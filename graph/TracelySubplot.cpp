@@ -1,5 +1,7 @@
 #include "TracelySubplot.h"
 
+#include "SaveFile.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -328,16 +330,16 @@ BOOL CTracelySubplot::WriteDataFile(CString strPath, const std::vector<CTracelyP
         text += "\r\n";
         written = TRUE;
     }
-    CFile file;
-    if (!file.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
+    // An earlier data file stays until the new one is complete.
+    CSaveFile file;
+    if (!file.Create(strPath))
         return FALSE;
     try {
         file.Write((const char*)text, (UINT)text.GetLength());
-        file.Close();
     } catch (CException* e) {
         e->Delete();
-        file.Abort();
+        file.Discard();
         return FALSE;
     }
-    return written;
+    return file.CommitNoThrow() && written;
 }

@@ -49,7 +49,8 @@ int CFEMFrontGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
     // A failed run leaves no mesh behind.
     if (result != 1)
     {
-        DumpMesh(out);
+        if (GetFailureDumps())
+            DumpMesh(out);
         for (CFEMElement* e : out->ElementList)
             out->DeleteElement(e);
         for (CFEMNode* n : out->NodeList)
@@ -177,7 +178,7 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
         }
     }
 
-    if (result != 1)
+    if (result != 1 && GetFailureDumps())
         front->Dump(false);
     initial.clear();
     delete front;

@@ -18,6 +18,7 @@
 #include "GridmoraOutData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -1205,6 +1206,21 @@ CFEMElement* CFEMGridGenerator::AddTriangle(CGridmoraOutData* out, CFEMNode* a, 
     b->ElementList.push_back(element);
     c->ElementList.push_back(element);
     return element;
+}
+
+namespace
+{
+std::atomic<bool> failureDumps{false};
+} // namespace
+
+void CFEMGridGenerator::SetFailureDumps(bool bWrite)
+{
+    failureDumps = bWrite;
+}
+
+bool CFEMGridGenerator::GetFailureDumps()
+{
+    return failureDumps;
 }
 
 void CFEMGridGenerator::WriteMeshDump(CGridmoraOutData* out, const char* fileName)

@@ -136,8 +136,8 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
             result = closed;
     }
 
-    // A failed run leaves its mesh in place and a dump of it.
-    if (result != 1)
+    // A failed run leaves its mesh in place (and a dump of it when asked for).
+    if (result != 1 && GetFailureDumps())
         DumpMesh(out);
     return result;
 }
@@ -213,7 +213,8 @@ int CFEMPreGenerator::MeshGroup(const std::vector<CFEMCurve*>& group, int number
     // Chains that do not close (an open or broken curve) leave loose ends: nothing to mesh.
     if (!CFEMFront::IsClosed(initial))
     {
-        front->Dump(true);
+        if (GetFailureDumps())
+            front->Dump(true);
         delete front;
         return 0;
     }
@@ -224,7 +225,8 @@ int CFEMPreGenerator::MeshGroup(const std::vector<CFEMCurve*>& group, int number
         CFEMFrontNode* c = e ? front->FindCandidate() : nullptr;
         if (!c || !front->CanClose(c))
         {
-            front->Dump(true);
+            if (GetFailureDumps())
+                front->Dump(true);
             result = 0;
             break;
         }

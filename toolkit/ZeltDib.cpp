@@ -3,6 +3,8 @@
 #include "OrvAssert.h"
 #include "ZeltFileStream.h"
 
+#include "SaveFile.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -71,15 +73,18 @@ BOOL CZeltDib::Create(int nWidth, int nHeight, int nBitsPerPixel)
 
 BOOL CZeltDib::SaveToFile(LPCTSTR lpszPath)
 {
+    // Written beside the target under a name of its own; an old picture stays until the new one is complete.
+    CSaveFile file;
+    if (!file.Create(lpszPath))
+        return FALSE;
+    file.Close();
     CZeltFileStream stream;
-    if (!stream.Open(lpszPath, "wb"))
+    if (!stream.Open(file.GetTemporaryPath(), "wb"))
         return FALSE;
     BOOL ok = Encode(&stream);
     if (!stream.Close())
         ok = FALSE;
-    if (!ok)
-        std::remove(lpszPath);
-    return ok;
+    return ok && file.CommitNoThrow();
 }
 
 BOOL CZeltDib::IsValid() const { return m_pBlock != nullptr; }

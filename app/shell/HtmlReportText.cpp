@@ -1,5 +1,6 @@
 #include "HtmlReportText.h"
 
+#include "HtmlEscape.h"
 #include "OrvantaDocData.h"
 #include "orvanta/ReportResource.h"
 
@@ -108,20 +109,7 @@ CString CHtmlReportText::Text(UINT nID) const
 
 CString CHtmlReportText::EscapeName(const CString& strName)
 {
-    CString escaped;
-    for (int i = 0; i < strName.GetLength(); ++i)
-    {
-        const char c = strName[i];
-        switch (c)
-        {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c; break;
-        }
-    }
-    return escaped;
+    return HtmlEscaped(std::string(static_cast<LPCSTR>(strName), strName.GetLength())).c_str();
 }
 
 CString CHtmlReportText::GetHead(const CString& strTime) const

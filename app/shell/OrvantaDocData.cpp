@@ -1,6 +1,7 @@
 #include "OrvantaDocData.h"
 
 #include "OrvantaResource.h"
+#include "SaveFile.h"
 
 #include "FEMInterfaceDocumentVersion.h"
 #include "FEMInterfaceProjectCheck.h"
@@ -13,20 +14,28 @@
 #include <new>
 #include <stdexcept>
 
-#if defined(_WIN32)
-#include <windows.h>
-#endif
-
 namespace {
 
-// Puts the finished temporary file in place of the target, replacing it.
-BOOL PutFileInPlace(LPCTSTR lpszTemporary, LPCTSTR lpszTarget)
+// The message that names why a project file could not be written.
+UINT SaveFailureMessage(LPCTSTR lpszPathName, int cause)
 {
-#if defined(_WIN32)
-    return ::MoveFileExA(lpszTemporary, lpszTarget, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(lpszTemporary, lpszTarget) == 0;
-#endif
+    if (CFile::IsFolder(lpszPathName))
+        return IDS_SAVE_TARGET_IS_FOLDER;
+    switch (cause)
+    {
+    case CFileException::accessDenied:
+    case CFileException::sharingViolation:
+    case CFileException::lockViolation:
+        return IDS_SAVE_ACCESS_DENIED;
+    case CFileException::diskFull:
+    case CFileException::directoryFull:
+        return IDS_SAVE_DISK_FULL;
+    case CFileException::fileNotFound:
+    case CFileException::badPath:
+        return IDS_SAVE_NO_FOLDER;
+    default:
+        return IDS_SAVE_FAILED;
+    }
 }
 
 // The whole file in memory; FALSE when it cannot be opened or read (a file larger than
@@ -203,21 +212,31 @@ BOOL COrvantaDocData::HasGeometry() const
 void COrvantaDocData::SerializeContents(CArchive& ar)
 {
     if (ar.IsStoring())
-        StoreContents(ar);
+    {
+        if (StoreContents(ar))
+            ReportProjectSaved();
+    }
     else
+    {
         LoadContents(ar);
+    }
 }
 
-void COrvantaDocData::StoreContents(CArchive& ar)
+BOOL COrvantaDocData::StoreContents(CArchive& ar)
 {
     if (!HasNodesAndSegments())
     {
         ShowMessage(IDS_SAVE_NO_GEOMETRY);
-        return;
+        return FALSE;
     }
     m_projectData.m_strVersion = ORX_VERSION_1_4;
     m_projectData.m_ProjectPropertyData.m_SaveTime = CFEMInterfaceProjectPropertyData::CurrentTime();
     m_projectData.Serialize(ar);
+    return TRUE;
+}
+
+void COrvantaDocData::ReportProjectSaved()
+{
     AddOutputMessage(m_bEditingGeometry ? IDS_SAVED_WHILE_EDITING : IDS_PROJECT_SAVED, 3, 1);
 }
 
@@ -319,34 +338,38 @@ int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)
         ShowMessage(IDS_SAVE_NO_GEOMETRY);
         return writeNoGeometry;
     }
-    const CString strTemporary = CString(lpszPathName) + ".tmp";
-    BOOL bWritten = FALSE;
+    CSaveFile file;
+    CFileException error;
+    int cause = CFileException::none;
+    if (!file.Create(lpszPathName, &error))
     {
-        CFile file;
-        if (file.Open(strTemporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive))
+        cause = error.m_cause;
+    }
+    else
+    {
+        CArchive ar(&file, CArchive::store, 4096);
+        try
         {
-            CArchive ar(&file, CArchive::store, 4096);
-            try
-            {
-                SerializeContents(ar);
-                ar.Close();
-                file.Close();
-                bWritten = TRUE;
-            }
-            catch (CException* e)
-            {
-                e->Delete();
-                ar.Abort();
-                file.Abort();
-            }
+            StoreContents(ar);
+            ar.Close();
+            file.Commit();
+        }
+        catch (CException* e)
+        {
+            CFileException* fileError = dynamic_cast<CFileException*>(e);
+            cause = fileError ? fileError->m_cause : CFileException::generic;
+            e->Delete();
+            ar.Abort();
+            file.Discard();
         }
     }
-    if (bWritten && PutFileInPlace(strTemporary, lpszPathName))
+    if (cause == CFileException::none)
     {
         m_strPathName = lpszPathName;
+        ReportProjectSaved();
         return writeDone;
     }
-    std::remove(strTemporary);
+    ShowMessage(SaveFailureMessage(lpszPathName, cause));
     return writeFailed;
 }
 

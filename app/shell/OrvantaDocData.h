@@ -49,7 +49,7 @@ public:
     {
         writeDone = 0,
         writeNoGeometry = 1, // 63039 shown; no file was touched
-        writeFailed = 2      // the file could not be written; the old file stays
+        writeFailed = 2      // the file could not be written (its cause shown); the old file stays
     };
 
     void ClearContents(int keepGeometry, int keepSettings, int keepUnits);
@@ -66,7 +66,8 @@ public:
     // Reads a project file: checked as a whole first, so that an empty or damaged file
     // leaves the open project as it was. loadResults: read the results database too.
     int ReadProjectFile(LPCTSTR lpszPathName);
-    // Writes through a temporary file beside the target and puts it in place.
+    // Writes through a temporary file beside the target and puts it in place; a
+    // failure shows its cause (read-only, disk full, folder missing, a folder in the way).
     int WriteProjectFile(LPCTSTR lpszPathName);
     // Writes the results database beside the project; 1 when written.
     int SaveResultsToDatabase(LPCTSTR lpszPathName);
@@ -268,6 +269,8 @@ private:
     void LoadContents(CArchive& ar);
     // The message of a project file that is damaged or no project at all, naming it.
     void ShowDamagedFile(LPCTSTR lpszPathName);
-    void StoreContents(CArchive& ar);
+    // FALSE when the model has no nodes or segments (63039 shown, nothing written).
+    BOOL StoreContents(CArchive& ar);
+    void ReportProjectSaved();
     CString m_strPathName;
 };

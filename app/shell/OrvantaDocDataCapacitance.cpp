@@ -4,12 +4,15 @@
 
 #include "OrvantaResource.h"
 
+#include "HtmlEscape.h"
+
 #include "FEMCapacitanceData.h"
 #include "FEMInterfaceFunction.h"
 #include "FEMProgressLock.h"
 #include "FEMSolverProgressData.h"
 #include "FrameTime.h"
 #include "NumberFormat.h"
+#include "SaveFile.h"
 #include "Soltrane.h"
 
 #include <fstream>
@@ -21,33 +24,6 @@ namespace {
 bool IsConstantZero(const CFEMInterfaceFunction* value)
 {
     return value && value->GetType() == 1 && value->GetValue() == 0.0;
-}
-
-// Text for an HTML page: markup characters as entities.
-std::string Escaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        switch (c)
-        {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 std::string Text(const CString& text)
@@ -98,7 +74,7 @@ void WriteHtml(std::ostream& out, const CapacitanceReport& report)
         << "<td width=5%>&nbsp;</td><td width=90% align=center>\n"
         << "<table width=100% align=center cellpadding=0 cellspacing=0 border=0>\n";
     out << "<tr valign=top><td width=100% align=right><b>" << report.heading << "</b></td></tr>\n";
-    out << "<tr valign=top><td align=center><b>" << Escaped(report.project) << "</b><br>\n";
+    out << "<tr valign=top><td align=center><b>" << HtmlEscaped(report.project) << "</b><br>\n";
     out << "<tr valign=top><td align=center><b>" << report.time << "</b><br><hr><br>\n"
         << "</td></tr></table>\n";
     out << "<p><b>" << report.conductors << "</b><br><br>\n";
@@ -106,9 +82,9 @@ void WriteHtml(std::ostream& out, const CapacitanceReport& report)
         << "<th align=left bgColor=#e4e4e4>" << report.nameHeading << "</th></tr>\n";
     for (size_t i = 0; i < report.names.size(); ++i)
         out << "<tr valign=middle><td align=center>" << i + 1 << "</td>\n"
-            << "<td align=left>" << Escaped(report.names[i]) << "</td></tr>\n";
+            << "<td align=left>" << HtmlEscaped(report.names[i]) << "</td></tr>\n";
     out << "</table></p><br><br>\n";
-    out << "<p><b>" << Escaped(report.units) << "</b><br><br>\n";
+    out << "<p><b>" << HtmlEscaped(report.units) << "</b><br><br>\n";
     out << table << "<td align=left  width=10% bgColor=#e4e4e4>&nbsp;</td>\n";
     for (size_t j = 0; j < report.names.size(); ++j)
         out << "<td align=center bgColor=#e4e4e4>" << j + 1 << "</td>\n";
@@ -238,7 +214,12 @@ int COrvantaDocData::WriteCapacitanceReport(LPCSTR lpszPath, int bText, const CF
             report.values.back().push_back(Text(CNumberFormat::Format(result.m_Capacitance[i * m + j] * factor, 'g', 6)));
     }
 
-    std::ofstream out(lpszPath, std::ios::out | std::ios::trunc);
+    // An earlier report stays until the new one is complete.
+    CSaveFile file;
+    if (!file.Create(lpszPath))
+        return 0;
+    file.Close();
+    std::ofstream out(static_cast<LPCSTR>(file.GetTemporaryPath()), std::ios::out | std::ios::trunc);
     if (!out)
         return 0;
     if (bText)
@@ -246,7 +227,7 @@ int COrvantaDocData::WriteCapacitanceReport(LPCSTR lpszPath, int bText, const CF
     else
         WriteHtml(out, report);
     out.close();
-    return out ? 1 : 0;
+    return out && file.CommitNoThrow() ? 1 : 0;
 }
 
 int COrvantaDocData::IsTextReportName(LPCSTR lpszPath)

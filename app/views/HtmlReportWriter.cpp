@@ -2,6 +2,7 @@
 
 #include "HtmlReportText.h"
 #include "OrvantaDoc.h"
+#include "SaveFile.h"
 #include "ZeltImageUtils.h"
 #include "orvanta/ReportResource.h"
 
@@ -15,24 +16,24 @@
 
 namespace {
 
-// Creates or empties a file of the support folder; 0 when it cannot be written.
+// Writes a file of the support folder, replacing an earlier one only when complete;
+// 0 when it cannot be written.
 int WriteWholeFile(const CString& strPath, const void* pData, UINT nCount)
 {
-    CFile file;
-    if (!file.Open(strPath, CFile::modeCreate | CFile::modeWrite))
+    CSaveFile file;
+    if (!file.Create(strPath))
         return 0;
     try
     {
         file.Write(pData, nCount);
-        file.Close();
     }
     catch (CException* e)
     {
         e->Delete();
-        file.Abort();
+        file.Discard();
         return 0;
     }
-    return 1;
+    return file.CommitNoThrow() ? 1 : 0;
 }
 
 } // namespace
@@ -43,8 +44,8 @@ CHtmlReportWriter::CHtmlReportWriter(LPCSTR lpszFileName) : CReportWriter(lpszFi
 
 CHtmlReportWriter::~CHtmlReportWriter()
 {
-    if (m_PageFile.m_hFile != static_cast<UINT>(CFile::hFileNull))
-        m_PageFile.Abort();
+    // A page never finished leaves the earlier report in place.
+    m_PageFile.Discard();
 }
 
 void CHtmlReportWriter::WritePage(const CString& strText)
@@ -61,7 +62,8 @@ CString CHtmlReportWriter::FigurePath(int nFigure, LPCSTR lpszExtension) const
 
 int CHtmlReportWriter::Begin()
 {
-    if (!m_PageFile.Open(m_strFileName, CFile::modeCreate | CFile::modeWrite))
+    // The page is written beside the report file and takes its place in End.
+    if (!m_PageFile.Create(m_strFileName))
         return 0;
     CHtmlReportText::SplitReportFileName(m_strFileName, m_strSupportFolder, m_strFolderRef);
     ::CreateDirectoryA(m_strSupportFolder, nullptr);
@@ -95,7 +97,7 @@ void CHtmlReportWriter::WriteSupportFiles()
 int CHtmlReportWriter::End()
 {
     WritePage(CHtmlReportText::GetTail());
-    m_PageFile.Close();
+    m_PageFile.Commit();
     return 1;
 }
 

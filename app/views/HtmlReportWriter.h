@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportWriter.h"
+#include "SaveFile.h"
 
 // Writes a report template as one HTML page and, beside it, a folder named like
 // the page plus "_files" with the style sheet, three images, the figures as PNG
@@ -35,7 +36,8 @@ protected:
     void WritePage(const CString& strText);
     CString FigurePath(int nFigure, LPCSTR lpszExtension) const;
 
-    CFile m_PageFile;
+    // Written under a temporary name beside the report file until End puts it in place.
+    CSaveFile m_PageFile;
     CString m_strSupportFolder;
     CString m_strFolderRef;
 };

@@ -9,7 +9,7 @@
 #include "FEMInterfaceAxesLimitPropPage.h"
 #include "FEMInterfacePropertySheet.h"
 #include "FEMInterfaceAxesSpacingPropPage.h"
-#include "FileDialogEx.h"
+#include "FigureFileDialog.h"
 #include "GeometryRubberBand.h"
 #include "ZeltGlobalData.h"
 #include "ZeltImageUtils.h"
@@ -47,6 +47,84 @@ int DecimalExponent(double value)
     else if (magnitude / std::pow(10.0, k) < 1.0)
         --k;
     return k;
+}
+
+
+// value = m * 10^e with 0.1 <= m < 1; m becomes 0.1, 0.2 or 0.5.
+double RoundedStep(double value, int& e)
+{
+    if (!(value > 0))
+    {
+        e = 0;
+        return 0.1;
+    }
+    e = DecimalExponent(value) + 1;
+    const double m = value / std::pow(10.0, e);
+    return m <= 0.15 ? 0.1 : (m <= 0.35 ? 0.2 : 0.5);
+}
+
+// Digits after the point of the step as "%f" prints it, trailing zeros dropped.
+int StepDecimals(double step)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%f", step);
+    std::string text = buffer;
+    const size_t dot = text.find('.');
+    if (dot == std::string::npos)
+        return 0;
+    while (!text.empty() && text.back() == '0')
+        text.pop_back();
+    return static_cast<int>(text.size() - dot - 1);
+}
+
+// The label format for a step of decimal exponent e.
+CString LabelFormat(int e)
+{
+    if (e > 0)
+        return CString("%.0f");
+    CString f;
+    f.Format("%%.%df", 1 - e);
+    return f;
+}
+
+// The power of ten taken out of the labels of a range; 0 for a range of ordinary size.
+int ScalePower(double a, double b)
+{
+    const double big = std::max(std::fabs(a), std::fabs(b));
+    return (big < 0.001 || big > 10000) && big > 0 ? DecimalExponent(big) : 0;
+}
+
+// The label format once the power k is taken out of labels of exponent e.
+CString ScaledFormat(const CString& format, int k, int e)
+{
+    if (k == 0)
+        return format;
+    CString f;
+    f.Format("%%.%df", std::max(0, k - e + 1));
+    return f;
+}
+
+// The first multiple of the step above the limit by more than a tenth of a step.
+double FirstTick(double limit, double step)
+{
+    // A range far from 0 would need many steps: start from the nearest multiple.
+    if (std::fabs(limit / step) > 1e6)
+    {
+        double start = std::floor(limit / step) * step;
+        while (start < limit + step / 10)
+            start += step;
+        return start;
+    }
+    double start = 0.0;
+    if (limit > 0)
+        while (start < limit)
+            start += step;
+    else if (limit < 0)
+        while (start > limit)
+            start -= step;
+    if (start < limit + step / 10)
+        start += (std::trunc((limit + step / 10 - start) / step) + 1) * step;
+    return start;
 }
 
 } // namespace
@@ -793,131 +871,116 @@ void COGLView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 // ---- axes, grid, font ----------------------------------------------------
 
+struct COGLView::SAxesFrame
+{
+    // The visible rectangle.
+    double x0, x1, y0, y1;
+    // The label unit: half a font height in model units.
+    double u;
+    // The plot frame.
+    double px0, px1, py0, py1;
+};
+
 void COGLView::DrawAxes()
 {
-    const CGeometryRect v = GetVisibleRect();
-    const double x0 = v.GetLeft(), x1 = v.GetRight(), y0 = v.GetBottom(), y1 = v.GetTop();
-    const double u = ScreenToModel(m_nFontHeight / 2, m_nFontHeight).GetX() - x0;
-    m_dMarginX = 7 * u;
-    m_dMarginY = 4 * u;
-    double px0 = x0 + 7 * u, px1 = x1 - 7 * u;
-    const double py0 = y0 + 4 * u, py1 = y1 - 4 * u;
-
+    SAxesFrame frame = AxesFrame();
     int ex = 0, ey = 0;
-    if (m_bAutoSpacing)
-    {
-        // value = m * 10^e with 0.1 <= m < 1; m becomes 0.1, 0.2 or 0.5.
-        auto reduce = [](double value, int& e) {
-            if (!(value > 0))
-            {
-                e = 0;
-                return 0.1;
-            }
-            e = DecimalExponent(value) + 1;
-            const double m = value / std::pow(10.0, e);
-            return m <= 0.15 ? 0.1 : (m <= 0.35 ? 0.2 : 0.5);
-        };
-        const double mx = reduce((x1 - x0) / 10, ex), my = reduce((y1 - y0) / 10, ey);
-        const double sx = mx * std::pow(10.0, ex), sy = my * std::pow(10.0, ey);
-        if (sx >= sy)
-            m_dStepX = m_dStepY = sx, ey = ex;
-        else
-            m_dStepX = m_dStepY = sy, ex = ey;
-    }
-    else
-    {
-        auto decimals = [](double step) {
-            char buffer[64];
-            std::snprintf(buffer, sizeof(buffer), "%f", step);
-            std::string text = buffer;
-            const size_t dot = text.find('.');
-            if (dot == std::string::npos)
-                return 0;
-            while (!text.empty() && text.back() == '0')
-                text.pop_back();
-            return static_cast<int>(text.size() - dot - 1);
-        };
-        ex = 1 - decimals(m_dStepX);
-        ey = 1 - decimals(m_dStepY);
-    }
+    ChooseSpacing(frame, ex, ey);
     if (!(m_dStepX > 0) || !(m_dStepY > 0))
         return;
-    auto format = [](int e) {
-        if (e > 0)
-            return CString("%.0f");
-        CString f;
-        f.Format("%%.%df", 1 - e);
-        return f;
-    };
-    m_strFormatX = format(ex);
-    m_strFormatY = format(ey);
+    m_strFormatX = LabelFormat(ex);
+    m_strFormatY = LabelFormat(ey);
 
     GLfloat oldWidth = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &oldWidth);
     glLineWidth(2.0f);
     glColor3ub(0, 0, 0);
 
-    auto power = [](double a, double b) {
-        const double big = std::max(std::fabs(a), std::fabs(b));
-        return (big < 0.001 || big > 10000) && big > 0 ? DecimalExponent(big) : 0;
-    };
-    const int kx = power(px0, px1), ky = power(py0, py1);
-    CString fx = m_strFormatX, fy = m_strFormatY;
-    if (kx != 0)
-        fx.Format("%%.%df", std::max(0, kx - ex + 1));
-    if (ky != 0)
-        fy.Format("%%.%df", std::max(0, ky - ey + 1));
+    const int kx = ScalePower(frame.px0, frame.px1), ky = ScalePower(frame.py0, frame.py1);
+    const CString fx = ScaledFormat(m_strFormatX, kx, ex), fy = ScaledFormat(m_strFormatY, ky, ey);
     const double sx = std::pow(10.0, -kx), sy = std::pow(10.0, -ky);
+    WidenForLabels(frame, fy, sy);
+    DrawScaleCaptions(frame, kx, ky);
+    DrawTicks(frame, fx, sx, fy, sy);
+    glLineWidth(oldWidth);
+    DrawPlotFrame(frame);
+}
 
-    const int N = 1 + std::max(Printed(fy, py0 * sy).GetLength(), Printed(fy, py1 * sy).GetLength());
+// The visible rectangle and the plot frame inside the default margins (7 and 4 label units).
+COGLView::SAxesFrame COGLView::AxesFrame()
+{
+    const CGeometryRect v = GetVisibleRect();
+    SAxesFrame frame;
+    frame.x0 = v.GetLeft(), frame.x1 = v.GetRight(), frame.y0 = v.GetBottom(), frame.y1 = v.GetTop();
+    frame.u = ScreenToModel(m_nFontHeight / 2, m_nFontHeight).GetX() - frame.x0;
+    m_dMarginX = 7 * frame.u;
+    m_dMarginY = 4 * frame.u;
+    frame.px0 = frame.x0 + 7 * frame.u, frame.px1 = frame.x1 - 7 * frame.u;
+    frame.py0 = frame.y0 + 4 * frame.u, frame.py1 = frame.y1 - 4 * frame.u;
+    return frame;
+}
+
+// Automatic spacing: one rounded step for both axes, the larger of the two; fixed spacing
+// keeps the steps. ex and ey: the decimal exponents of the labels.
+void COGLView::ChooseSpacing(const SAxesFrame& frame, int& ex, int& ey)
+{
+    if (!m_bAutoSpacing)
+    {
+        ex = 1 - StepDecimals(m_dStepX);
+        ey = 1 - StepDecimals(m_dStepY);
+        return;
+    }
+    const double mx = RoundedStep((frame.x1 - frame.x0) / 10, ex), my = RoundedStep((frame.y1 - frame.y0) / 10, ey);
+    const double sx = mx * std::pow(10.0, ex), sy = my * std::pow(10.0, ey);
+    if (sx >= sy)
+        m_dStepX = m_dStepY = sx, ey = ex;
+    else
+        m_dStepX = m_dStepY = sy, ex = ey;
+}
+
+// The side margins grow when the longest y label needs more than six label units.
+void COGLView::WidenForLabels(SAxesFrame& frame, const CString& formatY, double scaleY)
+{
+    const int N = 1 + std::max(Printed(formatY, frame.py0 * scaleY).GetLength(),
+                               Printed(formatY, frame.py1 * scaleY).GetLength());
     if (N > 6)
     {
-        m_dMarginX += (N - 6) * u;
-        px0 = x0 + m_dMarginX;
-        px1 = x1 - m_dMarginX;
+        m_dMarginX += (N - 6) * frame.u;
+        frame.px0 = frame.x0 + m_dMarginX;
+        frame.px1 = frame.x1 - m_dMarginX;
     }
+}
+
+// "x 1e<k>" beside the x axis and above the y axis when a power is taken out of the labels.
+void COGLView::DrawScaleCaptions(const SAxesFrame& frame, int kx, int ky)
+{
     if (kx != 0)
     {
         CString caption;
         caption.Format("x 1e%d", kx);
-        DrawText(caption, x1 - 0.9 * m_dMarginX, py0 - 2 * u, 0.0);
+        DrawText(caption, frame.x1 - 0.9 * m_dMarginX, frame.py0 - 2 * frame.u, 0.0);
     }
     if (ky != 0)
     {
         CString caption;
         caption.Format("x 1e%d", ky);
-        DrawText(caption, x0 + 0.01 * (x1 - x0), y1 - 0.04 * (y1 - y0), 0.0);
+        DrawText(caption, frame.x0 + 0.01 * (frame.x1 - frame.x0), frame.y1 - 0.04 * (frame.y1 - frame.y0), 0.0);
     }
-    auto first = [](double limit, double step) {
-        double start = 0.0;
-        if (limit > 0)
-            while (start < limit)
-                start += step;
-        else if (limit < 0)
-            while (start > limit)
-                start -= step;
-        if (start < limit + step / 10)
-            start += (std::trunc((limit + step / 10 - start) / step) + 1) * step;
-        return start;
-    };
-    // A range far from 0 would need many steps: start from the nearest multiple.
-    auto firstTick = [&](double limit, double step) {
-        if (std::fabs(limit / step) > 1e6)
-        {
-            double start = std::floor(limit / step) * step;
-            while (start < limit + step / 10)
-                start += step;
-            return start;
-        }
-        return first(limit, step);
-    };
-    m_dFirstTickX = firstTick(px0, m_dStepX);
-    m_dFirstTickY = firstTick(py0, m_dStepY);
-    const double tick = std::min(0.02 * (x1 - x0), 0.02 * (y1 - y0));
+}
+
+// The labels and the tick marks on both sides of the frame; the first and last ticks are kept for the grid.
+void COGLView::DrawTicks(const SAxesFrame& frame, const CString& formatX, double scaleX, const CString& formatY,
+                         double scaleY)
+{
+    const double u = frame.u;
+    const double px0 = frame.px0, px1 = frame.px1, py0 = frame.py0, py1 = frame.py1;
+    m_dFirstTickX = FirstTick(px0, m_dStepX);
+    m_dFirstTickY = FirstTick(py0, m_dStepY);
+    const double tick = std::min(0.02 * (frame.x1 - frame.x0), 0.02 * (frame.y1 - frame.y0));
     m_dLastTickX = m_dFirstTickX;
     for (double x = m_dFirstTickX; x < px1 - m_dStepX / 10; x += m_dStepX)
     {
-        const CString label = Printed(fx, x * sx);
+        const CString label = Printed(formatX, x * scaleX);
         DrawText(label, x - label.GetLength() * u / 2, py0 - 2 * u, 0.0);
         glBegin(GL_LINES);
         glVertex2d(x, py0);
@@ -930,7 +993,7 @@ void COGLView::DrawAxes()
     m_dLastTickY = m_dFirstTickY;
     for (double y = m_dFirstTickY; y < py1 - m_dStepY / 10; y += m_dStepY)
     {
-        const CString label = Printed(fy, y * sy);
+        const CString label = Printed(formatY, y * scaleY);
         const int n = label.GetLength() + 1;
         DrawText(label, px0 - n * u, y - u / 2, 0.0);
         glBegin(GL_LINES);
@@ -941,7 +1004,13 @@ void COGLView::DrawAxes()
         glEnd();
         m_dLastTickY = y;
     }
-    glLineWidth(oldWidth);
+}
+
+// The frame's outline, then the margins around it in the margin colour.
+void COGLView::DrawPlotFrame(const SAxesFrame& frame)
+{
+    const double x0 = frame.x0, x1 = frame.x1, y0 = frame.y0, y1 = frame.y1;
+    const double px0 = frame.px0, px1 = frame.px1, py0 = frame.py0, py1 = frame.py1;
     m_dPlotMinX = px0, m_dPlotMaxX = px1, m_dPlotMinY = py0, m_dPlotMaxY = py1;
     glBegin(GL_LINE_LOOP);
     glVertex2d(px0, py0);
@@ -1218,42 +1287,15 @@ BOOL COGLView::SaveFigure(LPCSTR lpszPathName)
 
 int COGLView::SaveFigureAs()
 {
-    CString name, filter, title;
-    name.LoadString(IDS_VIEWS_FIGURE_NAME);
-    filter.LoadString(IDS_VIEWS_FIGURE_FILTER);
-    title.LoadString(IDS_VIEWS_FIGURE_TITLE);
-    CFileDialogEx dialog(FALSE, "bmp", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, filter, this);
-    dialog.m_ofn.lpstrTitle = title;
-    if (dialog.DoModal() != IDOK)
+    CString path;
+    if (!AskFigureFileName(this, path))
         return 0;
-    return SaveFigure(dialog.GetPathName());
+    return SaveFigure(path);
 }
 
-void COGLView::SnapshotWindow()
+HBITMAP COGLView::RenderSnapshot()
 {
-    // The window is redrawn, and its copy is taken from the rendered frame: a GDI read
-    // of an OpenGL window's DC is not reliable (Wine answers with black).
-    Invalidate(FALSE);
-    UpdateWindow();
-    m_Snapshot.Free();
-    HBITMAP frame = CaptureBitmap();
-    if (!frame)
-        return;
-    m_Snapshot.CaptureBitmap(this, frame);
-    ::DeleteObject(frame);
-}
-
-BOOL COGLView::OnPreparePrinting(CPrintInfo* pInfo)
-{
-    if (!pInfo->m_bPreview)
-        SnapshotWindow();
-    return DoPreparePrinting(pInfo);
-}
-
-void COGLView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
-{
-    m_Snapshot.Free();
-    CBlankView::OnEndPrinting(pDC, pInfo);
+    return CaptureBitmap();
 }
 
 void COGLView::OnPrintPreview()

@@ -3,7 +3,7 @@
 #include "BlankView.h"
 #include "GeometryGLSurface.h"
 #include "OGLViewState.h"
-#include "ScreenSnapshot.h"
+#include "SnapshotPrintView.h"
 
 #include "GeometryPoint.h"
 #include "GeometryRect.h"
@@ -17,7 +17,7 @@
 // font, and the figure capture and printing of the view.
 class CZeltPaletteManager;
 
-class COGLView : public CBlankView
+class COGLView : public CSnapshotPrintView<CBlankView>
 {
     DECLARE_DYNCREATE(COGLView)
 
@@ -39,8 +39,6 @@ public:
     virtual void DrawScene();
 
     void OnDraw(CDC* pDC) override;
-    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
-    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void SetModelChanged() override;
 
     // Conversions between client pixels (y down) and model coordinates.
@@ -93,8 +91,6 @@ public:
     HBITMAP RenderToBitmap() override;
     // Draws one frame into the back buffer without showing it.
     void RenderOffScreen();
-    // Redraws the window and keeps its copy for printing.
-    void SnapshotWindow();
 
     // The current context is made the view's only when none is current; 1 when made here.
     int MakeCurrent();
@@ -126,10 +122,10 @@ public:
     HCURSOR m_hArrow, m_hZoomIn, m_hZoomOut, m_hPan, m_hGrab;
     COLORREF m_crMargin;
     int m_nLastX, m_nLastY;
-    CScreenSnapshot m_Snapshot;
     int m_bModelChanged;
 
 protected:
+    HBITMAP RenderSnapshot() override;
     // The kit's context menu of the given id at the screen point; its commands go to the frame.
     void ShowContextMenu(UINT nMenuID, CPoint point);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -178,4 +174,15 @@ protected:
     void OnUpdateToggleAxes(CCmdUI* pCmdUI);
     void OnUpdateZoomPane(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The steps of DrawAxes, over the visible rectangle and the plot frame inside its margins.
+    struct SAxesFrame;
+    SAxesFrame AxesFrame();
+    void ChooseSpacing(const SAxesFrame& frame, int& ex, int& ey);
+    void WidenForLabels(SAxesFrame& frame, const CString& formatY, double scaleY);
+    void DrawScaleCaptions(const SAxesFrame& frame, int kx, int ky);
+    void DrawTicks(const SAxesFrame& frame, const CString& formatX, double scaleX, const CString& formatY,
+                   double scaleY);
+    void DrawPlotFrame(const SAxesFrame& frame);
 };

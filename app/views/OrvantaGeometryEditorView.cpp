@@ -1,6 +1,6 @@
 #include "OrvantaGeometryEditorView.h"
 
-#include "FileDialogEx.h"
+#include "FigureFileDialog.h"
 #include "MainFrm.h"
 #include "OrvantaApp.h"
 #include "OrvantaDoc.h"
@@ -169,31 +169,9 @@ void COrvantaGeometryEditorView::OnDraw(CDC* pDC)
     CGeometryEditorView::OnDraw(pDC);
 }
 
-void COrvantaGeometryEditorView::SnapshotWindow()
+HBITMAP COrvantaGeometryEditorView::RenderSnapshot()
 {
-    // The window is painted first; its copy comes from the editor's own rendering, which does
-    // not depend on what covers the window.
-    Invalidate(FALSE);
-    UpdateWindow();
-    m_Snapshot.Free();
-    HBITMAP picture = CaptureImage();
-    if (!picture)
-        return;
-    m_Snapshot.CaptureBitmap(this, picture);
-    ::DeleteObject(picture);
-}
-
-BOOL COrvantaGeometryEditorView::OnPreparePrinting(CPrintInfo* pInfo)
-{
-    if (!pInfo->m_bPreview)
-        SnapshotWindow();
-    return DoPreparePrinting(pInfo);
-}
-
-void COrvantaGeometryEditorView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
-{
-    m_Snapshot.Free();
-    CGeometryEditorView::OnEndPrinting(pDC, pInfo);
+    return CaptureImage();
 }
 
 void COrvantaGeometryEditorView::OnPrint()
@@ -209,14 +187,9 @@ void COrvantaGeometryEditorView::OnPrintPreview()
 
 void COrvantaGeometryEditorView::OnSaveFigure()
 {
-    CString name, filter, title;
-    name.LoadString(IDS_VIEWS_FIGURE_NAME);
-    filter.LoadString(IDS_VIEWS_FIGURE_FILTER);
-    title.LoadString(IDS_VIEWS_FIGURE_TITLE);
-    CFileDialogEx dialog(FALSE, "bmp", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, filter, this);
-    dialog.m_ofn.lpstrTitle = title;
-    if (dialog.DoModal() == IDOK)
-        SaveToFile(dialog.GetPathName());
+    CString path;
+    if (AskFigureFileName(this, path))
+        SaveToFile(path);
 }
 
 void COrvantaGeometryEditorView::OnCopyFigure()

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "GeometryEditorView.h"
-#include "ScreenSnapshot.h"
+#include "SnapshotPrintView.h"
 
 class COrvantaDoc;
 
 // View 5: the geometry editor inside the program. Routes the program's commands to the
 // editor, sends the editor's messages to the output pane and its cursor position to the
 // status bar, prints through a snapshot of the window.
-class COrvantaGeometryEditorView : public CGeometryEditorView
+class COrvantaGeometryEditorView : public CSnapshotPrintView<CGeometryEditorView>
 {
     DECLARE_DYNCREATE(COrvantaGeometryEditorView)
 
@@ -25,16 +25,11 @@ public:
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
-    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
-    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-
-    // Paints the editor into the window and copies the client area into the snapshot.
-    void SnapshotWindow();
-
-    CScreenSnapshot m_Snapshot;
     int m_bModelChanged;
 
 protected:
+    // The editor paints itself into the copy; what covers the window does not matter.
+    HBITMAP RenderSnapshot() override;
     // Toggles navigation mode state; another mode is replaced.
     void ToggleNavigation(int state);
     static void UpdateToolMode(CCmdUI* pCmdUI, int selected, CGEDrawMode current, CGEDrawMode mode);

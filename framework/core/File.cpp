@@ -148,3 +148,22 @@ void CFile::Remove(LPCTSTR lpszFileName)
 {
     FileSeam::Remove(lpszFileName);
 }
+
+void CFile::Replace(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
+{
+    FileSeam::Replace(lpszOldName, lpszNewName);
+}
+
+BOOL CFile::IsFolder(LPCTSTR lpszPath)
+{
+    if (!lpszPath || !*lpszPath)
+        return FALSE;
+    return FileSeam::IsFolder(lpszPath);
+}
+
+BOOL CFile::IsReadOnly(LPCTSTR lpszPath)
+{
+    if (!lpszPath || !*lpszPath)
+        return FALSE;
+    return FileSeam::IsReadOnly(lpszPath);
+}

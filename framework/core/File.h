@@ -25,7 +25,9 @@ public:
         modeCreate = 0x1000,
         modeNoTruncate = 0x2000,
         typeText = 0x4000,
-        typeBinary = 0x8000
+        typeBinary = 0x8000,
+        // With modeCreate: only a file that does not exist yet is created.
+        modeCreateNew = 0x100000
     };
 
     enum SeekPosition
@@ -56,6 +58,7 @@ public:
 
     virtual UINT Read(void* lpBuf, UINT nCount);
     virtual void Write(const void* lpBuf, UINT nCount);
+    // Writes what the system holds for the file to the disk.
     virtual void Flush();
     virtual void Close();
     // Closes without raising anything.
@@ -68,6 +71,12 @@ public:
 
     static void Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
     static void Remove(LPCTSTR lpszFileName);
+    // Renames, replacing an existing file of the new name (never a folder).
+    static void Replace(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
+    // An existing folder (not a file) at the path.
+    static BOOL IsFolder(LPCTSTR lpszPath);
+    // An existing file the caller may not write (read-only attribute or mode).
+    static BOOL IsReadOnly(LPCTSTR lpszPath);
 
     UINT m_hFile;
     BOOL m_bCloseOnDelete;

@@ -88,7 +88,11 @@ int CFileException::ErrnoToException(int nErrno)
     case EMFILE:
     case ENFILE: return tooManyOpenFiles;
     case EBADF: return invalidFile;
-    case ENOSPC: return diskFull;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG: return diskFull;
     case ESPIPE: return badSeek;
     case EIO: return hardIO;
     case EBUSY: return sharingViolation;

@@ -18,6 +18,7 @@ DWORD GetLength(UINT hFile, const CString& name);
 void SetLength(CFile& file, UINT hFile, DWORD dwNewLen, const CString& name);
 UINT Read(UINT hFile, void* lpBuf, UINT nCount, const CString& name);
 void Write(UINT hFile, const void* lpBuf, UINT nCount, const CString& name);
+// Writes what the system holds for the file to the disk.
 void Flush(UINT hFile, const CString& name);
 // Closes the handle; false with the system's error code when that failed.
 bool Close(UINT hFile, LONG& error);
@@ -26,4 +27,9 @@ void Abort(UINT hFile);
 [[noreturn]] void ThrowError(LONG error, LPCTSTR lpszFileName);
 void Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
 void Remove(LPCTSTR lpszFileName);
+// Renames over an existing file of the new name; errors name the new name.
+void Replace(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
+BOOL IsFolder(LPCTSTR lpszPath);
+// An existing file the caller may not write.
+BOOL IsReadOnly(LPCTSTR lpszPath);
 } // namespace FileSeam

@@ -9,6 +9,7 @@
 #include "TracelyMemDC.h"
 #include "TracelyPanTracker.h"
 #include "TracelySubplot.h"
+#include "TracelyWindowCommon.h"
 #include "TracelyZoomRectTracker.h"
 #include "TracelyZoomXTracker.h"
 #include "TracelyZoomYTracker.h"
@@ -90,18 +91,7 @@ CTracely::CTracely()
     m_border.SetFont(nullptr);
     m_dataLine.SetOwner(this);
     m_dataLine.SetVisible(FALSE);
-    const HINSTANCE hInstance = AfxGetInstanceHandle();
-    WNDCLASSA existing;
-    if (!::GetClassInfoA(hInstance, kClassName, &existing)) {
-        WNDCLASSA wc = {};
-        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = ::DefWindowProcA;
-        wc.hInstance = hInstance;
-        wc.hCursor = ::LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
-        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-        wc.lpszClassName = kClassName;
-        ::RegisterClassA(&wc);
-    }
+    TracelyRegisterClass(kClassName, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 CTracely::~CTracely()
@@ -1024,50 +1014,13 @@ void CTracely::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
         pPopupMenu->SetDefaultItem(defaultItem);
 }
 
-LRESULT CTracely::OnMeasureMenuItem(WPARAM, LPARAM lParam)
-{
-    if (BCMenu::MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)))
-        return TRUE;
-    return Default();
-}
-
-LRESULT CTracely::OnDrawMenuItem(WPARAM, LPARAM lParam)
-{
-    if (BCMenu::DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)))
-        return TRUE;
-    return Default();
-}
-
-LRESULT CTracely::OnMenuChar(WPARAM wParam, LPARAM lParam)
-{
-    if (const LRESULT found = BCMenu::FindKeyboardShortcut(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)))
-        return found;
-    return Default();
-}
+LRESULT CTracely::OnMeasureMenuItem(WPARAM wParam, LPARAM lParam) { return TracelyMenuMessage(this, WM_MEASUREITEM, wParam, lParam); }
+LRESULT CTracely::OnDrawMenuItem(WPARAM wParam, LPARAM lParam) { return TracelyMenuMessage(this, WM_DRAWITEM, wParam, lParam); }
+LRESULT CTracely::OnMenuChar(WPARAM wParam, LPARAM lParam) { return TracelyMenuMessage(this, WM_MENUCHAR, wParam, lParam); }
 
 void CTracely::UpdateMenu(CMenu* pPopup)
 {
-    if (!pPopup)
-        return;
-    CCmdUI state;
-    state.m_pMenu = pPopup;
-    state.m_nIndexMax = pPopup->GetMenuItemCount();
-    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
-        UINT id = pPopup->GetMenuItemID(state.m_nIndex);
-        if (id == 0)
-            continue;
-        state.m_pSubMenu = nullptr;
-        if (id == (UINT)-1) {
-            // A popup entry follows its first item.
-            CMenu* pSub = pPopup->GetSubMenu(state.m_nIndex);
-            if (!pSub || (id = pSub->GetMenuItemID(0)) == 0 || id == (UINT)-1)
-                continue;
-            state.m_pSubMenu = pSub;
-        }
-        state.m_nID = id;
-        state.DoUpdate(this, id < 0xF000);
-        state.m_nIndexMax = pPopup->GetMenuItemCount();
-    }
+    TracelyUpdateMenu(this, pPopup, TRUE);
 }
 
 // Commands.

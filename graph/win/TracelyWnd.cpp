@@ -3,7 +3,9 @@
 #include "PlumeriaResource.h"
 #include "TracelyAboutDlg.h"
 #include "TracelyLanguage.h"
+#include "TracelyWindowCommon.h"
 #include "FileDialogEx.h"
+#include "SaveFile.h"
 #include "ZeltResource.h"
 
 namespace {
@@ -82,18 +84,7 @@ CTracelyWnd::CTracelyWnd()
       m_hAccel(nullptr), m_bLegendsShown(1), m_bMaximised(0), m_windowRect(0, 0, 0, 0), m_pMenu(nullptr),
       m_bNoPopMessage(FALSE)
 {
-    const HINSTANCE hInstance = AfxGetInstanceHandle();
-    WNDCLASSA existing;
-    if (!::GetClassInfoA(hInstance, kClassName, &existing)) {
-        WNDCLASSA wc = {};
-        wc.style = CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = ::DefWindowProcA;
-        wc.hInstance = hInstance;
-        wc.hCursor = ::LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
-        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-        wc.lpszClassName = kClassName;
-        ::RegisterClassA(&wc);
-    }
+    TracelyRegisterClass(kClassName, CS_OWNDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 CTracelyWnd::~CTracelyWnd()
@@ -358,23 +349,7 @@ void CTracelyWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
 
 void CTracelyWnd::UpdateMenu(CMenu* pMenu)
 {
-    if (!pMenu)
-        return;
-    CCmdUI state;
-    state.m_pMenu = pMenu;
-    state.m_nIndexMax = pMenu->GetMenuItemCount();
-    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
-        const UINT id = pMenu->GetMenuItemID(state.m_nIndex);
-        if (id == 0)
-            continue;
-        if (id == (UINT)-1) {
-            UpdateMenu(pMenu->GetSubMenu(state.m_nIndex));
-            continue;
-        }
-        state.m_pSubMenu = nullptr;
-        state.m_nID = id;
-        state.DoUpdate(this, id < 0xF000);
-    }
+    TracelyUpdateMenu(this, pMenu, FALSE);
 }
 
 void CTracelyWnd::ChangeLanguage(WORD wLangID)
@@ -486,16 +461,15 @@ BOOL CTracelyWnd::OnOpenDocument(LPCTSTR lpszPathName)
 
 BOOL CTracelyWnd::OnSaveDocument(LPCTSTR lpszPathName)
 {
+    // Written beside the graph file under a name of its own; the old file stays until the new one is complete.
+    CSaveFile file;
     CFileException fileError;
-    CFile* pFile = GetFile(lpszPathName,
-                           CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary,
-                           &fileError);
-    if (!pFile) {
+    if (!file.Create(lpszPathName, &fileError)) {
         ReportSaveLoadException(lpszPathName, &fileError, TRUE, AFX_IDP_INVALID_FILENAME);
         return FALSE;
     }
     try {
-        CArchive ar(pFile, CArchive::store, 4096);
+        CArchive ar(&file, CArchive::store, 4096);
         try {
             CWaitCursor wait;
             Serialize(ar);
@@ -504,9 +478,9 @@ BOOL CTracelyWnd::OnSaveDocument(LPCTSTR lpszPathName)
             ar.Abort();
             throw;
         }
-        ReleaseFile(pFile, FALSE);
+        file.Commit();
     } catch (CException* e) {
-        ReleaseFile(pFile, TRUE);
+        file.Discard();
         ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         e->Delete();
         return FALSE;
@@ -654,26 +628,9 @@ void CTracelyWnd::OnDataExport() { m_graph.DataExport(); }
 void CTracelyWnd::OnUpdateDataExport(CCmdUI* pCmdUI) { pCmdUI->Enable(m_graph.EnableDataExport()); }
 void CTracelyWnd::OnUpdateEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
-LRESULT CTracelyWnd::OnMeasureMenuItem(WPARAM, LPARAM lParam)
-{
-    if (BCMenu::MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)))
-        return TRUE;
-    return Default();
-}
-
-LRESULT CTracelyWnd::OnDrawMenuItem(WPARAM, LPARAM lParam)
-{
-    if (BCMenu::DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)))
-        return TRUE;
-    return Default();
-}
-
-LRESULT CTracelyWnd::OnMenuChar(WPARAM wParam, LPARAM lParam)
-{
-    if (const LRESULT found = BCMenu::FindKeyboardShortcut(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)))
-        return found;
-    return Default();
-}
+LRESULT CTracelyWnd::OnMeasureMenuItem(WPARAM wParam, LPARAM lParam) { return TracelyMenuMessage(this, WM_MEASUREITEM, wParam, lParam); }
+LRESULT CTracelyWnd::OnDrawMenuItem(WPARAM wParam, LPARAM lParam) { return TracelyMenuMessage(this, WM_DRAWITEM, wParam, lParam); }
+LRESULT CTracelyWnd::OnMenuChar(WPARAM wParam, LPARAM lParam) { return TracelyMenuMessage(this, WM_MENUCHAR, wParam, lParam); }
 
 BOOL CTracelyWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {

@@ -6,6 +6,7 @@
 #include "FEMProblem.h"
 
 #include "DiskSpace.h"
+#include "SaveFile.h"
 #include "FEMBoundCondFunction.h"
 #include "FEMBoundCondFunction1ord.h"
 #include "FEMBoundCondFunctionConst.h"
@@ -240,37 +241,6 @@ bool StartSection(std::vector<unsigned char>& buffer, int bytes, std::size_t cou
     return true;
 }
 
-bool FileExists(const std::string& name)
-{
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
-}
-
-// Puts the finished temporary file in place of the results file. Where rename
-// does not replace an existing file, the old one is first moved aside and put
-// back when the new one cannot take its place.
-bool ReplaceFile(const std::string& temporary, const std::string& name)
-{
-    if (std::rename(temporary.c_str(), name.c_str()) == 0)
-        return true;
-    if (!FileExists(name))
-        return false;
-    const std::string aside = name + ".old";
-    std::remove(aside.c_str());
-    if (std::rename(name.c_str(), aside.c_str()) != 0)
-        return false;
-    if (std::rename(temporary.c_str(), name.c_str()) != 0)
-    {
-        std::rename(aside.c_str(), name.c_str());
-        return false;
-    }
-    std::remove(aside.c_str());
-    return true;
-}
-
 } // namespace
 
 CFEMDataBase::CFEMDataBase(CFEMProblem* problem)
@@ -390,8 +360,12 @@ int CFEMDataBase::Save()
     if (freeBytes < needed)
         return 2;
 
-    const std::string temporary = name + ".tmp";
-    m_pFile = std::fopen(temporary.c_str(), "wb");
+    // A temporary file of its own beside the database, written through the C runtime.
+    CSaveFile saveFile;
+    if (!saveFile.Create(name.c_str()))
+        return 2;
+    saveFile.Close();
+    m_pFile = std::fopen(saveFile.GetTemporaryPath(), "wb");
     if (!m_pFile)
         return 2;
 
@@ -454,10 +428,11 @@ int CFEMDataBase::Save()
     if (result == 0 && closed != 0)
         result = 4;
 
-    if (result == 0 && !ReplaceFile(temporary, name))
+    // Written to the disk before it replaces the old database.
+    if (result == 0 && !saveFile.CommitNoThrow())
         result = 2;
     if (result != 0)
-        std::remove(temporary.c_str());
+        saveFile.Discard();
     return result;
 }
 

@@ -3,6 +3,8 @@
 #include "FEMDXFWriter.h"
 #include "FEMSegmentArc.h"
 #include "FEMSegmentLine.h"
+#include "FileException.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -102,18 +104,35 @@ TEST(DxfWriter, FailedWriteKeepsTheOldFile)
     FillModel(model);
     CFEMDXFWriter writer;
     EXPECT_EQ(writer.WriteDXF(folder.File("no/such/folder/x.dxf").c_str(), DXFACAD12, &model), 1);
-    // The new text cannot be put beside the old file: the old one stays as it was.
+    // A successful write replaces the old file and leaves nothing else behind.
     const std::string path = folder.File("kept.dxf");
     WriteText(path, "previous drawing");
-    std::filesystem::create_directory(path + ".tmp");
-    EXPECT_EQ(writer.WriteDXF(path.c_str(), DXFACAD12, &model), 1);
-    EXPECT_EQ(ReadText(path), "previous drawing");
-    std::filesystem::remove(path + ".tmp");
-    // A successful write replaces it and leaves nothing else behind.
     EXPECT_EQ(writer.WriteDXF(path.c_str(), DXFACAD12, &model), 0);
     EXPECT_EQ(ReadText(path), ReadText(DxfFixture("writer_model.expected.dxf")));
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-    EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
+    EXPECT_EQ(FolderNames(folder.Path()), std::set<std::string>{"kept.dxf"});
+}
+
+TEST(DxfWriter, SaveFaultsKeepTheOldDrawing)
+{
+    CFEMInputData model;
+    FillModel(model);
+    RunSaveFaults("kept.dxf", "previous drawing", [&](const std::string& target, SaveFault fault) {
+        CFEMDXFWriter writer;
+        int result = -1;
+        try
+        {
+            result = writer.WriteDXF(target.c_str(), DXFACAD12, &model);
+        }
+        catch (CFileException* e)
+        {
+            // A write error reaches the caller as the framework's exception.
+            EXPECT_EQ(e->m_cause, CFileException::diskFull);
+            e->Delete();
+            result = 1;
+        }
+        const bool strays = fault == SaveFault::strayFile || fault == SaveFault::strayFolder;
+        EXPECT_EQ(result, strays ? 0 : 1);
+    });
 }
 
 // The independent reader (ezdxf) runs in the native build only.

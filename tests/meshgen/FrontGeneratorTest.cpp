@@ -4,8 +4,10 @@
 #include "FEMGridSizeFunctionPolynomial1ord.h"
 #include "FEMNode.h"
 #include "FEMRegion.h"
+#include "support/FailureDumps.h"
 #include "support/Geometries.h"
 #include "support/MeshChecker.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -205,13 +207,32 @@ TEST(FrontGenerator, NoRegionLeavesBoundaryNodesAndBoundariesOnly)
 
 // A curve whose directions run clockwise puts the region on the right: its front runs out
 // of the region's box and cannot be closed.
-TEST(FrontGenerator, UnclosableFrontGivesZeroEmptiesTheOutputAndDumps)
+CFEMCurve* MakeUnclosable(TestModel& m)
 {
-    TempFolder folder;
-    TestModel m;
     CFEMCurve* c = m.Curve(m.Rectangle(0, 0, 1, 1), nullptr, true);
     for (int& d : c->DirectionList)
         d = 1 - d;
+    return c;
+}
+
+TEST(FrontGenerator, AFailedRunWritesNoFileUnlessDumpsAreAskedFor)
+{
+    TempFolder folder;
+    ASSERT_FALSE(CFEMGridGenerator::GetFailureDumps());
+    TestModel m;
+    MakeUnclosable(m);
+    m.PrepareOutput();
+    CFEMFrontGenerator generator;
+    EXPECT_EQ(0, generator.Generate(&m.In, &m.Out));
+    EXPECT_TRUE(FolderNames(folder.Path()).empty());
+}
+
+TEST(FrontGenerator, UnclosableFrontGivesZeroEmptiesTheOutputAndDumps)
+{
+    TempFolder folder;
+    FailureDumpsOn dumps;
+    TestModel m;
+    CFEMCurve* c = MakeUnclosable(m);
     m.PrepareOutput();
     const size_t regions = m.Out.RegionList.size();
     m.Out.SegmentBoundCondList.push_back({1, 0});
@@ -257,6 +278,7 @@ TEST(FrontGenerator, UnclosableFrontGivesZeroEmptiesTheOutputAndDumps)
 TEST(FrontGenerator, ElementLimitGivesMinusOneEmptiesTheOutputAndDumps)
 {
     TempFolder folder;
+    FailureDumpsOn dumps;
     TestModel m;
     geometries::Square(m);
     m.In.MeshData.SetGridSizeMode(1);

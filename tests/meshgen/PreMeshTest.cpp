@@ -1,7 +1,9 @@
 #include "FEMPreGenerator.h"
+#include "support/FailureDumps.h"
 #include "support/Geometries.h"
 #include "support/MeshChecker.h"
 #include "support/RefineSupport.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -163,17 +165,33 @@ TEST(PreMesh, GeometryTableClosesWithBoundaryNodesOnly)
     }
 }
 
-TEST(PreMesh, FrontThatCannotCloseIsDumpedAndTheOutputKept)
+// A "curve" of one straight segment: its front has no node off the line.
+void OneSegmentCurve(PreMesh& p)
 {
-    TempFolder folder;
-    PreMesh p;
-    // A "curve" of one straight segment: its front has no node off the line.
     CFEMNodeHelper* a = p.M.Point(0, 0);
     CFEMNodeHelper* b = p.M.Point(2, 0);
     CFEMSegment* s = p.M.Line(a, b);
     auto* curve = new CFEMCurve(nullptr, nullptr, 1);
     curve->AddSegment(s, 0);
     p.M.Model.CurveList.push_back(curve);
+}
+
+TEST(PreMesh, AFailedRunWritesNoFileUnlessDumpsAreAskedFor)
+{
+    TempFolder folder;
+    ASSERT_FALSE(CFEMGridGenerator::GetFailureDumps());
+    PreMesh p;
+    OneSegmentCurve(p);
+    ASSERT_EQ(p.Run(), 0);
+    EXPECT_TRUE(FolderNames(folder.Path()).empty());
+}
+
+TEST(PreMesh, FrontThatCannotCloseIsDumpedAndTheOutputKept)
+{
+    TempFolder folder;
+    FailureDumpsOn dumps;
+    PreMesh p;
+    OneSegmentCurve(p);
     ASSERT_EQ(p.Run(), 0);
     EXPECT_EQ(p.M.Out.NodeList.size(), 3u);
     EXPECT_EQ(p.M.Out.BoundaryList.size(), 1u);

@@ -1,5 +1,6 @@
 // Image files: BMP bytes against hand-built files, PNG read back by an own reader.
 #include "PngReader.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 #include "ZeltDibBmp.h"
 #include "ZeltDibPng.h"
@@ -199,6 +200,23 @@ TEST(DibFiles, FailuresLeaveNoFile)
     const std::string path = folder.File("partial.bmp");
     EXPECT_FALSE(failing.SaveToFile(path.c_str()));
     EXPECT_FALSE(std::filesystem::exists(path));
+    // An earlier picture of the name stays whole.
+    std::ofstream(path, std::ios::binary) << "earlier picture";
+    EXPECT_FALSE(failing.SaveToFile(path.c_str()));
+    const std::string earlier = "earlier picture";
+    EXPECT_EQ(ReadBytes(path), Bytes(earlier.begin(), earlier.end()));
+    EXPECT_EQ(FolderNames(folder.Path()), std::set<std::string>{"partial.bmp"});
+}
+
+TEST(DibFiles, SaveFaultsKeepTheEarlierPicture)
+{
+    CZeltDibPng png;
+    ASSERT_TRUE(png.Create(100, 10, 24));
+    PaintRgb(png);
+    RunSaveFaults("figure.png", "earlier picture", [&](const std::string& target, SaveFault fault) {
+        const bool strays = fault == SaveFault::strayFile || fault == SaveFault::strayFolder;
+        EXPECT_EQ(png.SaveToFile(target.c_str()), strays ? TRUE : FALSE);
+    });
 }
 
 TEST(DibPng, RgbImageReadsBackPixelForPixel)

@@ -6,45 +6,9 @@
 
 #include <algorithm>
 
-BEGIN_MESSAGE_MAP(CZeltColorLuminanceCtrl, CButton)
-    ON_WM_DRAWITEM_REFLECT()
-    ON_WM_ERASEBKGND()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_WM_LBUTTONDBLCLK()
-    AFX_WM(WM_SETFOCUS, v_wnd, W_v_w, OnFocusChange)
-    AFX_WM(WM_KILLFOCUS, v_wnd, W_v_w, OnFocusChange)
-END_MESSAGE_MAP()
-
-CZeltColorLuminanceCtrl::CZeltColorLuminanceCtrl()
-    : m_nHue(255), m_nLuminance(255), m_nSaturation(255), m_nMarkerX(-1), m_nMarkerY(-1)
-{
-}
+CZeltColorLuminanceCtrl::CZeltColorLuminanceCtrl() = default;
 
 CZeltColorLuminanceCtrl::~CZeltColorLuminanceCtrl() = default;
-
-void CZeltColorLuminanceCtrl::PreSubclassWindow()
-{
-    ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
-    CButton::PreSubclassWindow();
-}
-
-void CZeltColorLuminanceCtrl::SetColor(COLORREF crColor)
-{
-    const DWORD hls = CZeltControlDraw::RGBtoHLS(crColor);
-    SetHLS(hls & 0xFF, (hls >> 8) & 0xFF, (hls >> 16) & 0xFF);
-}
-
-void CZeltColorLuminanceCtrl::SetHLS(int nHue, int nLuminance, int nSaturation)
-{
-    m_nHue = nHue;
-    m_nLuminance = nLuminance;
-    m_nSaturation = nSaturation;
-    m_nMarkerX = m_nMarkerY = -1;
-    if (m_hWnd)
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}
 
 void CZeltColorLuminanceCtrl::GetBarRange(int& top, int& bottom) const
 {
@@ -73,15 +37,6 @@ int CZeltColorLuminanceCtrl::MarkerY() const
     const int y = (int)(bottom - m_nLuminance * (bottom - top) / 255.0);
     return std::min(std::max(y, top), bottom);
 }
-
-void CZeltColorLuminanceCtrl::NotifyParent(WORD wCode)
-{
-    HWND hParent = ::GetParent(m_hWnd);
-    if (hParent)
-        ::SendMessageA(hParent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), wCode), reinterpret_cast<LPARAM>(m_hWnd));
-}
-
-BOOL CZeltColorLuminanceCtrl::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CZeltColorLuminanceCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS)
 {
@@ -112,48 +67,16 @@ void CZeltColorLuminanceCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     memDC.SelectObject(pOldBrush);
 }
 
-void CZeltColorLuminanceCtrl::OnLButtonDown(UINT nFlags, CPoint point)
+BOOL CZeltColorLuminanceCtrl::ValuesFromPoint(CPoint point, BOOL bDrag)
 {
-    SetCapture();
-    SetFocus();
-    OnMouseMove(nFlags, point);
-}
-
-void CZeltColorLuminanceCtrl::OnMouseMove(UINT, CPoint point)
-{
-    if (::GetCapture() != m_hWnd)
-        return;
     int top = 0;
     int bottom = 0;
     GetBarRange(top, bottom);
     const int y = std::min(std::max((int)point.y, top), bottom);
-    m_nMarkerY = y;
+    if (bDrag)
+        m_nMarkerY = y;
     const int l = LuminanceAt(y);
-    if (l != m_nLuminance) {
-        m_nLuminance = l;
-        Invalidate(FALSE);
-        NotifyParent(BN_CLICKED);
-        UpdateWindow();
-    }
-}
-
-void CZeltColorLuminanceCtrl::OnLButtonUp(UINT, CPoint)
-{
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-}
-
-void CZeltColorLuminanceCtrl::OnLButtonDblClk(UINT, CPoint point)
-{
-    int top = 0;
-    int bottom = 0;
-    GetBarRange(top, bottom);
-    m_nLuminance = LuminanceAt(std::min(std::max((int)point.y, top), bottom));
-    NotifyParent(BN_DOUBLECLICKED);
-}
-
-void CZeltColorLuminanceCtrl::OnFocusChange(CWnd*)
-{
-    Default();
-    Invalidate(FALSE);
+    const BOOL bChanged = l != m_nLuminance;
+    m_nLuminance = l;
+    return bChanged;
 }

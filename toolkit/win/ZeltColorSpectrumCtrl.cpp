@@ -5,45 +5,9 @@
 
 #include <algorithm>
 
-BEGIN_MESSAGE_MAP(CZeltColorSpectrumCtrl, CButton)
-    ON_WM_DRAWITEM_REFLECT()
-    ON_WM_ERASEBKGND()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_WM_LBUTTONDBLCLK()
-    AFX_WM(WM_SETFOCUS, v_wnd, W_v_w, OnFocusChange)
-    AFX_WM(WM_KILLFOCUS, v_wnd, W_v_w, OnFocusChange)
-END_MESSAGE_MAP()
-
-CZeltColorSpectrumCtrl::CZeltColorSpectrumCtrl()
-    : m_nHue(255), m_nLuminance(255), m_nSaturation(255), m_nCrossX(-1), m_nCrossY(-1)
-{
-}
+CZeltColorSpectrumCtrl::CZeltColorSpectrumCtrl() = default;
 
 CZeltColorSpectrumCtrl::~CZeltColorSpectrumCtrl() { m_Spectrum.DeleteObject(); }
-
-void CZeltColorSpectrumCtrl::PreSubclassWindow()
-{
-    ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
-    CButton::PreSubclassWindow();
-}
-
-void CZeltColorSpectrumCtrl::SetColor(COLORREF crColor)
-{
-    const DWORD hls = CZeltControlDraw::RGBtoHLS(crColor);
-    SetHLS(hls & 0xFF, (hls >> 8) & 0xFF, (hls >> 16) & 0xFF);
-}
-
-void CZeltColorSpectrumCtrl::SetHLS(int nHue, int nLuminance, int nSaturation)
-{
-    m_nHue = nHue;
-    m_nLuminance = nLuminance;
-    m_nSaturation = nSaturation;
-    m_nCrossX = m_nCrossY = -1;
-    if (m_hWnd)
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}
 
 CPoint CZeltColorSpectrumCtrl::CrossHairFromValues() const
 {
@@ -56,14 +20,14 @@ CPoint CZeltColorSpectrumCtrl::CrossHairFromValues() const
     return CPoint(x, y);
 }
 
-BOOL CZeltColorSpectrumCtrl::ValuesFromPoint(CPoint point)
+BOOL CZeltColorSpectrumCtrl::ValuesFromPoint(CPoint point, BOOL)
 {
     CRect client;
     GetClientRect(&client);
     point.x = std::min(std::max(point.x, client.left), client.right - 1);
     point.y = std::min(std::max(point.y, client.top), client.bottom - 1);
-    m_nCrossX = point.x;
-    m_nCrossY = point.y;
+    m_nMarkerX = point.x;
+    m_nMarkerY = point.y;
     int hue = (int)((double)(point.x - client.left) / (client.right - client.left) * 255);
     int saturation = (int)((double)(client.bottom - point.y) / (client.bottom - client.top) * 255);
     hue = std::min(std::max(hue, 0), 255);
@@ -73,15 +37,6 @@ BOOL CZeltColorSpectrumCtrl::ValuesFromPoint(CPoint point)
     m_nSaturation = saturation;
     return bChanged;
 }
-
-void CZeltColorSpectrumCtrl::NotifyParent(WORD wCode)
-{
-    HWND hParent = ::GetParent(m_hWnd);
-    if (hParent)
-        ::SendMessageA(hParent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), wCode), reinterpret_cast<LPARAM>(m_hWnd));
-}
-
-BOOL CZeltColorSpectrumCtrl::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CZeltColorSpectrumCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS)
 {
@@ -108,46 +63,10 @@ void CZeltColorSpectrumCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS)
     ::BitBlt(memDC.m_hDC, client.left, client.top, client.Width(), client.Height(), hMem, 0, 0, SRCCOPY);
     ::SelectObject(hMem, hOld);
     ::DeleteDC(hMem);
-    const CPoint cross = m_nCrossX < 0 || m_nCrossY < 0 ? CrossHairFromValues() : CPoint(m_nCrossX, m_nCrossY);
+    const CPoint cross = m_nMarkerX < 0 || m_nMarkerY < 0 ? CrossHairFromValues() : CPoint(m_nMarkerX, m_nMarkerY);
     const COLORREF colour = ::GetFocus() == m_hWnd ? RGB(0, 0, 0) : RGB(255, 255, 255);
     memDC.FillSolidRect(cross.x - 12, cross.y - 1, 8, 3, colour);
     memDC.FillSolidRect(cross.x + 4, cross.y - 1, 8, 3, colour);
     memDC.FillSolidRect(cross.x - 1, cross.y - 12, 3, 8, colour);
     memDC.FillSolidRect(cross.x - 1, cross.y + 4, 3, 8, colour);
-}
-
-void CZeltColorSpectrumCtrl::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    SetCapture();
-    SetFocus();
-    OnMouseMove(nFlags, point);
-}
-
-void CZeltColorSpectrumCtrl::OnMouseMove(UINT, CPoint point)
-{
-    if (::GetCapture() != m_hWnd)
-        return;
-    if (ValuesFromPoint(point)) {
-        Invalidate(FALSE);
-        NotifyParent(BN_CLICKED);
-        UpdateWindow();
-    }
-}
-
-void CZeltColorSpectrumCtrl::OnLButtonUp(UINT, CPoint)
-{
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-}
-
-void CZeltColorSpectrumCtrl::OnLButtonDblClk(UINT, CPoint point)
-{
-    ValuesFromPoint(point);
-    NotifyParent(BN_DOUBLECLICKED);
-}
-
-void CZeltColorSpectrumCtrl::OnFocusChange(CWnd*)
-{
-    Default();
-    Invalidate(FALSE);
 }

@@ -34,5 +34,18 @@ public:
     CRect m_rect;
 
 private:
+    // The flags of one call taken apart, the face rectangle and the glyph's centre and offsets.
+    struct SLayout;
+
+    // The classic edge: top and left lines, the face moved in by one pixel.
+    static void DrawEdge(CDC* pDC, CRect& rect);
+    // One face, or the two halves of a spin button.
+    void DrawFaces(CDC* pDC, const SLayout& layout);
     void DrawFlatFace(CDC* pDC, const CRect& rect, WORD f, BOOL bPressed, COLORREF hotFill, COLORREF pressedFill);
+    // The glyph's colour; a flat face is read back for its hot fill.
+    static COLORREF GlyphColor(CDC* pDC, const SLayout& layout);
+    static void DrawGlyph(CDC* pDC, const SLayout& layout, COLORREF glyph);
+    static void DrawEllipsis(CDC* pDC, const SLayout& layout, COLORREF glyph);
+    static void DrawCross(CDC* pDC, const SLayout& layout);
+    static void DrawSpinArrows(CDC* pDC, const SLayout& layout);
 };

@@ -2,16 +2,18 @@
 
 #include "PellwickExport.h"
 
-#include "OrvCore.h"
-
 #include "FEMInterfaceStressedVolumeCompMainData.h"
 #include "FEMInterfaceStressedVolumeCompAdvancedData.h"
 #include "FEMInterfaceStressedVolumeCompCoefData.h"
 #include "FEMInterfaceStressedVolumeCompReportData.h"
+#include "FEMInterfaceVolumeCompData.h"
 
-// Settings of the stressed-volume analysis. The report part keeps its values
-// across SetDefault.
-class PELLWICK_API CFEMInterfaceStressedVolumeCompData : public CObject
+// Settings of the stressed-volume analysis: the common parts and the report part,
+// stored last. The report part keeps its values across SetDefault.
+class PELLWICK_API CFEMInterfaceStressedVolumeCompData
+    : public CFEMInterfaceVolumeCompData<CFEMInterfaceStressedVolumeCompMainData,
+                                         CFEMInterfaceStressedVolumeCompAdvancedData,
+                                         CFEMInterfaceStressedVolumeCompCoefData>
 {
     DECLARE_SERIAL(CFEMInterfaceStressedVolumeCompData)
 
@@ -20,7 +22,6 @@ public:
     explicit CFEMInterfaceStressedVolumeCompData(const CFEMInterfaceStressedVolumeCompData* other);
     ~CFEMInterfaceStressedVolumeCompData() override;
 
-    // Copies the parts; the target's state value becomes 0.
     CFEMInterfaceStressedVolumeCompData& operator=(const CFEMInterfaceStressedVolumeCompData& other);
 
     void Serialize(CArchive& ar) override;
@@ -28,10 +29,6 @@ public:
     void SetDefault();
     int Compare(const CFEMInterfaceStressedVolumeCompData& other) const;
 
-    int m_nState;   // the settings sheet's page; not stored
-    CFEMInterfaceStressedVolumeCompMainData m_MainData;
-    CFEMInterfaceStressedVolumeCompAdvancedData m_AdvancedData;
-    CFEMInterfaceStressedVolumeCompCoefData m_CoefData;
     CFEMInterfaceStressedVolumeCompReportData m_ReportData;
 
 private:

@@ -1,5 +1,7 @@
 #include "FEMInterfaceStressedVolumeCompMainData.h"
 
+#include "FEMInterfaceVolumeList.h"
+
 IMPLEMENT_SERIAL(CFEMInterfaceStressedVolumeCompMainData, CObject, 1)
 
 CFEMInterfaceStressedVolumeCompMainData::CFEMInterfaceStressedVolumeCompMainData()
@@ -25,23 +27,7 @@ CFEMInterfaceStressedVolumeCompMainData& CFEMInterfaceStressedVolumeCompMainData
 
 void CFEMInterfaceStressedVolumeCompMainData::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-    {
-        ar << static_cast<int>(m_StressedVolumes.size());
-        for (CFEMInterfaceStressedVolumeData& entry : m_StressedVolumes)
-            entry.Serialize(ar);
-    }
-    else
-    {
-        int count = 0;
-        ar >> count;
-        for (int i = 0; i < count; ++i)
-        {
-            CFEMInterfaceStressedVolumeData entry;
-            entry.Serialize(ar);
-            m_StressedVolumes.push_back(entry);
-        }
-    }
+    CFEMInterfaceVolumeList::Serialize(ar, m_StressedVolumes);
 }
 
 void CFEMInterfaceStressedVolumeCompMainData::SetDefault()
@@ -51,12 +37,7 @@ void CFEMInterfaceStressedVolumeCompMainData::SetDefault()
 
 int CFEMInterfaceStressedVolumeCompMainData::Compare(const CFEMInterfaceStressedVolumeCompMainData& other) const
 {
-    if (m_StressedVolumes.size() != other.m_StressedVolumes.size())
-        return 0;
-    for (size_t i = 0; i < m_StressedVolumes.size(); ++i)
-        if (m_StressedVolumes[i].Compare(other.m_StressedVolumes[i]) != 1)
-            return 0;
-    return 1;
+    return CFEMInterfaceVolumeList::Compare(m_StressedVolumes, other.m_StressedVolumes);
 }
 
 bool operator==(const CFEMInterfaceStressedVolumeCompMainData& a, const CFEMInterfaceStressedVolumeCompMainData& b)

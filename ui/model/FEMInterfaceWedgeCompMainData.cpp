@@ -1,5 +1,7 @@
 #include "FEMInterfaceWedgeCompMainData.h"
 
+#include "FEMInterfaceVolumeList.h"
+
 IMPLEMENT_SERIAL(CFEMInterfaceWedgeCompMainData, CObject, 1)
 
 CFEMInterfaceWedgeCompMainData::CFEMInterfaceWedgeCompMainData()
@@ -25,23 +27,7 @@ CFEMInterfaceWedgeCompMainData& CFEMInterfaceWedgeCompMainData::operator=(const 
 
 void CFEMInterfaceWedgeCompMainData::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-    {
-        ar << static_cast<int>(m_Wedges.size());
-        for (CFEMInterfaceWedgeData& entry : m_Wedges)
-            entry.Serialize(ar);
-    }
-    else
-    {
-        int count = 0;
-        ar >> count;
-        for (int i = 0; i < count; ++i)
-        {
-            CFEMInterfaceWedgeData entry;
-            entry.Serialize(ar);
-            m_Wedges.push_back(entry);
-        }
-    }
+    CFEMInterfaceVolumeList::Serialize(ar, m_Wedges);
 }
 
 void CFEMInterfaceWedgeCompMainData::SetDefault()
@@ -51,12 +37,7 @@ void CFEMInterfaceWedgeCompMainData::SetDefault()
 
 int CFEMInterfaceWedgeCompMainData::Compare(const CFEMInterfaceWedgeCompMainData& other) const
 {
-    if (m_Wedges.size() != other.m_Wedges.size())
-        return 0;
-    for (size_t i = 0; i < m_Wedges.size(); ++i)
-        if (m_Wedges[i].Compare(other.m_Wedges[i]) != 1)
-            return 0;
-    return 1;
+    return CFEMInterfaceVolumeList::Compare(m_Wedges, other.m_Wedges);
 }
 
 bool operator==(const CFEMInterfaceWedgeCompMainData& a, const CFEMInterfaceWedgeCompMainData& b)

@@ -2,30 +2,9 @@
 
 #include "FEMInterfaceReportItemList.h"
 
-#include <cstdio>
+#include "SaveFile.h"
+
 #include <memory>
-
-#if defined(_WIN32)
-#include <windows.h>
-#endif
-
-namespace {
-
-// Puts the temporary file in place of the target, replacing it.
-void ReplaceFile(LPCTSTR lpszTemporary, LPCTSTR lpszTarget)
-{
-#if defined(_WIN32)
-    if (::MoveFileExA(lpszTemporary, lpszTarget, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return;
-#else
-    if (std::rename(lpszTemporary, lpszTarget) == 0)
-        return;
-#endif
-    // Reports the failure as the framework does.
-    CFile::Rename(lpszTemporary, lpszTarget);
-}
-
-} // namespace
 
 void CFEMInterfaceReportTemplateFile::Load(LPCTSTR lpszPathName, CFEMInterfaceReportItemList* pList)
 {
@@ -52,44 +31,25 @@ void CFEMInterfaceReportTemplateFile::Load(LPCTSTR lpszPathName, CFEMInterfaceRe
     pList->SetParentWnd(pList->GetParentWnd());
 }
 
-CString CFEMInterfaceReportTemplateFile::GetTemporaryName(LPCTSTR lpszPathName)
-{
-    return CString(lpszPathName) + ".tmp";
-}
-
 void CFEMInterfaceReportTemplateFile::Save(LPCTSTR lpszPathName, CFEMInterfaceReportItemList* pList)
 {
     if (!pList)
         return;
-    const CString strTemporary = GetTemporaryName(lpszPathName);
+    CSaveFile file;
+    CFileException error;
+    if (!file.Create(lpszPathName, &error))
+        AfxThrowFileException(error.m_cause, error.m_lOsError, lpszPathName);
+    CArchive ar(&file, CArchive::store, 4096);
     try
     {
-        CFile file(strTemporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
-        CArchive ar(&file, CArchive::store, 4096);
-        try
-        {
-            pList->Serialize(ar);
-            ar.Close();
-        }
-        catch (...)
-        {
-            ar.Abort();
-            throw;
-        }
-        file.Close();
+        pList->Serialize(ar);
+        ar.Close();
     }
     catch (...)
     {
-        std::remove(strTemporary);
+        ar.Abort();
+        file.Discard();
         throw;
     }
-    try
-    {
-        ReplaceFile(strTemporary, lpszPathName);
-    }
-    catch (...)
-    {
-        std::remove(strTemporary);
-        throw;
-    }
+    file.Commit();
 }

@@ -14,7 +14,7 @@ public:
     // Reads the whole file into a list of its own first; the target's
     // properties and window binding stay.
     static void Load(LPCTSTR lpszPathName, CFEMInterfaceReportItemList* pList);
-    // Writes a temporary file beside the target, then puts it in the target's place.
+    // Writes a temporary file of its own beside the target, then puts it in the
+    // target's place; on failure the temporary file is gone and the target unchanged.
     static void Save(LPCTSTR lpszPathName, CFEMInterfaceReportItemList* pList);
-    static CString GetTemporaryName(LPCTSTR lpszPathName);
 };

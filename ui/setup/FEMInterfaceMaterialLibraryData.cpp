@@ -1,14 +1,13 @@
 #include "FEMInterfaceMaterialLibraryData.h"
 
+#include "SaveFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#if defined(_WIN32)
-#include <windows.h>
-#endif
 
 IMPLEMENT_SERIAL(CFEMInterfaceMaterialLibraryData, CObject, 1)
 
@@ -88,16 +87,6 @@ void WriteLibrary(CArchive& ar, const std::vector<CFEMInterfaceMaterialData*>& m
         }
         materials[i]->Serialize(ar);
     }
-}
-
-// Puts the temporary file in the target's place, replacing it.
-bool ReplaceWith(const CString& temporary, const CString& target)
-{
-#if defined(_WIN32)
-    return ::MoveFileExA(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
-#else
-    return std::rename(temporary, target) == 0;
-#endif
 }
 } // namespace
 
@@ -193,37 +182,28 @@ int CFEMInterfaceMaterialLibraryData::SaveLibraryData()
 {
     if (m_strFileName.IsEmpty())
         return LibraryNoFileName;
-    const CString temporary = m_strFileName + ".tmp";
+    CSaveFile file;
+    if (!file.Create(m_strFileName))
+        return LibraryNotWritten;
+    try
     {
-        CFile file;
-        if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive))
-            return LibraryNotWritten;
+        CArchive ar(&file, CArchive::store, 4096);
         try
         {
-            CArchive ar(&file, CArchive::store, 4096);
-            try
-            {
-                WriteLibrary(ar, m_MaterialData);
-                ar.Close();
-            }
-            catch (...)
-            {
-                ar.Abort();
-                throw;
-            }
-            file.Close();
+            WriteLibrary(ar, m_MaterialData);
+            ar.Close();
         }
-        catch (CException* e)
+        catch (...)
         {
-            e->Delete();
-            file.Abort();
-            std::remove(temporary);
-            return LibraryNotWritten;
+            ar.Abort();
+            throw;
         }
+        file.Commit();
     }
-    if (!ReplaceWith(temporary, m_strFileName))
+    catch (CException* e)
     {
-        std::remove(temporary);
+        e->Delete();
+        file.Discard();
         return LibraryNotWritten;
     }
     return LibraryDone;

@@ -8,6 +8,7 @@
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "FEMInterfaceSubdomainData.h"
 #include "FileDialogEx.h"
+#include "SaveFile.h"
 #include "ZeltGlobalData.h"
 #include "ZeltPaletteManager.h"
 
@@ -450,11 +451,16 @@ int CLegendBar::SaveAsMetafile(LPCSTR lpszPathName, const CRect* pRect)
 {
     if (!lpszPathName || !*lpszPathName)
         return 0;
-    HENHMETAFILE metafile = RecordMetafile(lpszPathName, pRect);
+    // Recorded beside the target under a name of its own; an earlier file stays until the new one is complete.
+    CSaveFile file;
+    if (!file.Create(lpszPathName))
+        return 0;
+    file.Close();
+    HENHMETAFILE metafile = RecordMetafile(file.GetTemporaryPath(), pRect);
     if (!metafile)
         return 0;
     ::DeleteEnhMetaFile(metafile);
-    return 1;
+    return file.CommitNoThrow() ? 1 : 0;
 }
 
 void CLegendBar::OnPaint()

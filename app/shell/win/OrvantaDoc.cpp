@@ -176,10 +176,8 @@ BOOL COrvantaDoc::OnSaveDocument(LPCSTR lpszPathName)
     case writeDone:
         SetModifiedFlag(FALSE);
         return TRUE;
-    case writeNoGeometry:
-        return FALSE;
     default:
-        AfxMessageBox(AFX_IDP_FAILED_TO_SAVE_DOC, MB_OK);
+        // The message (no geometry, or why the file could not be written) is shown.
         return FALSE;
     }
 }

@@ -338,8 +338,8 @@ CFEMInterfaceMaterialData* COrvantaDoc::NewLibraryMaterial()
     onDisk.SetLibraryFileName(m_materialLibrary.m_strFileName);
     if (onDisk.LoadLibraryData() == CFEMInterfaceMaterialLibraryData::LibraryDamaged)
         AfxMessageBox(IDS_RECORDS_LIBRARY_NOT_READ, MB_OK | MB_ICONWARNING);
-    else
-        m_materialLibrary.SaveLibraryData();
+    else if (m_materialLibrary.SaveLibraryData() == CFEMInterfaceMaterialLibraryData::LibraryNotWritten)
+        AfxMessageBox(IDS_RECORDS_LIBRARY_NOT_SAVED, MB_OK | MB_ICONWARNING);
     return material;
 }
 

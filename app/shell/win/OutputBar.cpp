@@ -1,6 +1,7 @@
 #include "OutputBar.h"
 
 #include "OrvantaResource.h"
+#include "SaveFile.h"
 
 
 #include <cstdio>
@@ -160,11 +161,16 @@ BOOL COutputBar::SaveToFile(LPCSTR lpszPathName)
     const CString text = GetSelectedText();
     if (text.IsEmpty())
         return FALSE;
-    std::FILE* file = std::fopen(lpszPathName, "w");
+    // An earlier file stays until the new one is complete.
+    CSaveFile target;
+    if (!target.Create(lpszPathName))
+        return FALSE;
+    target.Close();
+    std::FILE* file = std::fopen(target.GetTemporaryPath(), "w");
     if (!file)
         return FALSE;
     const BOOL written = std::fputs(text, file) >= 0 && std::fputs("\n", file) >= 0;
-    return std::fclose(file) == 0 && written;
+    return std::fclose(file) == 0 && written && target.CommitNoThrow();
 }
 
 void COutputBar::OnClear()

@@ -28,7 +28,9 @@ BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, UINT& hFile, CFileException* pE
     int flags = access == CFile::modeWrite ? O_WRONLY : access == CFile::modeReadWrite ? O_RDWR : O_RDONLY;
     if (nOpenFlags & CFile::modeCreate) {
         flags |= O_CREAT;
-        if (!(nOpenFlags & CFile::modeNoTruncate))
+        if (nOpenFlags & CFile::modeCreateNew)
+            flags |= O_EXCL;
+        else if (!(nOpenFlags & CFile::modeNoTruncate))
             flags |= O_TRUNC;
     }
     flags |= O_CLOEXEC;
@@ -101,8 +103,11 @@ void Write(UINT hFile, const void* lpBuf, UINT nCount, const CString& name)
     }
 }
 
-void Flush(UINT, const CString&)
+void Flush(UINT hFile, const CString& name)
 {
+    // Descriptors that cannot be synchronised (pipes, some devices) have nothing to write.
+    if (::fsync(static_cast<int>(hFile)) != 0 && errno != EINVAL && errno != EROFS)
+        ThrowLastError(name);
 }
 
 bool Close(UINT hFile, LONG& error)
@@ -134,5 +139,24 @@ void Remove(LPCTSTR lpszFileName)
 {
     if (std::remove(lpszFileName) != 0)
         ThrowLastError(lpszFileName);
+}
+
+void Replace(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
+{
+    if (std::rename(lpszOldName, lpszNewName) != 0)
+        ThrowLastError(lpszNewName);
+}
+
+BOOL IsFolder(LPCTSTR lpszPath)
+{
+    struct stat info;
+    return ::stat(lpszPath, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+BOOL IsReadOnly(LPCTSTR lpszPath)
+{
+    // By the effective user, as opening the file would be checked.
+    return ::faccessat(AT_FDCWD, lpszPath, F_OK, AT_EACCESS) == 0 &&
+           ::faccessat(AT_FDCWD, lpszPath, W_OK, AT_EACCESS) != 0;
 }
 } // namespace FileSeam

@@ -44,7 +44,9 @@ BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, UINT& hFileOut, CFileException*
     sa.bInheritHandle = (nOpenFlags & CFile::modeNoInherit) == 0;
     DWORD dwCreate = OPEN_EXISTING;
     if (nOpenFlags & CFile::modeCreate)
-        dwCreate = (nOpenFlags & CFile::modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
+        dwCreate = (nOpenFlags & CFile::modeCreateNew)    ? CREATE_NEW
+                   : (nOpenFlags & CFile::modeNoTruncate) ? OPEN_ALWAYS
+                                                          : CREATE_ALWAYS;
     HANDLE hFile = ::CreateFileA(lpszFileName, dwAccess, dwShare, &sa, dwCreate, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE) {
         if (pError) {
@@ -134,5 +136,23 @@ void Remove(LPCTSTR lpszFileName)
 {
     if (!::DeleteFileA(lpszFileName))
         ThrowLastError(lpszFileName);
+}
+
+void Replace(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
+{
+    if (!::MoveFileExA(lpszOldName, lpszNewName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        ThrowLastError(lpszNewName);
+}
+
+BOOL IsFolder(LPCTSTR lpszPath)
+{
+    const DWORD attributes = ::GetFileAttributesA(lpszPath);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+BOOL IsReadOnly(LPCTSTR lpszPath)
+{
+    const DWORD attributes = ::GetFileAttributesA(lpszPath);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 } // namespace FileSeam

@@ -10,6 +10,7 @@
 #include "ArchiveException.h"
 #include "File.h"
 #include "FileException.h"
+#include "SaveFile.h"
 #include "UserException.h"
 
 #include <algorithm>
@@ -192,36 +193,35 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName)
 
 BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName)
 {
-    // The temporary file sits in the target's folder so the rename stays on one volume.
-    CString folder(lpszPathName);
-    const int slash = std::max(folder.ReverseFind('\\'), folder.ReverseFind('/'));
-    folder = slash >= 0 ? folder.Left(slash + 1) : CString(".\\");
-    char temporary[MAX_PATH];
-    if (!::GetTempFileNameA(folder, "orv", 0, temporary))
-    {
-        CFileException error(CFileException::badPath, static_cast<LONG>(::GetLastError()), lpszPathName);
-        ReportSaveLoadException(lpszPathName, &error, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
-        return FALSE;
-    }
+    // Written beside the target under a name of its own, on the disk before it replaces the target.
+    CSaveFile file;
     CFileException error;
-    CFile* file = GetFile(temporary, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &error);
-    if (!file)
+    if (!file.Create(lpszPathName, &error))
     {
-        ::DeleteFileA(temporary);
-        error.m_strFileName = lpszPathName;
         ReportSaveLoadException(lpszPathName, &error, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
-    if (!SerializeFile(file, TRUE, lpszPathName))
+    try
     {
-        ::DeleteFileA(temporary);
-        return FALSE;
+        CArchive archive(&file, CArchive::store | CArchive::bNoFlushOnDelete);
+        archive.m_pDocument = this;
+        try
+        {
+            Serialize(archive);
+            archive.Close();
+        }
+        catch (...)
+        {
+            archive.Abort();
+            throw;
+        }
+        file.Commit();
     }
-    if (!::MoveFileExA(temporary, lpszPathName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH))
+    catch (CException* e)
     {
-        CFileException error(CFileException::accessDenied, static_cast<LONG>(::GetLastError()), lpszPathName);
-        ::DeleteFileA(temporary);
-        ReportSaveLoadException(lpszPathName, &error, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+        file.Discard();
+        ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+        e->Delete();
         return FALSE;
     }
     SetModifiedFlag(FALSE);

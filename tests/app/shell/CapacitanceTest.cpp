@@ -15,6 +15,7 @@
 #include "FEMSolverProgressData.h"
 #include "Fixtures.h"
 #include "Soltrane.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -345,6 +346,24 @@ TEST_F(Capacitance, ReportScalesToTheChosenUnitsAndEscapesNamesInHtmlOnly)
             EXPECT_NE(written.find(AsWritten(text)), std::string::npos) << text << "\n" << written;
         for (const std::string& text : c.absent)
             EXPECT_EQ(written.find(text), std::string::npos) << text;
+    }
+}
+
+TEST_F(Capacitance, AReportThatCannotBeWrittenKeepsTheEarlierOne)
+{
+    CapacitanceDoc doc;
+    CFEMCapacitanceData result;
+    result.m_Conductors = {{1}, {2}};
+    result.m_Capacitance = {1.0, -0.5, -0.5, 1.0};
+    doc.m_projectData.m_CapacitanceData.m_Labels = {"HV", "LV"};
+    for (int text = 0; text <= 1; ++text)
+    {
+        SCOPED_TRACE(text);
+        RunSaveFaults(text ? "CapReport.txt" : "CapReport.html", "earlier report",
+                      [&](const std::string& target, SaveFault fault) {
+                          const bool strays = fault == SaveFault::strayFile || fault == SaveFault::strayFolder;
+                          EXPECT_EQ(doc.WriteCapacitanceReport(target.c_str(), text, result), strays ? 1 : 0);
+                      });
     }
 }
 

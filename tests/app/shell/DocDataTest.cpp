@@ -18,6 +18,7 @@
 #include "Fixtures.h"
 #include "ResourceTexts.h"
 #include "Soltrane.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +186,7 @@ TEST_F(DocData, SaveAsAndReopenGiveTheSameBytes)
     ASSERT_EQ(again.WriteProjectFile(second.c_str()), COrvantaDocData::writeDone);
     EXPECT_FALSE(Bytes(first).empty());
     EXPECT_EQ(Bytes(first), Bytes(second));
-    EXPECT_FALSE(std::filesystem::exists(first + ".tmp"));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
 }
 
 TEST_F(DocData, SavingReplacesAnExistingFileThroughATemporaryOne)
@@ -196,7 +197,7 @@ TEST_F(DocData, SavingReplacesAnExistingFileThroughATemporaryOne)
     Write(target, "old contents");
     ASSERT_EQ(doc.WriteProjectFile(target.c_str()), COrvantaDocData::writeDone);
     EXPECT_NE(Bytes(target), "old contents");
-    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
     RecordingDoc reader;
     EXPECT_EQ(reader.ReadProjectFile(target.c_str()), COrvantaDocData::readDone);
 }
@@ -209,7 +210,7 @@ TEST_F(DocData, SavingWithoutGeometryIsRefusedBeforeAnyFileIsTouched)
     EXPECT_EQ(doc.WriteProjectFile(target.c_str()), COrvantaDocData::writeNoGeometry);
     EXPECT_EQ(doc.boxes, std::vector<UINT>{IDS_SAVE_NO_GEOMETRY});
     EXPECT_EQ(Bytes(target), "earlier project");
-    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
     EXPECT_EQ(doc.WriteProjectFile(folder.File("new.orx").c_str()), COrvantaDocData::writeNoGeometry);
     EXPECT_FALSE(std::filesystem::exists(folder.File("new.orx")));
 }
@@ -221,6 +222,39 @@ TEST_F(DocData, AFailedWriteLeavesTheOldFile)
     const std::string missing = folder.File("no-such-folder/p.orx");
     EXPECT_EQ(doc.WriteProjectFile(missing.c_str()), COrvantaDocData::writeFailed);
     EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(doc.boxes, std::vector<UINT>{IDS_SAVE_NO_FOLDER});
+}
+
+TEST_F(DocData, SaveFaultsNameTheirCauseAndKeepTheOldFile)
+{
+    RecordingDoc doc;
+    ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
+    RunSaveFaults("project.orx", "earlier project", [&](const std::string& target, SaveFault fault) {
+        doc.boxes.clear();
+        doc.lines.clear();
+        const int result = doc.WriteProjectFile(target.c_str());
+        const std::map<SaveFault, UINT> messages = {{SaveFault::readOnlyFolder, IDS_SAVE_ACCESS_DENIED},
+                                                    {SaveFault::readOnlyFile, IDS_SAVE_ACCESS_DENIED},
+                                                    {SaveFault::fullDisk, IDS_SAVE_DISK_FULL},
+                                                    {SaveFault::targetIsFolder, IDS_SAVE_TARGET_IS_FOLDER},
+                                                    {SaveFault::folderMissing, IDS_SAVE_NO_FOLDER}};
+        const auto message = messages.find(fault);
+        if (message == messages.end())
+        {
+            EXPECT_EQ(result, COrvantaDocData::writeDone);
+            EXPECT_TRUE(doc.boxes.empty());
+            EXPECT_EQ(doc.lines, (std::vector<std::pair<UINT, int>>{{IDS_PROJECT_SAVED, 3}}));
+            RecordingDoc reader;
+            EXPECT_EQ(reader.ReadProjectFile(target.c_str()), COrvantaDocData::readDone);
+        }
+        else
+        {
+            EXPECT_EQ(result, COrvantaDocData::writeFailed);
+            EXPECT_EQ(doc.boxes, std::vector<UINT>{message->second});
+            // Nothing claims the project was saved.
+            EXPECT_TRUE(doc.lines.empty());
+        }
+    });
 }
 
 TEST_F(DocData, EmptyDamagedAndMissingFilesLeaveTheOpenProject)
@@ -310,7 +344,7 @@ TEST_F(DocData, TheDatabaseIsReadOnlyWhenItsCheckValueMatches)
         EXPECT_EQ(doc.lines, (std::vector<std::pair<UINT, int>>{{IDS_DB_SAVED, 10}}));
     }
     ASSERT_TRUE(std::filesystem::exists(folder.File("coax.orz")));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("coax.orz.tmp")));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
     {
         RecordingDoc doc;
         ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);

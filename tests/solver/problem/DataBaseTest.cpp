@@ -2,6 +2,7 @@
 
 #include "DataBaseTestModels.h"
 #include "Fixtures.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 
 #include "FEMBoundCondFunction1ord.h"
@@ -353,6 +354,23 @@ TEST_F(DataBaseTest, FailedSaveKeepsTheOldFile)
     BlockTask::SaveFailure() = 0;
     ASSERT_EQ(0, p->SaveToDB());
     EXPECT_NE(good, ReadAll(folder.File("keep.orz")));
+}
+
+TEST_F(DataBaseTest, SaveFaultsKeepTheOldDatabase)
+{
+    std::unique_ptr<CFEMProblem> p = SolvedTiny("faults.prj");
+    RunSaveFaults("keep.orz", "earlier database", [&](const std::string& target, SaveFault fault) {
+        p->SetProjectName((target.substr(0, target.size() - 4) + ".prj").c_str());
+        const bool strays = fault == SaveFault::strayFile || fault == SaveFault::strayFolder;
+        if (strays)
+        {
+            EXPECT_EQ(0, p->SaveToDB());
+        }
+        else
+        {
+            EXPECT_NE(0, p->SaveToDB());
+        }
+    });
 }
 
 // Edge cases that load successfully.

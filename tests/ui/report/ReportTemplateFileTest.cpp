@@ -3,6 +3,7 @@
 #include "FEMInterfaceReportTemplateFile.h"
 
 #include "Fixtures.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -389,7 +390,7 @@ TEST_F(ReportTemplateFileTest, SaveReplacesTheFileThroughATemporaryOne)
     WriteFile(path, Bytes{1, 2, 3});
     CFEMInterfaceReportTemplateFile::Save(path.c_str(), &list);
     EXPECT_EQ(ReadFile(path), StoreList(list));
-    EXPECT_FALSE(std::ifstream(CFEMInterfaceReportTemplateFile::GetTemporaryName(path.c_str())).good());
+    EXPECT_EQ(FolderNames(folder.Path()), std::set<std::string>{"report.orq"});
 
     CFEMInterfaceReportItemList opened;
     opened.SetProperties(0);
@@ -411,6 +412,39 @@ TEST_F(ReportTemplateFileTest, SaveReplacesTheFileThroughATemporaryOne)
     }
     EXPECT_TRUE(raised);
     EXPECT_EQ(ReadFile(path), StoreList(list));
+}
+
+TEST_F(ReportTemplateFileTest, SaveFaultsRaiseTheirCauseAndKeepTheOldTemplate)
+{
+    CFEMInterfaceReportItemList list;
+    FillEveryClass(list);
+    RunSaveFaults("report.orq", "old template", [&](const std::string& target, SaveFault fault) {
+        int cause = -1;
+        CString named;
+        try
+        {
+            CFEMInterfaceReportTemplateFile::Save(target.c_str(), &list);
+        }
+        catch (CFileException* e)
+        {
+            cause = e->m_cause;
+            named = e->m_strFileName;
+            e->Delete();
+        }
+        switch (fault)
+        {
+        case SaveFault::readOnlyFolder:
+        case SaveFault::readOnlyFile:
+        case SaveFault::targetIsFolder: EXPECT_EQ(cause, CFileException::accessDenied); break;
+        case SaveFault::fullDisk: EXPECT_EQ(cause, CFileException::diskFull); break;
+        case SaveFault::folderMissing: EXPECT_NE(cause, -1); break;
+        default: EXPECT_EQ(cause, -1); break;
+        }
+        if (cause != -1)
+        {
+            EXPECT_EQ(std::string(named), target);
+        }
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "FEMInterfaceMaterialLibraryData.h"
 
 #include "../model/ArchiveBytes.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST(MaterialLibrary, ThreeMaterialsAreWrittenByteForByteAndReadBack)
     EXPECT_EQ(written, ReadFile(Fixture("three.mtl")));
     ASSERT_GE(written.size(), 43u);
     EXPECT_EQ(Bytes(written.begin(), written.begin() + 10), Cat({I32(3), U16(0xFFFF), U16(1), U16(25)}));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("library.mtl.tmp")));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
 
     Library read;
     read.m_MaterialData.push_back(new CFEMInterfaceMaterialData("old", 3, 3, 3, 3));
@@ -217,8 +218,21 @@ TEST(MaterialLibrary, MissingFilesAndNamesAreReportedAndChangeNothing)
     library.SetLibraryFileName(folder.File("taken").c_str());
     EXPECT_EQ(library.SaveLibraryData(), Library::LibraryNotWritten);
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("taken")));
-    EXPECT_FALSE(std::filesystem::exists(folder.File("taken.tmp")));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
     EXPECT_EQ(Describe(library), before);
+}
+
+TEST(MaterialLibrary, SaveFaultsReportNotWrittenAndKeepTheOldLibrary)
+{
+    Library library;
+    FillThree(library);
+    const std::string before = Describe(library);
+    RunSaveFaults("library.mtl", "old library", [&](const std::string& target, SaveFault fault) {
+        library.SetLibraryFileName(target.c_str());
+        const bool strays = fault == SaveFault::strayFile || fault == SaveFault::strayFolder;
+        EXPECT_EQ(library.SaveLibraryData(), strays ? Library::LibraryDone : Library::LibraryNotWritten);
+        EXPECT_EQ(Describe(library), before);
+    });
 }
 
 TEST(MaterialLibrary, SavingReplacesAnExistingLibrary)

@@ -21,8 +21,8 @@ BEGIN_MESSAGE_MAP(CFEMInterfaceStressedVolumeDlg, CDialog)
 END_MESSAGE_MAP()
 
 CFEMInterfaceStressedVolumeDlg::CFEMInterfaceStressedVolumeDlg(CWnd* pParent)
-    : CDialog(IDD_COMPUTE_VOLUME_ENTRY, pParent), m_bTrim(0), m_dLeft(0.0), m_dRight(0.0), m_dBottom(0.0),
-      m_dTop(0.0)
+    : CFEMInterfaceVolumeEntryDlg(IDD_COMPUTE_VOLUME_ENTRY, pParent), m_bTrim(0), m_dLeft(0.0), m_dRight(0.0),
+      m_dBottom(0.0), m_dTop(0.0)
 {
 }
 
@@ -44,18 +44,20 @@ void CFEMInterfaceStressedVolumeDlg::DoDataExchange(CDataExchange* pDX)
     DDX_TextZelt(pDX, IDC_COMPUTE_VOLUME_TOP, m_dTop);
 }
 
-BOOL CFEMInterfaceStressedVolumeDlg::OnInitDialog()
+void CFEMInterfaceStressedVolumeDlg::LoadValues()
 {
     m_bTrim = m_Data.IsEnabledTrim();
     m_dLeft = m_Data.GetLeftBound();
     m_dRight = m_Data.GetRightBound();
     m_dBottom = m_Data.GetBottomBound();
     m_dTop = m_Data.GetTopBound();
-    CDialog::OnInitDialog();
+}
+
+void CFEMInterfaceStressedVolumeDlg::InitControls()
+{
     for (int i = 4; i < 8; ++i)
         m_Labels[i].SetWindowText(m_strUnits);
     EnableBounds();
-    return TRUE;
 }
 
 void CFEMInterfaceStressedVolumeDlg::OnTrim()
@@ -72,15 +74,11 @@ void CFEMInterfaceStressedVolumeDlg::EnableBounds()
         label.EnableWindow(m_bTrim != 0);
 }
 
-void CFEMInterfaceStressedVolumeDlg::OnOK()
+void CFEMInterfaceStressedVolumeDlg::StoreValues()
 {
-    if (!UpdateData(TRUE))
-        return;
-    m_Data.SetBoundLabel(m_strBoundLabel);
     m_Data.EnableTrim(m_bTrim);
     m_Data.SetLeftBound(m_dLeft);
     m_Data.SetRightBound(m_dRight);
     m_Data.SetBottomBound(m_dBottom);
     m_Data.SetTopBound(m_dTop);
-    EndDialog(IDOK);
 }

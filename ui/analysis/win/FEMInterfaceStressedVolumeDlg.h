@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FEMInterfaceStressedVolumeData.h"
+#include "FEMInterfaceVolumeEntryDlg.h"
 #include "OrvWinDlg.h"
 #include "PellwickExport.h"
 #include "ZeltCheckBox.h"
@@ -9,7 +10,7 @@
 #include "ZeltStatic.h"
 
 // One stressed-volume entry: the trim switch and the four bounds of its box.
-class PELLWICK_API CFEMInterfaceStressedVolumeDlg : public CDialog
+class PELLWICK_API CFEMInterfaceStressedVolumeDlg : public CFEMInterfaceVolumeEntryDlg<CFEMInterfaceStressedVolumeData>
 {
     DECLARE_DYNAMIC(CFEMInterfaceStressedVolumeDlg)
 
@@ -17,16 +18,11 @@ public:
     explicit CFEMInterfaceStressedVolumeDlg(CWnd* pParent = nullptr);
     ~CFEMInterfaceStressedVolumeDlg() override;
 
-    CFEMInterfaceStressedVolumeData m_Data;
-    // The name the entry gets on OK.
-    CString m_strBoundLabel;
-    // The length unit's name.
-    CString m_strUnits;
-
 protected:
-    BOOL OnInitDialog() override;
+    void LoadValues() override;
+    void InitControls() override;
+    void StoreValues() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
     void OnTrim();
     void EnableBounds();
 

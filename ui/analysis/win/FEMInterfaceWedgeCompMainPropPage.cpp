@@ -1,7 +1,6 @@
 #include "FEMInterfaceWedgeCompMainPropPage.h"
 
 #include "ComputeBoundLists.h"
-#include "ComputePageIcon.h"
 #include "FEMInterfaceWedgeDlg.h"
 
 #include "PellwickResource.h"
@@ -20,63 +19,33 @@ BEGIN_MESSAGE_MAP(CFEMInterfaceWedgeCompMainPropPage, CPropertyPage)
     ON_NOTIFY(NM_DBLCLK, IDC_COMPUTE_WEDGE_ENTRIES, OnDblclkBoundsWedgeList)
 END_MESSAGE_MAP()
 
-namespace
-{
-const int kAddedImage = 3;
-const int kEditedImage = 1;
-} // namespace
-
 CFEMInterfaceWedgeCompMainPropPage::CFEMInterfaceWedgeCompMainPropPage()
-    : CPropertyPage(IDD_COMPUTE_WEDGE_MAIN), m_nMaxBounds(0)
+    : CFEMInterfaceVolumeCompMainPropPage({IDD_COMPUTE_WEDGE_MAIN, IDI_COMPUTE_WEDGE_MAIN, IDC_COMPUTE_WEDGE_BOUNDS,
+                                           IDC_COMPUTE_WEDGE_ENTRIES, IDC_COMPUTE_WEDGE_ADD, IDC_COMPUTE_WEDGE_REMOVE,
+                                           IDC_COMPUTE_WEDGE_FRAME, IDS_COMPUTE_WEDGE_BOUNDS, IDS_COMPUTE_WEDGE_ENTRIES})
 {
-    ComputePageIcon::Attach(*this, IDI_COMPUTE_WEDGE_MAIN);
 }
 
 CFEMInterfaceWedgeCompMainPropPage::~CFEMInterfaceWedgeCompMainPropPage() {}
 
-void CFEMInterfaceWedgeCompMainPropPage::DoDataExchange(CDataExchange* pDX)
+std::vector<CFEMInterfaceWedgeData>& CFEMInterfaceWedgeCompMainPropPage::Entries()
 {
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_COMPUTE_WEDGE_BOUNDS, m_BoundsList);
-    DDX_Control(pDX, IDC_COMPUTE_WEDGE_ENTRIES, m_WedgesList);
-    DDX_Control(pDX, IDC_COMPUTE_WEDGE_ADD, m_AddButton);
-    DDX_Control(pDX, IDC_COMPUTE_WEDGE_REMOVE, m_RemoveButton);
-    DDX_Control(pDX, IDC_COMPUTE_WEDGE_FRAME, m_Frame);
-}
-
-BOOL CFEMInterfaceWedgeCompMainPropPage::OnInitDialog()
-{
-    CPropertyPage::OnInitDialog();
-    m_AddButton.SetImage(IDB_COMPUTE_ADD, RGB(192, 192, 192));
-    m_RemoveButton.SetImage(IDB_COMPUTE_REMOVE, RGB(192, 192, 192));
-    SetUp(m_BoundsList, IDS_COMPUTE_WEDGE_BOUNDS, m_BoundsImages, IDB_COMPUTE_BOUND_ICONS, CLR_NONE);
-    SetUp(m_WedgesList, IDS_COMPUTE_WEDGE_ENTRIES, m_WedgesImages, IDB_COMPUTE_BOUND_ICONS, CLR_NONE);
-    FillBoundList(m_BoundsList, m_BoundData, m_WedgesList);
-    FillChosenList(m_WedgesList, m_MainData.m_Wedges, m_BoundData, kAddedImage);
-    FitColumn(m_BoundsList);
-    FitColumn(m_WedgesList);
-    UpdateBoundListIcons();
-    return TRUE;
-}
-
-void CFEMInterfaceWedgeCompMainPropPage::UpdateBoundListIcons()
-{
-    ComputeBoundLists::UpdateBoundListIcons(m_BoundsList, m_WedgesList);
+    return m_MainData.m_Wedges;
 }
 
 // One dialog for all newly chosen boundaries: each gets a copy of its values.
 void CFEMInterfaceWedgeCompMainPropPage::OnAddBound()
 {
-    if (m_nMaxBounds > 0 && m_WedgesList.GetItemCount() >= m_nMaxBounds)
+    if (m_nMaxBounds > 0 && m_EntriesList.GetItemCount() >= m_nMaxBounds)
         return;
-    DeselectAll(m_WedgesList);
+    DeselectAll(m_EntriesList);
     std::vector<int> toSelect;
     std::vector<int> toAdd;
     CString lastName;
     for (int row : SelectedRows(m_BoundsList))
     {
         const CString name = m_BoundsList.GetItemText(row, 0);
-        const int existing = FindRow(m_WedgesList, name);
+        const int existing = FindRow(m_EntriesList, name);
         if (existing >= 0)
             toSelect.push_back(existing);
         else
@@ -93,43 +62,25 @@ void CFEMInterfaceWedgeCompMainPropPage::OnAddBound()
         if (dialog.DoModal() == IDOK)
         {
             for (int row : toSelect)
-                SelectRow(m_WedgesList, row, TRUE);
+                SelectRow(m_EntriesList, row, TRUE);
             for (int row : toAdd)
             {
                 const CString name = m_BoundsList.GetItemText(row, 0);
                 CFEMInterfaceWedgeData entry(dialog.m_Data);
                 entry.SetBoundLabel(name);
                 m_MainData.m_Wedges.push_back(entry);
-                const int added = m_WedgesList.InsertItem(m_WedgesList.GetItemCount(), name, kAddedImage);
-                SelectRow(m_WedgesList, added, TRUE);
+                const int added = m_EntriesList.InsertItem(m_EntriesList.GetItemCount(), name, kAddedImage);
+                SelectRow(m_EntriesList, added, TRUE);
                 SelectRow(m_BoundsList, row, FALSE);
             }
         }
     }
     else
         for (int row : toSelect)
-            SelectRow(m_WedgesList, row, TRUE);
-    FitColumn(m_WedgesList);
-    m_WedgesList.SortListItems();
+            SelectRow(m_EntriesList, row, TRUE);
+    FitColumn(m_EntriesList);
+    m_EntriesList.SortListItems();
     UpdateBoundListIcons();
-}
-
-void CFEMInterfaceWedgeCompMainPropPage::OnDeleteBound()
-{
-    std::vector<CFEMInterfaceWedgeData>& entries = m_MainData.m_Wedges;
-    RemoveSelected(m_WedgesList, [&entries](const CString& name) {
-        const int index = FindEntry(entries, name);
-        if (index >= 0)
-            entries.erase(entries.begin() + index);
-    });
-    FitColumn(m_WedgesList);
-    UpdateBoundListIcons();
-}
-
-void CFEMInterfaceWedgeCompMainPropPage::OnDblclkBoundsList(NMHDR*, LRESULT* pResult)
-{
-    OnAddBound();
-    *pResult = 0;
 }
 
 // All selected entries take the values shown for the last selected one, each keeping its name.
@@ -138,9 +89,9 @@ void CFEMInterfaceWedgeCompMainPropPage::OnDblclkBoundsWedgeList(NMHDR*, LRESULT
     *pResult = 0;
     std::vector<int> rows;
     std::vector<int> indexes;
-    for (int row : SelectedRows(m_WedgesList))
+    for (int row : SelectedRows(m_EntriesList))
     {
-        const int index = FindEntry(m_MainData.m_Wedges, m_WedgesList.GetItemText(row, 0));
+        const int index = FindEntry(m_MainData.m_Wedges, m_EntriesList.GetItemText(row, 0));
         if (index < 0)
             continue;
         rows.push_back(row);
@@ -161,28 +112,6 @@ void CFEMInterfaceWedgeCompMainPropPage::OnDblclkBoundsWedgeList(NMHDR*, LRESULT
         const CString name = entry.GetBoundLabel();
         entry = dialog.m_Data;
         entry.SetBoundLabel(name);
-        SetRowImage(m_WedgesList, rows[i], kEditedImage);
+        SetRowImage(m_EntriesList, rows[i], kEditedImage);
     }
-}
-
-LRESULT CFEMInterfaceWedgeCompMainPropPage::OnKickIdle(WPARAM, LPARAM)
-{
-    UpdateDialogControls(this, FALSE);
-    return 0;
-}
-
-void CFEMInterfaceWedgeCompMainPropPage::OnUpdateAddBound(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(m_BoundsList.GetSelectedCount() > 0);
-}
-
-void CFEMInterfaceWedgeCompMainPropPage::OnUpdateDeleteBound(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(m_WedgesList.GetSelectedCount() > 0);
-}
-
-void CFEMInterfaceWedgeCompMainPropPage::OnOK()
-{
-    RebuildFromRows(m_WedgesList, m_MainData.m_Wedges);
-    CPropertyPage::OnOK();
 }

@@ -12,7 +12,8 @@ BEGIN_MESSAGE_MAP(CFEMInterfaceWedgeDlg, CDialog)
 END_MESSAGE_MAP()
 
 CFEMInterfaceWedgeDlg::CFEMInterfaceWedgeDlg(CWnd* pParent)
-    : CDialog(IDD_COMPUTE_WEDGE_ENTRY, pParent), m_bInner(1), m_bOuter(1), m_dInnerOffset(0.0), m_dOuterOffset(0.0)
+    : CFEMInterfaceVolumeEntryDlg(IDD_COMPUTE_WEDGE_ENTRY, pParent), m_bInner(1), m_bOuter(1), m_dInnerOffset(0.0),
+      m_dOuterOffset(0.0)
 {
 }
 
@@ -37,17 +38,19 @@ void CFEMInterfaceWedgeDlg::DoDataExchange(CDataExchange* pDX)
     DDX_TextZelt(pDX, IDC_COMPUTE_WEDGE_OUTER_OFFSET, m_dOuterOffset);
 }
 
-BOOL CFEMInterfaceWedgeDlg::OnInitDialog()
+void CFEMInterfaceWedgeDlg::LoadValues()
 {
     m_bInner = m_Data.IsEnabledInnerWedge();
     m_bOuter = m_Data.IsEnabledOuterWedge();
     m_dInnerOffset = m_Data.GetInnerOffset();
     m_dOuterOffset = m_Data.GetOuterOffset();
-    CDialog::OnInitDialog();
+}
+
+void CFEMInterfaceWedgeDlg::InitControls()
+{
     m_InnerUnit.SetWindowText(m_strUnits);
     m_OuterUnit.SetWindowText(m_strUnits);
     EnableOffsets();
-    return TRUE;
 }
 
 // A click exchanges every control, so an offset that is not a number is reported here too.
@@ -73,14 +76,10 @@ void CFEMInterfaceWedgeDlg::EnableOffsets()
         control->EnableWindow(m_bOuter != 0);
 }
 
-void CFEMInterfaceWedgeDlg::OnOK()
+void CFEMInterfaceWedgeDlg::StoreValues()
 {
-    if (!UpdateData(TRUE))
-        return;
-    m_Data.SetBoundLabel(m_strBoundLabel);
     m_Data.EnableInnerWedge(m_bInner);
     m_Data.EnableOuterWedge(m_bOuter);
     m_Data.SetInnerOffset(m_dInnerOffset);
     m_Data.SetOuterOffset(m_dOuterOffset);
-    EndDialog(IDOK);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FEMInterfaceVolumeEntryDlg.h"
 #include "FEMInterfaceWedgeData.h"
 #include "OrvWinDlg.h"
 #include "PellwickExport.h"
@@ -9,7 +10,7 @@
 #include "ZeltStatic.h"
 
 // One wedge entry: the inner and the outer wedge switch and their offsets.
-class PELLWICK_API CFEMInterfaceWedgeDlg : public CDialog
+class PELLWICK_API CFEMInterfaceWedgeDlg : public CFEMInterfaceVolumeEntryDlg<CFEMInterfaceWedgeData>
 {
     DECLARE_DYNAMIC(CFEMInterfaceWedgeDlg)
 
@@ -17,16 +18,11 @@ public:
     explicit CFEMInterfaceWedgeDlg(CWnd* pParent = nullptr);
     ~CFEMInterfaceWedgeDlg() override;
 
-    CFEMInterfaceWedgeData m_Data;
-    // The name the entry gets on OK.
-    CString m_strBoundLabel;
-    // The length unit's name.
-    CString m_strUnits;
-
 protected:
-    BOOL OnInitDialog() override;
+    void LoadValues() override;
+    void InitControls() override;
+    void StoreValues() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
     void OnInnerWedge();
     void OnOuterWedge();
     void EnableOffsets();

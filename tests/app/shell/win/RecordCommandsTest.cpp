@@ -9,6 +9,7 @@
 #include "OrvantaResource.h"
 #include "OrvantaView.h"
 #include "ShellWinSupport.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 #include "WinTestSupport.h"
 
@@ -619,6 +620,18 @@ TEST_F(RecordCommands, EditsRefillTheColourLegendOfTheFieldViewOnlyWhileItColour
     }
 }
 
+// New material on the material-library leaf, named in its dialog and taken with OK.
+static void NewLibraryMaterial(CProjectTree& tree, CWnd& pane, const char* name)
+{
+    tree.SelectItem(tree.m_hMaterialLibrary);
+    ModalScript script([&](CWnd* pDialog) {
+        DialogDriver dialog(pDialog);
+        dialog.SetText(IDC_SETUP_MATERIAL_NAME, name);
+        dialog.Click(IDOK);
+    });
+    pane.SendMessage(WM_COMMAND, ID_TREE_NEW_MATERIAL);
+}
+
 TEST_F(RecordCommands, ADamagedLibraryFileIsNotWrittenOverByANewLibraryMaterial)
 {
     const std::string library = folder.File(Text(IDS_MATERIAL_LIBRARY_FILE));
@@ -626,17 +639,29 @@ TEST_F(RecordCommands, ADamagedLibraryFileIsNotWrittenOverByANewLibraryMaterial)
     const std::string damaged("\x02\x00\x00\x00not a material library", 26);
     std::ofstream(library, std::ios::binary) << damaged;
     BoxCapture boxes;
-    Tree().SelectItem(Tree().m_hMaterialLibrary);
-    ModalScript script([&](CWnd* pDialog) {
-        DialogDriver dialog(pDialog);
-        dialog.SetText(IDC_SETUP_MATERIAL_NAME, "Glass");
-        dialog.Click(IDOK);
-    });
-    Pane().SendMessage(WM_COMMAND, ID_TREE_NEW_MATERIAL);
+    NewLibraryMaterial(Tree(), Pane(), "Glass");
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, Text(IDS_RECORDS_LIBRARY_NOT_READ));
     std::ifstream in(library, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), damaged);
+    // The material stays in the open library.
+    ASSERT_EQ(doc->m_materialLibrary.m_MaterialData.size(), 1u);
+    EXPECT_EQ(doc->m_materialLibrary.m_MaterialData[0]->m_strName, "Glass");
+}
+
+TEST_F(RecordCommands, ANewLibraryMaterialThatCannotBeSavedIsReported)
+{
+    // A folder has the library file's name: the library cannot be written.
+    const std::string library = folder.File(Text(IDS_MATERIAL_LIBRARY_FILE));
+    std::filesystem::remove_all(library);
+    std::filesystem::create_directory(library);
+    BoxCapture boxes;
+    NewLibraryMaterial(Tree(), Pane(), "Glass");
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, Text(IDS_RECORDS_LIBRARY_NOT_SAVED));
+    EXPECT_TRUE(std::filesystem::is_directory(library));
+    EXPECT_TRUE(std::filesystem::is_empty(library));
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
     // The material stays in the open library.
     ASSERT_EQ(doc->m_materialLibrary.m_MaterialData.size(), 1u);
     EXPECT_EQ(doc->m_materialLibrary.m_MaterialData[0]->m_strName, "Glass");

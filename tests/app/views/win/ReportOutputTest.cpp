@@ -17,6 +17,7 @@
 #include "DialogHarness.h"
 #include "Fixtures.h"
 #include "PngReader.h"
+#include "SaveFaults.h"
 #include "TempFolder.h"
 #include "ViewsWinSupport.h"
 #include "WinTestSupport.h"
@@ -604,6 +605,23 @@ TEST_F(ReportRun, FailuresAreToldAndTheOtherItemsStillWritten)
     Create(wnd);
     EXPECT_EQ(quiet.Count(), 0u);
     EXPECT_FALSE(std::filesystem::exists(folder.File("Out.txt")));
+}
+
+TEST_F(ReportRun, AReportThatCannotTakeThePagesPlaceKeepsTheEarlierPage)
+{
+    MakeCoaxDocument(*doc, 1.0, 3.0, true);
+    const std::string report = folder.File("Kept.html");
+    std::ofstream(report, std::ios::binary) << "earlier report";
+    ASSERT_TRUE(::SetFileAttributesA(report.c_str(), FILE_ATTRIBUTE_READONLY));
+    CFEMInterfaceReportWnd* wnd = OpenTemplate(SaveTemplate("coax.orq", FillCoaxTemplate), report);
+    ASSERT_NE(wnd, nullptr);
+    BoxCapture boxes;
+    Create(wnd);
+    ::SetFileAttributesA(report.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Boxes()[0].text.find("Kept.html"), std::string::npos) << boxes.Boxes()[0].text;
+    EXPECT_EQ(FileBytes(report), "earlier report");
+    EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
 }
 
 // Posted before a run, handled by the progress window's first pump: what the

@@ -2,6 +2,7 @@
 // the tree, the item pages, open, save and close with their prompts.
 #include "DialogHarness.h"
 #include "ReportLanguage.h"
+#include "SaveFaults.h"
 #include "FEMInterfaceReportFigure.h"
 #include "FEMInterfaceReportItemGroup.h"
 #include "FEMInterfaceReportItemList.h"
@@ -372,7 +373,7 @@ TEST_F(ReportWndTest, PageEditsReachTheItemAndTheFileAndReopenEqual)
     EXPECT_EQ(std::string(caption), "a.orq - Report Generator");
     const std::string saved = ReadBytes(Path("a.orq"));
     ASSERT_FALSE(saved.empty());
-    EXPECT_EQ(::GetFileAttributesA(Path("a.orq.tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(NoTemporaryLeft(m_dir));
 
     // An independent reader sees what the window shows.
     CFEMInterfaceReportItemList read;
