@@ -9,6 +9,11 @@
 #define IDD_FEM_ARC_PROPERTY 2008
 #define IDD_FEM_LINE_PROPERTY 2028
 
+// Tab icons of the line, arc and geometry-analysis pages.
+#define IDI_FEM_GEOMETRY_PAGE 2129
+#define IDI_FEM_LINE_PAGE 2137
+#define IDI_FEM_ARC_PAGE 2138
+
 #define IDC_IMAGE_DELTA 3044
 #define IDC_IMAGE_DELTA_UNIT 3045
 #define IDC_IMAGE_OTHER_SIDE 3046

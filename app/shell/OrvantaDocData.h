@@ -21,6 +21,7 @@
 
 class CArchive;
 class CFEMInterfaceGeometryData;
+class CFEMInputData;
 class CFEMCapacitanceData;
 class CFEMInterfaceTreeData;
 class CFEMSolverProgressData;
@@ -131,12 +132,22 @@ public:
     static CString GetDXFFileName(const CString& title, const CString& untitled);
     // 0 written, 1 not opened, 2 nothing to write.
     int ExportDXFFile(LPCSTR lpszPathName);
+    // Reads a DXF drawing into model and analyses it there, with the failure's output line
+    // and message shown. 0 done; 1 to 7 the reader's result; 8 the analysis failed.
+    int ReadDXFDrawing(LPCSTR lpszPathName, const CFEMInterfaceGeometryData* pSettings, CFEMInputData& model);
+    // The project's geometry becomes the analysed model, with a default record for every
+    // segment and closed curve; the caller has emptied the project first.
+    void TakeImportedGeometry(CFEMInputData& model);
     virtual void SetDocumentModified();
     // -- settings sheets and plots
     // Fills the result objects from the plot settings (none: the project's); bSwitch 1
     // marks the plots changed and shows the matching view. Without a solution only
     // after the user agreed to solve and the solve succeeded.
     void BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, int bSwitch);
+    // The plot objects built again from the project's plot settings after something else
+    // (a report's figure) filled them; the shown and graphed marks of the field lines and
+    // the comparison switch stay the user's. Nothing without a solution.
+    void RebuildUserPlots();
     // The factor of the legend's range for a colour-map (bContour 0) or contour quantity.
     static double PlotLegendFactor(int nTaskKind, int nQuantity, int bContour, const CFEMGlobalUnitsData& solver,
                                    const CFEMInterfaceGlobalUnitsData& units);

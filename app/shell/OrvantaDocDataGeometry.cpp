@@ -6,6 +6,7 @@
 #include "OrvantaResource.h"
 
 #include "FEMCurve.h"
+#include "FEMDXFReader.h"
 #include "FEMDXFWriter.h"
 #include "FEMGeometryAnalyser.h"
 #include "FEMGeometryAnalyserData.h"
@@ -232,6 +233,48 @@ int COrvantaDocData::ExportDXFFile(LPCSTR lpszPathName)
 {
     CFEMDXFWriter writer;
     return writer.WriteDXF(lpszPathName, DXFACAD12, &m_projectData.m_InputData);
+}
+
+int COrvantaDocData::ReadDXFDrawing(LPCSTR lpszPathName, const CFEMInterfaceGeometryData* pSettings,
+                                    CFEMInputData& model)
+{
+    CFEMDXFReader reader;
+    const int read = reader.ReadDXF(lpszPathName);
+    if (read != 0)
+    {
+        AddOutputMessage(IDS_DXF_IMPORT_FAILED, 11, 1);
+        ShowMessage(read >= 1 && read <= 7 ? IDS_DXF_HEADER_FAILED + read - 1 : IDS_DXF_NO_EOF);
+        return read >= 1 && read <= 7 ? read : 7;
+    }
+    AddOutputMessage(IDS_DXF_IMPORT_READ, 10, 1);
+    CFEMGeometryAnalyserData settings;
+    if (pSettings)
+        settings = pSettings->ConvertToFEMData();
+    const int analysis = reader.ConvertToSoltraneData(&model, &settings);
+    if (analysis != 0)
+    {
+        model.ClearData();
+        AddOutputMessage(IDS_GEOMETRY_NOT_APPLIED, 11, 1);
+        ShowMessage(analysis == 1 ? IDS_GEOMETRY_OPEN_PATHS : (analysis == 2 ? IDS_GEOMETRY_CROSSINGS : IDS_GEOMETRY_FAILED));
+        return 8;
+    }
+    return 0;
+}
+
+void COrvantaDocData::TakeImportedGeometry(CFEMInputData& model)
+{
+    CFEMInputData& target = m_projectData.m_InputData;
+    target.ClearData();
+    target.NodeList.swap(model.NodeList);
+    target.SegmentList.swap(model.SegmentList);
+    target.CurveList.swap(model.CurveList);
+    SetDocumentModified();
+    AddOutputMessage(IDS_GEOMETRY_APPLIED, 10, 1);
+    RebuildRecords(std::vector<int>());
+    SwitchView(1);
+    m_meshReport.m_strTime = "00:00:00";
+    m_meshReport.m_nElements = 0;
+    m_meshReport.m_nNodes = 0;
 }
 
 void COrvantaDocData::SetDocumentModified()

@@ -181,6 +181,27 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
     ShowWaitCursor(0);
 }
 
+void COrvantaDocData::RebuildUserPlots()
+{
+    if (!m_bSolved)
+        return;
+    std::vector<std::pair<int, int>> marks;
+    for (const CFEMInterfaceFieldLinesCompTypeData& entry : m_fieldLinesComparison.m_Types)
+        marks.emplace_back(entry.m_nSecond, entry.m_nShown);
+    const int comparison = m_bLinePlotComparison;
+    BuildPlots(nullptr, 0);
+    // The same settings trace the same lines in the same order.
+    std::vector<CFEMInterfaceFieldLinesCompTypeData>& types = m_fieldLinesComparison.m_Types;
+    if (types.size() == marks.size())
+        for (size_t i = 0; i < types.size(); ++i)
+        {
+            types[i].m_nSecond = marks[i].first;
+            types[i].m_nShown = marks[i].second;
+        }
+    m_bLinePlotComparison = comparison;
+    m_bPlotsChanged = 1;
+}
+
 int COrvantaDocData::TakePlotSettings(const CFEMInterfacePlotPropertyData& edited)
 {
     CFEMInterfacePlotPropertyData& plot = m_projectData.m_PlotPropertyData;

@@ -22,6 +22,8 @@ BEGIN_MESSAGE_MAP(COrvantaMeshView, COGLView)
     ON_WM_CONTEXTMENU()
     ON_COMMAND(ID_VIEWS_CLEAR_SELECTION, OnClearSelection)
     ON_COMMAND(ID_VIEWS_EDIT_SELECTION, OnNothing)
+    ON_COMMAND(ID_VIEWS_REFINE_ELEMENTS, OnRefineElements)
+    ON_COMMAND(ID_VIEWS_REFINE_REGIONS, OnRefineRegions)
     ON_UPDATE_COMMAND_UI(ID_VIEWS_CLEAR_SELECTION, OnUpdateClearSelection)
     ON_UPDATE_COMMAND_UI(ID_VIEWS_REFINE_ELEMENTS, OnUpdateRefine)
     ON_UPDATE_COMMAND_UI(ID_VIEWS_REFINE_REGIONS, OnUpdateRefine)
@@ -264,6 +266,24 @@ void COrvantaMeshView::OnClearSelection()
 
 void COrvantaMeshView::OnNothing()
 {
+}
+
+void COrvantaMeshView::OnRefineElements()
+{
+    COrvantaDoc* doc = GetDocument();
+    if (!doc || doc->m_refinedElements.empty())
+        return;
+    CWaitCursor wait;
+    doc->RefineSelectedElements();
+}
+
+void COrvantaMeshView::OnRefineRegions()
+{
+    COrvantaDoc* doc = GetDocument();
+    if (!doc || doc->m_refinedElements.empty())
+        return;
+    CWaitCursor wait;
+    doc->RefineSelectedRegions();
 }
 
 void COrvantaMeshView::OnUpdateClearSelection(CCmdUI* pCmdUI)

@@ -34,6 +34,8 @@ protected:
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnClearSelection();
     void OnNothing();
+    void OnRefineElements();
+    void OnRefineRegions();
     void OnUpdateClearSelection(CCmdUI* pCmdUI);
     void OnUpdateRefine(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

@@ -10,6 +10,7 @@
 #include "FEMElement.h"
 #include "FEMInterfaceFieldLinesCompPlotDlg.h"
 #include "FEMInterfaceFieldLinesCompShowDlg.h"
+#include "FEMInterfaceFieldLinesParametersTotalDlg.h"
 #include "FEMFieldLine.h"
 #include "FEMNode.h"
 #include "FEMNodeHelper.h"
@@ -45,6 +46,8 @@ BEGIN_MESSAGE_MAP(COrvantaSurfacePlotView, COGLView)
     ON_UPDATE_COMMAND_UI(ID_VIEWS_EDIT_SELECTION, OnUpdateEnabled)
     ON_COMMAND(ID_VIEWS_FIELD_LINES_GRAPH, OnFieldLinesCompPlot)
     ON_COMMAND(ID_VIEWS_FIELD_LINES_SHOW, OnFieldLinesCompShow)
+    ON_COMMAND(ID_VIEWS_FIELD_LINES_TABLE, OnFieldLinesTable)
+    ON_UPDATE_COMMAND_UI(ID_VIEWS_FIELD_LINES_TABLE, OnUpdateFieldLinesShown)
     ON_UPDATE_COMMAND_UI(ID_VIEWS_FIELD_LINES_GRAPH, OnUpdateFieldLinesShown)
     ON_UPDATE_COMMAND_UI(ID_VIEWS_FIELD_LINES_SHOW, OnUpdateFieldLinesShown)
 END_MESSAGE_MAP()
@@ -510,6 +513,22 @@ void COrvantaSurfacePlotView::OnFieldLinesCompShow()
         return;
     SetModelChanged();
     Invalidate(FALSE);
+}
+
+void COrvantaSurfacePlotView::OnFieldLinesTable()
+{
+    COrvantaDoc* doc = dynamic_cast<COrvantaDoc*>(GetDocument());
+    if (!doc)
+        return;
+    // Stored lengths and potentials are in the mesh's units; the table shows the current ones.
+    const CFEMInterfaceGlobalUnitsData& units = doc->m_projectData.m_GlobalUnitsData;
+    const CFEMGlobalUnitsData& solver = doc->m_projectData.m_MeshUnitsData;
+    CFEMInterfaceFieldLinesParametersTotalDlg dialog;
+    dialog.m_pPlotData = &doc->m_fieldLinesComparison;
+    dialog.m_UnitsData = units;
+    dialog.m_dLengthFactor = solver.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
+    dialog.m_dVoltageFactor = solver.GetVoltageUnitsCoef() / units.GetVoltageUnitsCoef(-1);
+    dialog.DoModal();
 }
 
 void COrvantaSurfacePlotView::OnUpdateFieldLinesShown(CCmdUI* pCmdUI)

@@ -44,6 +44,7 @@ protected:
     void OnUpdateEnabled(CCmdUI* pCmdUI);
     void OnFieldLinesCompPlot();
     void OnFieldLinesCompShow();
+    void OnFieldLinesTable();
     void OnUpdateFieldLinesShown(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 };

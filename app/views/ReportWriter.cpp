@@ -112,6 +112,7 @@ int CReportWriter::Write(CFEMInterfaceReportItemList* pList, COrvantaDoc* pDocum
     m_pDocument = pDocument;
     m_bBegun = 0;
     m_nFailedItems = 0;
+    m_bPlotsBuilt = 0;
     if (!Begin())
         return 0;
     m_bBegun = 1;
@@ -194,6 +195,13 @@ int CReportWriter::Write(CFEMInterfaceReportItemList* pList, COrvantaDoc* pDocum
             pProgress->StepIt();
         }
     }
+    // The document's plots are the user's again, not those of the last figure.
+    if (m_bPlotsBuilt)
+    {
+        m_bPlotsBuilt = 0;
+        m_pDocument->RebuildUserPlots();
+        m_pDocument->UpdateAllViews(nullptr);
+    }
     if (!End())
         result = 0;
     return result;
@@ -275,4 +283,5 @@ void CReportWriter::BuildPlots(CFEMInterfacePlotPropertyData* pSettings)
         return;
     m_pDocument->BuildPlots(pSettings, m_pLegendBar, 0);
     m_pDocument->m_bPlotsChanged = 1;
+    m_bPlotsBuilt = 1;
 }

@@ -85,6 +85,8 @@ protected:
     CWnd* m_pLegendHolder;
     int m_bBegun;
     int m_nFailedItems;
+    // A graph item filled the document's plot objects during this report.
+    int m_bPlotsBuilt = 0;
 
 private:
     CReportWriter(const CReportWriter&) = delete;

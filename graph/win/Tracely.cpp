@@ -570,7 +570,7 @@ void CTracely::UpdateDataLabels()
 {
     m_pSelectedDataLabel = nullptr;
     for (POSITION pos = m_dataLabels.GetHeadPosition(); pos;)
-        static_cast<CTracelyDataLabel*>(m_dataLabels.GetNext(pos))->RecalcLayout(FALSE);
+        static_cast<CTracelyDataLabel*>(m_dataLabels.GetNext(pos))->RecalcLayout(TRUE);
 }
 
 void CTracely::Draw(CDC* pDC)

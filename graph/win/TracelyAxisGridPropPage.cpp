@@ -26,8 +26,8 @@ void CTracelyAxisGridPropPage::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_TRACELY_GRID_MAJOR_WIDTH, m_majorWidthPicker);
     DDX_Control(pDX, IDC_TRACELY_GRID_MINOR_TYPE, m_minorTypePicker);
     DDX_Control(pDX, IDC_TRACELY_GRID_MINOR_WIDTH, m_minorWidthPicker);
-    DDX_Check(pDX, IDC_TRACELY_GRID_MAJOR_SHOW, m_bShowMajor);
-    DDX_Check(pDX, IDC_TRACELY_GRID_MINOR_SHOW, m_bShowMinor);
+    DDX_CheckZelt(pDX, IDC_TRACELY_GRID_MAJOR_SHOW, m_bShowMajor);
+    DDX_CheckZelt(pDX, IDC_TRACELY_GRID_MINOR_SHOW, m_bShowMinor);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_GRID_MAJOR_COLOR, m_majorColor);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_GRID_MINOR_COLOR, m_minorColor);
 }

@@ -18,7 +18,7 @@ void CTracelyAxisPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CTracelyPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TRACELY_AXIS_COLOR, m_colorPicker);
-    DDX_Check(pDX, IDC_TRACELY_AXIS_SHOW, m_bVisible);
+    DDX_CheckZelt(pDX, IDC_TRACELY_AXIS_SHOW, m_bVisible);
     DDX_Text(pDX, IDC_TRACELY_AXIS_TEXT, m_strText);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_AXIS_COLOR, m_color);
     DDX_Control(pDX, IDC_TRACELY_AXIS_HEIGHT, m_heightPicker);

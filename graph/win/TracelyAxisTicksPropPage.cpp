@@ -16,12 +16,12 @@ CTracelyAxisTicksPropPage::~CTracelyAxisTicksPropPage() = default;
 void CTracelyAxisTicksPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CTracelyPropertyPage::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_TRACELY_TICKS_MAJOR_SHOW, m_bShowMajorTicks);
-    DDX_Check(pDX, IDC_TRACELY_TICKS_MINOR_SHOW, m_bShowMinorTicks);
-    DDX_Check(pDX, IDC_TRACELY_TICKS_AUTO_LIMITS, m_bAutoLimits);
+    DDX_CheckZelt(pDX, IDC_TRACELY_TICKS_MAJOR_SHOW, m_bShowMajorTicks);
+    DDX_CheckZelt(pDX, IDC_TRACELY_TICKS_MINOR_SHOW, m_bShowMinorTicks);
+    DDX_CheckZelt(pDX, IDC_TRACELY_TICKS_AUTO_LIMITS, m_bAutoLimits);
     DDX_TextZelt(pDX, IDC_TRACELY_TICKS_MIN, m_dMin);
     DDX_TextZelt(pDX, IDC_TRACELY_TICKS_MAX, m_dMax);
-    DDX_Check(pDX, IDC_TRACELY_TICKS_AUTO_TICKS, m_bAutoTicks);
+    DDX_CheckZelt(pDX, IDC_TRACELY_TICKS_AUTO_TICKS, m_bAutoTicks);
     DDX_TextZelt(pDX, IDC_TRACELY_TICKS_MAJOR, m_dMajor);
     DDX_TextZelt(pDX, IDC_TRACELY_TICKS_MINOR, m_dMinor);
 }

@@ -17,7 +17,7 @@ void CTracelyBorderPropPage::DoDataExchange(CDataExchange* pDX)
     CTracelyPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TRACELY_BORDER_BACK, m_backPicker);
     DDX_Control(pDX, IDC_TRACELY_BORDER_FRAME, m_framePicker);
-    DDX_Check(pDX, IDC_TRACELY_BORDER_SHOW, m_bVisible);
+    DDX_CheckZelt(pDX, IDC_TRACELY_BORDER_SHOW, m_bVisible);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_BORDER_BACK, m_backColor);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_BORDER_FRAME, m_frameColor);
 }

@@ -16,7 +16,7 @@ void CTracelyCaptionPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CTracelyPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TRACELY_CAPTION_COLOR, m_colorPicker);
-    DDX_Check(pDX, IDC_TRACELY_CAPTION_SHOW, m_bVisible);
+    DDX_CheckZelt(pDX, IDC_TRACELY_CAPTION_SHOW, m_bVisible);
     DDX_Text(pDX, IDC_TRACELY_CAPTION_TEXT, m_strText);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_CAPTION_COLOR, m_color);
     DDX_Control(pDX, IDC_TRACELY_CAPTION_HEIGHT, m_heightPicker);

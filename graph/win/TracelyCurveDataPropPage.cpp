@@ -1,5 +1,7 @@
 #include "TracelyCurveDataPropPage.h"
 
+#include "ZeltDDX.h"
+
 #include "PlumeriaResource.h"
 
 IMPLEMENT_DYNCREATE(CTracelyCurveDataPropPage, CTracelyPropertyPage)
@@ -14,8 +16,8 @@ CTracelyCurveDataPropPage::~CTracelyCurveDataPropPage() = default;
 void CTracelyCurveDataPropPage::DoDataExchange(CDataExchange* pDX)
 {
     CTracelyPropertyPage::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_TRACELY_CURVE_XMIN, m_fXMin);
-    DDX_Text(pDX, IDC_TRACELY_CURVE_XMAX, m_fXMax);
-    DDX_Text(pDX, IDC_TRACELY_CURVE_YMIN, m_fYMin);
-    DDX_Text(pDX, IDC_TRACELY_CURVE_YMAX, m_fYMax);
+    DDX_TextZelt(pDX, IDC_TRACELY_CURVE_XMIN, m_fXMin);
+    DDX_TextZelt(pDX, IDC_TRACELY_CURVE_XMAX, m_fXMax);
+    DDX_TextZelt(pDX, IDC_TRACELY_CURVE_YMIN, m_fYMin);
+    DDX_TextZelt(pDX, IDC_TRACELY_CURVE_YMAX, m_fYMax);
 }

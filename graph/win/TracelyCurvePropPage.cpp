@@ -27,10 +27,10 @@ void CTracelyCurvePropPage::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_TRACELY_CURVE_LINE_WIDTH, m_lineWidthPicker);
     DDX_Control(pDX, IDC_TRACELY_CURVE_MARKER_TYPE, m_markerTypePicker);
     DDX_Control(pDX, IDC_TRACELY_CURVE_MARKER_SIZE, m_markerSizePicker);
-    DDX_Check(pDX, IDC_TRACELY_CURVE_SMOOTH, m_bSmoothing);
+    DDX_CheckZelt(pDX, IDC_TRACELY_CURVE_SMOOTH, m_bSmoothing);
     DDX_Text(pDX, IDC_TRACELY_CURVE_NAME, m_strName);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_CURVE_COLOR, m_color);
-    DDX_Check(pDX, IDC_TRACELY_CURVE_MARKERS, m_bShowMarkers);
+    DDX_CheckZelt(pDX, IDC_TRACELY_CURVE_MARKERS, m_bShowMarkers);
     DDX_Text(pDX, IDC_TRACELY_CURVE_MARKER_SIZE, m_nMarkerSize);
 }
 

@@ -19,8 +19,8 @@ void CTracelyDataLabelPropPage::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_TRACELY_LABEL_BACK, m_backPicker);
     DDX_Control(pDX, IDC_TRACELY_LABEL_BORDER, m_borderPicker);
     DDX_Control(pDX, IDC_TRACELY_LABEL_SNAP, m_snapPicker);
-    DDX_Check(pDX, IDC_TRACELY_LABEL_SHOW, m_bVisible);
-    DDX_Check(pDX, IDC_TRACELY_LABEL_SHADOW, m_bShadow);
+    DDX_CheckZelt(pDX, IDC_TRACELY_LABEL_SHOW, m_bVisible);
+    DDX_CheckZelt(pDX, IDC_TRACELY_LABEL_SHADOW, m_bShadow);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_LABEL_BACK, m_backColor);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_LABEL_BORDER, m_borderColor);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_LABEL_SNAP, m_snapLineColor);

@@ -19,8 +19,8 @@ void CTracelyLegendPropPage::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_TRACELY_LEGEND_BACK, m_backPicker);
     DDX_Control(pDX, IDC_TRACELY_LEGEND_FRAME, m_framePicker);
     DDX_Control(pDX, IDC_TRACELY_LEGEND_TEXT, m_textPicker);
-    DDX_Check(pDX, IDC_TRACELY_LEGEND_SHOW, m_bVisible);
-    DDX_Check(pDX, IDC_TRACELY_LEGEND_SHADOW, m_bShadow);
+    DDX_CheckZelt(pDX, IDC_TRACELY_LEGEND_SHOW, m_bVisible);
+    DDX_CheckZelt(pDX, IDC_TRACELY_LEGEND_SHADOW, m_bShadow);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_LEGEND_BACK, m_backColor);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_LEGEND_FRAME, m_frameColor);
     DDX_ColorPickerZelt(pDX, IDC_TRACELY_LEGEND_TEXT, m_color);

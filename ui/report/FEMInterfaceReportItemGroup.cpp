@@ -269,7 +269,18 @@ void CFEMInterfaceReportItemGroup::SetParentWnd(CFEMInterfaceReportWnd* pWnd)
     }
 }
 
+namespace {
+
+CFEMInterfaceReportItemGroup::WndProjectDataAccess g_wndProjectData = nullptr;
+
+} // namespace
+
+void CFEMInterfaceReportItemGroup::SetWndProjectDataAccess(WndProjectDataAccess pAccess)
+{
+    g_wndProjectData = pAccess;
+}
+
 CFEMInterfaceProjectData* CFEMInterfaceReportItemGroup::GetWndProjectData() const
 {
-    return nullptr;
+    return m_pParentWnd && g_wndProjectData ? g_wndProjectData(m_pParentWnd) : nullptr;
 }

@@ -42,6 +42,11 @@ public:
     // Whether a child with the type code may sit in this group.
     BOOL CanHoldType(unsigned nType) const;
 
+    // How a group reaches the project data of its window; the window layer sets it
+    // (none where there are no windows).
+    using WndProjectDataAccess = CFEMInterfaceProjectData* (*)(const CFEMInterfaceReportWnd* pWnd);
+    static void SetWndProjectDataAccess(WndProjectDataAccess pAccess);
+
 protected:
     // Children are cloned once the new group is complete, so that they see its class.
     void AppendClones(const CFEMInterfaceReportItemGroup* pSource);

@@ -248,6 +248,18 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F11 && (::GetKeyState(VK_CONTROL) & 0x8000) &&
         (::GetKeyState(VK_SHIFT) & 0x8000) && (::GetKeyState(VK_MENU) & 0x8000))
         return TRUE;
+    // Ctrl+C in a view copies its picture; elsewhere (panes, edits) the key stays theirs.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == 'C' && (::GetKeyState(VK_CONTROL) & 0x8000) &&
+        !(::GetKeyState(VK_SHIFT) & 0x8000) && !(::GetKeyState(VK_MENU) & 0x8000))
+    {
+        CView* view = GetActiveView();
+        const HWND target = view ? view->GetSafeHwnd() : nullptr;
+        if (target && (pMsg->hwnd == target || ::IsChild(target, pMsg->hwnd)))
+        {
+            SendMessage(WM_COMMAND, ID_VIEWS_COPY_FIGURE);
+            return TRUE;
+        }
+    }
     return CBCGPFrameWnd::PreTranslateMessage(pMsg);
 }
 

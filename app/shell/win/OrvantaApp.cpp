@@ -1,6 +1,7 @@
 #include "OrvantaApp.h"
 
 #include "AboutDlg.h"
+#include "DocManagerEx.h"
 #include "MainFrm.h"
 #include "NewProjectWizard.h"
 #include "OrvantaDoc.h"
@@ -135,7 +136,7 @@ BOOL COrvantaApp::InitInstance()
 
     CreateDefaultObjects();
 
-    m_pDocManager = new CDocManager;
+    m_pDocManager = new CDocManagerEx;
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(COrvantaDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(COrvantaView)));
     EnableShellOpen();

@@ -93,6 +93,8 @@ public:
     void EditGeometry();
     void ApplyGeometry();
     void ExportDXF();
+    // A DXF drawing becomes the geometry of a new project.
+    void ImportDXF();
     void SetDocumentModified() override;
 
 protected:
@@ -101,6 +103,7 @@ protected:
     void OnUpdateEditGeometry(CCmdUI* pCmdUI);
     void OnUpdateExportDXF(CCmdUI* pCmdUI);
     void OnUpdateImportDXF(CCmdUI* pCmdUI);
+    void OnUpdateImportDocumentDXF(CCmdUI* pCmdUI);
     // -- settings sheets and plots
 public:
     void EditProjectProperties();

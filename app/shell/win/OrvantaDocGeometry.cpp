@@ -7,6 +7,9 @@
 #include "OrvantaApp.h"
 #include "OrvantaResource.h"
 
+#include "FEMInputData.h"
+#include "FEMInterfaceGeometryData.h"
+
 #include <vector>
 
 void COrvantaDoc::SetDocumentModified()
@@ -85,6 +88,54 @@ void COrvantaDoc::ExportDXF()
     // A file that could not be written is reported rather than passed over.
     if (result == 1)
         AfxMessageBox(IDS_GEOMETRY_DXF_FAILED, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void COrvantaDoc::ImportDXF()
+{
+    if (m_bEditingGeometry || !SaveModified())
+        return;
+    CString filter, title;
+    filter.LoadString(IDS_GEOMETRY_DXF_FILTER);
+    title.LoadString(IDS_DXF_IMPORT_TITLE);
+    CFileDialogEx dialog(TRUE, "dxf", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter, AfxGetMainWnd());
+    dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() != IDOK)
+        return;
+    // The import's analysis settings hold while the drawing is read and analysed; the
+    // user's settings come back afterwards.
+    COrvantaApp* app = GetOrvantaApp();
+    CFEMInterfaceGeometryData* settings = app ? app->m_pGeometryData : nullptr;
+    CFEMInterfaceGeometryData userSettings;
+    if (settings)
+    {
+        userSettings = *settings;
+        settings->SetDefaultDXFImport();
+    }
+    CFEMInputData model;
+    int result;
+    {
+        CWaitCursor wait;
+        result = ReadDXFDrawing(dialog.GetPathName(), settings, model);
+    }
+    if (settings)
+        *settings = userSettings;
+    if (result != 0)
+        return;
+    // A new untitled project takes the drawing; the old file is not touched.
+    if (CDocTemplate* docTemplate = GetDocTemplate())
+        docTemplate->SetDefaultTitle(this);
+    if (!OnNewDocument())
+        return;
+    m_bNewDocument = 0;
+    TakeImportedGeometry(model);
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SetCaptionText(GetTitle());
+    UpdateAllViews(nullptr);
+}
+
+void COrvantaDoc::OnUpdateImportDocumentDXF(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bEditingGeometry);
 }
 
 void COrvantaDoc::OnUpdateApplyGeometry(CCmdUI* pCmdUI)

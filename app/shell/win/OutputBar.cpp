@@ -1,8 +1,8 @@
 #include "OutputBar.h"
 
+#include "FileDialogEx.h"
 #include "OrvantaResource.h"
 #include "SaveFile.h"
-
 
 #include <cstdio>
 #include <cstring>
@@ -199,7 +199,7 @@ void COutputBar::OnSave()
     CString title, filter;
     title.LoadString(IDS_OUTPUT_SAVE_TITLE);
     filter.LoadString(IDS_OUTPUT_SAVE_FILTER);
-    CFileDialog dialog(FALSE, nullptr, "Output.txt", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, filter, this);
+    CFileDialogEx dialog(FALSE, nullptr, "Output.txt", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, filter, this);
     dialog.m_ofn.lpstrTitle = title;
     if (dialog.DoModal() == IDOK)
         SaveToFile(dialog.GetPathName());

@@ -340,3 +340,51 @@ TEST_F(Plots, MeshSettingsResetTheSolutionOnlyWhenChangedAndKeepTheLimit)
     EXPECT_EQ(doc.m_nMeshState, 0);
     EXPECT_EQ(doc.m_nTaskState, 0);
 }
+
+TEST_F(Plots, RebuildingTheUsersPlotsUndoesAnotherFiguresPlotsAndKeepsTheMarks)
+{
+    // The user's plots: contours of |E| and field lines from HV, one line graphed, one hidden.
+    CFEMInterfacePlotPropertyData& user = doc.m_projectData.m_PlotPropertyData;
+    user.m_ContourPlotData.m_nShow = 1;
+    user.m_ContourPlotData.m_nQuantity = 3;
+    user.m_SurfacePlotData.m_nShow = 0;
+    user.m_FieldLinesData.m_nShow = 1;
+    user.m_FieldLinesData.m_BoundLabels = {"HV"};
+    doc.BuildPlots(nullptr, 1);
+    ASSERT_GE(doc.m_fieldLinesComparison.m_Types.size(), 2u);
+    doc.m_fieldLinesComparison.m_Types[0].m_nShown = 1;
+    doc.m_fieldLinesComparison.m_Types[1].m_nSecond = 0;
+    doc.m_bLinePlotComparison = 1;
+    const size_t lines = doc.m_fieldLinesComparison.m_Types.size();
+    const double minimum = doc.m_contourPlot.m_MinValue, maximum = doc.m_contourPlot.m_MaxValue;
+
+    // Another figure: the colour map of the potential, contours of V, no field lines.
+    CFEMInterfacePlotPropertyData figure;
+    figure.m_ContourPlotData.m_nShow = 1;
+    figure.m_ContourPlotData.m_nQuantity = 0;
+    figure.m_SurfacePlotData.m_nShow = 1;
+    figure.m_SurfacePlotData.m_nQuantity = 0;
+    doc.BuildPlots(&figure, 0);
+    ASSERT_EQ(doc.m_contourPlot.m_Quantity, 0);
+    ASSERT_FALSE(doc.m_surfacePlot.IsEmpty());
+
+    doc.m_bPlotsChanged = 0;
+    doc.RebuildUserPlots();
+    EXPECT_EQ(doc.m_contourPlot.m_Quantity, 3);
+    EXPECT_DOUBLE_EQ(doc.m_contourPlot.m_MinValue, minimum);
+    EXPECT_DOUBLE_EQ(doc.m_contourPlot.m_MaxValue, maximum);
+    EXPECT_TRUE(doc.m_surfacePlot.IsEmpty());
+    ASSERT_EQ(doc.m_fieldLines.m_Groups.size(), 1u);
+    ASSERT_EQ(doc.m_fieldLinesComparison.m_Types.size(), lines);
+    EXPECT_EQ(doc.m_fieldLinesComparison.m_Types[0].m_nShown, 1);
+    EXPECT_EQ(doc.m_fieldLinesComparison.m_Types[1].m_nSecond, 0);
+    EXPECT_EQ(doc.m_bLinePlotComparison, 1);
+    EXPECT_EQ(doc.m_bPlotsChanged, 1);
+
+    // Without a solution nothing is built, and no solve is asked for.
+    doc.m_bSolved = 0;
+    doc.m_contourPlot.DeleteAllData();
+    doc.RebuildUserPlots();
+    EXPECT_TRUE(doc.m_contourPlot.IsEmptyLines());
+    EXPECT_EQ(doc.questions, 0);
+}

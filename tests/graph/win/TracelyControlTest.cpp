@@ -2,13 +2,20 @@
 #include "Tracely.h"
 #include "TracelyCursorTracker.h"
 #include "TracelyDataLabel.h"
+#include "TracelyLanguage.h"
 #include "TracelySubplot.h"
 #include "TracelyTracker.h"
 #include "TracelyAxisGridPropPage.h"
+#include "TracelyAxisTicksPropPage.h"
+#include "TracelyBorderPropPage.h"
 #include "TracelyPlotData.h"
 #include "TracelyPropertySheet.h"
+#include "ZeltCheckBox.h"
 #include "ZeltColorPicker.h"
+#include "ZeltEdit.h"
+#include "ZeltGroupBox.h"
 #include "ZeltSamplePicker.h"
+#include "ZeltStatic.h"
 #include "ZeltTextHeightPicker.h"
 
 #include "DialogHarness.h"
@@ -885,4 +892,142 @@ TEST_F(GraphControl, TextHeightsAndCurveRowsComeFromTheToolkitAndTheLibrary)
     EXPECT_EQ(static_cast<CTracelyPlotData*>(curves->GetTail())->GetColor(), marker[1]);
     EXPECT_NE(RGB(255, 0, 255), marker[1]);
     EXPECT_EQ((std::vector<COLORREF>{RGB(0, 0, 0), RGB(0, 0, 0)}), corner);
+}
+
+TEST_F(GraphControl, PinnedLabelFollowsItsPointThroughZoomPanShowAllResizeAndLoad)
+{
+    m_graph.DataCursor();
+    Post(WM_LBUTTONDBLCLK, ScreenOf(5.5, 31.0));
+    Settle();
+    ASSERT_EQ(1, m_graph.GetDataLabelCount());
+    m_graph.CancelAction();
+    Settle();
+    // The label's anchor is its data point's pixel, within the plot area; hidden outside it.
+    auto follows = [&](const char* what) -> bool {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(1, m_graph.GetDataLabelCount());
+        if (m_graph.GetDataLabelCount() != 1)
+            return false;
+        CTracelyDataLabel* label = m_graph.GetDataLabel(0);
+        const CTracelyPoint& point = label->GetDataPoint();
+        const CPoint s = ScreenOf(point.GetX(), point.GetY());
+        const CRect P = Plot();
+        const bool inside = s.x >= P.left && s.x <= P.right && s.y >= P.top && s.y <= P.bottom;
+        EXPECT_EQ(inside, label->IsPlaced() != FALSE);
+        if (inside) {
+            EXPECT_EQ(s, label->GetAnchor());
+        }
+        return inside;
+    };
+    ASSERT_TRUE(follows("pinned"));
+    const CPoint pinned = m_graph.GetDataLabel(0)->GetAnchor();
+
+    // Zoom into a rectangle around the point: the anchor moves with it.
+    m_graph.ScaleXY();
+    const CPoint a = ScreenOf(3.0, 60.0), b = ScreenOf(8.0, 5.0);
+    Click(a);
+    Post(WM_MOUSEMOVE, b);
+    Click(b);
+    ASSERT_EQ(nullptr, m_graph.GetTracker());
+    EXPECT_TRUE(follows("zoomed"));
+    EXPECT_NE(pinned, m_graph.GetDataLabel(0)->GetAnchor());
+
+    // The arrow keys start from where the label is now.
+    m_graph.CancelAction();
+    Settle();
+    const CRect box = m_graph.GetDataLabel(0)->GetRect();
+    Click(box.CenterPoint());
+    ASSERT_EQ(m_graph.GetDataLabel(0), m_graph.GetSelectedDataLabel());
+    const CPoint here = m_graph.GetDataLabel(0)->GetAnchor();
+    Key(VK_LEFT);
+    EXPECT_EQ(here.x - 1, m_graph.GetDataLabel(0)->GetAnchor().x);
+    Key(VK_RIGHT);
+
+    // Zoom into a rectangle that leaves the point out: the label is hidden and not selectable.
+    m_graph.ScaleXY();
+    const CPoint c = ScreenOf(6.5, 55.0), d = ScreenOf(7.8, 40.0);
+    Click(c);
+    Post(WM_MOUSEMOVE, d);
+    Click(d);
+    EXPECT_FALSE(follows("zoomed away"));
+
+    // Show all brings it back where the point is.
+    m_graph.ShowAll();
+    Settle();
+    EXPECT_TRUE(follows("show all"));
+
+    // Zoom out from the context menu.
+    ContextMenu(Plot().CenterPoint(), ID_TRACELY_ZOOMOUT);
+    EXPECT_TRUE(follows("zoomed out"));
+
+    // Pan by dragging.
+    m_graph.Move();
+    const CPoint p = Plot().CenterPoint();
+    Post(WM_LBUTTONDOWN, p, MK_LBUTTON);
+    Post(WM_MOUSEMOVE, CPoint(p.x + 25, p.y + 15), MK_LBUTTON);
+    Post(WM_LBUTTONUP, CPoint(p.x + 25, p.y + 15));
+    Settle();
+    EXPECT_TRUE(follows("panned"));
+
+    // A smaller window.
+    m_graph.MoveWindow(0, 0, 260, 180);
+    Settle();
+    EXPECT_TRUE(follows("resized"));
+
+    // Stored and read back.
+    CMemFile file;
+    {
+        CArchive store(&file, CArchive::store);
+        m_graph.Serialize(store);
+    }
+    file.SeekToBegin();
+    {
+        CArchive load(&file, CArchive::load);
+        m_graph.Serialize(load);
+    }
+    Settle();
+    EXPECT_TRUE(follows("loaded"));
+}
+
+TEST(GraphPages, ChecksEditsGroupsAndStaticsAreTheToolkitsControlsAndExchangeTheirValues)
+{
+    CTracelyLanguage::SetLanguage(1033);
+    CTracelyBorderPropPage border;
+    border.m_bVisible = 1;
+    CTracelyAxisTicksPropPage ticks;
+    int type = 0;
+    ticks.m_pAxisType = &type;
+    ticks.m_bAutoLimits = 0;
+    ticks.m_dMin = 0.5;
+    ticks.m_dMax = 2.0;
+    CTracelyPropertySheet sheet("Pages");
+    sheet.AddPage(&border);
+    sheet.AddPage(&ticks);
+    auto is = [](const harness::DialogDriver& page, int id, CRuntimeClass* kind) {
+        CWnd* control = CWnd::FromHandlePermanent(page.Item(id));
+        return control != nullptr && control->IsKindOf(kind);
+    };
+    std::string shownMin;
+    harness::ModalScript script([&](CWnd* pSheet) {
+        harness::SheetDriver driver(pSheet);
+        harness::DialogDriver page = driver.Page();
+        EXPECT_TRUE(is(page, IDC_TRACELY_BORDER_SHOW, RUNTIME_CLASS(CZeltCheckBox)));
+        EXPECT_TRUE(is(page, IDC_TRACELY_SEPARATOR1, RUNTIME_CLASS(CZeltStatic)));
+        EXPECT_EQ(1, page.Checked(IDC_TRACELY_BORDER_SHOW));
+        page.Click(IDC_TRACELY_BORDER_SHOW);
+        driver.SelectPage(1);
+        page = driver.Page();
+        EXPECT_TRUE(is(page, IDC_TRACELY_TICKS_MIN, RUNTIME_CLASS(CZeltEdit)));
+        EXPECT_TRUE(is(page, IDC_TRACELY_TICKS_MIN_LABEL, RUNTIME_CLASS(CZeltStatic)));
+        EXPECT_TRUE(is(page, IDC_TRACELY_TICKS_LIMITS_GROUP, RUNTIME_CLASS(CZeltGroupBox)));
+        EXPECT_TRUE(is(page, IDC_TRACELY_TICKS_AUTO_LIMITS, RUNTIME_CLASS(CZeltCheckBox)));
+        shownMin = page.Text(IDC_TRACELY_TICKS_MIN);
+        page.SetText(IDC_TRACELY_TICKS_MAX, "3.25");
+        driver.Ok();
+    });
+    sheet.DoModal();
+    EXPECT_EQ(1, script.Opened());
+    EXPECT_EQ(0, border.m_bVisible);
+    EXPECT_EQ("0.5", shownMin);
+    EXPECT_DOUBLE_EQ(3.25, ticks.m_dMax);
 }

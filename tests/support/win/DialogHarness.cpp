@@ -285,4 +285,21 @@ std::string BoxCapture::Prompt(UINT nID)
     return static_cast<LPCSTR>(text);
 }
 
+COLORREF IconPixel(HICON hIcon, int x, int y)
+{
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hDC = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 16, 16);
+    HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    RECT all = {0, 0, 16, 16};
+    ::FillRect(hDC, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::DrawIconEx(hDC, 0, 0, hIcon, 16, 16, 0, nullptr, DI_NORMAL);
+    const COLORREF colour = ::GetPixel(hDC, x, y);
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
+    ::ReleaseDC(nullptr, hScreen);
+    return colour;
+}
+
 } // namespace harness

@@ -141,4 +141,7 @@ private:
     BoxCapture* m_outer;
 };
 
+// A pixel of a 16 x 16 icon drawn on white: white where the icon is transparent.
+COLORREF IconPixel(HICON hIcon, int x, int y);
+
 } // namespace harness

@@ -21,6 +21,8 @@ CFEMInterfaceArcPropertyPropPage::CFEMInterfaceArcPropertyPropPage()
       m_dStartX(0.0), m_dEndX(0.0), m_dCenterY(0.0), m_dStartY(0.0), m_dEndY(0.0), m_nMode(0), m_bStartEditable(1),
       m_nCoordinateMode(0), m_units(1)
 {
+    m_psp.dwFlags |= PSP_USEICONID;
+    m_psp.pszIcon = MAKEINTRESOURCEA(IDI_FEM_ARC_PAGE);
 }
 
 CFEMInterfaceArcPropertyPropPage::~CFEMInterfaceArcPropertyPropPage() {}

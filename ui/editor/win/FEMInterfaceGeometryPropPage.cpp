@@ -23,6 +23,8 @@ const float kMinimumTolerance = 1e-6f;
 CFEMInterfaceGeometryPropPage::CFEMInterfaceGeometryPropPage()
     : CPropertyPage(IDD_FEM_GEOMETRY), m_dTolerance(1e-6), m_bFirst(0), m_bSecond(0), m_bChecking(0)
 {
+    m_psp.dwFlags |= PSP_USEICONID;
+    m_psp.pszIcon = MAKEINTRESOURCEA(IDI_FEM_GEOMETRY_PAGE);
 }
 
 CFEMInterfaceGeometryPropPage::~CFEMInterfaceGeometryPropPage() {}

@@ -18,6 +18,8 @@ CFEMInterfaceLinePropertyPropPage::CFEMInterfaceLinePropertyPropPage()
     : CPropertyPage(IDD_FEM_LINE_PROPERTY), m_dDX(0.0), m_dDY(0.0), m_dX1(0.1), m_dX2(0.1), m_dY1(0.1), m_dY2(0.1),
       m_nMode(0), m_bFirstPointEditable(1), m_nCoordinateMode(0), m_units(1)
 {
+    m_psp.dwFlags |= PSP_USEICONID;
+    m_psp.pszIcon = MAKEINTRESOURCEA(IDI_FEM_LINE_PAGE);
 }
 
 CFEMInterfaceLinePropertyPropPage::~CFEMInterfaceLinePropertyPropPage() {}

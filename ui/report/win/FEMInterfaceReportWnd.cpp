@@ -25,6 +25,11 @@ const UINT kButtonTexts[][2] = {{0, IDS_REPORT_TB_OPEN},   {1, IDS_REPORT_TB_SAV
                                 {5, IDS_REPORT_TB_UP},     {6, IDS_REPORT_TB_DOWN},    {7, IDS_REPORT_TB_ENABLE},
                                 {9, IDS_REPORT_TB_DELETE}, {10, IDS_REPORT_TB_CREATE}};
 
+CFEMInterfaceProjectData* WndProjectData(const CFEMInterfaceReportWnd* pWnd)
+{
+    return pWnd ? pWnd->GetProjectData() : nullptr;
+}
+
 // The tree image of an item's kind, one further for a disabled item.
 int ImageOf(CFEMInterfaceReportItem* pItem)
 {
@@ -118,6 +123,8 @@ CFEMInterfaceReportWnd::CFEMInterfaceReportWnd()
       m_hMainEntry(nullptr), m_pMainPage(new CFEMInterfaceReportMainPage), m_pItemPage(nullptr),
       m_pProjectData(nullptr), m_bCreatingReport(0), m_bClosePending(0), m_bNoPopMessage(FALSE)
 {
+    // Result groups shown here take the project's settings from this window.
+    CFEMInterfaceReportItemGroup::SetWndProjectDataAccess(&WndProjectData);
     m_ItemList.SetParentWnd(this);
     m_Subject.Initialize(&m_ItemList);
     m_pMainPage->m_pItemList = &m_ItemList;

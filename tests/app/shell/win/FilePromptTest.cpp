@@ -1,6 +1,8 @@
 // The file prompt of the program's document manager: its dialog comes from the
 // factory with the template's filter, the title, the flags and the caller's name.
 
+#include "DocManagerEx.h"
+#include "FileDialogEx.h"
 #include "MainFrm.h"
 #include "OrvantaDoc.h"
 #include "OrvantaResource.h"
@@ -100,5 +102,24 @@ TEST(FilePrompt, OffersTheTemplatesFilterAndAllFilesAndReturnsTheChoice)
         EXPECT_EQ(seen.flags & (OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT),
                   static_cast<DWORD>(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
         EXPECT_EQ(std::string(name), choose ? "Z:\\projects\\chosen.orx" : "suggested.orx");
+    }
+}
+
+TEST(FilePrompt, TheProgramsManagerAsksThroughItsOwnFileDialog)
+{
+    TestApp app;
+    CDocManagerEx manager;
+    for (BOOL open : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(open);
+        CFileDialog* dialog = manager.CreateFileDialog(open);
+        ASSERT_NE(dynamic_cast<CFileDialogEx*>(dialog), nullptr);
+        EXPECT_EQ(dialog->m_ofn.Flags & (OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT),
+                  static_cast<DWORD>(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
+        EXPECT_EQ(dialog->m_ofn.lpstrFilter, nullptr);
+        EXPECT_EQ(dialog->m_ofn.lpstrDefExt, nullptr);
+        EXPECT_EQ(dialog->m_bOpenFileDialog, open);
+        EXPECT_EQ(dialog->m_ofn.lpstrFile[0], '\0');
+        delete dialog;
     }
 }

@@ -537,6 +537,70 @@ TEST_F(ReportRun, CoaxReportIsThePageItsSupportFilesAndItsFigures)
     EXPECT_EQ(doc->m_projectData.m_PlotPropertyData.m_SurfacePlotData.m_nShow, 0);
 }
 
+TEST_F(ReportRun, AfterAGraphFigureTheResultViewAndAClickShowTheUsersPlots)
+{
+    MakeCoaxDocument(*doc, 1.0, 3.0, true);
+    // The user's plots: contours of |E|, no colour map.
+    CFEMInterfacePlotPropertyData& user = doc->m_projectData.m_PlotPropertyData;
+    user.m_ContourPlotData.m_nShow = 1;
+    user.m_ContourPlotData.m_nQuantity = 3;
+    user.m_ContourPlotData.m_Levels = {20, 40, 60, 80};
+    user.m_SurfacePlotData.m_nShow = 0;
+    doc->BuildPlots(nullptr, nullptr, 1);
+    ASSERT_EQ(frame->m_nCurrentView, CMainFrame::viewSurfacePlot);
+    ASSERT_EQ(doc->m_contourPlot.m_Quantity, 3);
+    const double minimum = doc->m_contourPlot.m_MinValue, maximum = doc->m_contourPlot.m_MaxValue;
+
+    // The template's figure: potential contours over the potential's colour map.
+    const std::string report = folder.File("Out.html");
+    CFEMInterfaceReportWnd* wnd = OpenTemplate(SaveTemplate("graph.orq",
+                                                            [](CFEMInterfaceReportItemList& list) {
+                                                                auto* graph = static_cast<CFEMInterfaceReportGraph2D*>(
+                                                                    list.AddItem(REPORT_GRAPH_2D, nullptr, 1));
+                                                                graph->m_nWidth = 200;
+                                                                graph->m_nHeight = 200;
+                                                                CFEMInterfacePlotPropertyData& plots =
+                                                                    graph->m_PlotPropertyData;
+                                                                plots.m_ContourPlotData.m_nShow = 1;
+                                                                plots.m_ContourPlotData.m_nQuantity = 0;
+                                                                plots.m_SurfacePlotData.m_nShow = 1;
+                                                                plots.m_SurfacePlotData.m_nQuantity = 0;
+                                                            }),
+                                               report);
+    ASSERT_NE(wnd, nullptr);
+    BoxCapture boxes;
+    Create(wnd);
+    ASSERT_FALSE(FileBytes(folder.File("Out_files") + "\\Figure1.png").empty());
+    EXPECT_EQ(doc->m_contourPlot.m_Quantity, 3);
+    EXPECT_DOUBLE_EQ(doc->m_contourPlot.m_MinValue, minimum);
+    EXPECT_DOUBLE_EQ(doc->m_contourPlot.m_MaxValue, maximum);
+    EXPECT_TRUE(doc->m_surfacePlot.IsEmpty());
+
+    // A click in the gap of the result view reports the field strength, the user's quantity.
+    auto* view = dynamic_cast<COGLView*>(frame->GetViewByIndex(CMainFrame::viewSurfacePlot));
+    ASSERT_NE(view, nullptr);
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    CRect client;
+    view->GetClientRect(&client);
+    const double fl = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() /
+                      doc->m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const CGeometryRect visible = view->GetVisibleRect();
+    const int x = static_cast<int>((2.0 * fl - visible.GetLeft()) / (visible.GetRight() - visible.GetLeft()) *
+                                   client.Width());
+    const int y = static_cast<int>(client.Height() -
+                                   (0.0 - visible.GetBottom()) / (visible.GetTop() - visible.GetBottom()) *
+                                       client.Height());
+    CListCtrl& output = frame->m_wndOutputBar.m_wndList;
+    const int lines = output.GetItemCount();
+    view->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PumpWaiting();
+    ASSERT_GT(output.GetItemCount(), lines);
+    const std::string text = static_cast<LPCSTR>(output.GetItemText(output.GetItemCount() - 1, 2));
+    EXPECT_EQ(text.find(Text(IDS_VIEWS_VALUE_FIELD) + " Em at x = "), 0u) << text;
+}
+
 TEST_F(ReportRun, HiddenRenderingGivesTheSameFigures)
 {
     MakeCoaxDocument(*doc, 1.0, 3.0, true);

@@ -4,12 +4,17 @@
 
 #include "OrvantaLinePlotView.h"
 #include "OrvantaSurfacePlotView.h"
+#include "pellwick/AnalysisComputeResource.h"
 #include "pellwick/AnalysisFieldLinesResource.h"
 
 #include "DialogHarness.h"
+#include "FEMFieldLine.h"
 #include "kit/BCGPKit.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <set>
+#include <string>
 #include <vector>
 
 using harness::BoxCapture;
@@ -95,9 +100,13 @@ TEST_F(ViewMenus, EachViewShowsItsMenuThroughTheManager)
         int view;
         std::set<UINT> expected;
     } cases[] = {
-        {CMainFrame::viewSurfacePlot, {ID_PLOTS, ID_VIEW_LEGEND, ID_VIEWS_FIELD_LINES_SHOW, ID_VIEWS_FIELD_LINES_GRAPH}},
-        {CMainFrame::viewMesh, {ID_MESH_REFINE, ID_MESH_REFINE_ELEMENTS, ID_MESH_REFINE_REGIONS}},
-        {CMainFrame::viewField, {ID_PROJECT_PROPERTIES, ID_CHECK_INPUT, ID_GEOMETRY_EDIT}},
+        {CMainFrame::viewSurfacePlot,
+         {ID_PLOTS, ID_VIEW_LEGEND, ID_VIEWS_FIELD_LINES_SHOW, ID_VIEWS_FIELD_LINES_GRAPH, ID_VIEWS_FIELD_LINES_TABLE,
+          ID_VIEWS_COPY_FIGURE, ID_VIEWS_SAVE_FIGURE}},
+        {CMainFrame::viewMesh,
+         {ID_MESH_REFINE, ID_MESH_REFINE_ELEMENTS, ID_MESH_REFINE_REGIONS, ID_VIEWS_COPY_FIGURE, ID_VIEWS_SAVE_FIGURE}},
+        {CMainFrame::viewField,
+         {ID_PROJECT_PROPERTIES, ID_CHECK_INPUT, ID_GEOMETRY_EDIT, ID_VIEWS_COPY_FIGURE, ID_VIEWS_SAVE_FIGURE}},
     };
     for (const auto& c : cases)
     {
@@ -173,6 +182,217 @@ TEST_F(ViewMenus, GraphedLinesSwitchToTheComparisonGraph)
     EXPECT_GT(Count(1, 1), 0);
     EXPECT_EQ(doc->m_bLinePlotComparison, 1);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
+}
+
+namespace {
+
+void ClearClipboard()
+{
+    if (::OpenClipboard(nullptr))
+    {
+        ::EmptyClipboard();
+        ::CloseClipboard();
+    }
+}
+
+// The clipboard's bitmap: its size and how many colours it shows.
+struct ClipboardPicture
+{
+    int width = 0, height = 0;
+    size_t colours = 0;
+};
+
+ClipboardPicture ReadClipboardPicture()
+{
+    ClipboardPicture picture;
+    if (!::OpenClipboard(nullptr))
+        return picture;
+    if (HBITMAP bitmap = static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP)))
+    {
+        BITMAP info = {};
+        ::GetObject(bitmap, sizeof info, &info);
+        picture.width = info.bmWidth;
+        picture.height = info.bmHeight;
+        BITMAPINFO header = {};
+        header.bmiHeader.biSize = sizeof header.bmiHeader;
+        header.bmiHeader.biWidth = info.bmWidth;
+        header.bmiHeader.biHeight = -info.bmHeight;
+        header.bmiHeader.biPlanes = 1;
+        header.bmiHeader.biBitCount = 32;
+        header.bmiHeader.biCompression = BI_RGB;
+        std::vector<DWORD> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight);
+        HDC dc = ::GetDC(nullptr);
+        ::GetDIBits(dc, bitmap, 0, info.bmHeight, pixels.data(), &header, DIB_RGB_COLORS);
+        ::ReleaseDC(nullptr, dc);
+        std::set<DWORD> seen;
+        for (DWORD pixel : pixels)
+            seen.insert(pixel & 0xFFFFFF);
+        picture.colours = seen.size();
+    }
+    ::CloseClipboard();
+    return picture;
+}
+
+// Ctrl held down for this thread while it lives.
+class ControlKeyDown
+{
+public:
+    ControlKeyDown()
+    {
+        ::GetKeyboardState(m_saved);
+        BYTE state[256];
+        std::copy(m_saved, m_saved + 256, state);
+        state[VK_CONTROL] = 0x80;
+        state[VK_SHIFT] = 0;
+        state[VK_MENU] = 0;
+        ::SetKeyboardState(state);
+    }
+    ~ControlKeyDown() { ::SetKeyboardState(m_saved); }
+
+private:
+    BYTE m_saved[256];
+};
+
+} // namespace
+
+TEST_F(ViewMenus, CopyPictureFromEachViewsMenuPutsTheViewOnTheClipboard)
+{
+    menus.pick = ID_VIEWS_COPY_FIGURE;
+    for (int index : {CMainFrame::viewSurfacePlot, CMainFrame::viewMesh, CMainFrame::viewField})
+    {
+        SCOPED_TRACE(index);
+        if (index == CMainFrame::viewMesh)
+            frame->ShowMeshView();
+        else if (index == CMainFrame::viewField)
+            frame->ShowFieldView();
+        ASSERT_EQ(frame->m_nCurrentView, index);
+        CView* view = View(index);
+        ClearClipboard();
+        RightClick(view);
+        PumpWaiting();
+        CRect client;
+        view->GetClientRect(&client);
+        const ClipboardPicture picture = ReadClipboardPicture();
+        EXPECT_EQ(picture.width, client.Width());
+        EXPECT_EQ(picture.height, client.Height());
+        EXPECT_GE(picture.colours, 2u) << "the picture is one flat colour";
+    }
+}
+
+TEST_F(ViewMenus, ControlCInTheViewCopiesItsPictureAndElsewhereStaysTheControls)
+{
+    frame->ShowFieldView();
+    CView* view = View(CMainFrame::viewField);
+    ControlKeyDown control;
+    MSG key = {};
+    key.message = WM_KEYDOWN;
+    key.wParam = 'C';
+    key.hwnd = frame->m_wndOutputBar.m_wndList.GetSafeHwnd();
+    ClearClipboard();
+    EXPECT_FALSE(frame->PreTranslateMessage(&key)) << "Ctrl+C in the output pane is the pane's";
+    EXPECT_FALSE(::IsClipboardFormatAvailable(CF_BITMAP));
+    key.hwnd = view->GetSafeHwnd();
+    EXPECT_TRUE(frame->PreTranslateMessage(&key));
+    CRect client;
+    view->GetClientRect(&client);
+    const ClipboardPicture picture = ReadClipboardPicture();
+    EXPECT_EQ(picture.width, client.Width());
+    EXPECT_GE(picture.colours, 2u);
+}
+
+TEST_F(ViewMenus, FieldLineTableFromTheMenuListsTheComputedLinesInTheCurrentUnits)
+{
+    CView* view = View(CMainFrame::viewSurfacePlot);
+    ASSERT_TRUE(Enabled(*view, ID_VIEWS_FIELD_LINES_TABLE));
+    const std::vector<CFEMInterfaceFieldLinesCompTypeData>& entries = doc->m_fieldLinesComparison.m_Types;
+    ASSERT_FALSE(entries.empty());
+    ASSERT_NE(entries[0].m_pFieldLine, nullptr);
+    // Lengths in millimetres: the mean strength is shown per millimetre.
+    doc->m_projectData.m_GlobalUnitsData.m_nLengthUnits = 1;
+    const CFEMInterfaceGlobalUnitsData& units = doc->m_projectData.m_GlobalUnitsData;
+    const double fl = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
+    const double fv = doc->m_projectData.m_MeshUnitsData.GetVoltageUnitsCoef() / units.GetVoltageUnitsCoef(-1);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%g", entries[0].m_pFieldLine->GetGradient() * fv / fl);
+    int rows = -1;
+    std::string boundary, mean, title;
+    menus.pick = ID_VIEWS_FIELD_LINES_TABLE;
+    ModalScript table([&](CWnd* wnd) {
+        HWND list = ::GetDlgItem(wnd->GetSafeHwnd(), IDC_COMPUTE_FIELDLINES_LINES);
+        rows = ListView_GetItemCount(list);
+        char text[128] = "";
+        ListView_GetItemText(list, 0, 0, text, sizeof text);
+        boundary = text;
+        ListView_GetItemText(list, 0, 3, text, sizeof text);
+        mean = text;
+        LVCOLUMNA column = {};
+        column.mask = LVCF_TEXT;
+        column.pszText = text;
+        column.cchTextMax = sizeof text;
+        ListView_GetColumn(list, 3, &column);
+        title = text;
+        DialogDriver(wnd).PressEscape();
+    });
+    RightClick(view);
+    PumpWaiting();
+    EXPECT_EQ(table.Opened(), 1);
+    EXPECT_EQ(rows, static_cast<int>(entries.size()));
+    EXPECT_EQ(boundary, "HV");
+    EXPECT_EQ(mean, expected);
+    EXPECT_NE(title.find(std::string(units.GetVoltageUnitsString(-1)) + "/" +
+                         std::string(units.GetLengthUnitsString(-1))),
+              std::string::npos)
+        << title;
+}
+
+TEST_F(ViewMenus, MeshViewCommandsRefineTheSelectedElementsAndRegions)
+{
+    frame->ShowMeshView();
+    CView* view = View(CMainFrame::viewMesh);
+    for (UINT command : {ID_VIEWS_REFINE_ELEMENTS, ID_VIEWS_REFINE_REGIONS})
+    {
+        SCOPED_TRACE(command);
+        const size_t before = doc->m_mesh.m_Elements.size();
+        ASSERT_GT(before, 4u);
+        doc->m_refinedElements = {1, 2};
+        ASSERT_TRUE(Enabled(*view, command));
+        BoxCapture boxes;
+        view->SendMessage(WM_COMMAND, command);
+        EXPECT_GT(doc->m_mesh.m_Elements.size(), before);
+    }
+}
+
+TEST(MainMenu, OffersPictureAndImportCommandsInBothLanguages)
+{
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder = folder.substr(0, folder.find_last_of("\\/") + 1);
+    for (const char* name : {"OrvantaResENG.dll", "OrvantaResRUS.dll"})
+    {
+        SCOPED_TRACE(name);
+        HMODULE library = ::LoadLibraryExA((folder + name).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(library, nullptr);
+        HMENU menu = ::LoadMenuA(library, MAKEINTRESOURCEA(IDR_MAINFRAME));
+        ASSERT_NE(menu, nullptr);
+        auto has = [](HMENU popup, UINT id) {
+            for (int i = 0; i < ::GetMenuItemCount(popup); ++i)
+                if (::GetMenuItemID(popup, i) == id)
+                    return true;
+            return false;
+        };
+        HMENU file = ::GetSubMenu(menu, 0);
+        HMENU edit = ::GetSubMenu(menu, 1);
+        EXPECT_TRUE(has(file, ID_FILE_IMPORT_DXF));
+        EXPECT_TRUE(has(file, ID_VIEWS_SAVE_FIGURE));
+        EXPECT_TRUE(has(edit, ID_VIEWS_COPY_FIGURE));
+        EXPECT_TRUE(has(::GetSubMenu(menu, 6), ID_VIEWS_FIELD_LINES_TABLE)) << "the Results menu";
+        char text[128] = {};
+        ::GetMenuStringA(edit, ID_VIEWS_COPY_FIGURE, text, sizeof text, MF_BYCOMMAND);
+        EXPECT_NE(std::string(text).find("\tCtrl+C"), std::string::npos) << text;
+        ::DestroyMenu(menu);
+        ::FreeLibrary(library);
+    }
 }
 
 TEST(ViewCursors, TheLanguageLibraryHoldsTheViewsCursors)

@@ -1,5 +1,6 @@
 // The wedge pages and entry dialog driven as a user would.
 #include "AnalysisTestSupport.h"
+#include "win/FEMInterfaceCapacitanceMainPropPage.h"
 #include "win/FEMInterfaceWedgeCompAdvancedPropPage.h"
 #include "win/FEMInterfaceWedgeCompCoefPropPage.h"
 #include "win/FEMInterfaceWedgeCompMainPropPage.h"
@@ -11,6 +12,7 @@
 
 using harness::DialogDriver;
 using harness::ModalScript;
+using harness::IconPixel;
 using harness::SheetDriver;
 
 namespace
@@ -260,5 +262,34 @@ TEST_F(WedgePagesTest, CoefficientPageClass)
         });
         EXPECT_EQ(RunPage(page), IDOK);
         EXPECT_EQ(page.m_Data.m_nMethod, initial == 3 ? 1 : 0);
+    }
+}
+
+TEST_F(WedgePagesTest, WedgeMainAndCapacitancePagesCarryTheirTabIconsInBothLanguages)
+{
+    const COLORREF black = RGB(0, 0, 0), yellow = RGB(255, 224, 64), red = RGB(224, 32, 32), blue = RGB(32, 96, 224),
+                   white = RGB(255, 255, 255);
+    for (const char* file : {"PellwickResENG.dll", "PellwickResRUS.dll"})
+    {
+        SCOPED_TRACE(file);
+        HMODULE library = ::LoadLibraryExA(file, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(library, nullptr);
+        AfxSetResourceHandle(library);
+        CFEMInterfaceWedgeCompMainPropPage wedge;
+        CFEMInterfaceCapacitanceMainPropPage capacitance;
+        for (CPropertyPage* page : {static_cast<CPropertyPage*>(&wedge), static_cast<CPropertyPage*>(&capacitance)})
+        {
+            EXPECT_NE(page->m_psp.dwFlags & PSP_USEHICON, 0u);
+            ASSERT_NE(page->m_psp.hIcon, nullptr);
+        }
+        // The wedge: an outlined yellow triangle; the capacitor: a red and a blue plate.
+        EXPECT_EQ(IconPixel(wedge.m_psp.hIcon, 1, 2), black);
+        EXPECT_EQ(IconPixel(wedge.m_psp.hIcon, 3, 10), yellow);
+        EXPECT_EQ(IconPixel(wedge.m_psp.hIcon, 14, 2), white);
+        EXPECT_EQ(IconPixel(capacitance.m_psp.hIcon, 4, 5), red);
+        EXPECT_EQ(IconPixel(capacitance.m_psp.hIcon, 4, 10), blue);
+        EXPECT_EQ(IconPixel(capacitance.m_psp.hIcon, 0, 0), white);
+        AfxSetResourceHandle(m_language);
+        ::FreeLibrary(library);
     }
 }

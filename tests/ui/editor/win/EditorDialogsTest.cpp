@@ -368,3 +368,63 @@ TEST_F(EditorDialogsTest, DialogsAndPagesUseTheToolkitsControls)
     CFEMInterfaceGeometryPropPage geometry;
     inSheet(geometry, {{IDC_GEOMETRY_TOLERANCE, edit}, {IDC_GEOMETRY_SPLIT, box}, {IDC_GEOMETRY_DEFAULT, button}, {IDC_GEOMETRY_GROUP, group}});
 }
+
+using harness::IconPixel;
+
+TEST_F(EditorDialogsTest, LineArcAndGeometryPagesCarryTheirTabIconsInBothLanguages)
+{
+    const COLORREF blue = RGB(32, 96, 224), black = RGB(0, 0, 0), green = RGB(64, 192, 64), white = RGB(255, 255, 255);
+    CFEMInterfaceLinePropertyPropPage line;
+    CFEMInterfaceArcPropertyPropPage arc;
+    CFEMInterfaceGeometryPropPage geometry;
+    const struct
+    {
+        CPropertyPage* page;
+        UINT icon;
+        POINT coloured;
+        COLORREF colour;
+        POINT clear;
+    } cases[] = {
+        {&line, IDI_FEM_LINE_PAGE, {1, 12}, blue, {0, 0}},
+        {&arc, IDI_FEM_ARC_PAGE, {10, 6}, black, {15, 0}},
+        {&geometry, IDI_FEM_GEOMETRY_PAGE, {3, 3}, green, {0, 0}},
+    };
+    for (const char* file : {"PellwickResENG.dll", "PellwickResRUS.dll"})
+    {
+        HMODULE library = ::LoadLibraryExA(file, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(library, nullptr) << file;
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.icon);
+            EXPECT_NE(c.page->m_psp.dwFlags & PSP_USEICONID, 0u);
+            EXPECT_EQ(c.page->m_psp.pszIcon, MAKEINTRESOURCEA(c.icon));
+            HICON icon = static_cast<HICON>(::LoadImageA(library, MAKEINTRESOURCEA(c.icon), IMAGE_ICON, 16, 16, 0));
+            ASSERT_NE(icon, nullptr) << file;
+            EXPECT_EQ(IconPixel(icon, c.coloured.x, c.coloured.y), c.colour) << file;
+            EXPECT_EQ(IconPixel(icon, c.clear.x, c.clear.y), white) << file << ": not transparent";
+            ::DestroyIcon(icon);
+        }
+        ::FreeLibrary(library);
+    }
+    // The line sheet shows the page's icon on its tab.
+    CGeometryLine* shown = AddLine(0, 0, 1, 1);
+    shown->SetSelected(1);
+    int images = -1;
+    COLORREF pixel = CLR_INVALID;
+    ModalScript script([&](CWnd* wnd) {
+        HWND tab = reinterpret_cast<HWND>(::SendMessageA(wnd->GetSafeHwnd(), PSM_GETTABCONTROL, 0, 0));
+        HIMAGELIST list = tab ? TabCtrl_GetImageList(tab) : nullptr;
+        images = list ? ImageList_GetImageCount(list) : 0;
+        if (images > 0)
+        {
+            HICON icon = ImageList_GetIcon(list, 0, ILD_NORMAL);
+            pixel = IconPixel(icon, 1, 12);
+            ::DestroyIcon(icon);
+        }
+        SheetDriver(wnd).Cancel();
+    });
+    editor.ShowObjectProperty();
+    EXPECT_EQ(script.Opened(), 1);
+    EXPECT_GE(images, 1);
+    EXPECT_EQ(pixel, blue);
+}

@@ -392,23 +392,7 @@ TEST_F(ReportItemPagesTest, PlotSettingsSheetEditsCopiesOfTheFiguresSettings)
 
 namespace
 {
-// The colour of one pixel of an icon drawn on white.
-COLORREF IconPixel(HICON hIcon, int x, int y)
-{
-    HDC hScreen = ::GetDC(nullptr);
-    HDC hDC = ::CreateCompatibleDC(hScreen);
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 16, 16);
-    HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
-    RECT all = {0, 0, 16, 16};
-    ::FillRect(hDC, &all, (HBRUSH)::GetStockObject(WHITE_BRUSH));
-    ::DrawIconEx(hDC, 0, 0, hIcon, 16, 16, 0, nullptr, DI_NORMAL);
-    const COLORREF colour = ::GetPixel(hDC, x, y);
-    ::SelectObject(hDC, hOld);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hDC);
-    ::ReleaseDC(nullptr, hScreen);
-    return colour;
-}
+using harness::IconPixel;
 
 COLORREF BitmapPixel(UINT nID, int x, int y)
 {

@@ -3,6 +3,7 @@
 #include "DialogHarness.h"
 #include "ReportLanguage.h"
 #include "SaveFaults.h"
+#include "FEMInterfaceProjectData.h"
 #include "FEMInterfaceReportFigure.h"
 #include "FEMInterfaceReportItemGroup.h"
 #include "FEMInterfaceReportItemList.h"
@@ -839,6 +840,74 @@ TEST_F(ReportWndTest, ResultGroupSettingsSheetWorksOnCopies)
             ClickEntry(wnd, 0);
             EXPECT_EQ(wnd.IsModified(), confirm ? 1 : 0) << confirm;
         }
+        wnd.SetModifiedFlag(0);
+    }
+}
+
+TEST_F(ReportWndTest, TakeTheProjectsSettingsButtonsCopyTheWindowsProjectData)
+{
+    {
+        CFEMInterfaceReportItemList list;
+        for (unsigned type : {0x400000u, 0x200000u, 0x100000u})
+            ASSERT_NE(list.AddItem(type, nullptr, 0), nullptr);
+        CFEMInterfaceReportTemplateFile::Save(Path("a.orq").c_str(), &list);
+    }
+    CFEMInterfaceProjectData project;
+    project.m_TaskData.m_nTaskType = 2;
+    project.m_FieldLinesCompData.m_ShowData.m_nShowMode = 2;
+    project.m_FieldLinesCompData.m_ReportData.m_nCreateReport = 1;
+    project.m_WedgeCompData.m_AdvancedData.m_nOptions = 5;
+    project.m_WedgeCompData.m_AdvancedData.m_nCreateReport = 1;
+    project.m_StressedVolumeCompData.m_CoefData.m_dCoef1 = 7.5;
+    project.m_StressedVolumeCompData.m_ReportData.m_nCreateReport = 1;
+    struct Case
+    {
+        unsigned mode;
+        int entry; // 1 insulation strength, 2 wedge, 3 stressed volume
+        UINT button;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {0x1, 1, IDC_REPORT_MI_MAIN_SET, true},  {0x0, 1, IDC_REPORT_MI_MAIN_SET, false},
+        {0x2, 2, IDC_REPORT_WI_MAIN_SET, true},  {0x1, 2, IDC_REPORT_WI_MAIN_SET, false},
+        {0x100, 3, IDC_REPORT_SV_MAIN_SET, true}, {0x2, 3, IDC_REPORT_SV_MAIN_SET, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.entry);
+        SCOPED_TRACE(c.mode);
+        TestReportWnd wnd;
+        ASSERT_EQ(wnd.Create(nullptr), 1);
+        wnd.SetReportMode(c.mode);
+        wnd.SetProjectData(&project);
+        wnd.answers = {Path("a.orq")};
+        Press(wnd, ID_REPORT_OPEN);
+        ClickEntry(wnd, c.entry);
+        DialogDriver page = ActivePage(wnd);
+        ASSERT_TRUE(page.Exists());
+        EXPECT_EQ(page.Enabled(c.button), c.enabled);
+        POSITION pos = wnd.GetItemList()->GetHeadPosition();
+        for (int i = 1; i < c.entry; ++i)
+            wnd.GetItemList()->GetNext(pos);
+        CFEMInterfaceReportItem* group = wnd.GetItemList()->GetNext(pos);
+        auto* mi = dynamic_cast<CFEMInterfaceReportMIResults*>(group);
+        auto* wi = dynamic_cast<CFEMInterfaceReportWIResults*>(group);
+        auto* sv = dynamic_cast<CFEMInterfaceReportSVResults*>(group);
+        ASSERT_TRUE(mi || wi || sv);
+        // The group's own value before, and what the project's settings make of it.
+        auto taken = [&] {
+            return mi ? mi->m_FieldLinesCompData.m_ShowData.m_nShowMode == 2 &&
+                            mi->m_FieldLinesCompData.m_AdvancedData.m_nTaskType == 2 &&
+                            mi->m_FieldLinesCompData.m_ReportData.m_nCreateReport == 0
+                 : wi ? wi->m_WedgeCompData.m_AdvancedData.m_nOptions == 5 &&
+                            wi->m_WedgeCompData.m_AdvancedData.m_nCreateReport == 0
+                      : sv->m_StressedVolumeCompData.m_CoefData.m_dCoef1 == 7.5 &&
+                            sv->m_StressedVolumeCompData.m_ReportData.m_nCreateReport == 0;
+        };
+        ASSERT_FALSE(taken());
+        page.Click(c.button);
+        harness::Pump();
+        EXPECT_EQ(taken(), c.enabled);
         wnd.SetModifiedFlag(0);
     }
 }
