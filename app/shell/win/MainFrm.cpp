@@ -253,7 +253,7 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
         !(::GetKeyState(VK_SHIFT) & 0x8000) && !(::GetKeyState(VK_MENU) & 0x8000))
     {
         CView* view = GetActiveView();
-        const HWND target = view ? view->GetSafeHwnd() : nullptr;
+        const HWND target = view ? AfxGetSafeHwnd(view) : nullptr;
         if (target && (pMsg->hwnd == target || ::IsChild(target, pMsg->hwnd)))
         {
             SendMessage(WM_COMMAND, ID_VIEWS_COPY_FIGURE);

@@ -291,7 +291,7 @@ TEST_F(ViewMenus, ControlCInTheViewCopiesItsPictureAndElsewhereStaysTheControls)
     ClearClipboard();
     EXPECT_FALSE(frame->PreTranslateMessage(&key)) << "Ctrl+C in the output pane is the pane's";
     EXPECT_FALSE(::IsClipboardFormatAvailable(CF_BITMAP));
-    key.hwnd = view->GetSafeHwnd();
+    key.hwnd = AfxGetSafeHwnd(view);
     EXPECT_TRUE(frame->PreTranslateMessage(&key));
     CRect client;
     view->GetClientRect(&client);
@@ -318,7 +318,7 @@ TEST_F(ViewMenus, FieldLineTableFromTheMenuListsTheComputedLinesInTheCurrentUnit
     std::string boundary, mean, title;
     menus.pick = ID_VIEWS_FIELD_LINES_TABLE;
     ModalScript table([&](CWnd* wnd) {
-        HWND list = ::GetDlgItem(wnd->GetSafeHwnd(), IDC_COMPUTE_FIELDLINES_LINES);
+        HWND list = ::GetDlgItem(AfxGetSafeHwnd(wnd), IDC_COMPUTE_FIELDLINES_LINES);
         rows = ListView_GetItemCount(list);
         char text[128] = "";
         ListView_GetItemText(list, 0, 0, text, sizeof text);
