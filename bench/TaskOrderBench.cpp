@@ -272,7 +272,6 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     for (int which = 0; which < 4; ++which)
     {
-        const int order = which % 2 == 0 ? 2 : 3;
         for (double target = 1e3; target <= limit * 1.0001; target *= 10.0)
             for (int meshKind = 0; meshKind < 2; ++meshKind)
             {

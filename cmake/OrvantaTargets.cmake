@@ -1,20 +1,27 @@
-# orvanta_library(Name DIRS dir... DEPS lib... [PRIVATE_DEPS lib...])
-# A shared library from every source file in its folders. NAME_EXPORTS is defined
-# while building it, which the library's export header turns into dllexport.
-function(orvanta_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS;EXTRA_SOURCES" ${ARGN})
+# orvanta_sources(out dir...): every source file in the folders, for this build's
+# platform: folders named "win" only in the Windows build, "posix" only natively.
+function(orvanta_sources out)
   set(sources)
-  foreach(dir ${ARG_DIRS})
+  foreach(dir ${ARGN})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+    if(WIN32)
+      list(FILTER found EXCLUDE REGEX "/posix/")
+    else()
+      list(FILTER found EXCLUDE REGEX "/win/")
+    endif()
     list(APPEND sources ${found})
   endforeach()
-  if(NOT sources)
-    set(stub ${CMAKE_BINARY_DIR}/stubs/${name}Stub.cpp)
-    file(WRITE ${stub} "// ${name} has no sources yet.\nint ${name}LibraryPresent() { return 1; }\n")
-    list(APPEND sources ${stub})
-  endif()
-  add_library(${name} SHARED ${sources} ${ARG_EXTRA_SOURCES})
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# orvanta_library(Name DIRS dir... DEPS lib... [PRIVATE_DEPS lib...])
+# A shared library from the source files of its folders. NAME_EXPORTS is defined
+# while building it, which the library's export header turns into dllexport.
+function(orvanta_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  orvanta_sources(sources ${ARG_DIRS})
+  add_library(${name} SHARED ${sources})
   set_target_properties(${name} PROPERTIES PREFIX "" IMPORT_PREFIX "lib")
   string(TOUPPER ${name} upper)
   target_compile_definitions(${name} PRIVATE ${upper}_EXPORTS)
@@ -25,9 +32,10 @@ function(orvanta_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# orvanta_test(name SOURCES_DIR dir LIBS lib...): one test program per folder, one CTest entry.
+# orvanta_test(name DIR dir LIBS lib... [NATIVE_ONLY file...]): one test program per folder,
+# one CTest entry. NATIVE_ONLY files (relative to the tests folder) can run natively only.
 function(orvanta_test name)
-  cmake_parse_arguments(ARG "WINDOW" "DIR" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW" "DIR" "LIBS;SOURCES;NATIVE_ONLY" ${ARGN})
   set(sources ${ARG_SOURCES})
   if(ARG_DIR)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
@@ -36,6 +44,11 @@ function(orvanta_test name)
       list(FILTER found EXCLUDE REGEX "/win/")
     endif()
     list(APPEND sources ${found})
+  endif()
+  if(WIN32)
+    foreach(file ${ARG_NATIVE_ONLY})
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
   endif()
   if(NOT sources)
     return()

@@ -1,5 +1,7 @@
 #include "TracelySplineSegment.h"
 
+#include "OrvAssert.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +72,8 @@ void CTracelySplineSegment::AddRoots(const double* c, double* pMin, double* pMax
     for (double sign : {-1.0, 1.0}) {
         const double t = (-2.0 * c[2] + sign * root) / c[3] / 6.0;
         if (t > 0.0 && t < 1.0) {
+            // Two roots for x and two for y between the ends 0 and 1.
+            ORV_ASSERT(m_nBreakpoints < MAX_BREAKPOINTS - 1);
             m_breakpoints[m_nBreakpoints++] = t;
             const double v = Cubic(c, t);
             *pMin = std::min(*pMin, v);

@@ -44,7 +44,7 @@ orvanta_two_language_resources(test_toolkit_win ToolkitTest ${toolkit_win_dir} T
   ${toolkit_win_dir}/ToolkitTestResource.h ${toolkit_win_dir}/english.bmp ${toolkit_win_dir}/russian.bmp
   ${toolkit_win_dir}/tones.bmp ${toolkit_win_dir}/glyph.bmp)
 target_include_directories(test_toolkit_win PRIVATE ${toolkit_win_dir} ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
-target_link_libraries(test_toolkit_win PRIVATE ${ORVANTA_TEST_ZLIB} shlwapi msimg32)
+target_link_libraries(test_toolkit_win PRIVATE ${ORVANTA_TEST_PNG} shlwapi msimg32)
 include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
 orvanta_resource_data(test_toolkit_win ${toolkit_win_dir}/ToolbarTest.resdata)
 set_property(TEST test_toolkit_win APPEND PROPERTY ENVIRONMENT "LANG=C.UTF-8;ORVANTA_EXPECT_LANGUAGE=1033")
@@ -83,17 +83,17 @@ orvanta_resource_data(test_framework_win ${CMAKE_CURRENT_SOURCE_DIR}/framework/w
 orvanta_test(test_graph_win WINDOW DIR graph/win SOURCES ${CMAKE_SOURCE_DIR}/graph/win/ZeltPenSelector.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp LIBS Plumeria OrvFrame)
 target_include_directories(test_graph_win PRIVATE ${CMAKE_SOURCE_DIR}/graph/win ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
-target_link_libraries(test_graph_win PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_ZLIB})
+target_link_libraries(test_graph_win PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_PNG})
 
 # The widgets the ui subsystems share, driven through the harness.
 target_link_libraries(test_ui_common PRIVATE OrvantaDialogHarness)
 set_tests_properties(test_ui_common PROPERTIES LABELS window RESOURCE_LOCK display)
 
 # The editor's dialogs are driven through the harness, with templates from Pellwick's English library;
-# its pictures are decoded by the toolkit tests' own PNG reader.
+# its pictures are read by the toolkit tests' PNG reader.
 target_sources(test_ui_editor PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp)
 target_include_directories(test_ui_editor PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
-target_link_libraries(test_ui_editor PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_ZLIB})
+target_link_libraries(test_ui_editor PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_PNG})
 add_dependencies(test_ui_editor PellwickResENG PellwickResRUS)
 # Their window halves show windows too.
 set_tests_properties(test_ui_editor test_ui_report PROPERTIES LABELS window RESOURCE_LOCK display)
@@ -117,7 +117,7 @@ foreach(dialog_test test_ui_setup test_ui_analysis)
   if(TARGET ${dialog_test})
     target_sources(${dialog_test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp)
     target_include_directories(${dialog_test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit)
-    target_link_libraries(${dialog_test} PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_ZLIB})
+    target_link_libraries(${dialog_test} PRIVATE OrvantaDialogHarness ${ORVANTA_TEST_PNG})
     add_dependencies(${dialog_test} PellwickResENG PellwickResRUS)
     set_tests_properties(${dialog_test} PROPERTIES LABELS window RESOURCE_LOCK display)
   endif()
@@ -144,6 +144,6 @@ if(TARGET test_app_views_win)
   target_include_directories(test_app_views_win PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/framework/win
     ${CMAKE_CURRENT_SOURCE_DIR}/toolkit ${CMAKE_CURRENT_SOURCE_DIR}/ui/model)
   target_sources(test_app_views_win PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp)
-  target_link_libraries(test_app_views_win PRIVATE ${ORVANTA_TEST_ZLIB} opengl32)
+  target_link_libraries(test_app_views_win PRIVATE ${ORVANTA_TEST_PNG} opengl32)
   add_dependencies(test_app_views_win OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
 endif()

@@ -1,5 +1,6 @@
 #include "ZeltDib.h"
 
+#include "OrvAssert.h"
 #include "ZeltFileStream.h"
 
 #include "SaveFile.h"
@@ -120,9 +121,18 @@ const BYTE* CZeltDib::GetBits() const
     return m_pBlock ? m_pBlock + 40 + 4 * GetColorTableSize() : nullptr;
 }
 
-BYTE* CZeltDib::GetRow(int y) { return GetBits() + static_cast<size_t>(y) * GetStride(); }
+// A row of a bitmap that exists.
+BYTE* CZeltDib::GetRow(int y)
+{
+    ORV_ASSERT(GetBits() != nullptr && y >= 0 && y < GetHeight());
+    return GetBits() + static_cast<size_t>(y) * GetStride();
+}
 
-const BYTE* CZeltDib::GetRow(int y) const { return GetBits() + static_cast<size_t>(y) * GetStride(); }
+const BYTE* CZeltDib::GetRow(int y) const
+{
+    ORV_ASSERT(GetBits() != nullptr && y >= 0 && y < GetHeight());
+    return GetBits() + static_cast<size_t>(y) * GetStride();
+}
 
 BOOL CZeltDib::GetColorTableEntry(int nIndex, BYTE& red, BYTE& green, BYTE& blue) const
 {

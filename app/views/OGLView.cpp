@@ -360,7 +360,7 @@ void COGLView::OnDraw(CDC* pDC)
         int w = 0, h = 0;
         if (!ClientSize(w, h))
             return;
-        m_Snapshot.DrawOnPage(pDC->GetSafeHdc(), CRect(0, 0, w, h));
+        m_Snapshot.DrawOnPage(AfxGetSafeHdc(pDC), CRect(0, 0, w, h));
         return;
     }
     if (!m_hRC)
@@ -371,7 +371,7 @@ void COGLView::OnDraw(CDC* pDC)
     RenderFrame(0);
     // The frame drawn in the surface goes onto the view through GDI.
     if (pDC)
-        CGeometryGLSurface::Present(pDC->GetSafeHdc());
+        CGeometryGLSurface::Present(AfxGetSafeHdc(pDC));
     ReleaseCurrent(made);
 }
 

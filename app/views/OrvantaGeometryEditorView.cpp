@@ -163,7 +163,7 @@ void COrvantaGeometryEditorView::OnDraw(CDC* pDC)
     {
         CRect client;
         GetClientRect(&client);
-        m_Snapshot.DrawOnPage(pDC->GetSafeHdc(), client);
+        m_Snapshot.DrawOnPage(AfxGetSafeHdc(pDC), client);
         return;
     }
     CGeometryEditorView::OnDraw(pDC);

@@ -98,7 +98,7 @@ BOOL COrvantaLinePlotView::OnEraseBkgnd(CDC*)
 void COrvantaLinePlotView::OnDraw(CDC* pDC)
 {
     // On screen the graph window paints itself; a figure in memory gets the graph's picture.
-    if (pDC && ::GetObjectType(pDC->GetSafeHdc()) == OBJ_MEMDC && m_Graph.GetSafeHwnd())
+    if (pDC && ::GetObjectType(AfxGetSafeHdc(pDC)) == OBJ_MEMDC && m_Graph.GetSafeHwnd())
     {
         CRect client;
         GetClientRect(&client);

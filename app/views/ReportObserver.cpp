@@ -27,7 +27,7 @@ CString Loaded(UINT nID)
 class CDisabledWindow
 {
 public:
-    explicit CDisabledWindow(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->GetSafeHwnd() : nullptr), m_bWasEnabled(FALSE)
+    explicit CDisabledWindow(CWnd* pWnd) : m_hWnd(pWnd ? AfxGetSafeHwnd(pWnd) : nullptr), m_bWasEnabled(FALSE)
     {
         if (m_hWnd)
             m_bWasEnabled = !::EnableWindow(m_hWnd, FALSE);
@@ -101,7 +101,7 @@ int CReportObserver::CreateReportWindow()
     CFEMInterfaceReportWnd* window = new CFEMInterfaceReportWnd;
     if (!window->Create(nullptr))
     {
-        if (window->GetSafeHwnd())
+        if (AfxGetSafeHwnd(window))
             window->DestroyWindow();
         delete window;
         return 0;
@@ -122,7 +122,7 @@ int CReportObserver::ShowReportWindow(int)
     if (!m_pReportWnd && !CreateReportWindow())
         return 0;
     m_pReportWnd->SetReportMode(0);
-    HWND window = m_pReportWnd->GetSafeHwnd();
+    HWND window = AfxGetSafeHwnd(m_pReportWnd);
     if (!window || !::IsWindow(window))
         return 0;
     const BOOL wasVisible = m_pReportWnd->IsWindowVisible();
@@ -168,7 +168,7 @@ void CReportObserver::Release()
     }
     if (m_pReportWnd)
     {
-        if (m_pReportWnd->GetSafeHwnd())
+        if (AfxGetSafeHwnd(m_pReportWnd))
             m_pReportWnd->DestroyWindow();
         delete m_pReportWnd;
         m_pReportWnd = nullptr;
@@ -216,7 +216,7 @@ int CReportObserver::GenerateReport()
         if (!m_pDocument->Solve())
             return 0;
     }
-    if (!m_pReportWnd->GetSafeHwnd())
+    if (!AfxGetSafeHwnd(m_pReportWnd))
         return 0;
     m_pReportWnd->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     m_pReportWnd->SetFocus();
@@ -266,7 +266,7 @@ int CReportObserver::GenerateReport()
         }
     }
     m_bGenerating = 0;
-    if (m_pReportWnd && m_pReportWnd->GetSafeHwnd())
+    if (m_pReportWnd && AfxGetSafeHwnd(m_pReportWnd))
         m_pReportWnd->SetFocus();
     if (!failure.IsEmpty())
         ShowMessage(failure, failed ? MB_OK : (MB_OK | MB_ICONWARNING));

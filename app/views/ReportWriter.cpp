@@ -34,7 +34,7 @@ void DestroyAndDelete(CWnd*& pWnd)
 {
     if (!pWnd)
         return;
-    if (pWnd->GetSafeHwnd())
+    if (AfxGetSafeHwnd(pWnd))
         pWnd->DestroyWindow();
     delete pWnd;
     pWnd = nullptr;
@@ -86,7 +86,7 @@ void CReportWriter::DestroyFigureWindows()
     {
         if (m_pDocument && m_pDocument->HasView(m_pResultWnd))
             m_pDocument->RemoveView(m_pResultWnd);
-        if (m_pResultWnd->GetSafeHwnd())
+        if (AfxGetSafeHwnd(m_pResultWnd))
             m_pResultWnd->DestroyWindow(); // the view deletes itself
         else
             delete m_pResultWnd;
@@ -95,7 +95,7 @@ void CReportWriter::DestroyFigureWindows()
     DestroyAndDelete(m_pPopupWnd);
     if (m_pLegendBar)
     {
-        if (m_pLegendBar->GetSafeHwnd())
+        if (AfxGetSafeHwnd(m_pLegendBar))
             m_pLegendBar->DestroyWindow();
         delete m_pLegendBar;
         m_pLegendBar = nullptr;
@@ -138,7 +138,7 @@ int CReportWriter::Write(CFEMInterfaceReportItemList* pList, COrvantaDoc* pDocum
         if (!m_pResultWnd->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 100, 100),
                                   m_pPopupWnd, AFX_IDW_PANE_FIRST, &context))
         {
-            if (!m_pResultWnd->GetSafeHwnd())
+            if (!AfxGetSafeHwnd(m_pResultWnd))
                 delete m_pResultWnd;
             m_pResultWnd = nullptr;
         }
@@ -269,7 +269,7 @@ int CReportWriter::GraphHasLegend(const CFEMInterfaceReportGraph2D* pGraph)
 
 int CReportWriter::SaveLegendFile(LPCSTR lpszPathName, int nWidth, int nHeight)
 {
-    if (!m_pLegendBar || !m_pLegendBar->GetSafeHwnd())
+    if (!m_pLegendBar || !AfxGetSafeHwnd(m_pLegendBar))
         return 0;
     const CRect rect(0, 0, nWidth, nHeight);
     return m_pLegendBar->SaveAsMetafile(lpszPathName, &rect);

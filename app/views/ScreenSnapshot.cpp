@@ -31,7 +31,7 @@ int CScreenSnapshot::Capture(CDC* pDC, CRect rect)
     Free();
     if (!pDC || rect.Width() <= 0 || rect.Height() <= 0)
         return 0;
-    HDC source = pDC->GetSafeHdc();
+    HDC source = AfxGetSafeHdc(pDC);
     const int width = rect.Width(), height = rect.Height();
     HDC memory = ::CreateCompatibleDC(source);
     HBITMAP bitmap = memory ? ::CreateCompatibleBitmap(source, width, height) : nullptr;

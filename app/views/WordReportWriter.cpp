@@ -75,7 +75,7 @@ void AddPicture(COleDispatchDriver shapes, const CString& strPath)
 int PutBitmapOnClipboard(HBITMAP hBitmap)
 {
     CWnd* owner = AfxGetMainWnd();
-    if (!hBitmap || !::OpenClipboard(owner ? owner->GetSafeHwnd() : nullptr))
+    if (!hBitmap || !::OpenClipboard(owner ? AfxGetSafeHwnd(owner) : nullptr))
         return 0;
     ::EmptyClipboard();
     const int put = ::SetClipboardData(CF_BITMAP, hBitmap) != nullptr;
@@ -141,9 +141,9 @@ int CWordReportWriter::Write(CFEMInterfaceReportItemList* pList, COrvantaDoc* pD
         char text[256] = {};
         e->GetErrorMessage(text, sizeof text);
         e->Delete();
-        if (pProgress->GetSafeHwnd())
+        if (AfxGetSafeHwnd(pProgress))
             pProgress->ShowWindow(SW_HIDE);
-        if (m_pPopupWnd && m_pPopupWnd->GetSafeHwnd())
+        if (m_pPopupWnd && AfxGetSafeHwnd(m_pPopupWnd))
             m_pPopupWnd->ShowWindow(SW_HIDE);
         CString message;
         message.Format(m_pDocument->LoadText(IDS_REPORT_FAILED), text);

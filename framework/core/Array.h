@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Object.h"
+#include "OrvAssert.h"
 #include "SerializeElements.h"
 
 #include <vector>
@@ -27,14 +28,15 @@ public:
     void FreeExtra() { m_data.shrink_to_fit(); }
     void RemoveAll() { m_data.clear(); }
 
-    TYPE GetAt(int nIndex) const { return m_data[nIndex]; }
-    void SetAt(int nIndex, ARG_TYPE newElement) { m_data[nIndex] = newElement; }
-    TYPE& ElementAt(int nIndex) { return m_data[nIndex]; }
+    TYPE GetAt(int nIndex) const { return m_data[Checked(nIndex)]; }
+    void SetAt(int nIndex, ARG_TYPE newElement) { m_data[Checked(nIndex)] = newElement; }
+    TYPE& ElementAt(int nIndex) { return m_data[Checked(nIndex)]; }
     const TYPE* GetData() const { return m_data.empty() ? nullptr : m_data.data(); }
     TYPE* GetData() { return m_data.empty() ? nullptr : m_data.data(); }
 
     void SetAtGrow(int nIndex, ARG_TYPE newElement)
     {
+        ORV_ASSERT(nIndex >= 0);
         if (nIndex >= GetSize())
             SetSize(nIndex + 1);
         m_data[nIndex] = newElement;
@@ -56,11 +58,12 @@ public:
             m_data = src.m_data;
     }
 
-    TYPE operator[](int nIndex) const { return m_data[nIndex]; }
-    TYPE& operator[](int nIndex) { return m_data[nIndex]; }
+    TYPE operator[](int nIndex) const { return m_data[Checked(nIndex)]; }
+    TYPE& operator[](int nIndex) { return m_data[Checked(nIndex)]; }
 
     void InsertAt(int nIndex, ARG_TYPE newElement, int nCount = 1)
     {
+        ORV_ASSERT(nIndex >= 0 && nCount >= 0);
         if (nIndex > GetSize())
             SetSize(nIndex);
         TYPE value = newElement;
@@ -68,10 +71,12 @@ public:
     }
     void RemoveAt(int nIndex, int nCount = 1)
     {
+        ORV_ASSERT(nIndex >= 0 && nCount >= 0 && nIndex + nCount <= GetSize());
         m_data.erase(m_data.begin() + nIndex, m_data.begin() + nIndex + nCount);
     }
     void InsertAt(int nStartIndex, CArray* pNewArray)
     {
+        ORV_ASSERT(nStartIndex >= 0 && pNewArray != nullptr);
         if (nStartIndex > GetSize())
             SetSize(nStartIndex);
         std::vector<TYPE> copy = pNewArray->m_data;
@@ -100,5 +105,11 @@ public:
     }
 
 private:
+    size_t Checked(int nIndex) const
+    {
+        ORV_ASSERT(nIndex >= 0 && nIndex < GetSize());
+        return static_cast<size_t>(nIndex);
+    }
+
     std::vector<TYPE> m_data;
 };

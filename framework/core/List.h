@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Object.h"
+#include "OrvAssert.h"
 #include "SerializeElements.h"
 
 // A doubly linked list of values. Serialize writes the count and each element
@@ -27,14 +28,15 @@ public:
     int GetCount() const { return m_nCount; }
     BOOL IsEmpty() const { return m_nCount == 0; }
 
-    TYPE& GetHead() { return m_pNodeHead->data; }
-    TYPE GetHead() const { return m_pNodeHead->data; }
-    TYPE& GetTail() { return m_pNodeTail->data; }
-    TYPE GetTail() const { return m_pNodeTail->data; }
+    // Head and tail of a list that is not empty.
+    TYPE& GetHead() { return NotEmpty(m_pNodeHead)->data; }
+    TYPE GetHead() const { return NotEmpty(m_pNodeHead)->data; }
+    TYPE& GetTail() { return NotEmpty(m_pNodeTail)->data; }
+    TYPE GetTail() const { return NotEmpty(m_pNodeTail)->data; }
 
     TYPE RemoveHead()
     {
-        CNode* pOld = m_pNodeHead;
+        CNode* pOld = NotEmpty(m_pNodeHead);
         TYPE value = pOld->data;
         m_pNodeHead = pOld->pNext;
         if (m_pNodeHead)
@@ -46,7 +48,7 @@ public:
     }
     TYPE RemoveTail()
     {
-        CNode* pOld = m_pNodeTail;
+        CNode* pOld = NotEmpty(m_pNodeTail);
         TYPE value = pOld->data;
         m_pNodeTail = pOld->pPrev;
         if (m_pNodeTail)
@@ -207,7 +209,17 @@ public:
 
 private:
     static POSITION ToPosition(CNode* pNode) { return reinterpret_cast<POSITION>(pNode); }
-    static CNode* FromPosition(POSITION pos) { return reinterpret_cast<CNode*>(pos); }
+    // A position names a node of this list; null (past either end) is no node.
+    static CNode* FromPosition(POSITION pos)
+    {
+        ORV_ASSERT(pos != nullptr);
+        return reinterpret_cast<CNode*>(pos);
+    }
+    static CNode* NotEmpty(CNode* pEnd)
+    {
+        ORV_ASSERT(pEnd != nullptr);
+        return pEnd;
+    }
     CNode* NewNode(CNode* pPrev, CNode* pNext, ARG_TYPE value)
     {
         CNode* pNode = new CNode{pNext, pPrev, value};

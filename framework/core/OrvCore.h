@@ -2,6 +2,7 @@
 
 // Everything of the portable framework core.
 #include "OrvTypes.h"
+#include "OrvAssert.h"
 #include "Object.h"
 #include "RuntimeClass.h"
 #include "FrameString.h"

@@ -991,8 +991,8 @@ void CTracely::OnContextMenu(CWnd*, CPoint point)
         pPopup->SetDefaultItem(defaults[m_nMode]);
     if (menuChooser) {
         // The chooser sees the popup as it would open.
-        ::SendMessageA(m_hWnd, WM_INITMENUPOPUP, (WPARAM)pPopup->GetSafeHmenu(), 0);
-        const UINT id = menuChooser(this, pPopup->GetSafeHmenu());
+        ::SendMessageA(m_hWnd, WM_INITMENUPOPUP, (WPARAM)AfxGetSafeHmenu(pPopup), 0);
+        const UINT id = menuChooser(this, AfxGetSafeHmenu(pPopup));
         if (id)
             ::SendMessageA(m_hWnd, WM_COMMAND, id, 0);
     } else {
@@ -1007,9 +1007,9 @@ void CTracely::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
     if (bSysMenu || !pPopupMenu)
         return;
     // A changed item text would drop the default mark.
-    const UINT defaultItem = ::GetMenuDefaultItem(pPopupMenu->GetSafeHmenu(), FALSE, GMDI_USEDISABLED);
+    const UINT defaultItem = ::GetMenuDefaultItem(AfxGetSafeHmenu(pPopupMenu), FALSE, GMDI_USEDISABLED);
     UpdateMenu(pPopupMenu);
-    BCMenu::RefreshItems(pPopupMenu->GetSafeHmenu());
+    BCMenu::RefreshItems(AfxGetSafeHmenu(pPopupMenu));
     if (defaultItem != (UINT)-1)
         pPopupMenu->SetDefaultItem(defaultItem);
 }

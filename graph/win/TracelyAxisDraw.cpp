@@ -33,7 +33,7 @@ void DrawBoxText(HDC hDC, const CString& text, int left, int top, int right, int
 
 CSize CTracelyAxis::GetNeededSize(CDC* pDC)
 {
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     CTracelyFontSelector font(hDC, (HFONT)m_font.GetSafeHandle());
     const int cy = TextSize(hDC, " ").cy;
     if (!IsVertical())
@@ -48,7 +48,7 @@ void CTracelyAxis::Draw(CDC* pDC)
 {
     if (!m_pSubplot || !m_pPartner)
         return;
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     const CRect own = m_rect, other = m_pPartner->GetRect();
     const CRect P = IsVertical() ? CRect(other.left, own.top, other.right, own.bottom)
                                  : CRect(own.left, other.top, own.right, other.bottom);

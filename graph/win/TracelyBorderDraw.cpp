@@ -14,7 +14,7 @@ void CTracelyBorder::Draw(CDC* pDC)
 {
     if (!m_bVisible)
         return;
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     CZeltPenSelector pen(hDC, m_bUseFrameColor ? m_frameColor : m_backColor);
     CZeltBrushSelector brush(hDC, m_backColor);
     if (ShowsSelection())

@@ -11,7 +11,7 @@
 
 CSize CTracelyCaption::GetNeededSize(CDC* pDC)
 {
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     CTracelyFontSelector font(hDC, (HFONT)m_font.GetSafeHandle());
     SIZE size = {0, 0};
     ::GetTextExtentPoint32A(hDC, (LPCTSTR)m_strText, m_strText.GetLength(), &size);
@@ -22,7 +22,7 @@ void CTracelyCaption::Draw(CDC* pDC)
 {
     if (!m_bVisible)
         return;
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     const int oldMode = ::SetBkMode(hDC, TRANSPARENT);
     const COLORREF oldColor = ::SetTextColor(hDC, m_color);
     {

@@ -11,5 +11,5 @@ void CTracelyCubicSpline::Draw(CDC* pDC, CTracelyTransform* pTransform)
         m_screen[i].x = pTransform->ToScreenX(m_ctrlX[i]);
         m_screen[i].y = pTransform->ToScreenY(m_ctrlY[i]);
     }
-    ::PolyBezier(pDC->GetSafeHdc(), m_screen.data(), (DWORD)m_screen.size());
+    ::PolyBezier(AfxGetSafeHdc(pDC), m_screen.data(), (DWORD)m_screen.size());
 }

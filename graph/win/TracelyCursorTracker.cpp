@@ -15,7 +15,7 @@ CTracelyCursorTracker::CTracelyCursorTracker(CRect bounds, CPoint start, CTracel
     : CTracelyTracker(bounds, start), m_pCurve(pCurve)
 {
     m_pWnd = pWnd;
-    if (HWND hWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr) {
+    if (HWND hWnd = pWnd ? AfxGetSafeHwnd(pWnd) : nullptr) {
         HDC hDC = ::GetDC(hWnd);
         TakeSnapshot(hDC);
         ::ReleaseDC(hWnd, hDC);
@@ -48,7 +48,7 @@ void CTracelyCursorTracker::Track(CDC* pDC, int x, int y)
     if (screen.x != m_nCurrentX || screen.y != m_nCurrentY) {
         m_nCurrentX = screen.x;
         m_nCurrentY = screen.y;
-        RestoreSnapshot(pDC->GetSafeHdc());
+        RestoreSnapshot(AfxGetSafeHdc(pDC));
         DrawTracker(pDC);
     }
 }
@@ -57,7 +57,7 @@ void CTracelyCursorTracker::DrawTracker(CDC* pDC)
 {
     if (!m_pWnd || !m_pCurve || m_strXLine.IsEmpty() || m_strYLine.IsEmpty())
         return;
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     const int oldMode = ::SetBkMode(hDC, TRANSPARENT);
     const COLORREF oldText = ::SetTextColor(hDC, 0x000000);
     {

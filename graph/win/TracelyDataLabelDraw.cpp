@@ -48,7 +48,7 @@ static void DrawLabel(CDC* pDC, const CRect& box, CPoint anchor, CPoint snap, BO
                       HFONT hFont, const CString& comment, const CString& line1, const CString& line2,
                       const LabelColours& c)
 {
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     const int oldMode = ::SetBkMode(hDC, TRANSPARENT);
     const COLORREF oldColor = ::SetTextColor(hDC, c.text);
     {
@@ -111,7 +111,7 @@ CString CTracelyDataLabel::GetPropertyLabel() { return CTracelyLanguage::LoadStr
 void CTracelyDataLabel::DragBox(CPoint point)
 {
     CTracely* pGraph = m_pSubplot ? m_pSubplot->GetGraph() : nullptr;
-    if (!pGraph || !pGraph->GetSafeHwnd())
+    if (!pGraph || !AfxGetSafeHwnd(pGraph))
         return;
     HCURSOR hOld = ::SetCursor(pGraph->GetModeCursor(CTracely::GM_MOVE));
     CTracelyMoveRectTracker tracker(m_pSubplot->GetRect(), point, m_rect);
@@ -125,7 +125,7 @@ void CTracelyDataLabel::DragBox(CPoint point)
 void CTracelyDataLabel::DragAnchor(CPoint point)
 {
     CTracely* pGraph = m_pSubplot ? m_pSubplot->GetGraph() : nullptr;
-    if (!pGraph || !pGraph->GetSafeHwnd())
+    if (!pGraph || !AfxGetSafeHwnd(pGraph))
         return;
     HCURSOR hOld = ::SetCursor(pGraph->GetModeCursor(CTracely::GM_MOVE));
     {

@@ -9,7 +9,7 @@ void CTracelyDataLine::Draw(CDC* pDC)
 {
     if (!m_bVisible || !m_pOwner)
         return;
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     const CRect g = m_pOwner->GetRect();
     const int oldMode = ::SetBkMode(hDC, TRANSPARENT);
     const COLORREF oldText = ::SetTextColor(hDC, m_color);

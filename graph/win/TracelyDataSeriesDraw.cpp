@@ -11,7 +11,7 @@ void CTracelyDataSeries::Draw(CDC* pDC)
 {
     if (!m_pOwner || !m_bVisible)
         return;
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     CZeltPenSelector pen(hDC, PS_SOLID, ShowsSelection() ? 2 : 1, m_color);
     CZeltBrushSelector brush(hDC, m_backColor);
     ::Rectangle(hDC, m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);
@@ -19,7 +19,7 @@ void CTracelyDataSeries::Draw(CDC* pDC)
 
 void CTracelyDataSeries::DrawCurves(CDC* pDC)
 {
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     RECT clip = {0, 0, 0, 0};
     ::GetClipBox(hDC, &clip);
     HRGN hPlot = ::CreateRectRgn(m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);

@@ -7,7 +7,7 @@ CTracelyLabelTracker::CTracelyLabelTracker(CRect bounds, CPoint start, CTracelyD
     : CTracelyTracker(bounds, start), m_pLabel(pLabel)
 {
     m_pWnd = pWnd;
-    if (HWND hWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr) {
+    if (HWND hWnd = pWnd ? AfxGetSafeHwnd(pWnd) : nullptr) {
         HDC hDC = ::GetDC(hWnd);
         if (pLabel) {
             CDC dc;
@@ -37,7 +37,7 @@ void CTracelyLabelTracker::Track(CDC* pDC, int x, int y)
     m_nCurrentX = x;
     m_nCurrentY = y;
     if (m_pLabel->GetAnchor() != before) {
-        RestoreSnapshot(pDC->GetSafeHdc());
+        RestoreSnapshot(AfxGetSafeHdc(pDC));
         DrawTracker(pDC);
     }
 }

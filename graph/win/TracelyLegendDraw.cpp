@@ -16,7 +16,7 @@
 
 CSize CTracelyLegend::GetNeededSize(CDC* pDC)
 {
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     CTracelyFontSelector font(hDC, (HFONT)m_font.GetSafeHandle());
     int a = 0, b = 10, n = 0;
     for (POSITION pos = m_curves.GetHeadPosition(); pos;) {
@@ -43,7 +43,7 @@ void CTracelyLegend::Draw(CDC* pDC)
         anyVisible = static_cast<CTracelyPlotData*>(m_curves.GetNext(pos))->IsVisible();
     if (!anyVisible)
         return;
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     const int oldMode = ::SetBkMode(hDC, TRANSPARENT);
     const COLORREF oldColor = ::SetTextColor(hDC, m_color);
     {

@@ -14,7 +14,7 @@ CTracelyMoveRectTracker::~CTracelyMoveRectTracker() = default;
 
 void CTracelyMoveRectTracker::DrawTracker(CDC* pDC)
 {
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     const int dx = m_nCurrentX - m_nStartX, dy = m_nCurrentY - m_nStartY;
     const int oldRop = ::SetROP2(hDC, R2_NOTXORPEN);
     HGDIOBJ oldBrush = ::SelectObject(hDC, ::GetStockObject(HOLLOW_BRUSH));

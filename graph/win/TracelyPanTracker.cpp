@@ -17,7 +17,7 @@ void CTracelyPanTracker::Track(CDC*, int x, int y)
     if (m_pGraph) {
         m_pGraph->Move(CPoint(x - m_nCurrentX, y - m_nCurrentY));
         m_pGraph->UpdateDataLabels();
-        if (HWND hWnd = m_pGraph->GetSafeHwnd()) {
+        if (HWND hWnd = AfxGetSafeHwnd(m_pGraph)) {
             const RECT bounds = {m_nLeft, m_nTop, m_nRight, m_nBottom};
             ::InvalidateRect(hWnd, &bounds, FALSE);
             ::UpdateWindow(hWnd);

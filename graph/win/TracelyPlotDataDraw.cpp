@@ -17,7 +17,7 @@ void CTracelyPlotData::Draw(CDC* pDC, CTracelyTransform* pTransform)
 {
     if (!m_bVisible || m_display.empty() || !pTransform)
         return;
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     if (m_bShowMarkers) {
         CZeltPenSelector pen(hDC, m_color);
         for (const CTracelyPoint& p : m_display)

@@ -45,7 +45,7 @@ CString CTracelySubplot::GetPropertyLabel()
 
 void CTracelySubplot::DragLegend(CPoint point)
 {
-    if (!m_pGraph || !m_pGraph->GetSafeHwnd())
+    if (!m_pGraph || !AfxGetSafeHwnd(m_pGraph))
         return;
     HCURSOR hOld = ::SetCursor(m_pGraph->GetModeCursor(CTracely::GM_MOVE));
     CTracelyMoveRectTracker tracker(m_rect, point, m_legend.GetRect());

@@ -29,14 +29,14 @@ BOOL CTracelyTracker::OnEnd(BOOL bAccepted) { return bAccepted; }
 
 BOOL CTracelyTracker::Run(CTracely* pWnd, int x, int y)
 {
-    if (::GetCapture() != nullptr || !pWnd || !pWnd->GetSafeHwnd())
+    if (::GetCapture() != nullptr || !pWnd || !AfxGetSafeHwnd(pWnd))
         return 0;
     m_nStartX = m_nCurrentX = x;
     m_nStartY = m_nCurrentY = y;
     m_pWnd = pWnd;
     if (!OnBegin())
         return 0;
-    const HWND hWnd = pWnd->GetSafeHwnd();
+    const HWND hWnd = AfxGetSafeHwnd(pWnd);
     ::SetCapture(hWnd);
     ::UpdateWindow(hWnd);
     HDC hDC = ::GetDC(hWnd);

@@ -28,7 +28,7 @@ void CTracelyTransform::DrawVerticalLine(CDC* pDC, double x, int y0, int dx, int
     const int px = ToScreenX(x);
     if (px < m_left + 1 || px > m_right - 2)
         return;
-    Stroke(pDC->GetSafeHdc(), px, y0, px + dx, y0 + dy);
+    Stroke(AfxGetSafeHdc(pDC), px, y0, px + dx, y0 + dy);
 }
 
 void CTracelyTransform::DrawHorizontalLine(CDC* pDC, int x0, double y, int dx, int dy) const
@@ -36,12 +36,12 @@ void CTracelyTransform::DrawHorizontalLine(CDC* pDC, int x0, double y, int dx, i
     const int py = ToScreenY(y);
     if (py < m_top + 1 || py > m_bottom - 2)
         return;
-    Stroke(pDC->GetSafeHdc(), x0, py, x0 + dx, py + dy);
+    Stroke(AfxGetSafeHdc(pDC), x0, py, x0 + dx, py + dy);
 }
 
 void CTracelyTransform::DrawMarker(CDC* pDC, int x, int y, int nType, int nSize)
 {
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     const int h = nSize / 2;
     switch (nType) {
     case 1: {
@@ -84,12 +84,12 @@ void CTracelyTransform::DrawMarker(CDC* pDC, int x, int y, int nType, int nSize)
 void CTracelyTransform::DrawHandle(CDC* pDC, int x, int y, int nSize)
 {
     const int h = nSize > 0 ? nSize / 2 : 4;
-    ::Rectangle(pDC->GetSafeHdc(), x - h, y - h, x + h, y + h);
+    ::Rectangle(AfxGetSafeHdc(pDC), x - h, y - h, x + h, y + h);
 }
 
 void CTracelyTransform::DrawLineWithHandles(CDC* pDC, int x1, int y1, int x2, int y2, int nSize, COLORREF color)
 {
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     Stroke(hDC, x1, y1, x2, y2);
     CZeltPenSelector pen(hDC, color);
     CZeltBrushSelector brush(hDC, color);
@@ -101,7 +101,7 @@ void CTracelyTransform::DrawLineWithHandles(CDC* pDC, int x1, int y1, int x2, in
 void CTracelyTransform::DrawSelectionFrame(CDC* pDC, int left, int top, int right, int bottom, int nSize,
                                            COLORREF color)
 {
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     ::Rectangle(hDC, left, top, right, bottom);
     CZeltPenSelector pen(hDC, color);
     CZeltBrushSelector brush(hDC, color);

@@ -127,7 +127,7 @@ BOOL CTracelyWnd::Create(CString strTitle, BOOL bAutoDelete, CWnd* pParent)
         return FALSE;
     }
     if (!CreateEx(WS_EX_DLGMODALFRAME, kClassName, strTitle + " - Tracely", WS_OVERLAPPEDWINDOW, 0, 0, 600, 500,
-                  pParent ? pParent->GetSafeHwnd() : nullptr, pMenu->GetSafeHmenu())) {
+                  pParent ? AfxGetSafeHwnd(pParent) : nullptr, AfxGetSafeHmenu(pMenu))) {
         pMenu->DestroyMenu();
         delete pMenu;
         return FALSE;
@@ -146,7 +146,7 @@ BOOL CTracelyWnd::Create(CString strTitle, BOOL bAutoDelete, CWnd* pParent)
     if (!m_graph.CreateEx(WS_EX_CLIENTEDGE, "Tracely", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 500), this, 0))
         return FALSE;
     if (CWnd* pMain = AfxGetMainWnd())
-        if (pMain->GetSafeHwnd() && pMain != this)
+        if (AfxGetSafeHwnd(pMain) && pMain != this)
             CenterWindow(pMain);
     SetIcons();
     RecalcLayout();
@@ -335,7 +335,7 @@ void CTracelyWnd::OnInitMenu(CMenu* pMenu)
     UpdateMenu(pMenu);
     if (pMenu)
         for (int i = 0, n = (int)pMenu->GetMenuItemCount(); i < n; ++i)
-            BCMenu::RefreshItems(::GetSubMenu(pMenu->GetSafeHmenu(), i));
+            BCMenu::RefreshItems(::GetSubMenu(AfxGetSafeHmenu(pMenu), i));
 }
 
 void CTracelyWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
@@ -343,7 +343,7 @@ void CTracelyWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
     CWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
     if (!bSysMenu) {
         UpdateMenu(pPopupMenu);
-        BCMenu::RefreshItems(pPopupMenu->GetSafeHmenu());
+        BCMenu::RefreshItems(AfxGetSafeHmenu(pPopupMenu));
     }
 }
 
@@ -359,7 +359,7 @@ void CTracelyWnd::ChangeLanguage(WORD wLangID)
     CTracelyLanguage::SetLanguage(wLangID);
     BCMenu* pMenu = new BCMenu;
     if (LoadWindowMenu(*pMenu)) {
-        ::SetMenu(m_hWnd, pMenu->GetSafeHmenu());
+        ::SetMenu(m_hWnd, AfxGetSafeHmenu(pMenu));
         if (m_pMenu) {
             m_pMenu->DestroyMenu();
             delete m_pMenu;

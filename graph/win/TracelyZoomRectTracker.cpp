@@ -10,7 +10,7 @@ CTracelyZoomRectTracker::~CTracelyZoomRectTracker() = default;
 
 void CTracelyZoomRectTracker::DrawTracker(CDC* pDC)
 {
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     const int oldRop = ::SetROP2(hDC, R2_NOTXORPEN);
     const COLORREF oldBack = ::SetBkColor(hDC, 0xFFFFFF);
     {

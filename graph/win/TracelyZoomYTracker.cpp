@@ -10,7 +10,7 @@ CTracelyZoomYTracker::~CTracelyZoomYTracker() = default;
 
 void CTracelyZoomYTracker::DrawTracker(CDC* pDC)
 {
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     const int oldRop = ::SetROP2(hDC, R2_NOTXORPEN);
     {
         CZeltPenSelector pen(hDC, PS_SOLID, 1, 0x000000);

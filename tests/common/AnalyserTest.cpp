@@ -79,7 +79,7 @@ struct Case
     std::string name;
     std::function<void(ModelDrawing&)> draw;
     std::vector<Expected> curves;
-    int segments;  // after the analysis, -1: not checked
+    int segments;  // after the analysis
 };
 
 // Every curve: closed, counter-clockwise, numbered in list order, with its own region.
@@ -104,7 +104,9 @@ void ExpectCleanModel(CFEMInputData& model, bool counterClockwise = true)
         EXPECT_EQ(c->GetNumber(), static_cast<int>(i) + 1);
         EXPECT_TRUE(CurveIsClosedChain(c)) << "curve " << i + 1;
         if (counterClockwise)
+        {
             EXPECT_GT(CurveArea(c), 0.0) << "curve " << i + 1;
+        }
         EXPECT_EQ(c->Region, model.RegionList[i]);
         CFEMRegion* region = model.RegionList[i];
         EXPECT_EQ(region->GetNumber(), c->GetNumber());
@@ -239,8 +241,7 @@ TEST(AnalyserTest, DrawingsGiveTheirFacesAndParents)
         CFEMGeometryAnalyser analyser(&settings, &marked, &origin);
         ASSERT_EQ(analyser.AnalyseGeometry(&d.model), 0);
         ExpectCleanModel(d.model);
-        if (c.segments >= 0)
-            EXPECT_EQ(static_cast<int>(d.model.SegmentList.size()), c.segments);
+        EXPECT_EQ(static_cast<int>(d.model.SegmentList.size()), c.segments);
         EXPECT_EQ(origin.size(), d.model.SegmentList.size());
         std::vector<std::pair<double, double>> want;
         for (const Expected& e : c.curves)

@@ -135,11 +135,10 @@ TEST(DxfWriter, SaveFaultsKeepTheOldDrawing)
     });
 }
 
+// The independent reader (ezdxf) runs in the native build only.
+#if !defined(_WIN32)
 TEST(DxfWriter, IndependentReaderReadsWhatWeWrite)
 {
-#if defined(_WIN32)
-    GTEST_SKIP() << "the independent reader runs in the native build";
-#else
     TempFolder folder;
     CFEMInputData model;
     FillModel(model);
@@ -148,5 +147,5 @@ TEST(DxfWriter, IndependentReaderReadsWhatWeWrite)
     EXPECT_EQ(ReadBack(folder.File("model.dxf")),
               "VERSION AC1009\nLAYERS 0 Defpoints\nLINE 0 0 0 10 5\nLINE 0 10 5 0.10000000000000001 0.33333333333333331\n"
               "ARC 0 10 0 2 0 180\n");
-#endif
 }
+#endif

@@ -1,7 +1,8 @@
 """End-to-end scenarios of the program's views: the coaxial fixture shown in the
 field view, meshed and shown in the mesh view, solved, and a figure saved as PNG and read back."""
-import struct
-import zlib
+import io
+
+from PIL import Image
 
 from harness.prefix import WORK_FOLDER
 from scenarios import (check, check_closes, check_painted, close_discarding, open_fixture, scenario, start_with,
@@ -31,41 +32,16 @@ def share(colours, rgb):
 
 
 def read_png(data):
-    """Width, height and the RGB rows of an 8-bit RGB PNG without interlace."""
+    """Width, height and the RGB rows of an 8-bit RGB PNG without interlace, read by PIL."""
     check(data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG file")
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    check(depth == 8 and colour == 2 and interlace == 0, "unexpected PNG form %r" % (header,))
-    raw = zlib.decompress(idat)
-    stride = width * 3
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - 3] if i >= 3 else 0
-            up = previous[i]
-            corner = previous[i - 3] if i >= 3 else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append(bytes(line))
-        previous = line
-    return width, height, rows
+    check(data[24:26] == b"\x08\x02", "not an 8-bit RGB PNG: depth %d, colour type %d" % (data[24], data[25]))
+    image = Image.open(io.BytesIO(data))
+    image.load()
+    check(image.mode == "RGB" and not image.info.get("interlace"),
+          "unexpected PNG form: mode %s, %r" % (image.mode, image.info))
+    width, height = image.size
+    pixels = image.tobytes()
+    return width, height, [pixels[y * width * 3:(y + 1) * width * 3] for y in range(height)]
 
 
 @scenario(timeout=180)

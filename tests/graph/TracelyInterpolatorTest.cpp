@@ -132,7 +132,9 @@ TEST(TracelyCubicSpline, NewtonDistanceAgainstBruteForce)
             const int d = spline.Distance(qx, qy, &tr, 0);
             // A point whose nearest place is a curve end has no stationary point there.
             if (d >= 0)
+            {
                 EXPECT_GE(d, (int)best - 1) << qx << "," << qy;
+            }
             double x = 0, y = 0;
             if (spline.FindNearestPoint(CPoint(qx, qy), &tr, &x, &y) == 1) {
                 const double dx = tr.ToScreenXExact(x) - qx, dy = tr.ToScreenYExact(y) - qy;

@@ -1,8 +1,8 @@
 #include "PngReader.h"
 
-#include <zlib.h>
+#include <png.h>
 
-#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -13,13 +13,94 @@ std::uint32_t Be32(const std::uint8_t* p)
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
-int Paeth(int a, int b, int c)
+// The chunks as they follow each other in the file, IEND last with nothing after it.
+std::string ListChunks(const std::vector<std::uint8_t>& file, PngImage& image)
 {
-    const int p = a + b - c;
-    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc)
-        return a;
-    return pb <= pc ? b : c;
+    size_t at = 8;
+    while (at + 12 <= file.size()) {
+        const std::uint32_t length = Be32(&file[at]);
+        if (length > file.size() - at - 12)
+            return "chunk past the end";
+        PngChunk chunk;
+        chunk.type.assign(reinterpret_cast<const char*>(&file[at + 4]), 4);
+        chunk.data.assign(file.begin() + long(at + 8), file.begin() + long(at + 8 + length));
+        image.chunks.push_back(chunk);
+        at += 12 + length;
+        if (image.chunks.back().type == "IEND")
+            break;
+    }
+    if (at != file.size() || image.chunks.empty() || image.chunks.back().type != "IEND")
+        return "no IEND at the end";
+    return "";
+}
+
+struct Source
+{
+    const std::uint8_t* data;
+    size_t size;
+    size_t at;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t count)
+{
+    Source* source = static_cast<Source*>(png_get_io_ptr(png));
+    if (count > source->size - source->at)
+        png_error(png, "read past the end");
+    std::memcpy(out, source->data + source->at, count);
+    source->at += count;
+}
+
+void OnError(png_structp png, png_const_charp message)
+{
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+// libpng decodes (CRCs, inflate, row filters, interlace); sub-byte pixels come out one
+// to a byte. What it fills lives in image, outside the frames libpng jumps across on an
+// error, and those frames hold nothing that needs destroying.
+void ReadAll(png_structp png, png_infop info, PngImage& image)
+{
+    png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
+    png_read_info(png, info);
+    image.width = png_get_image_width(png, info);
+    image.height = png_get_image_height(png, info);
+    image.bitDepth = png_get_bit_depth(png, info);
+    image.colourType = png_get_color_type(png, info);
+    image.interlace = png_get_interlace_type(png, info);
+    png_colorp palette = nullptr;
+    int colours = 0;
+    if (png_get_PLTE(png, info, &palette, &colours) & PNG_INFO_PLTE)
+        for (int i = 0; i < colours; ++i)
+            image.palette.insert(image.palette.end(), {palette[i].red, palette[i].green, palette[i].blue});
+    png_set_packing(png);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    image.rows.assign(image.height, std::vector<std::uint8_t>(png_get_rowbytes(png, info)));
+    for (int pass = 0; pass < passes; ++pass)
+        for (std::uint32_t y = 0; y < image.height; ++y)
+            png_read_row(png, image.rows[y].data(), nullptr);
+    png_read_end(png, nullptr);
+}
+
+void Decode(const std::vector<std::uint8_t>& file, PngImage& image)
+{
+    Source source{file.data(), file.size(), 0};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &image.error, OnError, OnWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        image.error = "libpng cannot start";
+        return;
+    }
+    png_set_read_fn(png, &source, ReadFromMemory);
+    if (setjmp(png_jmpbuf(png)) == 0)
+        ReadAll(png, info, image);
+    else
+        image.rows.clear();
+    png_destroy_read_struct(&png, &info, nullptr);
 }
 
 } // namespace
@@ -52,93 +133,12 @@ PngImage ReadPngFile(const std::string& path) { return ReadPng(ReadBytes(path));
 PngImage ReadPng(const std::vector<std::uint8_t>& file)
 {
     PngImage image;
-    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (file.size() < 8 || !std::equal(kSignature, kSignature + 8, file.begin())) {
+    if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) {
         image.error = "no PNG signature";
         return image;
     }
-    std::vector<std::uint8_t> compressed;
-    size_t at = 8;
-    while (at + 12 <= file.size()) {
-        const std::uint32_t length = Be32(&file[at]);
-        if (at + 12 + length > file.size()) {
-            image.error = "chunk past the end";
-            return image;
-        }
-        PngChunk chunk;
-        chunk.type.assign(reinterpret_cast<const char*>(&file[at + 4]), 4);
-        chunk.data.assign(file.begin() + long(at + 8), file.begin() + long(at + 8 + length));
-        const uLong crc = crc32(0L, &file[at + 4], 4 + length);
-        if (crc != Be32(&file[at + 8 + length])) {
-            image.error = "bad CRC in " + chunk.type;
-            return image;
-        }
-        if (chunk.type == "IDAT")
-            compressed.insert(compressed.end(), chunk.data.begin(), chunk.data.end());
-        if (chunk.type == "PLTE")
-            image.palette = chunk.data;
-        image.chunks.push_back(chunk);
-        at += 12 + length;
-        if (image.chunks.back().type == "IEND")
-            break;
-    }
-    if (at != file.size() || image.chunks.empty() || image.chunks.back().type != "IEND") {
-        image.error = "no IEND at the end";
-        return image;
-    }
-    const PngChunk* header = image.Find("IHDR");
-    if (!header || header->data.size() != 13) {
-        image.error = "bad IHDR";
-        return image;
-    }
-    image.width = Be32(&header->data[0]);
-    image.height = Be32(&header->data[4]);
-    image.bitDepth = header->data[8];
-    image.colourType = header->data[9];
-    image.interlace = header->data[12];
-    const int channels = image.colourType == 2 ? 3 : 1;
-    const size_t bitsPerPixel = size_t(channels) * image.bitDepth;
-    const size_t rowBytes = (image.width * bitsPerPixel + 7) / 8;
-    const size_t filterStep = (bitsPerPixel + 7) / 8;
-
-    std::vector<std::uint8_t> raw((rowBytes + 1) * image.height);
-    uLongf rawLength = raw.size();
-    if (uncompress(raw.data(), &rawLength, compressed.data(), compressed.size()) != Z_OK ||
-        rawLength != raw.size()) {
-        image.error = "IDAT does not inflate to the image size";
-        return image;
-    }
-    std::vector<std::uint8_t> previous(rowBytes, 0);
-    for (std::uint32_t y = 0; y < image.height; ++y) {
-        const std::uint8_t* in = &raw[y * (rowBytes + 1)];
-        std::vector<std::uint8_t> row(in + 1, in + 1 + rowBytes);
-        for (size_t i = 0; i < rowBytes; ++i) {
-            const int left = i >= filterStep ? row[i - filterStep] : 0;
-            const int up = previous[i];
-            const int upLeft = i >= filterStep ? previous[i - filterStep] : 0;
-            int predictor = 0;
-            switch (in[0]) {
-            case 0: predictor = 0; break;
-            case 1: predictor = left; break;
-            case 2: predictor = up; break;
-            case 3: predictor = (left + up) / 2; break;
-            case 4: predictor = Paeth(left, up, upLeft); break;
-            default: image.error = "bad filter type"; return image;
-            }
-            row[i] = std::uint8_t(row[i] + predictor);
-        }
-        previous = row;
-        std::vector<std::uint8_t> pixels;
-        if (image.colourType == 2) {
-            pixels = row;
-        } else {
-            const int perByte = 8 / image.bitDepth;
-            for (std::uint32_t x = 0; x < image.width; ++x) {
-                const int shift = 8 - image.bitDepth * (1 + int(x % perByte));
-                pixels.push_back(std::uint8_t((row[x / perByte] >> shift) & ((1 << image.bitDepth) - 1)));
-            }
-        }
-        image.rows.push_back(pixels);
-    }
+    image.error = ListChunks(file, image);
+    if (image.error.empty())
+        Decode(file, image);
     return image;
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// A small PNG reader of its own (chunk list, CRCs, zlib inflate, row filters),
-// independent of libpng, for checking the files the encoder writes.
+// The PNG files the program writes, as the tests check them: their chunks in order,
+// and the pixels decoded by libpng.
 struct PngChunk
 {
     std::string type;
@@ -23,6 +23,7 @@ struct PngImage
     int interlace = -1;
     std::vector<std::uint8_t> palette; // red, green, blue triples
     // Top row first; palette images give one index per pixel, RGB images three bytes.
+    // Empty when the file cannot be decoded (error says why).
     std::vector<std::vector<std::uint8_t>> rows;
 
     std::vector<std::string> ChunkTypes() const;

@@ -53,7 +53,7 @@ void CZeltBaseWnd::OnUpdateFlush(CMenu* pMenu)
 {
     if (!pMenu)
         return;
-    HMENU hMenu = pMenu->GetSafeHmenu();
+    HMENU hMenu = AfxGetSafeHmenu(pMenu);
     CCmdUI state;
     state.m_pMenu = pMenu;
     state.m_pOther = nullptr;

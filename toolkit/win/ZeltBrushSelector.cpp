@@ -1,7 +1,7 @@
 #include "ZeltBrushSelector.h"
 
 CZeltBrushSelector::CZeltBrushSelector(CDC* pDC, COLORREF colour)
-    : m_hDC(pDC->GetSafeHdc()), m_hBrush(nullptr), m_bOwned(FALSE)
+    : m_hDC(AfxGetSafeHdc(pDC)), m_hBrush(nullptr), m_bOwned(FALSE)
 {
     Create(colour);
     m_hOldBrush = ::SelectObject(m_hDC, m_hBrush);

@@ -117,7 +117,7 @@ BOOL CZeltColorPicker::OnClicked()
     GetWindowRect(&rect);
     CZeltColorPopup* pPopup =
         new CZeltColorPopup(CPoint(rect.left, rect.bottom), m_crColor, m_crDefaultColor, this, nullptr, nullptr);
-    if (!pPopup->GetSafeHwnd()) {
+    if (!AfxGetSafeHwnd(pPopup)) {
         delete pPopup;
         return TRUE;
     }

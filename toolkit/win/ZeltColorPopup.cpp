@@ -35,7 +35,7 @@ CZeltColorPopup::CZeltColorPopup(CPoint point, COLORREF crColor, COLORREF crDefa
     : m_Grid(CZeltGlobalData::GetInstance()->m_bOfficeXPStyle, TRUE, TRUE), m_nHotCell(CZeltColorGrid::CELL_NONE),
       m_nChosenCell(CZeltColorGrid::CELL_NONE), m_WindowRect(0, 0, 0, 0), m_crColor(crColor),
       m_crInitialColor(crColor), m_crDefaultColor(crDefault), m_pPicker(pPicker),
-      m_hPicker(pPicker ? pPicker->GetSafeHwnd() : nullptr), m_bButtonDown(0), m_bDialogOpen(0)
+      m_hPicker(pPicker ? AfxGetSafeHwnd(pPicker) : nullptr), m_bButtonDown(0), m_bDialogOpen(0)
 {
     if (pPicker)
         m_Grid = CZeltColorGrid(pPicker->m_bXPStyle, TRUE, TRUE);

@@ -26,6 +26,6 @@ void ZeltGradientFill(CDC* pDC, int left, int top, int right, int bottom, COLORR
         SetVertex(vertices[1], right, bottom, colour1);
     }
     GRADIENT_RECT mesh = {0, 1};
-    ::GradientFill(pDC->GetSafeHdc(), vertices, 2, &mesh, 1,
+    ::GradientFill(AfxGetSafeHdc(pDC), vertices, 2, &mesh, 1,
                    bHorizontal ? GRADIENT_FILL_RECT_H : GRADIENT_FILL_RECT_V);
 }

@@ -12,7 +12,7 @@ CZeltImageUtils::~CZeltImageUtils() { m_Bitmap.DeleteObject(); }
 void CZeltImageUtils::Capture(CDC* pDC, CRect rect)
 {
     m_Bitmap.DeleteObject();
-    HDC hSource = pDC->GetSafeHdc();
+    HDC hSource = AfxGetSafeHdc(pDC);
     HDC hMemory = ::CreateCompatibleDC(hSource);
     m_Bitmap.Attach(::CreateCompatibleBitmap(hSource, rect.Width(), rect.Height()));
     HGDIOBJ hOld = ::SelectObject(hMemory, m_Bitmap.GetSafeHandle());

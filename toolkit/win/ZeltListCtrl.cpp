@@ -62,7 +62,7 @@ void CZeltListCtrl::CreateSortIcons()
         const COLORREF grey = ::GetSysColor(COLOR_GRAYTEXT);
         for (CBitmap* pBitmap : {&down, &up}) {
             HDC hDC = ::CreateCompatibleDC(nullptr);
-            HGDIOBJ hOld = ::SelectObject(hDC, pBitmap->GetSafeHandle());
+            HGDIOBJ hOld = ::SelectObject(hDC, AfxGetSafeHandle(pBitmap));
             for (int y = 0; y < 5; ++y)
                 for (int x = 0; x < 9; ++x)
                     if (::GetPixel(hDC, x, y) == RGB(0, 0, 0))

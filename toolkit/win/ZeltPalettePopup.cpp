@@ -15,7 +15,7 @@ BEGIN_MESSAGE_MAP(CZeltPalettePopup, CZeltPopupWnd)
 END_MESSAGE_MAP()
 
 CZeltPalettePopup::CZeltPalettePopup(CZeltPalettePicker* pPicker, int nIndex)
-    : m_nSelected(nIndex), m_nInitial(nIndex), m_pPicker(pPicker), m_hPicker(pPicker ? pPicker->GetSafeHwnd() : nullptr),
+    : m_nSelected(nIndex), m_nInitial(nIndex), m_pPicker(pPicker), m_hPicker(pPicker ? AfxGetSafeHwnd(pPicker) : nullptr),
       m_bButtonDown(0), m_nRampWidth(100), m_bEnding(FALSE)
 {
 }

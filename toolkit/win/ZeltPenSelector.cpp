@@ -1,7 +1,7 @@
 #include "ZeltPenSelector.h"
 
 CZeltPenSelector::CZeltPenSelector(CDC* pDC, COLORREF colour)
-    : m_hDC(pDC->GetSafeHdc()), m_hPen(::CreatePen(PS_SOLID, 1, colour))
+    : m_hDC(AfxGetSafeHdc(pDC)), m_hPen(::CreatePen(PS_SOLID, 1, colour))
 {
     m_hOldPen = ::SelectObject(m_hDC, m_hPen);
 }

@@ -54,7 +54,7 @@ void CZeltToolBar::DrawBorders(CDC* pDC, CRect& rect)
     const DWORD style = m_dwStyle;
     if (!(style & CBRS_BORDER_ANY))
         return;
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     const COLORREF shadow = ::GetSysColor(LOBYTE(LOWORD(::GetVersion())) < 4 ? COLOR_WINDOWFRAME : COLOR_BTNSHADOW);
     const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
     auto line = [hDC](int x, int y, int cx, int cy, COLORREF colour) {
@@ -120,7 +120,7 @@ void CZeltToolBar::DrawGripper(CDC* pDC, const CRect& rect)
     if (!(m_dwStyle & CBRS_GRIPPER) || (m_dwStyle & CBRS_FLOATING))
         return;
     CreateGripperBrush();
-    HDC hDC = pDC->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(pDC);
     const COLORREF oldText = ::SetTextColor(hDC, m_clrGrip);
     const COLORREF oldBack = ::SetBkColor(hDC, ::GetSysColor(COLOR_BTNFACE));
     if (IsHorzDocked()) {

@@ -99,7 +99,7 @@ BOOL CZeltTreePropSheetBase::SetTreeDefaultImages(CImageList* pImages)
     if (!pImages || pImages->GetImageCount() != 2)
         return FALSE;
     m_DefaultImages.DeleteImageList();
-    m_DefaultImages.Attach(ImageList_Duplicate(pImages->GetSafeHandle()));
+    m_DefaultImages.Attach(ImageList_Duplicate(AfxGetSafeHandle(pImages)));
     if (m_hWnd && m_pwndPageTree)
         RefillPageTree();
     return TRUE;

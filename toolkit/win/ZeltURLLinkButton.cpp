@@ -62,7 +62,7 @@ CFont* CZeltURLLinkButton::GetUnderlineFont()
     if (!m_UnderlineFont.GetSafeHandle()) {
         LOGFONTA font = {};
         CFont* pFont = GetFont();
-        HGDIOBJ hFont = pFont ? pFont->GetSafeHandle() : nullptr;
+        HGDIOBJ hFont = pFont ? AfxGetSafeHandle(pFont) : nullptr;
         if (!hFont)
             hFont = ::GetStockObject(DEFAULT_GUI_FONT);
         ::GetObjectA(hFont, sizeof(font), &font);
@@ -78,7 +78,7 @@ CSize CZeltURLLinkButton::SizeToContent(BOOL bVCenter, BOOL bHCenter)
     GetWindowText(caption);
     CRect text(0, 0, 0, 0);
     HDC hDC = ::GetDC(m_hWnd);
-    HGDIOBJ hOld = ::SelectObject(hDC, GetUnderlineFont()->GetSafeHandle());
+    HGDIOBJ hOld = ::SelectObject(hDC, AfxGetSafeHandle(GetUnderlineFont()));
     ::DrawTextA(hDC, caption, caption.GetLength(), &text, DT_SINGLELINE | DT_CALCRECT);
     ::SelectObject(hDC, hOld);
     ::ReleaseDC(m_hWnd, hDC);
@@ -171,7 +171,7 @@ void CZeltURLLinkButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         colour = m_clrVisited;
     CString caption;
     GetWindowText(caption);
-    HGDIOBJ hOldFont = ::SelectObject(hDC, GetUnderlineFont()->GetSafeHandle());
+    HGDIOBJ hOldFont = ::SelectObject(hDC, AfxGetSafeHandle(GetUnderlineFont()));
     const int oldMode = ::SetBkMode(hDC, TRANSPARENT);
     const COLORREF oldColour = ::SetTextColor(hDC, colour);
     ::DrawTextA(hDC, caption, caption.GetLength(), &rect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);

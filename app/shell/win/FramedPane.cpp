@@ -36,7 +36,7 @@ void CFramedPane::OnSize(UINT nType, int cx, int cy)
 {
     CBCGPDockingControlBar::OnSize(nType, cx, cy);
     CWnd* content = GetContent();
-    if (content && content->GetSafeHwnd())
+    if (content && AfxGetSafeHwnd(content))
     {
         content->SetWindowPos(nullptr, 1, 1, cx > 2 ? cx - 2 : 0, cy > 2 ? cy - 2 : 0, SWP_NOACTIVATE | SWP_NOZORDER);
         OnContentSized();
@@ -47,7 +47,7 @@ void CFramedPane::OnPaint()
 {
     CPaintDC dc(this);
     CWnd* content = GetContent();
-    if (!content || !content->GetSafeHwnd())
+    if (!content || !AfxGetSafeHwnd(content))
         return;
     CRect rect;
     content->GetWindowRect(&rect);

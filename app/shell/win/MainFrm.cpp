@@ -209,7 +209,7 @@ LRESULT CMainFrame::OnToolbarMenu(WPARAM, LPARAM lParam)
     const int x = static_cast<short>(LOWORD(lParam));
     const int y = static_cast<short>(HIWORD(lParam));
     CBCGPPopupMenu* kitPopup = new CBCGPPopupMenu;
-    if (!kitPopup->Create(this, x, y, popup->GetSafeHmenu()))
+    if (!kitPopup->Create(this, x, y, AfxGetSafeHmenu(popup)))
         delete kitPopup;
     return 0;
 }
@@ -255,7 +255,7 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
         !(::GetKeyState(VK_SHIFT) & 0x8000) && !(::GetKeyState(VK_MENU) & 0x8000))
     {
         CView* view = GetActiveView();
-        const HWND target = view ? view->GetSafeHwnd() : nullptr;
+        const HWND target = view ? AfxGetSafeHwnd(view) : nullptr;
         if (target && (pMsg->hwnd == target || ::IsChild(target, pMsg->hwnd)))
         {
             SendMessage(WM_COMMAND, ID_VIEWS_COPY_FIGURE);
@@ -533,7 +533,7 @@ void CMainFrame::WinHelp(DWORD dwData, UINT nCmd)
     static HtmlHelpProc htmlHelp = nullptr;
     if (!htmlHelp)
         if (HMODULE library = ::LoadLibraryA("hhctrl.ocx"))
-            htmlHelp = reinterpret_cast<HtmlHelpProc>(::GetProcAddress(library, "HtmlHelpA"));
+            htmlHelp = reinterpret_cast<HtmlHelpProc>(reinterpret_cast<void (*)()>(::GetProcAddress(library, "HtmlHelpA")));
     if (!htmlHelp)
         return;
     const DWORD context = nCmd == HELP_CONTEXT ? dwData : 0;
@@ -890,7 +890,7 @@ int CMainFrame::RenderViewToFile(int nKind, CWnd* pParent, LPCSTR lpszPathName, 
                 doc->RemoveView(view);
             view->DestroyWindow(); // the view deletes itself
         }
-        else if (!view->GetSafeHwnd())
+        else if (!AfxGetSafeHwnd(view))
         {
             delete view;
         }
@@ -924,13 +924,13 @@ int CMainFrame::RenderSurfacePlotToFile(CWnd* pParent, CView* pView, LPCSTR lpsz
         if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, nWidth, nHeight), pParent,
                           AFX_IDW_PANE_FIRST, &context))
         {
-            if (!view->GetSafeHwnd())
+            if (!AfxGetSafeHwnd(view))
                 delete view;
             view = nullptr;
         }
     }
     int result = 0;
-    if (view && view->GetSafeHwnd())
+    if (view && AfxGetSafeHwnd(view))
     {
         if (COrvantaDoc* doc = GetOrvantaDocument())
             doc->m_bPlotsChanged = 1;

@@ -22,12 +22,12 @@ BOOL CNewProjectWizard::OnCommand(WPARAM wParam, LPARAM lParam)
 LRESULT CNewProjectWizard::AskActivePage(UINT nCode)
 {
     CPropertyPage* page = GetActivePage();
-    if (!page || !page->GetSafeHwnd())
+    if (!page || !AfxGetSafeHwnd(page))
         return 0;
     PSHNOTIFY notify = {};
     notify.hdr.hwndFrom = m_hWnd;
     notify.hdr.idFrom = 0;
     notify.hdr.code = nCode;
     page->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notify));
-    return ::GetWindowLongPtr(page->GetSafeHwnd(), DWLP_MSGRESULT);
+    return ::GetWindowLongPtr(AfxGetSafeHwnd(page), DWLP_MSGRESULT);
 }

@@ -114,7 +114,7 @@ void COrvantaDoc::RedrawFieldView(int bErase)
     if (!frame || frame->m_nCurrentView != CMainFrame::viewField)
         return;
     if (CView* view = frame->GetViewByIndex(CMainFrame::viewField))
-        if (view->GetSafeHwnd())
+        if (AfxGetSafeHwnd(view))
             view->Invalidate(bErase ? TRUE : FALSE);
 }
 

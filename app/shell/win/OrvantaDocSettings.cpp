@@ -263,7 +263,7 @@ void COrvantaDoc::SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyDat
         legend->m_nPalette = settings.m_SurfacePlotData.m_nPalette;
         legend->SetCaptions(taskKind, settings.m_SurfacePlotData.m_nQuantity, &m_projectData.m_GlobalUnitsData);
     }
-    if (legend->GetSafeHwnd())
+    if (AfxGetSafeHwnd(legend))
         legend->Invalidate();
 }
 

@@ -60,7 +60,7 @@ int CProgressWnd::Create(CWnd* pParent, LPCSTR lpszTitle, BOOL bSmooth, BOOL bEn
     }
     if (!CreateEx(WS_EX_TOPMOST | WS_EX_DLGMODALFRAME, className, m_strTitle,
                   WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_DLGFRAME | WS_MINIMIZEBOX, 0, 0, 390, 130,
-                  pParent ? pParent->GetSafeHwnd() : nullptr, nullptr))
+                  pParent ? AfxGetSafeHwnd(pParent) : nullptr, nullptr))
         return 0;
     const CRect none(0, 0, 0, 0);
     const DWORD textStyle = WS_CHILD | WS_VISIBLE | SS_NOPREFIX | SS_LEFTNOWORDWRAP;

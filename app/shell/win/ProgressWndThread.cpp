@@ -22,10 +22,10 @@ MemoryInfoProc MemoryInfo()
     {
         looked = true;
         if (HMODULE kernel = ::GetModuleHandleA("kernel32.dll"))
-            proc = reinterpret_cast<MemoryInfoProc>(::GetProcAddress(kernel, "K32GetProcessMemoryInfo"));
+            proc = reinterpret_cast<MemoryInfoProc>(reinterpret_cast<void (*)()>(::GetProcAddress(kernel, "K32GetProcessMemoryInfo")));
         if (!proc)
             if (HMODULE psapi = ::LoadLibraryA("psapi.dll"))
-                proc = reinterpret_cast<MemoryInfoProc>(::GetProcAddress(psapi, "GetProcessMemoryInfo"));
+                proc = reinterpret_cast<MemoryInfoProc>(reinterpret_cast<void (*)()>(::GetProcAddress(psapi, "GetProcessMemoryInfo")));
     }
     return proc;
 }

@@ -125,7 +125,7 @@ void CProjectTree::SortGroup(HTREEITEM hGroup)
 BOOL CProjectTree::PreTranslateMessage(MSG* pMsg)
 {
     CEdit* edit = GetEditControl();
-    if (edit && edit->GetSafeHwnd() && pMsg->message == WM_KEYDOWN)
+    if (edit && AfxGetSafeHwnd(edit) && pMsg->message == WM_KEYDOWN)
     {
         const bool ctrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
         if (ctrl)

@@ -62,7 +62,7 @@ int CSplashScreenEx::CreateSplash(CWnd* pOwner, LPCSTR lpszText, int nDisplayTim
             return 0;
     }
     return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kClassName, nullptr, WS_POPUP, 0, 0, 0, 0,
-                    pOwner ? pOwner->GetSafeHwnd() : nullptr, nullptr)
+                    pOwner ? AfxGetSafeHwnd(pOwner) : nullptr, nullptr)
                ? 1
                : 0;
 }
@@ -84,7 +84,7 @@ int CSplashScreenEx::LoadSplashBitmap(UINT nIDBitmap, int red, int green, int bl
         m_nLeft = (work.right - work.left - m_nWidth) / 2;
         m_nTop = (work.bottom - work.top - m_nHeight) / 2;
     }
-    else if ((m_nStyle & styleCenterOwner) && m_pOwner && m_pOwner->GetSafeHwnd())
+    else if ((m_nStyle & styleCenterOwner) && m_pOwner && AfxGetSafeHwnd(m_pOwner))
     {
         CRect owner;
         m_pOwner->GetWindowRect(&owner);

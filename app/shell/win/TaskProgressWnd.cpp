@@ -40,7 +40,7 @@ int CTaskProgressWnd::Create(CWnd* pParent, LPCSTR lpszTitle, int bCancelAllowed
     if (!pParent)
         pParent = AfxGetMainWnd();
     if (!CreateEx(WS_EX_TOPMOST | WS_EX_DLGMODALFRAME, className, m_strTitle, WS_POPUP | WS_CAPTION, 0, 0, 390, 130,
-                  pParent ? pParent->GetSafeHwnd() : nullptr, nullptr))
+                  pParent ? AfxGetSafeHwnd(pParent) : nullptr, nullptr))
         return 0;
     const CRect none(0, 0, 0, 0);
     if (!m_wndText.Create(WS_CHILD | WS_VISIBLE | SS_NOPREFIX | SS_LEFTNOWORDWRAP, none, this, kTextID) ||
@@ -56,7 +56,7 @@ int CTaskProgressWnd::Create(CWnd* pParent, LPCSTR lpszTitle, int bCancelAllowed
     RecalcLayout();
     // Centred over the owner (the screen without one).
     CRect owner(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
-    if (pParent && pParent->GetSafeHwnd())
+    if (pParent && AfxGetSafeHwnd(pParent))
         pParent->GetWindowRect(&owner);
     CRect window;
     GetWindowRect(&window);

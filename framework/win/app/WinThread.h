@@ -21,7 +21,7 @@ public:
     int GetThreadPriority() { return ::GetThreadPriority(m_hThread); }
     BOOL SetThreadPriority(int nPriority) { return ::SetThreadPriority(m_hThread, nPriority); }
     BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) { return ::PostThreadMessageA(m_nThreadID, message, wParam, lParam); }
-    operator HANDLE() const { return this ? m_hThread : nullptr; }
+    operator HANDLE() const { return m_hThread; }
 
     virtual CWnd* GetMainWnd();
     virtual BOOL InitInstance();

@@ -4,6 +4,9 @@
 
 class CWnd;
 
+class CMenu;
+inline HMENU AfxGetSafeHmenu(const CMenu* pMenu);
+
 // A menu handle, loaded through the resource chain.
 class ORVFRAME_API CMenu : public CObject
 {
@@ -13,8 +16,8 @@ public:
     ~CMenu() override;
 
     HMENU m_hMenu;
-    operator HMENU() const { return this ? m_hMenu : nullptr; }
-    HMENU GetSafeHmenu() const { return this ? m_hMenu : nullptr; }
+    operator HMENU() const { return m_hMenu; }
+    HMENU GetSafeHmenu() const { return m_hMenu; }
 
     static CMenu* PASCAL FromHandle(HMENU hMenu);
     static CMenu* PASCAL FromHandlePermanent(HMENU hMenu);
@@ -46,3 +49,6 @@ public:
     BOOL SetDefaultItem(UINT uItem, BOOL fByPos = FALSE) { return ::SetMenuDefaultItem(m_hMenu, uItem, fByPos); }
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect = nullptr);
 };
+
+// The handle of a menu that may be absent: null for a null pointer.
+inline HMENU AfxGetSafeHmenu(const CMenu* pMenu) { return pMenu ? pMenu->m_hMenu : nullptr; }

@@ -15,7 +15,7 @@ public:
     UINT GetBase() const { return (UINT)SendMessage(UDM_GETBASE); }
     int SetBase(int nBase) { return (int)SendMessage(UDM_SETBASE, nBase); }
     CWnd* GetBuddy() const { return CWnd::FromHandle((HWND)SendMessage(UDM_GETBUDDY)); }
-    CWnd* SetBuddy(CWnd* pWndBuddy) { return CWnd::FromHandle((HWND)SendMessage(UDM_SETBUDDY, (WPARAM)pWndBuddy->GetSafeHwnd())); }
+    CWnd* SetBuddy(CWnd* pWndBuddy) { return CWnd::FromHandle((HWND)SendMessage(UDM_SETBUDDY, (WPARAM)AfxGetSafeHwnd(pWndBuddy))); }
     int GetPos() const { return (int)SendMessage(UDM_GETPOS); }
     int SetPos(int nPos) { return (int)(short)SendMessage(UDM_SETPOS, 0, MAKELONG((short)nPos, 0)); }
     DWORD GetRange() const { return (DWORD)SendMessage(UDM_GETRANGE); }

@@ -17,14 +17,14 @@ BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle)
     INITCOMMONCONTROLSEX init = {sizeof init, ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&init);
     return CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | dwStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, pParentWnd->GetSafeHwnd(), nullptr);
+                    CW_USEDEFAULT, CW_USEDEFAULT, AfxGetSafeHwnd(pParentWnd), nullptr);
 }
 
 void CToolTipCtrl::FillInToolInfo(TOOLINFOA& ti, CWnd* pWnd, UINT_PTR nIDTool) const
 {
     ZeroMemory(&ti, sizeof ti);
     ti.cbSize = sizeof ti;
-    HWND hWnd = pWnd->GetSafeHwnd();
+    HWND hWnd = AfxGetSafeHwnd(pWnd);
     if (nIDTool == 0)
     {
         ti.hwnd = ::GetParent(hWnd);
@@ -45,7 +45,7 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCSTR lpszText, LPCRECT lpRectTool, UINT
     if (lpRectTool)
         ti.rect = *lpRectTool;
     else if (nIDTool != 0)
-        ::GetClientRect(pWnd->GetSafeHwnd(), &ti.rect);
+        ::GetClientRect(AfxGetSafeHwnd(pWnd), &ti.rect);
     ti.uFlags |= TTF_SUBCLASS;
     ti.lpszText = const_cast<LPSTR>(lpszText);
     return (BOOL)SendMessage(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));

@@ -129,7 +129,7 @@ CImageList* CTreeCtrl::GetImageList(UINT nImageList) const
 CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
 {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-        SendMessage(TVM_SETIMAGELIST, nImageListType, reinterpret_cast<LPARAM>(pImageList->GetSafeHandle()))));
+        SendMessage(TVM_SETIMAGELIST, nImageListType, reinterpret_cast<LPARAM>(AfxGetSafeHandle(pImageList)))));
 }
 
 HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const

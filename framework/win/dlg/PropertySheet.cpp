@@ -286,7 +286,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
     if (dwStyle == (DWORD)-1)
         dwStyle = kPopupStyle;
     m_bModeless = TRUE;
-    HWND hWndParent = pParentWnd ? pParentWnd->GetSafeHwnd() : m_pParentWnd->GetSafeHwnd();
+    HWND hWndParent = pParentWnd ? AfxGetSafeHwnd(pParentWnd) : AfxGetSafeHwnd(m_pParentWnd);
     if (!(dwStyle & WS_CHILD))
         hWndParent = CWnd::GetSafeOwner_(hWndParent, nullptr);
     return CreateSheet(hWndParent, dwStyle, dwExStyle);
@@ -294,7 +294,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
 
 INT_PTR CPropertySheet::DoModal()
 {
-    HWND hWndParent = CWnd::GetSafeOwner_(m_pParentWnd->GetSafeHwnd(), &m_hWndTop);
+    HWND hWndParent = CWnd::GetSafeOwner_(AfxGetSafeHwnd(m_pParentWnd), &m_hWndTop);
     BOOL enableParent = FALSE;
     if (hWndParent && ::IsWindowEnabled(hWndParent))
     {

@@ -81,7 +81,7 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
     }
     m_strTitle = lpszWindowName ? lpszWindowName : "";
     if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                  rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), menu, pContext))
+                  rect.bottom - rect.top, AfxGetSafeHwnd(pParentWnd), menu, pContext))
     {
         if (menu)
             ::DestroyMenu(menu);

@@ -3,6 +3,9 @@
 #include "app/AfxDefs.h"
 #include "Rect.h"
 
+class CGdiObject;
+inline HGDIOBJ AfxGetSafeHandle(const CGdiObject* pObject);
+
 // A GDI object handle owned by its wrapper (deleted with it unless detached).
 class ORVFRAME_API CGdiObject : public CObject
 {
@@ -12,8 +15,8 @@ public:
     ~CGdiObject() override;
 
     HGDIOBJ m_hObject;
-    operator HGDIOBJ() const { return this ? m_hObject : nullptr; }
-    HGDIOBJ GetSafeHandle() const { return this ? m_hObject : nullptr; }
+    operator HGDIOBJ() const { return m_hObject; }
+    HGDIOBJ GetSafeHandle() const { return m_hObject; }
 
     static CGdiObject* PASCAL FromHandle(HGDIOBJ hObject);
     static void PASCAL DeleteTempMap();
@@ -25,3 +28,6 @@ public:
     BOOL CreateStockObject(int nIndex) { return (m_hObject = ::GetStockObject(nIndex)) != nullptr; }
     BOOL UnrealizeObject() { return ::UnrealizeObject(m_hObject); }
 };
+
+// The handle of a GDI object that may be absent: null for a null pointer.
+inline HGDIOBJ AfxGetSafeHandle(const CGdiObject* pObject) { return pObject ? pObject->m_hObject : nullptr; }

@@ -69,12 +69,12 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwSty
 
 BOOL CGridCtrl::CreateFromControl(CWnd* pParentWnd, UINT nID, DWORD dwStyle)
 {
-    HWND hPlaceholder = ::GetDlgItem(pParentWnd->GetSafeHwnd(), nID);
+    HWND hPlaceholder = ::GetDlgItem(AfxGetSafeHwnd(pParentWnd), nID);
     if (hPlaceholder == nullptr)
         return FALSE;
     RECT rect;
     ::GetWindowRect(hPlaceholder, &rect);
-    ::MapWindowPoints(nullptr, pParentWnd->GetSafeHwnd(), (LPPOINT)&rect, 2);
+    ::MapWindowPoints(nullptr, AfxGetSafeHwnd(pParentWnd), (LPPOINT)&rect, 2);
     HWND hPrevious = ::GetWindow(hPlaceholder, GW_HWNDPREV);
     ::DestroyWindow(hPlaceholder);
     if (!Create(rect, pParentWnd, nID, dwStyle))

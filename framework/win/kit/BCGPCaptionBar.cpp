@@ -199,7 +199,7 @@ void CBCGPCaptionBar::OnPaint()
     if (text.IsEmpty())
         return;
     CRect textRect = GetTextRect();
-    HGDIOBJ oldFont = ::SelectObject(hDC, globalData.GetRegularFont()->GetSafeHandle());
+    HGDIOBJ oldFont = ::SelectObject(hDC, AfxGetSafeHandle(globalData.GetRegularFont()));
     ::SetBkMode(hDC, TRANSPARENT);
     ::SetTextColor(hDC, look->GetCaptionBarTextColor());
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;

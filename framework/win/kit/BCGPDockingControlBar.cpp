@@ -131,7 +131,7 @@ void CBCGPDockingControlBar::OnNcPaint()
         }
         char text[256] = {};
         ::GetWindowTextA(m_hWnd, text, sizeof text);
-        HGDIOBJ oldFont = ::SelectObject(hDC, globalData.GetRegularFont()->GetSafeHandle());
+        HGDIOBJ oldFont = ::SelectObject(hDC, AfxGetSafeHandle(globalData.GetRegularFont()));
         ::SetBkMode(hDC, TRANSPARENT);
         ::SetTextColor(hDC, look->GetPaneCaptionTextColor(FALSE));
         ::DrawTextA(hDC, text, -1, &caption, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);

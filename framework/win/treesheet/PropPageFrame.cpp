@@ -15,7 +15,7 @@ CPropPageFrame::~CPropPageFrame() = default;
 void CPropPageFrame::Repaint()
 {
     CWnd* pWnd = GetWnd();
-    if (pWnd && pWnd->GetSafeHwnd())
+    if (pWnd && AfxGetSafeHwnd(pWnd))
         pWnd->Invalidate();
 }
 
@@ -63,7 +63,7 @@ CRect CPropPageFrame::CalcCaptionArea() const
 {
     CWnd* pWnd = const_cast<CPropPageFrame*>(this)->GetWnd();
     CRect rect(0, 0, 0, 0);
-    if (pWnd && pWnd->GetSafeHwnd())
+    if (pWnd && AfxGetSafeHwnd(pWnd))
         pWnd->GetClientRect(&rect);
     rect.bottom = m_bShowCaption ? rect.top + m_nCaptionHeight : rect.top;
     return rect;
@@ -73,7 +73,7 @@ CRect CPropPageFrame::CalcMsgArea() const
 {
     CWnd* pWnd = const_cast<CPropPageFrame*>(this)->GetWnd();
     CRect rect(0, 0, 0, 0);
-    if (pWnd && pWnd->GetSafeHwnd())
+    if (pWnd && AfxGetSafeHwnd(pWnd))
         pWnd->GetClientRect(&rect);
     if (m_bShowCaption)
         rect.top += m_nCaptionHeight;

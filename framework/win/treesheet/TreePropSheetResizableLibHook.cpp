@@ -102,7 +102,7 @@ void CTreePropSheetResizableLibHook::Record()
 
 BOOL CTreePropSheetResizableLibHook::Hook(CWnd* pSheet)
 {
-    m_hSheet = pSheet->GetSafeHwnd();
+    m_hSheet = AfxGetSafeHwnd(pSheet);
     if (!m_hSheet)
         return FALSE;
     Record();

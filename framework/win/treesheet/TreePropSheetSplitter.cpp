@@ -83,9 +83,9 @@ void CTreePropSheetSplitter::RecalcLayout()
     first = std::min(first, std::max(m_nMin[0], available - m_nMin[1]));
     m_nSizes[0] = first;
     m_nSizes[1] = std::max(0, available - first);
-    if (m_pPanes[0] && m_pPanes[0]->GetSafeHwnd())
+    if (m_pPanes[0] && AfxGetSafeHwnd(m_pPanes[0]))
         m_pPanes[0]->MoveWindow(rect.left, rect.top, m_nSizes[0], rect.Height());
-    if (m_pPanes[1] && m_pPanes[1]->GetSafeHwnd())
+    if (m_pPanes[1] && AfxGetSafeHwnd(m_pPanes[1]))
         m_pPanes[1]->MoveWindow(rect.left + m_nSizes[0] + m_nBarWidth, rect.top, m_nSizes[1], rect.Height());
     pParent->SendMessage(GetLayoutMessage(), 0, reinterpret_cast<LPARAM>(m_hWnd));
 }

@@ -4,10 +4,7 @@
 // Thunks: the member pointer is cast back to its exact type and called.
 namespace AfxThunks {
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wcast-function-type"
-template <class T> inline T Fn(AFX_PMSG pfn) { return reinterpret_cast<T>(pfn); }
-#pragma GCC diagnostic pop
+template <class T> inline T Fn(AFX_PMSG pfn) { return AfxPmsgCast<T>(pfn); }
 
 typedef void (CCmdTarget::*P_v_v)();
 typedef BOOL (CCmdTarget::*P_b_v)();

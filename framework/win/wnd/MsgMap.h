@@ -13,6 +13,15 @@ class CScrollBar;
 
 typedef void (CCmdTarget::*AFX_PMSG)();
 
+// Handlers of every signature share the entry's AFX_PMSG slot; the entry's thunk
+// turns it back into the exact type. Member pointers of one class hierarchy have
+// one representation, so the bits are carried over unchanged.
+template <class To, class From> inline To AfxPmsgCast(From fn) noexcept
+{
+    static_assert(sizeof(To) == sizeof(From), "member function pointers of one size");
+    return __builtin_bit_cast(To, fn);
+}
+
 // One call of a handler: what arrived and where the result goes.
 struct AFX_CALL
 {
@@ -74,14 +83,14 @@ protected: \
 
 #define AFX_ENTRY(msg, code, id, last, thunk, type, fn) \
     {(UINT)(msg), (UINT)(code), (UINT)(id), (UINT)(last), nullptr, &AfxThunks::thunk, \
-     reinterpret_cast<AFX_PMSG>(static_cast<type>(fn))},
+     AfxPmsgCast<AFX_PMSG>(static_cast<type>(fn))},
 #define AFX_WM(msg, thunk, type, fn) AFX_ENTRY(msg, 0, 0, 0, thunk, AfxThunks::type, &ThisClass::fn)
 
 // Messages of any kind.
 #define ON_MESSAGE(message, memberFxn) AFX_ENTRY(message, 0, 0, 0, l_wl, AfxThunks::W_l_wl, &ThisClass::memberFxn)
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn) \
     {0xC000, 0, 0, 0, &nMessageVariable, &AfxThunks::l_wl, \
-     reinterpret_cast<AFX_PMSG>(static_cast<AfxThunks::W_l_wl>(&ThisClass::memberFxn))},
+     AfxPmsgCast<AFX_PMSG>(static_cast<AfxThunks::W_l_wl>(&ThisClass::memberFxn))},
 
 // Commands and their update handlers.
 #define ON_COMMAND(id, memberFxn) AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, id, v_v, AfxThunks::P_v_v, &ThisClass::memberFxn)

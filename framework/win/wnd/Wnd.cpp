@@ -215,7 +215,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
-    HWND control = ::GetDlgItem(pParent->GetSafeHwnd(), nID);
+    HWND control = ::GetDlgItem(AfxGetSafeHwnd(pParent), nID);
     return control ? SubclassWindow(control) : FALSE;
 }
 
@@ -283,7 +283,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
                     const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+                    rect.right - rect.left, rect.bottom - rect.top, AfxGetSafeHwnd(pParentWnd),
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
 }
 
@@ -695,7 +695,7 @@ HWND PASCAL CWnd::GetSafeOwner_(HWND hParent, HWND* pWndTop)
 
 CWnd* PASCAL CWnd::GetSafeOwner(CWnd* pParent, HWND* pWndTop)
 {
-    return FromHandle(GetSafeOwner_(pParent->GetSafeHwnd(), pWndTop));
+    return FromHandle(GetSafeOwner_(AfxGetSafeHwnd(pParent), pWndTop));
 }
 
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
@@ -787,7 +787,7 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     else if (pWndInsertAfter == &wndBottom) after = HWND_BOTTOM;
     else if (pWndInsertAfter == &wndTopMost) after = HWND_TOPMOST;
     else if (pWndInsertAfter == &wndNoTopMost) after = HWND_NOTOPMOST;
-    else after = pWndInsertAfter->GetSafeHwnd();
+    else after = AfxGetSafeHwnd(pWndInsertAfter);
     return ::SetWindowPos(m_hWnd, after, x, y, cx, cy, nFlags);
 }
 
@@ -847,7 +847,7 @@ CDC* CWnd::GetWindowDC()
 
 int CWnd::ReleaseDC(CDC* pDC)
 {
-    return ::ReleaseDC(m_hWnd, pDC->GetSafeHdc());
+    return ::ReleaseDC(m_hWnd, AfxGetSafeHdc(pDC));
 }
 
 CDC* CWnd::BeginPaint(LPPAINTSTRUCT lpPaint)

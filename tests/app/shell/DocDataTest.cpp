@@ -295,6 +295,10 @@ TEST_F(DocData, EmptyDamagedAndMissingFilesLeaveTheOpenProject)
         {
             EXPECT_EQ(Bytes(path), c.bytes);
         }
+        else
+        {
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
     }
 }
 

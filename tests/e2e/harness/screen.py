@@ -4,8 +4,8 @@ What the X server shows is what the user sees, OpenGL views included.
 """
 import ctypes
 import ctypes.util
-import struct
-import zlib
+
+from PIL import Image as PilImage
 
 
 class _XImage(ctypes.Structure):
@@ -59,16 +59,7 @@ class Image:
         return counts
 
     def save_png(self, path):
-        rows = b"".join(b"\0" + self.rgb[y * self.width * 3:(y + 1) * self.width * 3] for y in range(self.height))
-
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-        with open(path, "wb") as out:
-            out.write(b"\x89PNG\r\n\x1a\n")
-            out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
-            out.write(chunk(b"IDAT", zlib.compress(rows, 6)))
-            out.write(chunk(b"IEND", b""))
+        PilImage.frombytes("RGB", (self.width, self.height), bytes(self.rgb)).save(path, "PNG")
 
 
 def grab(display_name):

@@ -148,7 +148,7 @@ TEST_F(ControlsFixture, TreeKeepsImagesDataAndStructure)
     images.Add(icon);
     images.Add(icon);
     tree.SetImageList(&images, TVSIL_NORMAL);
-    EXPECT_EQ(tree.GetImageList(TVSIL_NORMAL)->GetSafeHandle(), images.m_hImageList);
+    EXPECT_EQ(AfxGetSafeHandle(tree.GetImageList(TVSIL_NORMAL)), images.m_hImageList);
     HTREEITEM root = tree.InsertItem("Root", 0, 1);
     HTREEITEM child = tree.InsertItem("Child", 1, 0, root);
     tree.SetItemData(child, 77);

@@ -84,9 +84,9 @@ TEST(FileDialog, OpensThroughTheSeamAndIsCancelled)
     lstrcpyA(dlg.m_szFileName, "Figure.emf");
     bool sawWindow = false;
     ModalScript script([&](CWnd* wnd) {
-        sawWindow = ::IsWindow(wnd->GetSafeHwnd()) && wnd == &dlg;
+        sawWindow = ::IsWindow(AfxGetSafeHwnd(wnd)) && wnd == &dlg;
         char text[64] = {};
-        ::SendMessageA(wnd->GetSafeHwnd(), CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
+        ::SendMessageA(AfxGetSafeHwnd(wnd), CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
         dlg.pathWhileOpen = text;
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);

@@ -154,11 +154,17 @@ TEST(FrameworkStrings, ComeFromTheFrameworkModuleInTheUsersLanguage)
     for (const auto& c : cases)
     {
         if (russian && c.russian)
+        {
             EXPECT_STREQ(Load(c.id), c.russian);
+        }
         else if (!russian)
+        {
             EXPECT_STREQ(Load(c.id), c.english);
+        }
         else
+        {
             EXPECT_STRNE(Load(c.id), "<missing>");
+        }
     }
     EXPECT_STREQ(Load(0xEF50), "<missing>");
     EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(AFX_IDS_IDLEMESSAGE / 16 + 1), RT_STRING),

@@ -60,11 +60,11 @@ TEST(TracelyDrawing, LegendSizeAndPlacementByPixels)
     legend->RecalcLayout();
     SIZE name = {0, 0};
     {
-        HGDIOBJ old = ::SelectObject(canvas.DC()->GetSafeHdc(), ::CreateFontA(16, 0, 0, 0, FW_NORMAL, 0, 0, 0,
+        HGDIOBJ old = ::SelectObject(AfxGetSafeHdc(canvas.DC()), ::CreateFontA(16, 0, 0, 0, FW_NORMAL, 0, 0, 0,
             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_ROMAN | VARIABLE_PITCH,
             "Times New Roman"));
-        ::GetTextExtentPoint32A(canvas.DC()->GetSafeHdc(), "first", 5, &name);
-        ::DeleteObject(::SelectObject(canvas.DC()->GetSafeHdc(), old));
+        ::GetTextExtentPoint32A(AfxGetSafeHdc(canvas.DC()), "first", 5, &name);
+        ::DeleteObject(::SelectObject(AfxGetSafeHdc(canvas.DC()), old));
     }
     EXPECT_EQ(name.cx + 41, needed.cx);
     const int b = std::max((int)name.cy, 10);
@@ -90,7 +90,7 @@ TEST(TracelyDrawing, LegendSizeAndPlacementByPixels)
 TEST(TracelyDrawing, MarkersEndOnePixelPastTheirNominalEnd)
 {
     MemoryCanvas canvas(100, 100);
-    HDC hDC = canvas.DC()->GetSafeHdc();
+    HDC hDC = AfxGetSafeHdc(canvas.DC());
     HGDIOBJ old = ::SelectObject(hDC, ::GetStockObject(BLACK_PEN));
     CTracelyTransform::DrawMarker(canvas.DC(), 50, 50, 4, 9); // plus, h = 4
     // Each stroke ends one pixel right and one down of its nominal end, so it leans by a pixel.
@@ -140,12 +140,12 @@ TEST(TracelyDrawing, GridLinesStayOffThePlotAreaEdges)
     MemoryCanvas canvas(130, 130);
     CTracelyTransform tr;
     tr.Set(10, 10, 110, 110, 0.0, 0.0, 100.0, 100.0);
-    HGDIOBJ old = ::SelectObject(canvas.DC()->GetSafeHdc(), ::GetStockObject(BLACK_PEN));
+    HGDIOBJ old = ::SelectObject(AfxGetSafeHdc(canvas.DC()), ::GetStockObject(BLACK_PEN));
     for (double v : {0.0, 99.0, 98.0})
         tr.DrawVerticalLine(canvas.DC(), v, 11, 0, 98);
     for (double v : {0.0, 1.0, 100.0, 99.0})
         tr.DrawHorizontalLine(canvas.DC(), 11, v, 98, 0);
-    ::SelectObject(canvas.DC()->GetSafeHdc(), old);
+    ::SelectObject(AfxGetSafeHdc(canvas.DC()), old);
     EXPECT_EQ(0xFFFFFFu, canvas.Pixel(10, 30));  // left edge
     EXPECT_EQ(0xFFFFFFu, canvas.Pixel(109, 30)); // one pixel inside the right edge
     EXPECT_EQ(0x000000u, canvas.Pixel(108, 30));

@@ -47,11 +47,11 @@ struct Target {
 void PaintRed(CDC* pDC, int l, int t, int r, int b)
 {
     HBRUSH red = ::CreateSolidBrush(0x0000FF);
-    HGDIOBJ old = ::SelectObject(pDC->GetSafeHdc(), red);
-    HGDIOBJ oldPen = ::SelectObject(pDC->GetSafeHdc(), ::GetStockObject(NULL_PEN));
-    ::Rectangle(pDC->GetSafeHdc(), l, t, r, b);
-    ::SelectObject(pDC->GetSafeHdc(), oldPen);
-    ::SelectObject(pDC->GetSafeHdc(), old);
+    HGDIOBJ old = ::SelectObject(AfxGetSafeHdc(pDC), red);
+    HGDIOBJ oldPen = ::SelectObject(AfxGetSafeHdc(pDC), ::GetStockObject(NULL_PEN));
+    ::Rectangle(AfxGetSafeHdc(pDC), l, t, r, b);
+    ::SelectObject(AfxGetSafeHdc(pDC), oldPen);
+    ::SelectObject(AfxGetSafeHdc(pDC), old);
     ::DeleteObject(red);
 }
 

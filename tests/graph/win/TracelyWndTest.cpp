@@ -60,7 +60,7 @@ protected:
     {
         CMenu* pMenu = CMenu::FromHandle(::GetMenu(m_wnd.m_hWnd));
         m_wnd.UpdateMenu(pMenu);
-        return ::GetMenuState(pMenu->GetSafeHmenu(), id, MF_BYCOMMAND);
+        return ::GetMenuState(AfxGetSafeHmenu(pMenu), id, MF_BYCOMMAND);
     }
     std::string WindowText()
     {
@@ -298,10 +298,14 @@ TEST_F(GraphWindow, AboutBoxShowsTheLibrarysVersionInItsLanguage)
         EXPECT_EQ(0, script.LeftOpen());
         // The Russian caption reads back whole only under a Russian code page.
         if (language == 1033)
+        {
             EXPECT_TRUE(caption == L"About Tracely");
+        }
         else
+        {
             EXPECT_TRUE(caption.size() == std::wstring(L"О графике Tracely").size() && caption != L"About Tracely" &&
                         caption.substr(caption.size() - 7) == L"Tracely");
+        }
         EXPECT_EQ("Tracely v1.4  ( build 1.4.3.409, " + stamp.substr(0, 10) + " )", version);
         EXPECT_NE(nullptr, icon);
     }

@@ -1,7 +1,7 @@
 // Memory that runs out at any allocation of a refinement: the facade reports it and
 // the problem keeps a whole mesh. The failure is injected through the program's own
 // allocation functions, which natively serve every library (on Windows each DLL
-// keeps the runtime's, so the test is skipped there).
+// keeps the runtime's, so the test is built natively only).
 
 #include "Soltrane.h"
 
@@ -18,7 +18,6 @@
 #include <new>
 #include <set>
 
-#if !defined(_WIN32)
 namespace
 {
 // Allocations left before the failing one (-1: none fails).
@@ -39,6 +38,12 @@ void* Allocate(std::size_t size)
         return nullptr;
     return std::malloc(size ? size : 1);
 }
+
+// Out of line: the compiler then cannot pair the free with a new expression it inlined.
+[[gnu::noinline]] void Release(void* p) noexcept
+{
+    std::free(p);
+}
 } // namespace
 
 void* operator new(std::size_t size)
@@ -51,13 +56,12 @@ void* operator new(std::size_t size)
 void* operator new[](std::size_t size) { return operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#endif
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
 
 namespace
 {
@@ -95,9 +99,6 @@ void ExpectWholeMesh(CFEMProblem* p)
 
 TEST(RefineOutOfMemoryTest, EveryFailingAllocationLeavesAWholeMesh)
 {
-#if defined(_WIN32)
-    GTEST_SKIP() << "allocation functions of the DLLs cannot be replaced here";
-#else
     TempFolder folder;
     std::unique_ptr<CFEMInputData> model(MakeNestedModel());
     int failures = 0;
@@ -130,5 +131,4 @@ TEST(RefineOutOfMemoryTest, EveryFailingAllocationLeavesAWholeMesh)
         EXPECT_EQ(3u, facade.GetProblemState());
     }
     EXPECT_GT(failures, 10);
-#endif
 }

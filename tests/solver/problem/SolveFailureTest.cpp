@@ -183,7 +183,9 @@ TEST_F(SolveFailureTest, FailedSolvesAreReportedAndKeepNoSolution)
         }
         EXPECT_EQ(3u, facade.GetProblemState());
         if (c.solverStatusFailed)
+        {
             EXPECT_NE(0, status);
+        }
         EXPECT_EQ(0, facade.GetValue(0, 0.5, 0.5, value));
         EXPECT_EQ(-7.0, value);
         // A second solve with sound settings on the same problem still works where it can.

@@ -63,7 +63,9 @@ TEST(ContourPlot, UniformFieldGivesStraightEquallySpacedLines)
         // x = 0.5 runs along element edges, where only round-off decides whether
         // a sub-triangle is crossed; whatever is drawn lies on the line.
         if (i != 2)
+        {
             ASSERT_GT(data.GetLevelLineCount(i), 0) << i;
+        }
         for (int s = 0; s < data.GetLevelLineCount(i); ++s)
         {
             float x1, y1, x2, y2;
@@ -72,7 +74,9 @@ TEST(ContourPlot, UniformFieldGivesStraightEquallySpacedLines)
             EXPECT_NEAR(x2, expected[i], 1e-6);
         }
         if (i != 2)
+        {
             EXPECT_NEAR(LevelLength(data, i), 1.0, 1e-6) << i;
+        }
     }
 }
 

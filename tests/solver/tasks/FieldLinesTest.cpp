@@ -89,7 +89,9 @@ TEST(FieldLines, UniformFieldGivesStraightLinesEndingOnTheElectrode)
             EXPECT_NEAR(line->Ey[p], -1.0, 1e-8);
             EXPECT_NEAR(line->Em[p], 1.0, 1e-8);
             if (p > 0)
+            {
                 EXPECT_GT(line->Points[p].Y, line->Points[p - 1].Y);
+            }
         }
         // traced against E (which leaves the mesh at the start) up to the top plate
         EXPECT_GT(line->Points.front().Y, 0.0);

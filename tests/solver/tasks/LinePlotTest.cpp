@@ -60,7 +60,9 @@ TEST(LinePlot, InterfaceGivesBothSidesWithTheirRegions)
             EXPECT_NEAR(s->D4, kind == 3 ? 6.0 : -6.0, 1e-8);
             EXPECT_NEAR(s->D5, kind == 3 ? 2.0 : -2.0, 1e-8);
             if (kind == 5)   // eps1 En1 = eps2 En2
+            {
                 EXPECT_NEAR(1.0 * s->D4, 3.0 * s->D5, 1e-8);
+            }
         }
     }
     CFEMLinePlotData potential;

@@ -63,7 +63,9 @@ TEST(MSPlot, FieldLinesRunAlongGradA)
             EXPECT_NEAR(line->Ey[p], -H, 1e-6 * H);
             EXPECT_NEAR(line->Em[p], H, 1e-6 * H);
             if (p > 0)
+            {
                 EXPECT_GT(line->Points[p].X, line->Points[p - 1].X);
+            }
         }
         EXPECT_NEAR(line->Points.back().X, 1.0, 1e-9);
     }

@@ -294,7 +294,9 @@ TEST(OrderedSolve, StartsStopsAndFailuresAsTheAssembledPath)
         else
             EXPECT_FALSE(std::isfinite(same.m_Residual));
         if (status == CFEMPCGSolver::StatusConverged || status == CFEMPCGSolver::StatusIterationLimit)
+        {
             EXPECT_LT((x - w).lpNorm<Eigen::Infinity>(), 1e-12 * (1.0 + x.lpNorm<Eigen::Infinity>()));
+        }
         if (c.limit == 0 || c.tolerance >= 1.0 || c.b.size() == 0 || c.b.norm() == 0.0)
         {
             EXPECT_EQ(ordered.m_Iterations, assembled.m_Iterations);

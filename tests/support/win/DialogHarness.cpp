@@ -237,10 +237,10 @@ void ModalScript::Seam(CWnd* pWnd, void* context)
     if (dynamic_cast<CFileDialog*>(pWnd))
     {
         // The system runs that loop: a cancel waits behind whatever the script posted.
-        ::PostMessageA(pWnd->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+        ::PostMessageA(AfxGetSafeHwnd(pWnd), WM_COMMAND, IDCANCEL, 0);
         return;
     }
-    if (::IsWindow(pWnd->GetSafeHwnd()) && pWnd->ContinueModal())
+    if (::IsWindow(AfxGetSafeHwnd(pWnd)) && pWnd->ContinueModal())
     {
         ++self->m_leftOpen;
         pWnd->EndModalLoop(IDABORT);

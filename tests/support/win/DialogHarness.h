@@ -20,7 +20,7 @@ class DialogDriver
 {
 public:
     explicit DialogDriver(HWND hDlg) : m_hDlg(hDlg) {}
-    explicit DialogDriver(const CWnd* pWnd) : m_hDlg(pWnd->GetSafeHwnd()) {}
+    explicit DialogDriver(const CWnd* pWnd) : m_hDlg(AfxGetSafeHwnd(pWnd)) {}
 
     HWND Handle() const { return m_hDlg; }
     HWND Item(int nID) const;

@@ -113,7 +113,9 @@ TEST_F(Pickers, ColourKeysAndEnterSendTheMessagesInOrder)
     EXPECT_EQ(Values(COLORPICKER_SELENDOK), (std::vector<WPARAM>{RGB(153, 51, 0)}));
     for (const Received& r : m_dlg.m_received)
         if (r.message != WM_COMMAND)
+        {
             EXPECT_EQ(r.lParam, IDC_COLOR);
+        }
 }
 
 TEST_F(Pickers, EscapeRestoresTheColourTheTrackingPickerHadBefore)

@@ -39,7 +39,9 @@ TEST_F(Settings, FirstStartTakesTheUserLanguage)
     const WORD user = ::GetUserDefaultLangID();
     EXPECT_EQ(pData->m_wLangID, user == 1049 ? 1049 : 1033);
     if (!expectation.empty())
+    {
         EXPECT_EQ(pData->m_wLangID, std::atoi(expectation.c_str())) << "user language " << user;
+    }
     EXPECT_EQ(pData->m_bOfficeXPStyle, 1);
     EXPECT_EQ(pData->GetCurrentLangID(), pData->m_wLangID);
 }

@@ -125,7 +125,9 @@ TEST_F(ToolBar, BordersAndStripedGripperAreDrawnAroundTheButtons)
             EXPECT_EQ(pixel, grip[row][0]) << "row " << row;
         EXPECT_TRUE(grip[row][0] == shade || grip[row][0] == face) << "row " << row;
         if (row > 0)
+        {
             EXPECT_NE(grip[row][0], grip[row - 1][0]) << "row " << row;
+        }
         shaded += grip[row][0] == shade;
     }
     EXPECT_EQ(shaded, 10);

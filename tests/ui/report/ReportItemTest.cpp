@@ -116,7 +116,9 @@ TEST_F(ReportItemTest, ResultGroupsAndTheirChildren)
         // Nothing else fits into a result group, and its children fit nowhere else.
         for (unsigned code : {17u, 273u, 4097u, 0x100000u, 0x200010u, 0x401000u, 274u, 1u, 0u})
             if (code != (c.code | 0x10) && code != (c.code | 0x1000))
+            {
                 EXPECT_EQ(group->AddItem(code, nullptr, 1), nullptr) << code;
+            }
         EXPECT_EQ(m_list.AddItem(c.code | 0x10, nullptr, 1), nullptr);
         EXPECT_EQ(m_list.AddItem(c.code | 0x1000, nullptr, 1), nullptr);
         EXPECT_EQ(group->GetItemCount(), 3);
@@ -281,17 +283,29 @@ TEST_F(ReportItemTest, CloneIsDeepAndTakesTheNewParent)
         {
             EXPECT_EQ(child->GetParentItem(), group);
             if (auto* p = dynamic_cast<CFEMInterfaceReportMIPicture*>(child))
+            {
                 EXPECT_EQ(p->GetParent(), group);
+            }
             if (auto* p = dynamic_cast<CFEMInterfaceReportWIPicture*>(child))
+            {
                 EXPECT_EQ(p->GetParent(), group);
+            }
             if (auto* p = dynamic_cast<CFEMInterfaceReportSVPicture*>(child))
+            {
                 EXPECT_EQ(p->GetParent(), group);
+            }
             if (auto* t = dynamic_cast<CFEMInterfaceReportMITable*>(child))
+            {
                 EXPECT_EQ(t->GetParent(), group);
+            }
             if (auto* t = dynamic_cast<CFEMInterfaceReportWITable*>(child))
+            {
                 EXPECT_EQ(t->GetParent(), group);
+            }
             if (auto* t = dynamic_cast<CFEMInterfaceReportSVTable*>(child))
+            {
                 EXPECT_EQ(t->GetParent(), group);
+            }
         }
     }
     // Deleting or changing the source leaves the copy as it was.

@@ -142,8 +142,10 @@ TEST_F(ReportTemplateFileTest, EveryClassRoundTripsByteForByte)
             CFEMInterfaceReportItem* item = read.GetNext(pos);
             EXPECT_EQ(item->GetParentItem(), read.GetRootGroup());
             if (item->GetType() == 273 || item->GetType() == 274)
+            {
                 EXPECT_EQ(item->GetRuntimeClass(),
                           linePlot ? RUNTIME_CLASS(CFEMInterfaceReportGraphLP) : RUNTIME_CLASS(CFEMInterfaceReportGraph2D));
+            }
             auto* group = dynamic_cast<CFEMInterfaceReportItemGroup*>(item);
             if (!group)
                 continue;

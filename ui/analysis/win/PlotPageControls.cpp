@@ -14,7 +14,7 @@ CString LoadText(UINT id)
 void Enable(CWnd* dialog, std::initializer_list<int> ids, BOOL enable)
 {
     for (int id : ids)
-        ::EnableWindow(::GetDlgItem(dialog->GetSafeHwnd(), id), enable);
+        ::EnableWindow(::GetDlgItem(AfxGetSafeHwnd(dialog), id), enable);
 }
 
 void SetPageIcon(CPropertyPage* page, UINT id)

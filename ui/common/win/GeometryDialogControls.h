@@ -11,13 +11,13 @@ namespace GeometryDialogControls
 inline void Enable(CWnd* dialog, std::initializer_list<int> ids, BOOL enable)
 {
     for (int id : ids)
-        ::EnableWindow(::GetDlgItem(dialog->GetSafeHwnd(), id), enable);
+        ::EnableWindow(::GetDlgItem(AfxGetSafeHwnd(dialog), id), enable);
 }
 
 inline void Show(CWnd* dialog, std::initializer_list<int> ids, BOOL show)
 {
     for (int id : ids)
-        ::ShowWindow(::GetDlgItem(dialog->GetSafeHwnd(), id), show ? SW_SHOW : SW_HIDE);
+        ::ShowWindow(::GetDlgItem(AfxGetSafeHwnd(dialog), id), show ? SW_SHOW : SW_HIDE);
 }
 
 // A string of the resource chain; empty for 0.
@@ -29,7 +29,7 @@ inline CString LoadText(UINT id)
     return text;
 }
 
-inline void SetText(CWnd* dialog, int id, const char* text) { ::SetDlgItemTextA(dialog->GetSafeHwnd(), id, text); }
+inline void SetText(CWnd* dialog, int id, const char* text) { ::SetDlgItemTextA(AfxGetSafeHwnd(dialog), id, text); }
 
 // Labels by coordinate mode: 0 (and 2) plane, 1 (and 3) axisymmetric; other modes keep the template's.
 inline void SetLabels(CWnd* dialog, int coordinateMode, std::initializer_list<int> ids,
@@ -48,7 +48,7 @@ inline void CommasToPoints(CWnd* dialog, std::initializer_list<int> ids)
     for (int id : ids)
     {
         char text[256] = {};
-        ::GetDlgItemTextA(dialog->GetSafeHwnd(), id, text, sizeof(text));
+        ::GetDlgItemTextA(AfxGetSafeHwnd(dialog), id, text, sizeof(text));
         bool changed = false;
         for (char* c = text; *c; ++c)
             if (*c == ',')

@@ -44,13 +44,13 @@ int CGeometryRubberBand::Track(int handle, CWnd* window, int x, int y, CWnd* cli
     if (window == nullptr || ::GetCapture() != nullptr)
         return -2;
     // Temporary handle wrappers are freed only at idle time, which this loop never reaches.
-    HWND hWnd = window->GetSafeHwnd();
+    HWND hWnd = AfxGetSafeHwnd(window);
     ::SetCapture(hWnd);
     ::UpdateWindow(hWnd);
     if (clipWindow != nullptr)
-        ::UpdateWindow(clipWindow->GetSafeHwnd());
+        ::UpdateWindow(AfxGetSafeHwnd(clipWindow));
     const CRect start = m_rect;
-    HWND drawWindow = clipWindow != nullptr ? clipWindow->GetSafeHwnd() : hWnd;
+    HWND drawWindow = clipWindow != nullptr ? AfxGetSafeHwnd(clipWindow) : hWnd;
     HDC dc = clipWindow != nullptr ? ::GetDCEx(drawWindow, nullptr, DCX_CACHE) : ::GetDC(drawWindow);
     ::SetROP2(dc, R2_XORPEN);
     DrawTrackerRect(m_rect, clipWindow, dc, window);

@@ -157,7 +157,7 @@ int CFEMInterfaceReportWnd::Create(CWnd* pParent)
             return 0;
     }
     if (!CreateEx(WS_EX_DLGMODALFRAME, kClassName, LoadText(IDS_REPORT_WND_CAPTION), WS_OVERLAPPEDWINDOW, 0, 0, 620,
-                  460, pParent ? pParent->GetSafeHwnd() : nullptr, nullptr))
+                  460, pParent ? AfxGetSafeHwnd(pParent) : nullptr, nullptr))
         return 0;
 
     if (!m_ToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY,
@@ -203,7 +203,7 @@ int CFEMInterfaceReportWnd::Create(CWnd* pParent)
     m_Tree.SelectItem(m_hMainEntry);
 
     if (CWnd* pMain = AfxGetMainWnd())
-        if (pMain->GetSafeHwnd() != nullptr && pMain != this)
+        if (AfxGetSafeHwnd(pMain) != nullptr && pMain != this)
             CenterWindow(pMain);
     if (AfxGetApp() != nullptr)
         if (HICON hIcon = (HICON)::LoadImageA(AfxFindResourceHandle(MAKEINTRESOURCEA(IDI_REPORT_WND), RT_GROUP_ICON),

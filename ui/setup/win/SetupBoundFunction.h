@@ -52,7 +52,7 @@ struct ValueControls
 inline void UpdateValueControls(CWnd* pPage, const Values& v, const ValueControls& ids, const CString& potentialUnit,
                                 const CString& densityUnit, BOOL bFunctionAllowed)
 {
-    HWND hPage = pPage->GetSafeHwnd();
+    HWND hPage = AfxGetSafeHwnd(pPage);
     const BOOL hasValue = v.nBoundCondType == 3 || v.nBoundCondType == 4;
     for (int id : {ids.nValue, ids.nUnit, ids.nConstant, ids.nFunction})
         ::EnableWindow(::GetDlgItem(hPage, id), hasValue);
@@ -71,7 +71,7 @@ inline void ChooseFunction(CDialog* pPage, Values& v, const ValueControls& ids, 
     const int previousFunction = v.nFunctionType;
     if (!pPage->UpdateData(TRUE))
         return;
-    HWND hValue = ::GetDlgItem(pPage->GetSafeHwnd(), ids.nValue);
+    HWND hValue = ::GetDlgItem(AfxGetSafeHwnd(pPage), ids.nValue);
     ::EnableWindow(hValue, FALSE);
     if (!RunFunctionDialog(pPage, v, previousMode, previousFunction, potentialUnit, densityUnit))
         ::EnableWindow(hValue, previousMode == 0);
@@ -83,6 +83,6 @@ inline void ChooseConstant(CWnd* pPage, Values& v, const ValueControls& ids)
 {
     v.nVariableValue = 0;
     v.nFunctionType = 0;
-    ::EnableWindow(::GetDlgItem(pPage->GetSafeHwnd(), ids.nValue), TRUE);
+    ::EnableWindow(::GetDlgItem(AfxGetSafeHwnd(pPage), ids.nValue), TRUE);
 }
 } // namespace SetupBoundValues

@@ -14,7 +14,7 @@ using GeometryDialogControls::Show;
 inline CString GetText(CWnd* dialog, int id)
 {
     CString text;
-    HWND hItem = ::GetDlgItem(dialog->GetSafeHwnd(), id);
+    HWND hItem = ::GetDlgItem(AfxGetSafeHwnd(dialog), id);
     const int length = hItem ? ::GetWindowTextLengthA(hItem) : 0;
     if (length > 0)
     {

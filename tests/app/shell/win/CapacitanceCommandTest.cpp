@@ -243,9 +243,13 @@ TEST(CapacitanceTexts, BothLanguageLibrariesHoldEveryTextOfTheSheetAndTheReport)
         EXPECT_EQ(std::wstring(a).find(L"%s") != std::wstring::npos, format) << id;
         EXPECT_EQ(std::wstring(b).find(L"%s") != std::wstring::npos, format) << id;
         if (id == IDS_CAPACITANCE_REPORT_TIME)
+        {
             EXPECT_EQ(std::wstring(a), std::wstring(b));
+        }
         else
+        {
             EXPECT_NE(std::wstring(a), std::wstring(b)) << id;
+        }
     }
     ::FreeLibrary(english);
     ::FreeLibrary(russian);

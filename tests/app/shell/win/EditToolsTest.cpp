@@ -215,7 +215,9 @@ TEST_F(EditTools, TheLongerModelToolbarFitsASmallFrameInOneColumn)
         RECT rect = {};
         ::SendMessageA(Bar(), TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&rect));
         if (buttons++)
+        {
             EXPECT_GE(rect.top, previous.bottom) << i;
+        }
         EXPECT_EQ(rect.left, first.left) << i;
         EXPECT_LE(rect.bottom, client.bottom) << i;
         EXPECT_LE(rect.right, client.right) << i;

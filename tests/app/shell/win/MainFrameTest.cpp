@@ -79,7 +79,9 @@ TEST_F(Program, SwitchesViewsKeepingOnlyTheCurrentOneAndTheLinePlot)
         EXPECT_TRUE(doc->HasView(current));
         for (int other = 1; other <= 5; ++other)
             if (other != step.view && other != 4)
+            {
                 EXPECT_EQ(frame->GetViewByIndex(other), nullptr) << other;
+            }
     }
     EXPECT_NE(frame->GetViewByIndex(4), nullptr);
     EXPECT_FALSE(doc->HasView(frame->GetViewByIndex(4)));
@@ -421,7 +423,7 @@ TEST_F(Program, ClosingWhileTheEditorHoldsEditsAsksAndNoKeepsTheProgram)
         EXPECT_EQ(boxes.boxes()[0].text, Text(IDS_CLOSE_EDITING));
         EXPECT_EQ(boxes.boxes()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
     }
-    EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd()));
+    EXPECT_TRUE(::IsWindow(AfxGetSafeHwnd(frame)));
     doc->m_bEditingGeometry = 0;
 }
 

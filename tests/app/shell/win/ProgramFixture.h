@@ -48,7 +48,7 @@ protected:
     }
     void StopFrame()
     {
-        if (frame && ::IsWindow(frame->GetSafeHwnd()))
+        if (frame && ::IsWindow(AfxGetSafeHwnd(frame)))
         {
             doc->m_bEditingGeometry = 0;
             doc->SetModifiedFlag(FALSE);

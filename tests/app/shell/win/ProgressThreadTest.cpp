@@ -157,7 +157,9 @@ TEST_F(ProgressThread, ShowsEachStageWithItsPercentageAndOnlyTheLineBreakWhenNot
         const std::string caption = s.caption ? Text(s.caption) : "";
         EXPECT_TRUE(WaitUntil([&] { return window.FirstText() == caption; }));
         if (s.stage != 7) // 100 % again: the title stays
+        {
             EXPECT_EQ(window.Title(), title);
+        }
     }
     Stop();
     EXPECT_GT(record.m_PeakMemory, 0);
@@ -197,7 +199,9 @@ TEST_F(ProgressThread, CancelAndEscSetTheCancelFlagOnlyWithoutItems)
         else
             ::PostMessageA(window.Button(), BM_CLICK, 0, 0);
         if (c.expected)
+        {
             EXPECT_TRUE(WaitUntil([&] { return Cancelled() == 1; }));
+        }
         Stop();
         EXPECT_EQ(record.m_Cancel, c.expected);
     }
@@ -220,7 +224,9 @@ TEST_F(ProgressThread, StoredPositionIsUsedAgainAndOneOffTheScreenCentres)
         RECT rect = {};
         ::GetWindowRect(window.wnd, &rect);
         if (c.centred)
+        {
             EXPECT_EQ(rect.left, (screenWidth - (rect.right - rect.left)) / 2);
+        }
         else
         {
             EXPECT_EQ(rect.left, c.x);

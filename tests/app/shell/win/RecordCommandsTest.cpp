@@ -133,7 +133,7 @@ protected:
         app.m_pDefaultProjectProperties = nullptr;
         app.m_pDefaultTask = nullptr;
         app.m_pDefaultUnits = nullptr;
-        if (frame && ::IsWindow(frame->GetSafeHwnd()))
+        if (frame && ::IsWindow(AfxGetSafeHwnd(frame)))
         {
             doc->SetModifiedFlag(FALSE);
             frame->DestroyWindow();
@@ -401,9 +401,13 @@ TEST_F(RecordCommands, TreeEditsOfNamedConditionsAndSubdomainsChangeTheProjectOn
                 kind = entry->m_nKind;
         // Each OK case follows its Cancel case: the value and kind before it are the fixture's.
         if (c.boundary)
+        {
             EXPECT_EQ(value, c.ok ? 5.0 : 1.0);
+        }
         else
+        {
             EXPECT_EQ(kind, c.ok ? 0 : 1);
+        }
         EXPECT_EQ(doc->IsModified() != FALSE, c.ok);
         EXPECT_EQ(ResultsReset(), c.ok);
         // The leaf keeps its place, text and image.
@@ -504,7 +508,7 @@ TEST_F(RecordCommands, TheMaterialLibrarySheetOpensFromItsLeafAndRebuildsTheMate
     int pages = 0;
     ModalScript script([&](CWnd* pSheet) {
         caption = WindowText(pSheet);
-        pages = TabCtrl_GetItemCount(reinterpret_cast<HWND>(::SendMessage(pSheet->GetSafeHwnd(), PSM_GETTABCONTROL, 0, 0)));
+        pages = TabCtrl_GetItemCount(reinterpret_cast<HWND>(::SendMessage(AfxGetSafeHwnd(pSheet), PSM_GETTABCONTROL, 0, 0)));
         SheetDriver(pSheet).Cancel();
     });
     // A stale leaf pointer shows up as a wrong text after the rebuild.

@@ -154,7 +154,7 @@ TEST_F(Splash, ShapedLikeItsBitmapCentredAndPaintedWithItsPixels)
     ASSERT_EQ(picture.height, 150);
     CSplashScreenEx* splash = new CSplashScreenEx;
     ASSERT_NE(splash->CreateSplash(nullptr, nullptr, 0, 8 | 32), 0);
-    HWND wnd = splash->GetSafeHwnd();
+    HWND wnd = AfxGetSafeHwnd(splash);
     EXPECT_FALSE(::IsWindowVisible(wnd));
     EXPECT_EQ(::GetWindowLongA(wnd, GWL_EXSTYLE) & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST),
               WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
@@ -230,7 +230,7 @@ TEST_F(Splash, AClickOrAKeyHidesItOnlyWithItsStyle)
         ASSERT_NE(splash->CreateSplash(nullptr, nullptr, 0, c.style), 0);
         ASSERT_EQ(splash->LoadSplashBitmap(IDB_SPLASH, 255, 0, 255), 1);
         splash->ShowSplash();
-        HWND wnd = splash->GetSafeHwnd();
+        HWND wnd = AfxGetSafeHwnd(splash);
         ::PostMessageA(wnd, c.message, c.message == WM_NCLBUTTONDOWN ? HTCLIENT : 0, MAKELPARAM(120, 75));
         harness::Pump();
         EXPECT_EQ(::IsWindow(wnd) == FALSE, c.hides);
@@ -246,7 +246,7 @@ TEST_F(Splash, TheTimerHidesItAfterItsDisplayTimeAndAMissingBitmapLeavesItEmpty)
     CSplashScreenEx* splash = new CSplashScreenEx;
     ASSERT_NE(splash->CreateSplash(nullptr, "Starting", 300, 1 | 2 | 4 | 8), 0);
     ASSERT_EQ(splash->LoadSplashBitmap(IDB_SPLASH, -1, 0, 255), 1);
-    HWND wnd = splash->GetSafeHwnd();
+    HWND wnd = AfxGetSafeHwnd(splash);
     // No transparent colour: no region.
     HRGN region = ::CreateRectRgn(0, 0, 0, 0);
     EXPECT_EQ(::GetWindowRgn(wnd, region), ERROR);
@@ -261,7 +261,7 @@ TEST_F(Splash, TheTimerHidesItAfterItsDisplayTimeAndAMissingBitmapLeavesItEmpty)
     EXPECT_EQ(splash->LoadSplashBitmap(1, 255, 0, 255), 0);
     splash->ShowSplash();
     RECT rect = {};
-    ::GetWindowRect(splash->GetSafeHwnd(), &rect);
+    ::GetWindowRect(AfxGetSafeHwnd(splash), &rect);
     EXPECT_EQ(rect.right - rect.left, 0);
     EXPECT_EQ(rect.bottom - rect.top, 0);
     splash->HideSplash();
@@ -279,7 +279,7 @@ TEST_F(SplashAtStart, ShownFor2500MillisecondsWhenTheSettingSaysSo)
     HWND splash = FindSplash();
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(::IsWindowVisible(splash));
-    EXPECT_EQ(::GetWindow(splash, GW_OWNER), frame->GetSafeHwnd());
+    EXPECT_EQ(::GetWindow(splash, GW_OWNER), AfxGetSafeHwnd(frame));
     RECT rect = {};
     ::GetWindowRect(splash, &rect);
     EXPECT_EQ(rect.right - rect.left, 240);
@@ -287,7 +287,7 @@ TEST_F(SplashAtStart, ShownFor2500MillisecondsWhenTheSettingSaysSo)
     PumpUntilGone(splash, 10000);
     EXPECT_FALSE(::IsWindow(splash));
     EXPECT_GE(::GetTickCount() - start, 2400u);
-    EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd()));
+    EXPECT_TRUE(::IsWindow(AfxGetSafeHwnd(frame)));
 }
 
 TEST_F(SplashAtStart, CreatedHiddenWhenTheSettingIsOffAndGoneWithTheFrame)

@@ -79,7 +79,7 @@ protected:
     }
     void TearDown() override
     {
-        if (frame && ::IsWindow(frame->GetSafeHwnd()))
+        if (frame && ::IsWindow(AfxGetSafeHwnd(frame)))
         {
             if (previousView)
                 frame->SetActiveView(previousView, FALSE);

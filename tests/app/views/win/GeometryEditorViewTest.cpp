@@ -311,7 +311,7 @@ TEST_F(GeometryEditorView, SavePictureWritesTheChosenFileAndCancelWritesNothing)
     {
         harness::ModalScript script([&](CWnd* dialog) {
             char text[MAX_PATH] = {};
-            ::SendMessageA(dialog->GetSafeHwnd(), CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
+            ::SendMessageA(AfxGetSafeHwnd(dialog), CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
             proposed = text;
         });
         SendCommand(View(), ID_VIEWS_SAVE_FIGURE);
@@ -322,11 +322,11 @@ TEST_F(GeometryEditorView, SavePictureWritesTheChosenFileAndCancelWritesNothing)
     const std::string path = folder.File("editor.bmp");
     {
         harness::ModalScript script([&](CWnd* dialog) {
-            HWND edit = ::GetDlgItem(dialog->GetSafeHwnd(), cmb13);
+            HWND edit = ::GetDlgItem(AfxGetSafeHwnd(dialog), cmb13);
             if (!edit)
-                edit = ::GetDlgItem(dialog->GetSafeHwnd(), edt1);
+                edit = ::GetDlgItem(AfxGetSafeHwnd(dialog), edt1);
             ::SetWindowTextA(edit, path.c_str());
-            ::SendMessageA(dialog->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+            ::SendMessageA(AfxGetSafeHwnd(dialog), WM_COMMAND, IDOK, 0);
         });
         SendCommand(View(), ID_VIEWS_SAVE_FIGURE);
     }
@@ -507,13 +507,13 @@ TEST_F(EditorFrame, DXFExportProposesTheTitlesNameAndWritesTheModel)
     std::string proposed;
     harness::ModalScript script([&](CWnd* dialog) {
         char text[MAX_PATH] = {};
-        ::SendMessageA(dialog->GetSafeHwnd(), CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
+        ::SendMessageA(AfxGetSafeHwnd(dialog), CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
         proposed = text;
-        HWND edit = ::GetDlgItem(dialog->GetSafeHwnd(), cmb13);
+        HWND edit = ::GetDlgItem(AfxGetSafeHwnd(dialog), cmb13);
         if (!edit)
-            edit = ::GetDlgItem(dialog->GetSafeHwnd(), edt1);
+            edit = ::GetDlgItem(AfxGetSafeHwnd(dialog), edt1);
         ::SetWindowTextA(edit, path.c_str());
-        ::SendMessageA(dialog->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+        ::SendMessageA(AfxGetSafeHwnd(dialog), WM_COMMAND, IDOK, 0);
     });
     SendCommand(*frame, ID_DXF_EXPORT);
     EXPECT_EQ(script.Opened(), 1);

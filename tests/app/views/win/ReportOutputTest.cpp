@@ -436,7 +436,7 @@ protected:
         app.m_pDefaultProjectProperties = nullptr;
         app.m_pDefaultTask = nullptr;
         app.m_pDefaultUnits = nullptr;
-        if (frame && ::IsWindow(frame->GetSafeHwnd()))
+        if (frame && ::IsWindow(AfxGetSafeHwnd(frame)))
         {
             doc->SetModifiedFlag(FALSE);
             frame->DestroyWindow();

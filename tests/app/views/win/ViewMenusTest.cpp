@@ -76,7 +76,7 @@ protected:
     {
         CRect rect;
         view->GetWindowRect(&rect);
-        view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(view->GetSafeHwnd()),
+        view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(AfxGetSafeHwnd(view)),
                           MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
     }
     int Count(int shown, int graphed) const
@@ -121,7 +121,7 @@ TEST_F(ViewMenus, EachViewShowsItsMenuThroughTheManager)
         RightClick(View(c.view));
         ASSERT_EQ(menus.menus.size(), 1u);
         EXPECT_EQ(menus.menus[0], c.expected);
-        EXPECT_EQ(menus.owner, frame->GetSafeHwnd());
+        EXPECT_EQ(menus.owner, AfxGetSafeHwnd(frame));
     }
 }
 
@@ -308,7 +308,7 @@ TEST_F(ViewMenus, ControlCInTheViewCopiesItsPictureAndElsewhereStaysTheControls)
     ClearClipboard();
     EXPECT_FALSE(frame->PreTranslateMessage(&key)) << "Ctrl+C in the output pane is the pane's";
     EXPECT_FALSE(::IsClipboardFormatAvailable(CF_BITMAP));
-    key.hwnd = view->GetSafeHwnd();
+    key.hwnd = AfxGetSafeHwnd(view);
     EXPECT_TRUE(frame->PreTranslateMessage(&key));
     CRect client;
     view->GetClientRect(&client);
@@ -335,7 +335,7 @@ TEST_F(ViewMenus, FieldLineTableFromTheMenuListsTheComputedLinesInTheCurrentUnit
     std::string boundary, mean, title;
     menus.pick = ID_VIEWS_FIELD_LINES_TABLE;
     ModalScript table([&](CWnd* wnd) {
-        HWND list = ::GetDlgItem(wnd->GetSafeHwnd(), IDC_COMPUTE_FIELDLINES_LINES);
+        HWND list = ::GetDlgItem(AfxGetSafeHwnd(wnd), IDC_COMPUTE_FIELDLINES_LINES);
         rows = ListView_GetItemCount(list);
         char text[128] = "";
         ListView_GetItemText(list, 0, 0, text, sizeof text);

@@ -170,7 +170,7 @@ TEST_F(Kit, ToolbarButtonsRunCommandsShowTooltipsAndPromptInTheStatusBar)
     EXPECT_STREQ(tip.lpszText, "Probe");
 
     // The mouse over a button puts the prompt's first line into the first status pane.
-    MSG move = {bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(probe.CenterPoint().x, probe.CenterPoint().y)};
+    MSG move = {bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(probe.CenterPoint().x, probe.CenterPoint().y), 0, {}};
     ASSERT_FALSE(m_app->PreTranslateMessage(&move));
     PumpWaiting();
     EXPECT_EQ(StatusText(m_frame->m_wndStatusBar.m_hWnd, 0), "Probe the kit");
@@ -385,7 +385,7 @@ TEST(KitRussian, RegularFontDrawsTheProcessCodePagesText)
         GTEST_SKIP() << "runs under a Russian code page";
     const char bytes[] = "\xcf\xf0\xee\xe5\xea\xf2";  // "Проект" in CP1251
     const wchar_t wide[] = L"\x041f\x0440\x043e\x0435\x043a\x0442";
-    HFONT font = static_cast<HFONT>(BCGPGetGlobalData().GetRegularFont()->GetSafeHandle());
+    HFONT font = static_cast<HFONT>(AfxGetSafeHandle(BCGPGetGlobalData().GetRegularFont()));
     ASSERT_NE(font, nullptr);
     auto render = [&](bool unicode) {
         HDC screen = ::GetDC(nullptr);

@@ -93,7 +93,7 @@ TEST_F(Kit, MenuBarShowsTheFramesMenuAndOpensItsSubmenus)
 
     // Alt+V opens View; a letter no item has does nothing.
     KitAnswer() = 0;
-    MSG alt = {m_frame->m_hWnd, WM_SYSCHAR, 'v', 0x20000000};
+    MSG alt = {m_frame->m_hWnd, WM_SYSCHAR, 'v', 0x20000000, 0, {}};
     EXPECT_TRUE(m_app->PreTranslateMessage(&alt));
     ASSERT_EQ(KitTracked().size(), 2u);
     EXPECT_EQ(KitTracked()[1].ids, std::vector<UINT>{ID_FIRST});
@@ -151,7 +151,7 @@ TEST_F(Kit, MenuButtonDropsItsListBelowTheButtonAndAClickChooses)
     PumpWaiting();
     popup = dynamic_cast<ActionMenu*>(CBCGPPopupMenu::GetActiveMenu());
     ASSERT_NE(popup, nullptr);
-    MSG escape = {popup->m_bar.List()->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0};
+    MSG escape = {popup->m_bar.List()->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
     EXPECT_TRUE(m_app->PreTranslateMessage(&escape));
     PumpWaiting();
     EXPECT_EQ(CBCGPPopupMenu::GetActiveMenu(), nullptr);

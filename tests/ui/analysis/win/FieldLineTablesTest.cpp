@@ -245,7 +245,7 @@ TEST_F(FieldLineTablesTest, DoubleClickOpensThePointTableOfTheFirstSelectedRow)
         DialogDriver d(wnd);
         ListDriver points(d, IDC_COMPUTE_FIELDLINES_POINTS);
         char caption[256] = {};
-        ::GetWindowTextA(wnd->GetSafeHwnd(), caption, sizeof caption);
+        ::GetWindowTextA(AfxGetSafeHwnd(wnd), caption, sizeof caption);
         captions.push_back(caption);
         rowCounts.push_back(points.Count());
         if (points.Count() == 2)

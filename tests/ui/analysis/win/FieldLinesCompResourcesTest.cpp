@@ -75,7 +75,7 @@ TEST(FieldLinesCompResources, RussianPagesAndDialogsOpen)
         });
         script.Then([&](CWnd* wnd) {
             char text[128] = {};
-            ::GetWindowTextA(wnd->GetSafeHwnd(), text, sizeof text);
+            ::GetWindowTextA(AfxGetSafeHwnd(wnd), text, sizeof text);
             dialogCaption = text;
             harness::DialogDriver(wnd).Click(IDOK);
         });
@@ -84,7 +84,9 @@ TEST(FieldLinesCompResources, RussianPagesAndDialogsOpen)
         EXPECT_EQ(title, flc::Text(IDS_ANALYSIS_FL_STARTS));
         // "Начальные границы" in code page 1251; other code pages cannot hold the letters.
         if (::GetACP() == 1251)
+        {
             EXPECT_EQ(title, "\xcd\xe0\xf7\xe0\xeb\xfc\xed\xfb\xe5 \xe3\xf0\xe0\xed\xe8\xf6\xfb");
+        }
         EXPECT_FALSE(dialogCaption.empty());
         EXPECT_EQ(page.m_MainData.m_FieldLines.size(), 1u);
     }

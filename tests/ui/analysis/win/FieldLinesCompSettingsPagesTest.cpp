@@ -210,7 +210,9 @@ TEST_F(FieldLinesCompSettingsPagesTest, CoefficientPageModes)
         EXPECT_EQ(coefsVisible, c.showCoefs != 0);
         EXPECT_EQ(groupVisible, methods || c.showCoefs);
         if (methods)
+        {
             EXPECT_EQ(groupTitle, flc::Text(IDS_ANALYSIS_FL_METHOD_TITLE));
+        }
         EXPECT_EQ(classEnabled, !c.showCoefs);
         EXPECT_TRUE(class3Checked);
         EXPECT_EQ(page.m_Data.m_nMethod, 3);

@@ -31,14 +31,14 @@ Enabled ReadEnabled(const DialogDriver& p)
 std::string FileSpec(CWnd* wnd)
 {
     char text[MAX_PATH] = {};
-    ::SendMessageA(wnd->GetSafeHwnd(), CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
+    ::SendMessageA(AfxGetSafeHwnd(wnd), CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
     return text;
 }
 
 std::string WindowTitle(CWnd* wnd)
 {
     char text[256] = {};
-    ::GetWindowTextA(wnd->GetSafeHwnd(), text, sizeof text);
+    ::GetWindowTextA(AfxGetSafeHwnd(wnd), text, sizeof text);
     return text;
 }
 } // namespace
@@ -232,9 +232,9 @@ TEST_F(FieldLinesCompShowReportPagesTest, CreatingAReportWithoutPathAsksForOne)
             title = WindowTitle(wnd);
             if (!c.choose)
                 return;
-            ::SendMessageA(wnd->GetSafeHwnd(), CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(target.c_str()));
-            ::SendMessageA(wnd->GetSafeHwnd(), CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(target.c_str()));
-            ::PostMessageA(wnd->GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+            ::SendMessageA(AfxGetSafeHwnd(wnd), CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(target.c_str()));
+            ::SendMessageA(AfxGetSafeHwnd(wnd), CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(target.c_str()));
+            ::PostMessageA(AfxGetSafeHwnd(wnd), WM_COMMAND, IDOK, 0);
         });
         EXPECT_EQ(sheet.DoModal(), IDOK);
         EXPECT_EQ(script.Opened(), 2);

@@ -237,9 +237,9 @@ TEST_F(OptionsPagesTest, CapacitanceReportCheckWithoutNamePromptsAndCancelClears
     });
     script.Then([&](CWnd* wnd) {
         char name[MAX_PATH] = {};
-        ::GetDlgItemTextA(wnd->GetSafeHwnd(), 0x47c, name, sizeof name);
+        ::GetDlgItemTextA(AfxGetSafeHwnd(wnd), 0x47c, name, sizeof name);
         if (!name[0])
-            ::GetDlgItemTextA(wnd->GetSafeHwnd(), 0x480, name, sizeof name);
+            ::GetDlgItemTextA(AfxGetSafeHwnd(wnd), 0x480, name, sizeof name);
         proposed = name;
     });
     EXPECT_EQ(RunInHost(page), IDOK);
@@ -266,7 +266,7 @@ TEST_F(OptionsPagesTest, CapacitanceBrowseTakesTheChosenPathAndSetsTheSwitch)
         sheet.Ok();
     });
     script.Then([&](CWnd* wnd) {
-        HWND dialog = wnd->GetSafeHwnd();
+        HWND dialog = AfxGetSafeHwnd(wnd);
         int nameId = 0x47c;
         char name[MAX_PATH] = {};
         if (!::GetDlgItemTextA(dialog, nameId, name, sizeof name))

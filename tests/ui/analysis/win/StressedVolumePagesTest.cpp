@@ -348,9 +348,9 @@ TEST_F(StressedVolumePagesTest, ReportPageCancelledPromptClearsTheSwitch)
     });
     script.Then([&](CWnd* wnd) {
         char name[MAX_PATH] = {};
-        ::GetDlgItemTextA(wnd->GetSafeHwnd(), cmb13, name, sizeof name);
+        ::GetDlgItemTextA(AfxGetSafeHwnd(wnd), cmb13, name, sizeof name);
         if (!name[0])
-            ::GetDlgItemTextA(wnd->GetSafeHwnd(), edt1, name, sizeof name);
+            ::GetDlgItemTextA(AfxGetSafeHwnd(wnd), edt1, name, sizeof name);
         proposed = name;
     });
     EXPECT_EQ(RunPage(page), IDOK);

@@ -234,9 +234,9 @@ TEST_F(WedgePagesTest, AdvancedPagePromptsForAnEmptyPathAndCancelClearsTheSwitch
     });
     script.Then([&](CWnd* wnd) {
         char name[MAX_PATH] = {};
-        ::GetDlgItemTextA(wnd->GetSafeHwnd(), 0x47c, name, sizeof name);
+        ::GetDlgItemTextA(AfxGetSafeHwnd(wnd), 0x47c, name, sizeof name);
         if (!name[0])
-            ::GetDlgItemTextA(wnd->GetSafeHwnd(), 0x480, name, sizeof name);
+            ::GetDlgItemTextA(AfxGetSafeHwnd(wnd), 0x480, name, sizeof name);
         proposed = name;
     });
     EXPECT_EQ(RunPage(page), IDOK);

@@ -31,7 +31,7 @@ public:
 std::string Spec(CWnd* wnd)
 {
     char text[MAX_PATH] = {};
-    ::SendMessageA(wnd->GetSafeHwnd(), CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
+    ::SendMessageA(AfxGetSafeHwnd(wnd), CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
     return text;
 }
 } // namespace
@@ -85,14 +85,14 @@ TEST(FileDialogEx, SavedNameFollowsTheChosenFilter)
     CountingDialog dialog(FALSE, "html", "report.html", OFN_HIDEREADONLY, kFilter);
     std::string afterShort, afterAll;
     ModalScript script([&](CWnd* wnd) {
-        HWND filters = ::GetDlgItem(wnd->GetSafeHwnd(), cmb1);
+        HWND filters = ::GetDlgItem(AfxGetSafeHwnd(wnd), cmb1);
         ASSERT_NE(filters, nullptr);
         for (int index : {1, 2})
         {
             ::SendMessageA(filters, CB_SETCURSEL, index, 0);
             // As a user's choice in the list: the selection changes, then it is confirmed.
             for (WORD code : {WORD(CBN_SELCHANGE), WORD(CBN_SELENDOK)})
-                ::SendMessageA(wnd->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(cmb1, code), reinterpret_cast<LPARAM>(filters));
+                ::SendMessageA(AfxGetSafeHwnd(wnd), WM_COMMAND, MAKEWPARAM(cmb1, code), reinterpret_cast<LPARAM>(filters));
             harness::Pump();
             (index == 1 ? afterShort : afterAll) = Spec(wnd);
         }

@@ -437,7 +437,7 @@ TEST_F(EditorDialogsTest, LineArcAndGeometryPagesCarryTheirTabIconsInBothLanguag
     int images = -1;
     COLORREF pixel = CLR_INVALID;
     ModalScript script([&](CWnd* wnd) {
-        HWND tab = reinterpret_cast<HWND>(::SendMessageA(wnd->GetSafeHwnd(), PSM_GETTABCONTROL, 0, 0));
+        HWND tab = reinterpret_cast<HWND>(::SendMessageA(AfxGetSafeHwnd(wnd), PSM_GETTABCONTROL, 0, 0));
         HIMAGELIST list = tab ? TabCtrl_GetImageList(tab) : nullptr;
         images = list ? ImageList_GetImageCount(list) : 0;
         if (images > 0)

@@ -86,7 +86,7 @@ protected:
             DispatchMessageA(&msg);
         }
     }
-    HWND Hwnd() const { return view->GetSafeHwnd(); }
+    HWND Hwnd() const { return AfxGetSafeHwnd(view); }
     void Move(CPoint p, WPARAM keys = 0) { SendMessageA(Hwnd(), WM_MOUSEMOVE, keys, MAKELPARAM(p.x, p.y)); }
     // A click where the button goes up at once (the rubber band reads the posted release).
     void Click(CPoint p, WPARAM keys = 0)
@@ -518,7 +518,7 @@ TEST_F(EditorViewTest, WizardAngleShapesShareTheirPage)
         sheet.Next();
         EXPECT_EQ(sheet.ActiveIndex(), 4);
         char text[128] = {};
-        GetWindowTextA(wnd->GetSafeHwnd(), text, sizeof text);
+        GetWindowTextA(AfxGetSafeHwnd(wnd), text, sizeof text);
         caption = text;
         // Back returns to the choice; Cancel adds nothing.
         sheet.Back();
@@ -537,7 +537,7 @@ TEST_F(EditorViewTest, LineToolTextsComeFromTheEnglishLibrary)
     std::vector<std::string> titles;
     auto cancel = [&](CWnd* wnd) {
         char text[128] = {};
-        GetWindowTextA(wnd->GetSafeHwnd(), text, sizeof text);
+        GetWindowTextA(AfxGetSafeHwnd(wnd), text, sizeof text);
         titles.push_back(text);
         harness::DialogDriver(wnd).Click(IDCANCEL);
     };

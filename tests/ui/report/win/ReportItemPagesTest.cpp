@@ -256,7 +256,9 @@ TEST_F(ReportItemPagesTest, ResultTablesKeepOnlyTheColumnsOfTheirRows)
         });
         ASSERT_EQ((int)rows.size(), c.rowCount) << c.type;
         if (!c.firstRow.empty())
+        {
             EXPECT_EQ(rows[0], c.firstRow) << c.type;
+        }
         EXPECT_GT(shown, 0) << c.type;
         EXPECT_EQ(item->m_nColumns, c.stored) << c.type;
     }
@@ -441,7 +443,9 @@ TEST_F(ReportItemPagesTest, PagesCarryTheirIconsAndTheButtonImagesExist)
         EXPECT_NE(page->m_psp.dwFlags & PSP_USEHICON, 0u) << c.type;
         ASSERT_NE(page->m_psp.hIcon, nullptr) << c.type;
         if (c.pixel != none)
+        {
             EXPECT_EQ(IconPixel(page->m_psp.hIcon, 7, 7), c.pixel) << c.type;
+        }
     }
     // The settings, add-child, auto-fill, take-settings and browse images of the pages.
     EXPECT_EQ(BitmapPixel(2189, 0, 0), RGB(0xFF, 0x00, 0xFF));

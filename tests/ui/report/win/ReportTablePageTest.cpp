@@ -106,8 +106,8 @@ TEST_F(ReportTablePageTest, RowsOfTheKindCheckedFromTheColumnSet)
         EXPECT_EQ(rows, c.rows) << c.type;
         EXPECT_EQ(caption, "Old");
         EXPECT_EQ(listVisible, !c.rows.empty()) << c.type;
-        if (!c.rows.empty())
-            EXPECT_EQ(shownBits, c.columns & 0xF) << c.type;
+        // A kind without rows shows an empty list: nothing checked.
+        EXPECT_EQ(shownBits, c.rows.empty() ? 0 : c.columns & 0xF) << c.type;
         EXPECT_EQ(item.m_nColumns, c.stored) << c.type;
         EXPECT_EQ(std::string(item.m_strCaption), "New caption");
     }

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -102,7 +103,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const std::string& name : {"a.orq", "b.orq", "c.orq", "bad.orq", "empty.orq", "a.orq.tmp"})
+        for (const char* name : {"a.orq", "b.orq", "c.orq", "bad.orq", "empty.orq", "a.orq.tmp"})
             ::DeleteFileA((m_dir + "\\" + name).c_str());
         ::RemoveDirectoryA(m_dir.c_str());
         ReportLanguage::TearDown();
@@ -154,7 +155,7 @@ protected:
         HTREEITEM h = EntryAt(wnd, index);
         ASSERT_NE(h, nullptr);
         RECT rect = {};
-        *reinterpret_cast<HTREEITEM*>(&rect) = h;
+        std::memcpy(&rect, &h, sizeof h); // the item goes in where the rectangle comes out
         ::SendMessageA(hTree, TVM_GETITEMRECT, TRUE, (LPARAM)&rect);
         const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
         // The tree tracks the mouse after the press until the release it finds queued.
@@ -506,8 +507,8 @@ TEST_F(ReportWndTest, ClosingAsksAboutChanges)
         EXPECT_EQ(::IsWindow(wnd.m_hWnd) != FALSE, !c.closed) << c.name;
         EXPECT_EQ(observer.codes, c.closed ? std::vector<unsigned>({3025}) : std::vector<unsigned>()) << c.name;
         EXPECT_EQ(!ReadBytes(Path("c.orq")).empty(), c.saved) << c.name;
-        if (!c.files.empty())
-            EXPECT_EQ(wnd.asked.size(), 1u) << c.name;
+        // The file prompt comes up only after "yes" to an unnamed report.
+        EXPECT_EQ(wnd.asked.size(), c.files.size()) << c.name;
         wnd.SetModifiedFlag(0);
         wnd.GetSubject()->Detach(&observer);
     }

@@ -437,7 +437,7 @@ namespace
 ModalScript::Script ChooseFile(const std::string& path)
 {
     return [path](CWnd* wnd) {
-        HWND hDialog = wnd->GetSafeHwnd();
+        HWND hDialog = AfxGetSafeHwnd(wnd);
         ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(path.c_str()));
         ::SendMessageA(hDialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(path.c_str()));
         ::PostMessageA(hDialog, WM_COMMAND, IDOK, 0);

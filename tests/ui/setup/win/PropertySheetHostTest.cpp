@@ -103,7 +103,7 @@ protected:
     {
         std::map<int, std::string> texts;
         for (int id : {IDOK, IDCANCEL, IDHELP, ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH})
-            if (::GetDlgItem(wnd->GetSafeHwnd(), id))
+            if (::GetDlgItem(AfxGetSafeHwnd(wnd), id))
                 texts[id] = DialogDriver(wnd).Text(id);
         return texts;
     }
@@ -336,7 +336,7 @@ Shape ShowLineSheet(CFEMInterfacePropertySheet& sheet, int compact, bool withArc
     sheet.DisableCancel();
     Shape shape;
     ModalScript script([&](CWnd* wnd) {
-        HWND hSheet = wnd->GetSafeHwnd();
+        HWND hSheet = AfxGetSafeHwnd(wnd);
         auto childRect = [hSheet](HWND hChild) {
             CRect rect;
             ::GetWindowRect(hChild, &rect);
@@ -436,7 +436,7 @@ TEST_F(PropertySheetHostTest, CompactModeGivesTheRussianTextsOnlyWhenItResizes)
         sheet.AddPage(&second);
         sheet.m_bCompact = compact;
         ModalScript script([&](CWnd* wnd) {
-            ::GetWindowRect(wnd->GetSafeHwnd(), &rects[compact]);
+            ::GetWindowRect(AfxGetSafeHwnd(wnd), &rects[compact]);
             texts[compact] = DialogDriver(wnd).Text(IDOK);
             SheetDriver(wnd).Cancel();
         });
