@@ -113,12 +113,13 @@ def axisymmetric_drawing_from_cad_is_solved(s):
     wait_output(s, 63157, icon=1)
     count = _imported_and_assigned(s, "spheres.dxf", 0.0)
     s.command(SOLVE)
-    finished = s.string(SOLVE_FINISHED)
-    s.wait_for("the solve to finish", lambda: any(line[2] == finished for line in output_lines(s)[count:]), 120, 0.3)
+    # The solve ends with its finished line or is refused with an output line of its own.
+    ends = {s.string(i) for i in (SOLVE_FINISHED, AXIS_SIDE, NO_SUBDOMAIN, NO_FIXED_VALUE)}
+    s.wait_for("the solve to end", lambda: any(line[2] in ends for line in output_lines(s)[count:]), 120, 0.3)
     texts = [line[2] for line in output_lines(s)[count:]]
-    check(s.string(MESH_BUILT) in texts, "the solve built no mesh: %s" % texts)
     for refused in (AXIS_SIDE, NO_SUBDOMAIN, NO_FIXED_VALUE):
         check(s.string(refused) not in texts, "the drawing on the axis was refused: %r" % s.string(refused))
+    check(s.string(MESH_BUILT) in texts and s.string(SOLVE_FINISHED) in texts, "no mesh and solution: %s" % texts)
     check(close_discarding(s), "closing the solved project did not ask about saving it")
 
 
