@@ -223,19 +223,21 @@ void COrvantaSurfacePlotView::BuildPlotList()
             surface.SetPaletteColorCount(m_nPaletteSize);
             glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
             glBegin(GL_TRIANGLES);
-            int last = -1;
             for (int e = 0, n = surface.GetElementCount(); e < n; ++e)
                 for (int t = 0, m = surface.GetSubElementCount(e); t < m; ++t)
                 {
-                    last = -1;
+                    // The minimum has index -1: every triangle sends its first corner's colour.
+                    bool sent = false;
+                    int last = 0;
                     for (int c = 0; c < 3; ++c)
                     {
                         float x = 0, y = 0;
                         int colour = 0;
                         if (!surface.GetSubElementNode(e, t, c, x, y, colour))
                             continue;
-                        if (colour != last)
+                        if (!sent || colour != last)
                             SendColor(palettes->GetColorFromPaletteArray(m_nPalette, colour));
+                        sent = true;
                         last = colour;
                         glVertex2f(x, y);
                     }

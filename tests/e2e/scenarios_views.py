@@ -167,7 +167,7 @@ def _drawn_as_field_view(s, entities, label):
     """A new project's geometry imported from DXF in the editor and applied: the field view's colours."""
     s.put_file("shape.dxf", _dxf(entities))
     s.command(EDIT_GEOMETRY)
-    s.answer_message(63027, IDYES)
+    # A new project has no mesh to lose: the editor opens without asking.
     wait_output(s, 63028, icon=4)
     s.wait_idle()
     s.command(IMPORT_DXF)

@@ -12,11 +12,13 @@
 #include "FEMInterfaceMeshSizeData.h"
 #include "FEMRegion.h"
 #include "FEMSolverProgressData.h"
+#include "FEMSurfacePlotData.h"
 #include "Soltrane.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -252,6 +254,53 @@ TEST_F(Solving, CoaxPotentialMatchesTheLogarithmicProfileAndTheResultIsStored)
         double value = 0.0;
         ASSERT_NE(doc.m_pSoltrane->GetValue(0, r * std::cos(0.3), r * std::sin(0.3), value), 0) << r;
         EXPECT_NEAR(value, std::log(3.0 / r) / std::log(3.0), 0.01) << r;
+    }
+}
+
+TEST_F(Solving, ColourMapCornersCarryTheExactPotentialAtTheirOwnPositions)
+{
+    for (int order : {2, 3})
+    {
+        SolvingDoc doc;
+        doc.path = folder.File("coax.orx");
+        MakeCoax(doc.m_projectData, 0);
+        doc.m_projectData.m_TaskData.m_nElementOrder = order;
+        ASSERT_EQ(doc.Solve(), 1) << order;
+        CFEMSurfacePlotData surface;
+        surface.m_Quantity = 0;
+        doc.m_pSoltrane->GetSurfacePlot(&surface);
+        ASSERT_FALSE(surface.IsEmpty()) << order;
+        ASSERT_EQ(surface.m_Subdivisions, order);
+        EXPECT_NEAR(surface.m_MinValue, 0.0, 1e-9) << order;
+        EXPECT_NEAR(surface.m_MaxValue, 1.0, 1e-9) << order;
+        // 100 colours over [0, 1]: a corner's index is trunc(100 V) - 1.
+        surface.SetPaletteColorCount(100);
+        int corners = 0;
+        for (int e = 0; e < surface.GetElementCount(); ++e)
+            for (int t = 0; t < surface.GetSubElementCount(e); ++t)
+                for (int c = 0; c < 3; ++c)
+                {
+                    float x = 0.0f, y = 0.0f;
+                    int colour = 0;
+                    ASSERT_TRUE(surface.GetSubElementNode(e, t, c, x, y, colour));
+                    const double r = std::hypot(x, y);
+                    ASSERT_GT(r, 0.99);
+                    ASSERT_LT(r, 3.0 + 1e-6);
+                    const double exact = std::log(3.0 / std::min(r, 3.0)) / std::log(3.0);
+                    ASSERT_NEAR(colour, std::trunc(100.0 * exact) - 1.0, 1.0)
+                        << order << " element " << e << " at r " << r;
+                    ++corners;
+                }
+        for (size_t p = 0; p < surface.m_Values.size(); ++p)
+            for (int e = 0; e < surface.GetElementCount(); ++e)
+                if (surface.GetSubElementCount(e) > 0)
+                {
+                    const double r = std::hypot(surface.m_X[p][static_cast<size_t>(e)], surface.m_Y[p][static_cast<size_t>(e)]);
+                    const double exact = std::log(3.0 / std::min(r, 3.0)) / std::log(3.0);
+                    ASSERT_NEAR(surface.m_Values[p][static_cast<size_t>(e)], exact, 0.005)
+                        << order << " element " << e << " point " << p << " at r " << r;
+                }
+        EXPECT_GT(corners, 3 * order * order * 100) << order;
     }
 }
 

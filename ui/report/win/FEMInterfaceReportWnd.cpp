@@ -83,6 +83,66 @@ CString LoadText(UINT nID)
     text.LoadString(nID);
     return text;
 }
+
+RECT ChildRect(HWND hParent, HWND hChild)
+{
+    RECT rect = {};
+    ::GetWindowRect(hChild, &rect);
+    ::MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+bool IsClass(HWND hWnd, const char* lpszClass)
+{
+    char name[32] = "";
+    ::GetClassNameA(hWnd, name, sizeof(name));
+    return ::lstrcmpiA(name, lpszClass) == 0;
+}
+
+// A page's last list (a list view in the lowest group box) reaches down to the page's bottom.
+void StretchBottomList(CPropertyPage* pPage)
+{
+    if (pPage == nullptr || pPage->m_hWnd == nullptr)
+        return;
+    HWND hPage = pPage->m_hWnd;
+    HWND hGroup = nullptr;
+    RECT group = {};
+    for (HWND h = ::GetWindow(hPage, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+    {
+        const RECT rect = ChildRect(hPage, h);
+        if (hGroup == nullptr || rect.bottom > group.bottom)
+        {
+            hGroup = h;
+            group = rect;
+        }
+    }
+    if (hGroup == nullptr || !IsClass(hGroup, "Button") ||
+        (::GetWindowLongA(hGroup, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX)
+        return;
+    HWND hList = nullptr;
+    RECT list = {};
+    for (HWND h = ::GetWindow(hPage, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+    {
+        const RECT rect = ChildRect(hPage, h);
+        if (IsClass(h, "SysListView32") && rect.top >= group.top && rect.bottom <= group.bottom &&
+            rect.left >= group.left && rect.right <= group.right)
+        {
+            hList = h;
+            list = rect;
+        }
+    }
+    if (hList == nullptr)
+        return;
+    RECT page = {};
+    ::GetClientRect(hPage, &page);
+    // The group keeps its left margin below it, the list its distance to the group's bottom.
+    const int groupBottom = page.bottom - group.left;
+    const int listBottom = groupBottom - (group.bottom - list.bottom);
+    if (listBottom - list.top < ::GetSystemMetrics(SM_CYHSCROLL) || listBottom == list.bottom)
+        return;
+    ::MoveWindow(hGroup, group.left, group.top, group.right - group.left, groupBottom - group.top, TRUE);
+    ::MoveWindow(hList, list.left, list.top, list.right - list.left, listBottom - list.top, TRUE);
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CFEMInterfaceReportWnd, CZeltBaseWnd)
@@ -200,6 +260,13 @@ int CFEMInterfaceReportWnd::Create(CWnd* pParent)
         m_pPageHost = nullptr;
         return 0;
     }
+    // The pages are edited in place: the sheet's own buttons would end the host.
+    for (int id : {IDOK, IDCANCEL, IDHELP, ID_APPLY_NOW})
+        if (HWND hButton = ::GetDlgItem(m_pPageHost->m_hWnd, id))
+        {
+            ::ShowWindow(hButton, SW_HIDE);
+            ::EnableWindow(hButton, FALSE);
+        }
     m_Tree.SelectItem(m_hMainEntry);
 
     if (CWnd* pMain = AfxGetMainWnd())
@@ -252,6 +319,7 @@ void CFEMInterfaceReportWnd::RecalcLayout()
     m_Separator2.MoveWindow(client.right - w, bottom - 2, w, 1);
     m_pPageHost->MoveWindow(client.right - w, y, w, bottom - y - 3);
     m_Tree.MoveWindow(client.left, y, client.right - w - 5 - client.left, bottom - y);
+    StretchBottomList(m_pPageHost->GetActivePage());
 }
 
 void CFEMInterfaceReportWnd::ResizeClient(int nWidth, int nHeight, int bRedraw)
@@ -485,6 +553,7 @@ void CFEMInterfaceReportWnd::OnSelchangedReportTree(NMHDR* pNMHDR, LRESULT* pRes
     if (hNew == m_hMainEntry || hNew == nullptr)
     {
         m_pPageHost->SetActivePage(m_pMainPage);
+        StretchBottomList(m_pMainPage);
         return;
     }
     const CString fileName = m_ItemList.GetReportFileName();
@@ -497,6 +566,7 @@ void CFEMInterfaceReportWnd::OnSelchangedReportTree(NMHDR* pNMHDR, LRESULT* pRes
             m_strItemPageBytes = StoredBytes(pItem);
             m_pPageHost->AddPage(m_pItemPage);
             m_pPageHost->SetActivePage(m_pItemPage);
+            StretchBottomList(m_pItemPage);
         }
     }
     if (fileName != m_ItemList.GetReportFileName() || properties != m_ItemList.GetProperties())

@@ -208,6 +208,40 @@ TEST_F(ResultPlotView, MarkersCrossTheMinimumInBlueAndTheMaximumInRed)
     EXPECT_EQ(plain.Count(RGB(255, 0, 0)), 0);
 }
 
+TEST_F(ResultPlotView, ColourMapNearTheOuterConductorIsThePaletteColourOfTheExactPotential)
+{
+    // Colour map alone: no outline, no contours, no axes.
+    CFEMInterfacePlotPropertyData& plots = doc.m_projectData.m_PlotPropertyData;
+    plots.m_dwFlags1 = 0;
+    plots.m_ContourPlotData.m_nShow = 0;
+    plots.m_SurfacePlotData.m_nShow = 1;
+    ViewHost<COrvantaSurfacePlotView> host(400, 400, true, &doc);
+    COrvantaSurfacePlotView* view = host.view();
+    ASSERT_NE(view, nullptr);
+    view->m_bShowAxes = 0;
+    HBITMAP bitmap = Draw(view);
+    Pixels figure(bitmap);
+    ::DeleteObject(bitmap);
+    ASSERT_EQ(figure.width, 400);
+    const double fl = doc.m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() /
+                      doc.m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    // The outer conductor is the minimum: palette 0 runs from blue (0, 0, 255) to cyan
+    // (0, 255, 255) over the first quarter of the range, so green is 1020 times the
+    // potential's fraction of the range, ln(b/r)/ln(b/a).
+    int wrong = 0;
+    for (double r : {2.86, 2.93})
+        for (int k = 0; k < 180; ++k)
+        {
+            const double angle = 2.0 * 3.14159265358979 * (k + 0.5) / 180.0;
+            const CPoint p = PixelOf(view, r * fl * std::cos(angle), r * fl * std::sin(angle));
+            const COLORREF c = figure.At(p.x, p.y);
+            const double green = 1020.0 * std::log(kB / r) / std::log(kB / kA);
+            if (GetRValue(c) > 10 || GetBValue(c) < 245 || std::fabs(GetGValue(c) - green) > 25.0)
+                ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(ResultPlotView, FiguresOfAHiddenViewAreWrittenByTheirExtension)
 {
     TempFolder folder;

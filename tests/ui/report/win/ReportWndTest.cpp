@@ -911,3 +911,52 @@ TEST_F(ReportWndTest, TakeTheProjectsSettingsButtonsCopyTheWindowsProjectData)
         wnd.SetModifiedFlag(0);
     }
 }
+
+// The shown page's last list reaches down to the window's status bar, when the window
+// opens and after it is made taller or shorter; the sheet's own buttons are not shown.
+TEST_F(ReportWndTest, ThePagesLastListFillsTheWindowDownToTheStatusBar)
+{
+    TestReportWnd wnd;
+    ASSERT_EQ(wnd.Create(nullptr), 1);
+    wnd.ShowWindow(SW_SHOW);
+    harness::Pump();
+    struct Case
+    {
+        unsigned type;
+        UINT list;
+        UINT group;
+    };
+    const Case cases[] = {{0, IDC_REPORT_MAIN_OPTIONS, IDC_REPORT_MAIN_OPTIONS_GROUP},
+                          {0x11, IDC_REPORT_PICTURE_OPTIONS, IDC_REPORT_PICTURE_OPTIONS_GROUP}};
+    const auto inClient = [&wnd](HWND hChild) {
+        RECT rect = {};
+        ::GetWindowRect(hChild, &rect);
+        ::MapWindowPoints(nullptr, wnd.m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    };
+    for (const Case& c : cases)
+    {
+        if (c.type != 0)
+            Add(wnd, c.type);
+        for (int grow : {0, 160, -90})
+        {
+            CRect window;
+            wnd.GetWindowRect(&window);
+            wnd.SetWindowPos(nullptr, 0, 0, window.Width() + grow / 2, window.Height() + grow,
+                             SWP_NOMOVE | SWP_NOZORDER);
+            harness::Pump();
+            DialogDriver page = ActivePage(wnd);
+            ASSERT_NE(page.Item(c.list), nullptr) << c.type;
+            const RECT list = inClient(page.Item(c.list));
+            const RECT group = inClient(page.Item(c.group));
+            const RECT status = inClient(::GetDlgItem(wnd.m_hWnd, 59393));
+            const RECT host = inClient(wnd.GetPageHost()->m_hWnd);
+            EXPECT_GT(list.bottom, status.top - 30) << c.type << " " << grow;
+            EXPECT_LT(list.bottom, group.bottom) << c.type << " " << grow;
+            EXPECT_LE(group.bottom, host.bottom) << c.type << " " << grow;
+            EXPECT_LE(host.bottom, status.top) << c.type << " " << grow;
+            for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW})
+                EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(wnd.GetPageHost()->m_hWnd, id))) << id;
+        }
+    }
+}
