@@ -805,3 +805,42 @@ TEST_F(EditorViewTest, AViewWiderThanTheScreenDrawsItsWholeWidth)
     EXPECT_EQ(captured.At(client.right - 80, 100), kScreenWhite);
     EXPECT_EQ(captured.At(client.right - 10, client.bottom - 10), kScreenWhite);
 }
+
+TEST_F(EditorViewTest, GridSnapLandsOnTheDrawnGridsTicksAtEveryZoom)
+{
+    view->ShowAxes(1);
+    view->ShowGrid(1);
+    view->EnableSnapToGrid(1);
+    // The default zoom, one step in and two out from there.
+    const int zooms[] = {0, 1, -2};
+    for (int zoom : zooms)
+    {
+        for (int i = 0; i < zoom; ++i)
+            view->ZoomIn();
+        for (int i = 0; i > zoom; --i)
+            view->ZoomOut();
+        view->RedrawWindow();
+        Pump();
+        std::vector<double> ticksX, ticksY;
+        view->GetEditor()->GetAxes()->GetTicks(ticksX, ticksY);
+        ASSERT_GE(ticksX.size(), 4u) << "zoom " << zoom;
+        ASSERT_GE(ticksY.size(), 4u) << "zoom " << zoom;
+        const double spacing = view->GetGridSpacingX();
+        for (size_t i = 1; i < ticksX.size(); ++i)
+            EXPECT_NEAR(ticksX[i] - ticksX[i - 1], spacing, 1e-9 * spacing) << "zoom " << zoom;
+        // A point a little past the middle between two ticks snaps to the next tick, one a
+        // little before the middle to the tick before it: steps of the drawn spacing.
+        view->SelectAllObjects();
+        view->DeleteSelectedObjects();
+        const double x = ticksX[1] + 0.6 * spacing, y = ticksY[1] + 0.6 * spacing;
+        const double x2 = ticksX[3] - 0.4 * spacing, y2 = ticksY[2] + 0.4 * spacing;
+        DrawLine(Screen(x, y), Screen(x2, y2));
+        ASSERT_EQ(view->GetEditor()->GetObjects()->GetCount(), 1) << "zoom " << zoom;
+        CGeometryLine* line = dynamic_cast<CGeometryLine*>(At(0));
+        ASSERT_NE(line, nullptr);
+        EXPECT_NEAR(line->GetStartPoint().GetX(), ticksX[2], 1e-9 * spacing) << "zoom " << zoom;
+        EXPECT_NEAR(line->GetStartPoint().GetY(), ticksY[2], 1e-9 * spacing) << "zoom " << zoom;
+        EXPECT_NEAR(line->GetEndPoint().GetX(), ticksX[3], 1e-9 * spacing) << "zoom " << zoom;
+        EXPECT_NEAR(line->GetEndPoint().GetY(), ticksY[2], 1e-9 * spacing) << "zoom " << zoom;
+    }
+}
