@@ -103,6 +103,18 @@ def cancel_adaptive_solve(s):
     check_closes(s)
 
 
+@scenario(timeout=240)
+def escape_cancels_adaptive_solve(s):
+    """Esc pressed while the progress window shows cancels the adaptive solve, without a click on it."""
+    open_fixture(s, "shell/coax-adaptive.orx", "adaptive.orx")
+    s.command(32013)
+    window = progress_window(s)
+    s.wait_for("Esc to cancel the solve",
+               lambda: s.request("key", "27") and s.gone(window["hwnd"]), 180, 1.0)
+    wait_line(s, s.string(63086) + s.string(63180), icon=6, timeout=60)
+    check_closes(s)
+
+
 @scenario(timeout=120)
 def input_check_messages(s):
     """A closed curve without its subdomain is reported by the check and by Solve; a good

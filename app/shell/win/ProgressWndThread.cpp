@@ -30,13 +30,24 @@ MemoryInfoProc MemoryInfo()
     return proc;
 }
 
+// One of this process's windows is in front (or none is): a key pressed now is the program's.
+bool ProgramInFront()
+{
+    HWND front = ::GetForegroundWindow();
+    if (!front)
+        return true;
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(front, &process);
+    return process == ::GetCurrentProcessId();
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CProgressWndThread, CWinThread)
 
 CProgressWndThread::CProgressWndThread()
     : m_pProgressData(nullptr), m_pFinish(nullptr), m_nLastStage(-1), m_nLastItem(-1), m_nLastIteration(-1),
-      m_nWorkingSet(0)
+      m_nWorkingSet(0), m_bEscapeDown(false)
 {
     m_bAutoDelete = TRUE;
 }
@@ -81,6 +92,17 @@ BOOL CProgressWndThread::IsFinished() const
     return !m_pFinish || m_pFinish->load() != 0;
 }
 
+// The keyboard stays with the main window while the window of this thread shows, so Esc is
+// read from the key state: a press (not a key already held when the solve began) cancels.
+void CProgressWndThread::CheckEscape()
+{
+    const bool down = (::GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0;
+    const bool pressed = down && !m_bEscapeDown;
+    m_bEscapeDown = down;
+    if (pressed && m_wndProgress.IsCancelEnabled() && ProgramInFront())
+        m_wndProgress.OnCancel();
+}
+
 void CProgressWndThread::Finish()
 {
     if (m_pFinish)
@@ -94,8 +116,10 @@ int CProgressWndThread::Run()
         CFEMProgressLock lock(m_pProgressData);
         m_wndProgress.EnableCancel(m_pProgressData->m_Iteration > 0 && m_pProgressData->m_ItemCount == 0);
     }
+    m_bEscapeDown = (::GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0;
     while (!IsFinished())
     {
+        CheckEscape();
         if (!m_pProgressData)
         {
             Finish();

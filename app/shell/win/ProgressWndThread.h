@@ -45,8 +45,10 @@ public:
     int m_nLastItem;
     int m_nLastIteration;
     int m_nWorkingSet;
+    bool m_bEscapeDown;
 
 protected:
     BOOL IsFinished() const;
+    void CheckEscape();
     void Finish();
 };

@@ -591,6 +591,14 @@ std::string Serve(const std::vector<std::string>& a)
             return Ok(Object().Add("result", PostMessageW(window, message, wParam, lParam) ? "1" : "0"));
         return Ok(Object().Add("result", Number(Send(window, message, wParam, lParam))));
     }
+    if (command == "key" && need(1)) {
+        // A key pressed, held a moment as a finger does, and released.
+        const BYTE key = static_cast<BYTE>(NumberArg(a[1]));
+        keybd_event(key, 0, 0, 0);
+        Sleep(150);
+        keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+        return Ok(Object().Add("result", "1"));
+    }
     if (command == "foreground" && need(1))
         return Ok(Object().Add("result", SetForegroundWindow(HandleArg(a[1])) ? "1" : "0"));
     if (command == "listview" && need(1))
