@@ -79,6 +79,16 @@ void MakeUnitSquare(EditingDoc& doc)
     AddPolygon(doc.m_projectData.m_InputData, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, nullptr);
 }
 
+// The unit square with a named bottom and top and a named subdomain, handed to the editor.
+void BeginEditingLabelledSquare(EditingDoc& doc)
+{
+    MakeUnitSquare(doc);
+    doc.m_projectData.m_BoundCondData = {NamedBound(1, 1, "Bottom", 1, 5.0), NamedBound(2, 1, "", 0, 0.0),
+                                         NamedBound(3, 1, "Top", 1, 0.0), NamedBound(4, 1, "", 0, 0.0)};
+    doc.m_projectData.m_SubdomainData = {Subdomain(1, "Inside", "Air", 1, 3.0)};
+    doc.BeginGeometryEditing();
+}
+
 bool IsDefaultSubdomain(const CFEMInterfaceSubdomainData* record)
 {
     const double values[7] = {1.0, 0, 0, 1.0, 0, 0, 0};
@@ -255,11 +265,7 @@ TEST(GeometryEdit, SplittingABoundaryInTheEditorCopiesItsRecordToBothParts)
 {
     EditingDoc doc;
     CFEMInputData& model = doc.m_projectData.m_InputData;
-    AddPolygon(model, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, nullptr);
-    doc.m_projectData.m_BoundCondData = {NamedBound(1, 1, "Bottom", 1, 5.0), NamedBound(2, 1, "", 0, 0.0),
-                                         NamedBound(3, 1, "Top", 1, 0.0), NamedBound(4, 1, "", 0, 0.0)};
-    doc.m_projectData.m_SubdomainData = {Subdomain(1, "Inside", "Air", 1, 3.0)};
-    doc.BeginGeometryEditing();
+    BeginEditingLabelledSquare(doc);
 
     // What the editor writes back: the bottom drawn as two lines, each carrying its
     // segment's number, the others as before.
@@ -318,11 +324,7 @@ TEST(GeometryEdit, TheSameGeometryDrawnAnewTakesTheRecordsOfTheSegmentsItCovers)
 {
     EditingDoc doc;
     CFEMInputData& model = doc.m_projectData.m_InputData;
-    AddPolygon(model, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, nullptr);
-    doc.m_projectData.m_BoundCondData = {NamedBound(1, 1, "Bottom", 1, 5.0), NamedBound(2, 1, "", 0, 0.0),
-                                         NamedBound(3, 1, "Top", 1, 0.0), NamedBound(4, 1, "", 0, 0.0)};
-    doc.m_projectData.m_SubdomainData = {Subdomain(1, "Inside", "Air", 1, 3.0)};
-    doc.BeginGeometryEditing();
+    BeginEditingLabelledSquare(doc);
 
     // The drawing deleted and imported again: the same square, new segments (number 0),
     // another order, the top drawn the other way and a rounding error off the corners.
@@ -372,11 +374,7 @@ TEST(GeometryEdit, ADrawingElsewhereTakesNoRecords)
 {
     EditingDoc doc;
     CFEMInputData& model = doc.m_projectData.m_InputData;
-    AddPolygon(model, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, nullptr);
-    doc.m_projectData.m_BoundCondData = {NamedBound(1, 1, "Bottom", 1, 5.0), NamedBound(2, 1, "", 0, 0.0),
-                                         NamedBound(3, 1, "Top", 1, 0.0), NamedBound(4, 1, "", 0, 0.0)};
-    doc.m_projectData.m_SubdomainData = {Subdomain(1, "Inside", "Air", 1, 3.0)};
-    doc.BeginGeometryEditing();
+    BeginEditingLabelledSquare(doc);
     model.ClearData();
     AddPolygon(model, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, nullptr);
     for (CFEMSegment* segment : model.SegmentList)
