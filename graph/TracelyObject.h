@@ -2,11 +2,7 @@
 
 #include "OrvCore.h"
 #include "PlumeriaExport.h"
-#include "TracelyLogFont.h"
-
-#if defined(_WIN32)
-#include "OrvWin.h"
-#endif
+#include "TracelyPlatform.h"
 
 class CDC;
 class CWnd;
@@ -78,9 +74,7 @@ protected:
     COLORREF m_backColor;
     BOOL m_bHasFont;
     LOGFONT m_logFont;
-#if defined(_WIN32)
     CFont m_font;
-#endif
     int m_nLastPage;
 
 private:

@@ -1,10 +1,22 @@
 #pragma once
 
-// The logical font record of the graph objects. The Windows build takes it from
-// windows.h; the native build defines the same layout.
+// The graph's platform seam. The Windows build takes the logical font record, the font
+// object and the key state from the window layer; the native build defines the same
+// font layout, a font object that holds no GDI font, and a keyboard with no key held.
 #include "OrvCore.h"
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+
+#include "OrvWin.h"
+
+// Whether the Ctrl key is held.
+inline bool TracelyControlKeyDown()
+{
+    return (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+}
+
+#else
+
 #define LF_FACESIZE 32
 typedef struct tagLOGFONTA
 {
@@ -31,4 +43,18 @@ typedef struct tagLOGFONTA
 #define PROOF_QUALITY 2
 #define VARIABLE_PITCH 2
 #define FF_ROMAN 0x10
+
+// A font's description without a GDI font behind it: making one always succeeds.
+class CFont
+{
+public:
+    BOOL CreateFontIndirect(const LOGFONT*) { return TRUE; }
+    BOOL DeleteObject() { return TRUE; }
+};
+
+inline bool TracelyControlKeyDown()
+{
+    return false;
+}
+
 #endif
