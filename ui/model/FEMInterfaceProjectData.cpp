@@ -72,6 +72,17 @@ T* ReadRecord(CArchive& ar)
     return static_cast<T*>(ar.ReadOwnedObject(T::GetThisClass(), FALSE));
 }
 
+// The list without its null entries, in order.
+template <class T>
+std::vector<T*> NonNull(const std::vector<T*>& list)
+{
+    std::vector<T*> present;
+    for (T* item : list)
+        if (item)
+            present.push_back(item);
+    return present;
+}
+
 template <class T>
 void StoreList(CArchive& ar, const std::vector<T*>& list)
 {
@@ -595,10 +606,7 @@ int CFEMInterfaceProjectData::SerializeInputData(CArchive& ar)
 // The count of nodes, then number and coordinates of each.
 void CFEMInterfaceProjectData::StoreNodes(CArchive& ar) const
 {
-    std::vector<CFEMNodeHelper*> nodes;
-    for (CFEMNodeHelper* node : m_InputData.NodeList)
-        if (node)
-            nodes.push_back(node);
+    const std::vector<CFEMNodeHelper*> nodes = NonNull(m_InputData.NodeList);
     ar << static_cast<int>(nodes.size());
     for (const CFEMNodeHelper* node : nodes)
         ar << node->Number << node->X << node->Y;
@@ -607,10 +615,7 @@ void CFEMInterfaceProjectData::StoreNodes(CArchive& ar) const
 // The count of segments, then number, type and end-node numbers of each.
 void CFEMInterfaceProjectData::StoreSegments(CArchive& ar) const
 {
-    std::vector<CFEMSegment*> segments;
-    for (CFEMSegment* segment : m_InputData.SegmentList)
-        if (segment)
-            segments.push_back(segment);
+    const std::vector<CFEMSegment*> segments = NonNull(m_InputData.SegmentList);
     ar << static_cast<int>(segments.size());
     for (CFEMSegment* segment : segments)
     {
@@ -624,14 +629,10 @@ void CFEMInterfaceProjectData::StoreSegments(CArchive& ar) const
 
 void CFEMInterfaceProjectData::StoreCurves(CArchive& ar) const
 {
-    int curveCount = 0;
-    for (const CFEMCurve* curve : m_InputData.CurveList)
-        if (curve)
-            ++curveCount;
-    ar << curveCount;
-    for (const CFEMCurve* curve : m_InputData.CurveList)
-        if (curve)
-            StoreCurve(ar, *curve);
+    const std::vector<CFEMCurve*> curves = NonNull(m_InputData.CurveList);
+    ar << static_cast<int>(curves.size());
+    for (const CFEMCurve* curve : curves)
+        StoreCurve(ar, *curve);
 }
 
 // Number, node numbers, segment numbers with one direction flag per segment written, a
