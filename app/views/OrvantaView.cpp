@@ -251,6 +251,7 @@ void COrvantaView::DrawScene()
     if (!doc || !HasSceneToDraw(*doc))
         return;
     RefitWhenChanged(*doc);
+    ResetColours(*doc);
     EnsureColourPalette(*doc);
     double potentialMin = 0.0, potentialMax = 0.0;
     if (doc->m_bColourByPotential)
@@ -285,8 +286,7 @@ bool COrvantaView::HasSceneToDraw(const COrvantaDoc& doc) const
              model.SegmentList.empty());
 }
 
-// A changed model or display mesh rebuilds the subdomain lists and fits the view to the mesh;
-// the segment and curve colours start from their defaults on every pass.
+// A changed model or display mesh rebuilds the subdomain lists and fits the view to the mesh.
 void COrvantaView::RefitWhenChanged(COrvantaDoc& doc)
 {
     const CFEMInputData& model = doc.m_projectData.m_InputData;
@@ -311,8 +311,14 @@ void COrvantaView::RefitWhenChanged(COrvantaDoc& doc)
     }
     else if (!m_nSubdomainListBase)
         BuildSubdomainLists();
-    m_SegmentColors.assign(S, RGB(179, 179, 179));
-    m_CurveColors.assign(C, RGB(255, 255, 255));
+}
+
+// Every pass starts from grey segments and white curves.
+void COrvantaView::ResetColours(const COrvantaDoc& doc)
+{
+    const CFEMInputData& model = doc.m_projectData.m_InputData;
+    m_SegmentColors.assign(model.SegmentList.size(), RGB(179, 179, 179));
+    m_CurveColors.assign(model.CurveList.size(), RGB(255, 255, 255));
 }
 
 // Colouring by material or potential needs the 100-entry palette.

@@ -65,6 +65,7 @@ private:
     // The steps of DrawScene: colours first, then boundaries, the line-plot path and the subdomains.
     bool HasSceneToDraw(const COrvantaDoc& doc) const;
     void RefitWhenChanged(COrvantaDoc& doc);
+    void ResetColours(const COrvantaDoc& doc);
     void EnsureColourPalette(const COrvantaDoc& doc);
     void FindImposedPotentialRange(const COrvantaDoc& doc, double& potentialMin, double& potentialMax) const;
     void ColourBoundariesByCondition(const COrvantaDoc& doc);
