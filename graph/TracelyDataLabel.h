@@ -22,7 +22,7 @@ public:
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
     BOOL ShowProperty(CWnd* pParent) override;
-    void DrawGhost(CDC* pDC);
+    void DrawGhost(CDC* pDC); // graph/win only
     virtual void RecalcLayout(BOOL bFromPoint);
 
     BOOL SnapToCurve(int x, int y);

@@ -25,7 +25,7 @@ public:
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
     BOOL ShowProperty(CWnd* pParent) override;
-    void DrawCurves(CDC* pDC);
+    void DrawCurves(CDC* pDC); // graph/win only
 
     CTracelyPlotData* AddCurve(CString strName, const std::vector<CTracelyPoint>& points, BOOL bSort, BOOL bSmooth,
                                BOOL bSkip);

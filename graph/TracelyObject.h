@@ -37,6 +37,7 @@ public:
     virtual BOOL PtInRect(CPoint point);
     virtual BOOL HitTest(CPoint point);
     virtual BOOL Select(CPoint point);
+    // The window side: the classes' bodies in graph/win, their native stand-ins in graph/posix.
     virtual CSize GetNeededSize(CDC* pDC);
     virtual void Draw(CDC* pDC);
     virtual BOOL ShowProperty(CWnd* pParent);

@@ -27,7 +27,7 @@ public:
     BOOL ShowProperty(CWnd* pParent) override;
     void BuildInterpolator();
     using CTracelyObject::Draw;
-    void Draw(CDC* pDC, CTracelyTransform* pTransform);
+    void Draw(CDC* pDC, CTracelyTransform* pTransform); // graph/win only
     int FindPointAt(CPoint point, CTracelyTransform* pTransform, double* pX, double* pY);
     int FindNearestPoint(CPoint point, CTracelyTransform* pTransform, double* pX, double* pY);
     int Distance(int x, int y, CTracelyTransform* pTransform, int nTolerance);

@@ -27,7 +27,7 @@ public:
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
     BOOL ShowProperty(CWnd* pParent) override;
-    BOOL ShowGraphProperty(CWnd* pParent);
+    BOOL ShowGraphProperty(CWnd* pParent); // graph/win only
 
     CTracelyPlotData* AddDataSeries(CString strName, const std::vector<CTracelyPoint>& points, BOOL bSort,
                                     BOOL bSmooth, BOOL bSkip);
@@ -63,7 +63,7 @@ public:
     // file cannot be written or no curve was.
     BOOL WriteDataFile(CString strPath, const std::vector<CTracelyPlotData*>& curves, CString strHeader,
                        CString strProjectName);
-    void ExportData(CTracely* pGraph);
+    void ExportData(CTracely* pGraph); // graph/win only
 
     CTracely* GetGraph() const { return m_pGraph; }
     void SetGraph(CTracely* pGraph) { m_pGraph = pGraph; }

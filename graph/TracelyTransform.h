@@ -31,6 +31,7 @@ public:
     double GetOffsetX() const { return m_ox; }
     double GetOffsetY() const { return m_oy; }
 
+    // Drawing helpers of the window side (graph/win only).
     void DrawVerticalLine(CDC* pDC, double x, int y0, int dx, int dy) const;
     void DrawHorizontalLine(CDC* pDC, int x0, double y, int dx, int dy) const;
     static void DrawMarker(CDC* pDC, int x, int y, int nType, int nSize);
