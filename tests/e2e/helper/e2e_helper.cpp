@@ -599,6 +599,36 @@ std::string Serve(const std::vector<std::string>& a)
         keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
         return Ok(Object().Add("result", "1"));
     }
+    if (command == "pointer" && need(3)) {
+        // The real pointer moved to a screen position, then a left click or a wheel turn there
+        // (0 only moves), so the program gets the input a hand on the mouse gives it.
+        const int x = static_cast<int>(NumberArg(a[1])), y = static_cast<int>(NumberArg(a[2]));
+        const long long action = NumberArg(a[3]);
+        // A move of the mouse itself, not a warp of the cursor: the program gets its
+        // WM_MOUSEMOVE as from a hand on the mouse. Normalised screen coordinates, rounded up
+        // so that they come back as the same pixel; a pixel off is mended by a small move.
+        const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+        const DWORD nx = static_cast<DWORD>((static_cast<long long>(x) * 65536 + width - 1) / width);
+        const DWORD ny = static_cast<DWORD>((static_cast<long long>(y) * 65536 + height - 1) / height);
+        mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, nx, ny, 0, 0);
+        Sleep(50);
+        POINT reached = {0, 0};
+        GetCursorPos(&reached);
+        if (reached.x != x || reached.y != y) {
+            mouse_event(MOUSEEVENTF_MOVE, static_cast<DWORD>(x - reached.x), static_cast<DWORD>(y - reached.y), 0, 0);
+            Sleep(50);
+        }
+        if (action == 1) {
+            mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+            Sleep(80);
+            mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+        } else if (action != 0) {
+            mouse_event(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(action), 0);
+        }
+        POINT at = {0, 0};
+        GetCursorPos(&at);
+        return Ok(Object().Add("x", Number(at.x)).Add("y", Number(at.y)));
+    }
     if (command == "foreground" && need(1))
         return Ok(Object().Add("result", SetForegroundWindow(HandleArg(a[1])) ? "1" : "0"));
     if (command == "listview" && need(1))
