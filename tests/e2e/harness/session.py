@@ -246,6 +246,12 @@ class Session:
         answer = self.request("pointer", x, y, action)
         return answer["x"], answer["y"]
 
+    def text_extent(self, text):
+        """Width and height of a text in the menu font as the system measures it, and the
+        width of its ink drawn unclipped."""
+        answer = self.request("textextent", hex_text(text))
+        return answer["cx"], answer["cy"], answer["ink"]
+
     def post(self, hwnd, message, wparam=0, lparam=0):
         self.request("post", hwnd, message, wparam, lparam)
 
