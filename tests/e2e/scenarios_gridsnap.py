@@ -138,7 +138,7 @@ def check_circle(arcs, centre, radius):
     check(abs(sweep - 360) < 1e-6, "the circle's arcs sweep %s degrees" % sweep)
 
 
-@scenario(timeout=240)
+@scenario(timeout=240, both_languages=True)
 def grid_snap_places_a_radius_one_circle_on_the_drawn_grid(s):
     """Zoomed in until the drawn grid's lines are one unit apart, a click on the crossing at
     the origin and one on the next line to the right make a circle of radius 1."""
