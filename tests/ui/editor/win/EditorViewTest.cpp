@@ -898,3 +898,59 @@ TEST_F(EditorViewTest, ZoomingWithThePointerStillSnapsToTheGridDrawnAfterTheZoom
         EXPECT_NEAR(arc->GetRadius(), spacing, 1e-9 * spacing);
     }
 }
+
+// The pointer moved after a zoom but before the view is painted again: the snap takes the
+// grid of the zoomed view, not the ticks the last paint left.
+TEST_F(EditorViewTest, AMoveBeforeTheRepaintAfterAZoomSnapsToTheZoomedGrid)
+{
+    view->ShowAxes(1);
+    view->ShowGrid(1);
+    view->EnableSnapToGrid(1);
+    view->RedrawWindow();
+    Pump();
+    view->SetDrawModeCircle();
+    const double first = view->GetGridSpacingX();
+    const CPoint pointer = Screen(1.2 * first, 0.1 * first);
+    POINT onScreen = {pointer.x, pointer.y};
+    ::ClientToScreen(Hwnd(), &onScreen);
+    auto turn = [&](int delta) {
+        SendMessageA(Hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(onScreen.x, onScreen.y));
+    };
+    // How many turns out grow the grid, found with a paint after each; then back in.
+    int turns = 0;
+    while (turns < 8 && view->GetGridSpacingX() == first)
+    {
+        turn(-WHEEL_DELTA);
+        view->UpdateWindow();
+        ++turns;
+    }
+    ASSERT_GT(view->GetGridSpacingX(), first);
+    for (int i = 0; i < turns; ++i)
+        turn(WHEEL_DELTA);
+    view->UpdateWindow();
+    Pump();
+    ASSERT_EQ(view->GetGridSpacingX(), first);
+    Move(pointer);
+    ASSERT_NEAR(view->GetCursorPosition().GetX(), first, 1e-9 * first);
+    // The same turns out, the last one followed at once by a move, before any paint.
+    for (int i = 0; i < turns - 1; ++i)
+    {
+        turn(-WHEEL_DELTA);
+        view->UpdateWindow();
+    }
+    turn(-WHEEL_DELTA);
+    Move(CPoint(pointer.x + 1, pointer.y));
+    const double snapped = view->GetCursorPosition().GetX();
+    view->UpdateWindow();
+    Pump();
+    const double spacing = view->GetGridSpacingX();
+    ASSERT_GT(spacing, first);
+    std::vector<double> ticksX, ticksY;
+    view->GetEditor()->GetAxes()->GetTicks(ticksX, ticksY);
+    const double under = World(CPoint(pointer.x + 1, pointer.y)).GetX();
+    const double nearest = *std::min_element(ticksX.begin(), ticksX.end(), [&](double a, double b) {
+        return std::fabs(a - under) < std::fabs(b - under);
+    });
+    EXPECT_NEAR(snapped, nearest, 1e-9 * spacing);
+    EXPECT_NEAR(view->GetCursorPosition().GetX(), nearest, 1e-9 * spacing);
+}
