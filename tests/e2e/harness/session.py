@@ -244,7 +244,8 @@ class Session:
         """The real pointer to a screen position; action 1 clicks the left button there, any
         other non-zero value turns the wheel by it. Returns where the pointer is."""
         answer = self.request("pointer", x, y, action)
-        return answer["x"], answer["y"]
+        check((answer["x"], answer["y"]) == (x, y), "the pointer went to %s, not %s" % ((answer["x"], answer["y"]), (x, y)))
+        return x, y
 
     def text_extent(self, text):
         """Width and height of a text in the menu font as the system measures it, and the
