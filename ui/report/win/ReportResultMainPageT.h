@@ -1,16 +1,17 @@
 #pragma once
 
 #include "ReportResultMainPage.h"
+#include "ReportTreeSheet.h"
 
-// The main page bound to a group of one family: the group's caption, option flag, pictures and settings.
-template <class TGroup>
+#include <initializer_list>
+
+// The main page bound to a group of one family: the group's caption, option flag, pictures and settings. The
+// family's controls are TPages::kMain.
+template <class TGroup, class TPages>
 class CReportResultMainPageT : public CReportResultMainPage
 {
 public:
-    CReportResultMainPageT(UINT nIDTemplate, UINT nIcon, const ReportResultMainIds& ids)
-        : CReportResultMainPage(nIDTemplate, nIcon, ids), m_pItem(nullptr)
-    {
-    }
+    CReportResultMainPageT() : CReportResultMainPage(TPages::kMain), m_pItem(nullptr) {}
 
     TGroup* m_pItem;
 
@@ -42,4 +43,18 @@ protected:
             page.m_BoundData = *m_pBoundData;
         page.m_UnitsData = Units();
     }
+    // The computation's sheet on the pages, opened at the settings' page index; after OK the active index goes back
+    // into the settings and TakeBack copies back the changed parts.
+    template <class TData, class TTakeBack>
+    void RunSettingsSheet(TData& data, std::initializer_list<CPropertyPage*> pages, TTakeBack takeBack)
+    {
+        int active = 0;
+        if (ReportTreeSheet::Run(this, kSettingsCaption, pages, data.m_nState, active) != IDOK)
+            return;
+        data.m_nState = active;
+        takeBack();
+    }
+
+private:
+    static const UINT kSettingsCaption = 62427;
 };
