@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportResultMainPage.h"
+#include "ReportTakeChanged.h"
 #include "ReportTreeSheet.h"
 
 #include <initializer_list>
@@ -53,6 +54,21 @@ protected:
             return;
         data.m_nState = active;
         takeBack();
+    }
+    // The sheet of a computation with a main, an advanced and a coefficient page, filled from the settings' parts;
+    // after OK the changed parts go back and OnChange tells the group.
+    template <class TData, class TMain, class TAdvanced, class TCoef, class TOnChange>
+    void RunSettingsSheet(TData& data, TMain& main, TAdvanced& advanced, TCoef& coef, TOnChange onChange)
+    {
+        FillMainPage(main, data.m_MainData);
+        advanced.m_Data = data.m_AdvancedData;
+        coef.m_Data = data.m_CoefData;
+        RunSettingsSheet(data, {&main, &advanced, &coef}, [&] {
+            ReportTakeChanged(data.m_MainData, main.m_MainData);
+            ReportTakeChanged(data.m_AdvancedData, advanced.m_Data);
+            ReportTakeChanged(data.m_CoefData, coef.m_Data);
+            onChange();
+        });
     }
 
 private:
