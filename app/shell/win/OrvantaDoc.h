@@ -41,7 +41,7 @@ public:
     BOOL CanCloseFrame(CFrameWnd* pFrame) override;
     void OnCloseDocument() override;
 
-
+    // The results database beside the project's file; 1 when written.
     int SaveResultsToDatabase();
     // Renames the uses of a record (the tree renames the record itself).
     void RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew);
@@ -55,13 +55,14 @@ public:
     // The main frame and the index of the view it shows (1 without a frame).
     CMainFrame* GetMainFrame() const;
     int GetCurrentViewIndex() const;
+    // The host set on the contents: the frame, views and legend they notify.
     COrvantaDocWindowHost& GetWindowHost() { return m_host; }
     // Texts and the project's path for the report writers, as the host gives them.
     CString LoadText(UINT nID) { return GetHost().LoadText(nID); }
     CString GetDocumentPath() const { return GetHost().GetDocumentPath(); }
 
 protected:
-
+    // -- views, solve and mesh, the file commands' states
     void OnShowFieldView();
     void OnSolve();
     void OnCheckInput();
@@ -138,10 +139,7 @@ public:
     CFEMInterfaceMaterialData* NewLibraryMaterial();
     CFEMInterfaceMaterialData* NewProjectMaterial();
     void EditMaterialLibrary();
-
-protected:
     // -- switches and options
-public:
     // The line-plot path takes the picked boundaries and the plot sheet opens again.
     void EndLinePlotBoundarySelection();
     void ShowFieldLinesCompPlot();

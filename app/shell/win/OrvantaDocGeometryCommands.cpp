@@ -80,8 +80,8 @@ void COrvantaDocGeometryCommands::ExportDXF()
     untitled.LoadString(AFX_IDS_UNTITLED);
     filter.LoadString(IDS_GEOMETRY_DXF_FILTER);
     title.LoadString(IDS_GEOMETRY_DXF_TITLE);
-    CFileDialogEx dialog(FALSE, "dxf", COrvantaDocData::GetDXFFileName(m_document.GetTitle(), untitled), OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
-                         filter, AfxGetMainWnd());
+    CFileDialogEx dialog(FALSE, "dxf", COrvantaDocData::GetDXFFileName(m_document.GetTitle(), untitled),
+                         OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, filter, AfxGetMainWnd());
     dialog.m_ofn.lpstrTitle = title;
     if (dialog.DoModal() != IDOK)
         return;

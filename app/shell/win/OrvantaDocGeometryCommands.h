@@ -16,6 +16,7 @@ public:
     void OnApplyGeometryCommand();
     void ApplyGeometry();
     void ExportDXF();
+    // A DXF drawing becomes the geometry of a new project.
     void ImportDXF();
     void OnUpdateImportDocumentDXF(CCmdUI* pCmdUI);
     void OnUpdateApplyGeometry(CCmdUI* pCmdUI);

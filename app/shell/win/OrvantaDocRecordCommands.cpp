@@ -114,7 +114,8 @@ void COrvantaDocRecordCommands::EditBoundaryProperties()
     if (m_document.m_markedBoundaries.empty())
         return;
     CFEMInterfaceProjectData& project = m_document.m_projectData;
-    const std::vector<CFEMInterfaceBoundCondData*> entries = MarkedEntries(project.m_BoundCondData, m_document.m_markedBoundaries);
+    const std::vector<CFEMInterfaceBoundCondData*> entries =
+        MarkedEntries(project.m_BoundCondData, m_document.m_markedBoundaries);
     if (!entries.empty())
     {
         CFEMInterfaceBoundPropertyESPropPage electrostatic;
@@ -144,7 +145,8 @@ void COrvantaDocRecordCommands::EditBoundaryProperties()
             }
         }
         const bool magnetic = project.m_TaskData.m_nTaskType == 2;
-        if (RunRecordSheet(m_document.GetHost().LoadText(IDS_RECORDS_BOUNDARIES_CAPTION), magnetic, electrostatic, magnetostatic, &common))
+        const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_BOUNDARIES_CAPTION);
+        if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, &common))
         {
             m_document.GetHost().MarkModified();
             project.m_NamedBoundCondData = magnetic ? magnetostatic.m_NamedBounds : electrostatic.m_NamedBounds;
@@ -181,7 +183,8 @@ void COrvantaDocRecordCommands::EditSubdomainProperties()
         common.m_SelectedSubdomains = entries;
         common.m_nTaskType = project.m_TaskData.m_nTaskType;
         const bool magnetic = project.m_TaskData.m_nTaskType == 2;
-        if (RunRecordSheet(m_document.GetHost().LoadText(IDS_RECORDS_SUBDOMAINS_CAPTION), magnetic, electrostatic, magnetostatic, &common))
+        const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_SUBDOMAINS_CAPTION);
+        if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, &common))
         {
             m_document.GetHost().MarkModified();
             project.m_NamedSubdomainData = magnetic ? magnetostatic.m_NamedSubdomains : electrostatic.m_NamedSubdomains;
@@ -221,7 +224,8 @@ void COrvantaDocRecordCommands::EditBoundaryRecord(CFEMInterfaceBoundCondData* p
     magnetostatic.m_pSingleRecord = pRecord;
     magnetostatic.m_nLabelMode = 0;
     const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_BOUNDARY_CAPTION) + " <" + pRecord->m_strLabel + ">";
-    if (RunRecordSheet(caption, m_document.m_projectData.m_TaskData.m_nTaskType == 2, electrostatic, magnetostatic, nullptr))
+    const bool magnetic = m_document.m_projectData.m_TaskData.m_nTaskType == 2;
+    if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, nullptr))
     {
         m_document.GetHost().MarkModified();
         m_document.OnBoundariesChanged();
@@ -242,7 +246,8 @@ void COrvantaDocRecordCommands::EditSubdomainRecord(CFEMInterfaceSubdomainData* 
     magnetostatic.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
     magnetostatic.m_pSingleRecord = pRecord;
     const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_SUBDOMAIN_CAPTION) + " <" + pRecord->m_strLabel + ">";
-    if (RunRecordSheet(caption, m_document.m_projectData.m_TaskData.m_nTaskType == 2, electrostatic, magnetostatic, nullptr))
+    const bool magnetic = m_document.m_projectData.m_TaskData.m_nTaskType == 2;
+    if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, nullptr))
     {
         m_document.GetHost().MarkModified();
         m_document.OnSubdomainsChanged();
@@ -348,7 +353,8 @@ void COrvantaDocRecordCommands::EditMaterialLibrary()
 void COrvantaDocRecordCommands::LoadMaterialLibrary()
 {
     const COrvantaApp* app = dynamic_cast<COrvantaApp*>(AfxGetApp());
-    m_document.m_materialLibrary.SetLibraryFileName((app ? app->m_strProgramFolder : CString()) + m_document.GetHost().LoadText(IDS_MATERIAL_LIBRARY_FILE));
+    const CString name = m_document.GetHost().LoadText(IDS_MATERIAL_LIBRARY_FILE);
+    m_document.m_materialLibrary.SetLibraryFileName((app ? app->m_strProgramFolder : CString()) + name);
     m_document.m_materialLibrary.LoadLibraryData();
 }
 

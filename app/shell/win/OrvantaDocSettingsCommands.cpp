@@ -72,10 +72,11 @@ void COrvantaDocSettingsCommands::EditProjectProperties()
         if (taken)
             m_document.SetModifiedFlag(TRUE);
         CMainFrame* frame = m_document.GetMainFrame();
-        CGeometryEditor* editor =
-            frame && m_document.GetCurrentViewIndex() == CMainFrame::viewGeometryEditor ? frame->GetGeometryEditor() : nullptr;
-        if (editor && (taken & COrvantaDocData::takenTask) && oldKind != m_document.m_projectData.m_TaskData.m_nTaskType)
-            editor->SetAxisymmetricTaskType(m_document.m_projectData.m_TaskData.m_nTaskType == 1);
+        const bool editing = frame && m_document.GetCurrentViewIndex() == CMainFrame::viewGeometryEditor;
+        CGeometryEditor* editor = editing ? frame->GetGeometryEditor() : nullptr;
+        const int newKind = m_document.m_projectData.m_TaskData.m_nTaskType;
+        if (editor && (taken & COrvantaDocData::takenTask) && oldKind != newKind)
+            editor->SetAxisymmetricTaskType(newKind == 1);
         if (editor && (taken & COrvantaDocData::takenUnits))
             editor->SetGlobalUnits(m_document.m_projectData.m_GlobalUnitsData);
         if (app->m_pGeometryData)
@@ -235,7 +236,8 @@ void COrvantaDocSettingsCommands::EditPlotProperties(int bPick)
     BuildPlots(nullptr, nullptr, 1);
 }
 
-void COrvantaDocSettingsCommands::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend, int bSwitch)
+void COrvantaDocSettingsCommands::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend,
+                                             int bSwitch)
 {
     CMainFrame* frame = m_document.GetMainFrame();
     COrvantaDocWindowHost& host = m_document.GetWindowHost();

@@ -18,7 +18,9 @@ public:
     void EditMeshProperties();
     void EditSolverProperties();
     void ShowSolverReport();
+    // bPick 1: reopened after the line plot's boundaries were picked.
     void EditPlotProperties(int bPick);
+    // Legend none: the main frame's legend pane.
     void BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend, int bSwitch);
     void OnEditProjectProperties();
     void OnEditMeshProperties();

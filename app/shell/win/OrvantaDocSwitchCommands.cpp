@@ -294,5 +294,6 @@ void COrvantaDocSwitchCommands::OnUpdateShowMeshedField(CCmdUI* pCmdUI)
 
 void COrvantaDocSwitchCommands::OnUpdateShowMeshView(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 2 && !m_document.m_mesh.m_Elements.empty() && !m_document.m_bEditingGeometry);
+    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 2 && !m_document.m_mesh.m_Elements.empty() &&
+                   !m_document.m_bEditingGeometry);
 }

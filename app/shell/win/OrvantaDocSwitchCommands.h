@@ -33,9 +33,11 @@ public:
     void OnUpdateProgramOptions(CCmdUI* pCmdUI);
     void OnProgramOptions();
     void ShowBoundarySummary();
+    // The line-plot path takes the picked boundaries and the plot sheet opens again.
     void EndLinePlotBoundarySelection();
     void ShowFieldLinesCompPlot();
     void ShowCaptionHint();
+    // Leaving the editor applies the edited geometry first.
     void OnShowFieldView();
     void OnShowMeshView();
     void OnUpdateShowFieldView(CCmdUI* pCmdUI);
@@ -43,7 +45,9 @@ public:
     void OnUpdateShowMeshView(CCmdUI* pCmdUI);
 
 private:
+    // A field-view switch: enabled and checked only while the field view is shown.
     void UpdateFieldViewSwitch(CCmdUI* pCmdUI, int bSet);
+    // A picking switch: enabled unless the editor holds edits.
     void UpdatePickSwitch(CCmdUI* pCmdUI, int bSet);
 
     COrvantaDoc& m_document;
