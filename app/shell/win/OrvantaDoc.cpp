@@ -99,9 +99,10 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
 END_MESSAGE_MAP()
 
 COrvantaDoc::COrvantaDoc()
-    : m_bClosingFrame(0), m_pReportObserver(new CReportObserver(this)), m_ReportObserver(*m_pReportObserver),
-      m_host(*this), m_solveCommands(*this), m_geometryCommands(*this), m_settingsCommands(*this),
-      m_recordCommands(*this), m_switchCommands(*this), m_capacitanceCommands(*this), m_reportCommands(*this)
+    : m_host(*this), m_bClosingFrame(0), m_pReportObserver(new CReportObserver(this)),
+      m_ReportObserver(*m_pReportObserver), m_solveCommands(*this), m_geometryCommands(*this),
+      m_settingsCommands(*this), m_recordCommands(*this), m_switchCommands(*this), m_capacitanceCommands(*this),
+      m_reportCommands(*this)
 {
     SetHost(&m_host);
     m_recordCommands.LoadMaterialLibrary();

@@ -29,6 +29,10 @@ class COrvantaDoc : public CDocument, public COrvantaDocData
 {
     DECLARE_DYNCREATE(COrvantaDoc)
 
+    // The window side the contents call; first made and last gone, so that the
+    // members after it reach the frame while they are made and destroyed.
+    COrvantaDocWindowHost m_host;
+
 public:
     COrvantaDoc();
     ~COrvantaDoc() override;
@@ -185,8 +189,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The window side the contents call; the commands' bodies, one object per area.
-    COrvantaDocWindowHost m_host;
+    // The commands' bodies, one object per area.
     COrvantaDocSolveCommands m_solveCommands;
     COrvantaDocGeometryCommands m_geometryCommands;
     COrvantaDocSettingsCommands m_settingsCommands;
