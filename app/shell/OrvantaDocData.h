@@ -25,7 +25,6 @@ class CFEMInterfaceGeometryData;
 class CFEMInputData;
 class CFEMCapacitanceData;
 class CFEMInterfaceTreeData;
-class CFEMSolverProgressData;
 class CSoltrane;
 
 // What the program's document holds and how it reads and writes a project: the
@@ -98,7 +97,6 @@ public:
     void RefineMesh();
     void RefineSelectedElements();
     void RefineSelectedRegions();
-
 
     // -- geometry editing and DXF export
     // Copies the records and each segment's pair of closed curves before editing.
@@ -263,6 +261,7 @@ private:
     void MatchRedrawnSegments(std::vector<int>& segmentMap) const;
     CString m_strPathName;
     int m_bBuildingPlots = 0;
+    // Answers while no host is set, and while the document is destroyed.
     COrvantaDocDefaultHost m_defaultHost;
     IOrvantaDocHost* m_pHost;
 };
