@@ -1,3 +1,5 @@
+// The program's document: opening, saving and closing, its file commands' states, and the
+// command table, whose entries forward to the commands class of their area.
 #include "OrvantaDoc.h"
 
 #include "MainFrm.h"
