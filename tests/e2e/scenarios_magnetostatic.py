@@ -1,0 +1,114 @@
+"""End-to-end scenarios of magnetostatics in a plane: a round wire (radius 1 mm,
+0.5 A/mm2, so I = pi/2 A) in a circle of air (radius 10 mm, A = 0 on it), solved
+adaptively; the colour map of |B| and its legend against the known field
+B = mu0 I / (2 pi r) in the air, mu0 I r / (2 pi a^2) in the wire."""
+import math
+import re
+import struct
+
+from harness.prefix import WORK_FOLDER
+from scenarios import LEGEND_PANE, _exists, check, close_discarding, open_fixture, output_lines, scenario
+from scenarios_plots import IDOK, SURFACE_PAGE, SURFACE_SHOW, SUBDOMAIN_LIST, button, open_page, plot_sheet, press
+
+SOLVE = 32013
+LEGEND_SAVE = 32156
+SURFACE_QUANTITY, B_ABS = 3455, 3
+CB_SETCURSEL, CB_GETCURSEL = 0x014E, 0x0147
+LVIS_UNCHECKED, LVIS_STATEIMAGEMASK = 0x1000, 0xF000
+
+CURRENT = 0.5 * math.pi * 1.0 ** 2                # A
+B_WIRE = 2e-7 * CURRENT / 1e-3 * 1e6              # uT at r = a: 314.16
+B_OUTER = 2e-7 * CURRENT / 10e-3 * 1e6            # uT at r = R: 31.416
+
+
+def solve(s):
+    """Solves adaptively through the menu and waits for the end."""
+    count = len(output_lines(s))
+    s.command(SOLVE)
+    finished = s.string(63086)
+    s.wait_for("the solve to finish", lambda: any(line[2].startswith(finished) for line in output_lines(s)[count:]),
+               180, 0.3)
+    s.wait_idle()
+
+
+def emf_texts(data):
+    """The texts an enhanced metafile draws, in order (EMR_EXTTEXTOUTA and W)."""
+    texts = []
+    at = 0
+    while at + 8 <= len(data):
+        kind, size = struct.unpack_from("<II", data, at)
+        if size < 8:
+            break
+        if kind in (83, 84):
+            count, offset = struct.unpack_from("<II", data, at + 44)
+            width = 2 if kind == 84 else 1
+            raw = data[at + offset:at + offset + count * width]
+            texts.append(raw.decode("utf-16-le" if kind == 84 else "cp1252"))
+        if kind == 14:  # EMR_EOF
+            break
+        at += size
+    return texts
+
+
+def legend_texts(s, name):
+    """The legend pane's texts, read from the metafile its Save command writes."""
+    panes = [p for p in s.find(s.main["hwnd"], ids=LEGEND_PANE) if p["visible"]]
+    check(panes, "the legend pane does not show")
+    path = WORK_FOLDER + "\\" + name
+    s.command(LEGEND_SAVE, window=panes[0]["hwnd"])
+    s.fill_file_dialog(path)
+    s.wait_for(name, lambda: _exists(s, path), 20, 0.2)
+    s.wait_idle()
+    return emf_texts(s.read_file(path))
+
+
+def legend_range(s, name):
+    """The legend's lowest and highest labels in uT, with its caption naming the unit."""
+    texts = legend_texts(s, name)
+    s.transcript.write("# legend %s: %r\n" % (name, texts))
+    check(any(t.endswith(", uT") for t in texts), "the legend names no microtesla: %r" % texts)
+    values = [float(t.replace(",", ".")) for t in texts if re.match(r"^-?[0-9]+([.,][0-9]+)?$", t.strip())]
+    check(len(values) >= 2, "the legend shows %d numbers: %r" % (len(values), texts))
+    return min(values), max(values)
+
+
+def colour_map_of_b(s, air_only):
+    """The plot sheet's colour map of |B|, over the air alone or over both subdomains."""
+    sheet = plot_sheet(s)
+    if air_only:
+        open_page(s, sheet, 0)
+        rows = s.wait_for("the subdomain list", lambda: next(iter(s.find(sheet["hwnd"], ids=SUBDOMAIN_LIST,
+                                                                        cls="SysListView32", visible=True)), None),
+                          10, 0.2)["hwnd"]
+        items = s.list_items(rows)
+        wire = [i for i, row in enumerate(items) if row["texts"] and row["texts"][0] == "Wire"]
+        check(wire, "the plot sheet lists no subdomain Wire: %s" % [row["texts"] for row in items])
+        s.request("lvstate", rows, wire[0], LVIS_UNCHECKED, LVIS_STATEIMAGEMASK)
+    open_page(s, sheet, SURFACE_PAGE)
+    quantity = s.wait_for("the quantity box", lambda: next(iter(s.find(sheet["hwnd"], ids=SURFACE_QUANTITY,
+                                                                        cls="ComboBox", visible=True)), None), 10, 0.2)
+    s.send(quantity["hwnd"], CB_SETCURSEL, B_ABS)
+    if s.send(button(s, sheet, SURFACE_SHOW)["hwnd"], 0x00F0) != 1:
+        press(s, sheet, SURFACE_SHOW)
+    s.wait_for("the colour map switch", lambda: s.send(button(s, sheet, SURFACE_SHOW)["hwnd"], 0x00F0) == 1, 10, 0.2)
+    s.click(sheet, IDOK)
+    s.wait_for("the plot sheet to close", lambda: s.gone(sheet["hwnd"]), 30)
+    s.wait_idle()
+    s.screenshot("colour-map-of-b-over-" + ("air" if air_only else "both"))
+
+
+@scenario(timeout=400)
+def wire_colour_map_of_b_spans_the_known_field_after_an_adaptive_solve(s):
+    """After the adaptive solve the legend of |B| over the air runs from mu0 I / (2 pi R)
+    to mu0 I / (2 pi a); over the wire and the air it starts near the centre's 0."""
+    open_fixture(s, "shell/wire-adaptive.orx", "wire.orx")
+    solve(s)
+    colour_map_of_b(s, air_only=False)
+    low, high = legend_range(s, "legend-all.emf")
+    check(abs(high - B_WIRE) < 0.01 * B_WIRE, "over both subdomains the legend ends at %g uT, not %.2f" % (high, B_WIRE))
+    check(0.0 <= low < 0.6 * B_OUTER, "over both subdomains the legend starts at %g uT, not near 0" % low)
+    colour_map_of_b(s, air_only=True)
+    low, high = legend_range(s, "legend-air.emf")
+    check(abs(low - B_OUTER) < 0.005 * B_OUTER, "over the air the legend starts at %g uT, not %.3f" % (low, B_OUTER))
+    check(abs(high - B_WIRE) < 0.01 * B_WIRE, "over the air the legend ends at %g uT, not %.2f" % (high, B_WIRE))
+    close_discarding(s)
