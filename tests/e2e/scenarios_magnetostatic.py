@@ -112,3 +112,125 @@ def wire_colour_map_of_b_spans_the_known_field_after_an_adaptive_solve(s):
     check(abs(low - B_OUTER) < 0.005 * B_OUTER, "over the air the legend starts at %g uT, not %.3f" % (low, B_OUTER))
     check(abs(high - B_WIRE) < 0.01 * B_WIRE, "over the air the legend ends at %g uT, not %.2f" % (high, B_WIRE))
     close_discarding(s)
+
+
+# ---- the subdomain sheet's parameter grid ---------------------------------------
+
+SUBDOMAINS_GROUP, GRID = 63092, 3908
+TVM_SELECTITEM, TVGN_CARET = 0x110B, 9
+VK_TAB, VK_RETURN, VK_ESCAPE, VK_RIGHT, VK_DOWN = 0x09, 0x0D, 0x1B, 0x27, 0x28
+# The grid's rows from the top: header, material, separator, type, mu_r, mu_z,
+# separator, current density; 20 pixels each, the separators 12.
+ROW_TOP = {4: 72, 7: 124}
+ROW_HEIGHT = 20
+
+
+def subdomain_sheet(s, name, route="tree"):
+    """The properties sheet of a subdomain, opened by a double click on it in the project
+    tree, or (the wire) by a double click on it in the field view."""
+    from scenarios import TREE_PANE, find_tree_item
+    from scenarios_plots import dialog_with
+    from scenarios_views import pane_view
+    if route == "tree":
+        tree = s.pane_control(TREE_PANE, "SysTreeView32")["hwnd"]
+        item = s.wait_for("subdomain %s in the tree" % name,
+                          lambda: find_tree_item(s.tree_items(tree), name, s.string(SUBDOMAINS_GROUP)), 10, 0.2)
+        s.send(tree, TVM_SELECTITEM, TVGN_CARET, item["item"])
+        s.wait_idle()
+        left, top, right, bottom = s.request("treerect", tree, item["item"])["rect"]
+    else:
+        # The drawing fills the view about its centre, where the wire lies.
+        left, top, right, bottom = pane_view(s)["client"]
+    s.request("mouse", (left + right) // 2, (top + bottom) // 2, 2)
+    sheet = dialog_with(s, GRID, "the subdomain sheet with its grid")
+    s.wait_idle()
+    return sheet, s.find(sheet["hwnd"], ids=GRID, visible=True)[0]
+
+
+def click_value(s, grid, row, count):
+    """A click (or two) on the value column of a row of the grid."""
+    left, top, right, _ = grid["client"]
+    s.request("mouse", right - 65, top + ROW_TOP[row] + ROW_HEIGHT // 2, count)
+    s.wait_idle()
+
+
+def type_keys(s, text):
+    for c in text:
+        s.request("key", str(ord(c)))
+    s.wait_idle()
+
+
+def cell_edit(s, grid):
+    """The grid's in-place edit, shown or not."""
+    return next(iter(s.find(grid["hwnd"], cls="Edit")), None)
+
+
+def shown_cell_edit(s, grid):
+    return s.wait_for("the cell's edit", lambda: next((w for w in s.find(grid["hwnd"], cls="Edit") if w["visible"]),
+                                                     None), 10, 0.2)
+
+
+def shown_value(s, name, route="tree"):
+    """The current density the subdomain sheet shows, read from the grid's edit opened on
+    the cell; the sheet is cancelled afterwards."""
+    sheet, grid = subdomain_sheet(s, name, route)
+    click_value(s, grid, 7, 2)
+    text = shown_cell_edit(s, grid)["text"]
+    s.request("key", str(VK_ESCAPE))
+    s.wait_idle()
+    check(not s.gone(sheet["hwnd"]), "Esc in the cell's edit closed the sheet")
+    s.click(sheet, 2)
+    s.wait_for("the sheet to close", lambda: s.gone(sheet["hwnd"]), 10)
+    return text
+
+
+def enter_in_the_grid(s, route):
+    """In the magnetostatic subdomain sheet, Enter typed into a cell of the parameter
+    grid ends the cell's edit: the sheet stays open and OK keeps the value; so for a
+    cell opened by a double click, one typed into after a click, one reached by the arrow keys."""
+    open_fixture(s, "shell/wire-adaptive.orx", "wire.orx")
+    check(shown_value(s, "Wire", route) == "0.5", "the wire's current density is not shown as 0.5")
+    ways = [("double click", "42"), ("click and type", "17"), ("arrow keys", "23")]
+    if route == "view":
+        ways.append(("tab from the label", "31"))
+    for way, value in ways:
+        sheet, grid = subdomain_sheet(s, "Wire", route)
+        if way == "double click":
+            click_value(s, grid, 7, 2)
+        elif way == "click and type":
+            click_value(s, grid, 7, 1)
+        elif way == "arrow keys":
+            click_value(s, grid, 4, 1)
+            for _ in range(3):
+                s.request("key", str(VK_DOWN))
+        else:
+            # The label box has the focus; Tab brings it to the grid, whose first key
+            # marks its first cell: down to the current density, right to its value.
+            for key in [VK_TAB] + [VK_DOWN] * 7 + [VK_RIGHT]:
+                s.request("key", str(key))
+        type_keys(s, value)
+        s.screenshot("grid-typed-%s" % way.replace(" ", "-"))
+        s.request("key", str(VK_RETURN))
+        s.wait_idle()
+        check(not s.gone(sheet["hwnd"]), "%s: Enter in the cell closed the sheet" % way)
+        edit = cell_edit(s, grid)
+        check(edit is None or not edit["visible"], "%s: the cell's edit still shows after Enter" % way)
+        s.screenshot("grid-after-enter-%s" % way.replace(" ", "-"))
+        s.click(sheet, 1)
+        s.wait_for("the sheet to close", lambda: s.gone(sheet["hwnd"]), 10)
+        s.wait_idle()
+        shown = shown_value(s, "Wire", route)
+        check(shown == value, "%s: after OK the sheet shows %r, not the typed %s" % (way, shown, value))
+    close_discarding(s)
+
+
+@scenario(timeout=300, both_languages=True)
+def enter_in_the_subdomain_grid_ends_the_cell_edit_and_keeps_the_value(s):
+    """The sheet of the named subdomain, opened from the project tree."""
+    enter_in_the_grid(s, "tree")
+
+
+@scenario(timeout=300, both_languages=True)
+def enter_in_the_grid_of_the_selected_subdomain_keeps_the_value(s):
+    """The sheet of the subdomain picked in the field view, with its label box and area page."""
+    enter_in_the_grid(s, "view")

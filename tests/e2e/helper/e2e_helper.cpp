@@ -343,6 +343,22 @@ std::string Tree(HWND tree)
     return Ok(Object().Add("items", Array(items)).Add("selected", Number(selected)));
 }
 
+// The item's text rectangle in screen coordinates, once it is scrolled into view.
+std::string TreeItemRect(HWND tree, HTREEITEM item)
+{
+    RemoteBuffer remote(sizeof(RECT));
+    Send(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    RECT rect = {};
+    // The message reads the item's handle from the rectangle's first bytes.
+    if (!remote.Valid() || !remote.Write(0, &rect, sizeof rect) || !remote.Write(0, &item, sizeof item))
+        return Error("no memory in the program");
+    if (!Send(tree, TVM_GETITEMRECT, TRUE, remote.Param()))
+        return Ok(Object().Add("visible", "false"));
+    remote.Read(0, &rect, sizeof rect);
+    MapWindowPoints(tree, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return Ok(Object().Add("visible", "true").Add("rect", RectJson(rect)));
+}
+
 std::string StatusBar(HWND bar)
 {
     RemoteBuffer remote(256 * sizeof(int) + (kTextChars + 1) * sizeof(wchar_t));
@@ -599,6 +615,20 @@ std::string Serve(const std::vector<std::string>& a)
         keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
         return Ok(Object().Add("result", "1"));
     }
+    if (command == "mouse" && need(3)) {
+        // The pointer moved to a screen point and the left button clicked there, once or twice.
+        SetCursorPos(static_cast<int>(NumberArg(a[1])), static_cast<int>(NumberArg(a[2])));
+        Sleep(100);
+        for (long long i = 0; i < NumberArg(a[3]); ++i) {
+            mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+            Sleep(30);
+            mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+            Sleep(60);
+        }
+        return Ok(Object().Add("result", "1"));
+    }
+    if (command == "treerect" && need(2))
+        return TreeItemRect(HandleArg(a[1]), reinterpret_cast<HTREEITEM>(HandleArg(a[2])));
     if (command == "foreground" && need(1))
         return Ok(Object().Add("result", SetForegroundWindow(HandleArg(a[1])) ? "1" : "0"));
     if (command == "listview" && need(1))
