@@ -472,6 +472,56 @@ TEST_F(Solving, ASolvedProjectReadBackBringsItsMeshAndSolution)
     EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01);
 }
 
+TEST_F(Solving, AnUntitledSolveReportsNoDatabaseWhileATitledOneReportsItsFault)
+{
+    const std::pair<std::string, int> notSaved(SolvingDoc::Id(IDS_DB_NOT_SAVED), 11);
+    const std::pair<std::string, int> saved(SolvingDoc::Id(IDS_DB_SAVED), 10);
+    // A folder where the database would go: it cannot be written.
+    std::filesystem::create_directory(folder.File("blocked.orz"));
+    struct Case
+    {
+        const char* name;
+        std::string path;
+        int database; // 0 no line, 1 written, 2 a fault's line and "not written"
+    };
+    const Case cases[] = {
+        {"untitled", "", 0},
+        {"titled", folder.File("coax.orx"), 1},
+        {"titled, database blocked", folder.File("blocked.orx"), 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SolvingDoc doc;
+        doc.path = c.path;
+        MakeCoax(doc.m_projectData, 0);
+        ASSERT_EQ(doc.Solve(), 1);
+        EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED)));
+        // The database's lines: written, or the errors (icon 11) of the solve.
+        std::vector<std::pair<std::string, int>> database;
+        for (const auto& line : doc.lines)
+            if (line == saved || line.second == 11)
+                database.push_back(line);
+        if (c.database == 0)
+        {
+            EXPECT_TRUE(database.empty()) << database[0].first;
+        }
+        else if (c.database == 1)
+        {
+            EXPECT_EQ(database, (std::vector<std::pair<std::string, int>>{saved}));
+        }
+        else
+        {
+            ASSERT_EQ(database.size(), 2u);
+            EXPECT_NE(database[0], notSaved);
+            EXPECT_EQ(database[1], notSaved);
+        }
+        EXPECT_TRUE(doc.boxes.empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("blocked.orz")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("coax.orz")));
+}
+
 TEST_F(Solving, SavingASolvedUntitledProjectWritesTheDatabaseThatReopens)
 {
     struct Case
