@@ -216,7 +216,11 @@ def enter_in_the_grid(s, route):
         edit = cell_edit(s, grid)
         check(edit is None or not edit["visible"], "%s: the cell's edit still shows after Enter" % way)
         s.screenshot("grid-after-enter-%s" % way.replace(" ", "-"))
-        s.click(sheet, 1)
+        if way == "click and type":
+            # The edit ended, the next Enter is the sheet's: its default button, OK.
+            s.request("key", str(VK_RETURN))
+        else:
+            s.click(sheet, 1)
         s.wait_for("the sheet to close", lambda: s.gone(sheet["hwnd"]), 10)
         s.wait_idle()
         shown = shown_value(s, "Wire", route)
