@@ -7,13 +7,16 @@ import re
 import struct
 
 from harness.prefix import WORK_FOLDER
-from scenarios import LEGEND_PANE, _exists, check, close_discarding, open_fixture, output_lines, scenario
-from scenarios_plots import IDOK, SURFACE_PAGE, SURFACE_SHOW, SUBDOMAIN_LIST, button, open_page, plot_sheet, press
+from scenarios import (LEGEND_PANE, TREE_PANE, _exists, check, close_discarding, find_tree_item, open_fixture,
+                       output_lines, scenario)
+from scenarios_plots import (IDOK, SURFACE_PAGE, SURFACE_SHOW, SUBDOMAIN_LIST, button, dialog_with, open_page,
+                             plot_sheet, press)
+from scenarios_views import pane_view
 
 SOLVE = 32013
 LEGEND_SAVE = 32156
 SURFACE_QUANTITY, B_ABS = 3455, 3
-CB_SETCURSEL, CB_GETCURSEL = 0x014E, 0x0147
+CB_SETCURSEL, BM_GETCHECK = 0x014E, 0x00F0
 LVIS_UNCHECKED, LVIS_STATEIMAGEMASK = 0x1000, 0xF000
 
 CURRENT = 0.5 * math.pi * 1.0 ** 2                # A
@@ -88,9 +91,9 @@ def colour_map_of_b(s, air_only):
     quantity = s.wait_for("the quantity box", lambda: next(iter(s.find(sheet["hwnd"], ids=SURFACE_QUANTITY,
                                                                         cls="ComboBox", visible=True)), None), 10, 0.2)
     s.send(quantity["hwnd"], CB_SETCURSEL, B_ABS)
-    if s.send(button(s, sheet, SURFACE_SHOW)["hwnd"], 0x00F0) != 1:
+    if s.send(button(s, sheet, SURFACE_SHOW)["hwnd"], BM_GETCHECK) != 1:
         press(s, sheet, SURFACE_SHOW)
-    s.wait_for("the colour map switch", lambda: s.send(button(s, sheet, SURFACE_SHOW)["hwnd"], 0x00F0) == 1, 10, 0.2)
+    s.wait_for("the colour map switch", lambda: s.send(button(s, sheet, SURFACE_SHOW)["hwnd"], BM_GETCHECK) == 1, 10, 0.2)
     s.click(sheet, IDOK)
     s.wait_for("the plot sheet to close", lambda: s.gone(sheet["hwnd"]), 30)
     s.wait_idle()
@@ -128,9 +131,6 @@ ROW_HEIGHT = 20
 def subdomain_sheet(s, name, route="tree"):
     """The properties sheet of a subdomain, opened by a double click on it in the project
     tree, or (the wire) by a double click on it in the field view."""
-    from scenarios import TREE_PANE, find_tree_item
-    from scenarios_plots import dialog_with
-    from scenarios_views import pane_view
     if route == "tree":
         tree = s.pane_control(TREE_PANE, "SysTreeView32")["hwnd"]
         item = s.wait_for("subdomain %s in the tree" % name,
@@ -154,8 +154,9 @@ def click_value(s, grid, row, count):
     s.wait_idle()
 
 
-def type_keys(s, text):
-    for c in text:
+def type_keys(s, digits):
+    """Digits typed on the keyboard: their virtual keys are their characters."""
+    for c in digits:
         s.request("key", str(ord(c)))
     s.wait_idle()
 

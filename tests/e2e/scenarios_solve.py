@@ -1,11 +1,14 @@
 """Meshing and solving from the program's menu: the mesh and solve lines of the
 output pane, the progress window, cancelling an adaptive solve from it, the
 input checks' messages and the stored result read back."""
+import os
+
 from harness.helper import hex_text
 from harness.prefix import WORK_FOLDER
 from harness.session import check
 from scenarios import (_exists, check_closes, close_discarding, open_fixture, output_lines, reopen, scenario,
-                       wait_output)
+                       start_with, wait_output)
+from scenarios_axisymmetric import _imported_and_assigned
 
 PROGRESS_CANCEL = 10
 
@@ -194,8 +197,6 @@ DB_SAVED, DB_NOT_SAVED, DB_NO_PATH = 63398, 63399, 63168
 def solving_an_untitled_project_reports_no_database_fault(s):
     """A project made from a drawing and never saved has no place for its results database:
     its solve writes none and reports no error; saving it writes the database."""
-    from scenarios import start_with
-    from scenarios_axisymmetric import _imported_and_assigned
     start_with(s)
     wait_output(s, 63157, icon=1)
     count = _imported_and_assigned(s, "spheres.dxf", 0.0)
@@ -223,7 +224,6 @@ def solving_an_untitled_project_reports_no_database_fault(s):
 def a_titled_projects_database_fault_is_reported(s):
     """A saved project whose results database cannot be written (a folder of its name lies
     there): the solve reports the fault and that the database was not written, in red."""
-    import os
     os.makedirs(s.work_path("coax.orz"))
     open_fixture(s, "shell/coax-solve.orx", "coax.orx")
     count = len(output_lines(s))
