@@ -57,9 +57,10 @@ endif()
 add_test(NAME test_toolkit_win_russian COMMAND test_toolkit_win --gtest_brief=1 --gtest_filter=Settings.FirstStart*:*Russian*)
 set_tests_properties(test_toolkit_win_russian PROPERTIES LABELS window TIMEOUT 600
   ENVIRONMENT "LANG=ru_RU.UTF-8;ORVANTA_EXPECT_LANGUAGE=${russian_expectation}")
-# The harness that drives dialogs, sheets and wizards; any Windows test program may link it.
+# The harness that drives dialogs, sheets and wizards and loads the language libraries;
+# any Windows test program may link it.
 add_library(OrvantaDialogHarness STATIC support/win/DialogHarness.cpp support/win/DialogTemplate.cpp
-  support/win/WordStandInRegistration.cpp)
+  support/win/LanguageLibrary.cpp support/win/LanguageModule.cpp support/win/WordStandInRegistration.cpp)
 target_include_directories(OrvantaDialogHarness PUBLIC support/win)
 target_link_libraries(OrvantaDialogHarness PUBLIC OrvFrame GTest::gtest)
 # A stand-in for Word's automation server, registered by the tests that drive it.

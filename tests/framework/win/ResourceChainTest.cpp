@@ -1,10 +1,13 @@
 // The resource chain: the application's module, the extension libraries and the
 // framework's own strings; a language library replacing a library's module.
+#include "LanguageModule.h"
 #include "WinTestSupport.h"
 
 #include "TestExtensionResource.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -33,7 +36,8 @@ protected:
     void SetUp() override
     {
         extension = ::LoadLibraryA("OrvFrameTestExt.dll");
-        language = ::LoadLibraryExA("OrvFrameTestLang.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        languageLibrary.reset(new harness::LanguageModule("OrvFrameTestLang.dll"));
+        language = languageLibrary->Handle();
         ASSERT_NE(extension, nullptr);
         ASSERT_NE(language, nullptr);
     }
@@ -41,10 +45,10 @@ protected:
     {
         if (extension)
             ::FreeLibrary(extension);
-        if (language)
-            ::FreeLibrary(language);
+        languageLibrary.reset();
     }
     HMODULE extension = nullptr;
+    std::unique_ptr<harness::LanguageModule> languageLibrary;
     HMODULE language = nullptr;
 };
 

@@ -63,45 +63,6 @@ void Check(HWND list, int row)
     ::SendMessageA(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
 }
 
-// Pellwick's pages take their templates from the English library while it lives.
-class PellwickEnglish
-{
-public:
-    PellwickEnglish() : m_library(::LoadLibraryA("PellwickResENG.dll")), m_previous(nullptr)
-    {
-        Swap(::GetModuleHandleA("Pellwick.dll"), m_library, &m_previous);
-    }
-    ~PellwickEnglish()
-    {
-        if (m_previous)
-            Swap(::GetModuleHandleA("Pellwick.dll"), m_previous, nullptr);
-        if (m_library)
-            ::FreeLibrary(m_library);
-    }
-    bool Loaded() const { return m_library && m_previous; }
-    PellwickEnglish(const PellwickEnglish&) = delete;
-    PellwickEnglish& operator=(const PellwickEnglish&) = delete;
-
-private:
-    static void Swap(HMODULE module, HINSTANCE resources, HINSTANCE* previous)
-    {
-        if (!module || !resources)
-            return;
-        AFX_MODULE_STATE* state = AfxGetModuleState();
-        AfxLockGlobals(CRIT_DYNLINKLIST);
-        for (CDynLinkLibrary* library = state->m_libraryList; library; library = library->m_pNextDLL)
-            if (library->m_hModule == module)
-            {
-                if (previous)
-                    *previous = library->m_hResource;
-                library->m_hResource = resources;
-            }
-        AfxUnlockGlobals(CRIT_DYNLINKLIST);
-    }
-    HMODULE m_library;
-    HINSTANCE m_previous;
-};
-
 class CapacitanceCommand : public ProgramStartFixture
 {
 protected:
@@ -124,7 +85,8 @@ protected:
         return path;
     }
 
-    PellwickEnglish pellwick;
+    // Pellwick's pages take their templates from the English library while it lives.
+    harness::LanguageLibrary pellwick{"PellwickResENG.dll", "Pellwick.dll", harness::LanguageModule::asProgram};
     TempFolder folder;
 };
 
@@ -229,8 +191,8 @@ TEST(CapacitanceTexts, BothLanguageLibrariesHoldEveryTextOfTheSheetAndTheReport)
                         IDS_CAPACITANCE_REPORT_PROJECT, IDS_CAPACITANCE_REPORT_TIME,   IDS_CAPACITANCE_REPORT_CONDUCTORS,
                         IDS_CAPACITANCE_REPORT_NUMBER,  IDS_CAPACITANCE_REPORT_NAME,   IDS_CAPACITANCE_REPORT_UNITS,
                         IDS_CAPACITANCE_FAILED};
-    HMODULE english = ::LoadLibraryExA("OrvantaResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    HMODULE russian = ::LoadLibraryExA("OrvantaResRUS.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    const harness::LanguageModule englishLibrary("OrvantaResENG.dll"), russianLibrary("OrvantaResRUS.dll");
+    const HMODULE english = englishLibrary.Handle(), russian = russianLibrary.Handle();
     ASSERT_NE(english, nullptr);
     ASSERT_NE(russian, nullptr);
     for (UINT id : ids)
@@ -251,6 +213,4 @@ TEST(CapacitanceTexts, BothLanguageLibrariesHoldEveryTextOfTheSheetAndTheReport)
             EXPECT_NE(std::wstring(a), std::wstring(b)) << id;
         }
     }
-    ::FreeLibrary(english);
-    ::FreeLibrary(russian);
 }

@@ -49,16 +49,11 @@ std::vector<UINT> EditorButtons()
 // A string of a language library read as data, in its own characters.
 std::wstring LibraryString(const char* library, UINT nID)
 {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string file(path);
-    file = file.substr(0, file.find_last_of("\\/") + 1) + library;
-    HMODULE module = ::LoadLibraryExA(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (!module)
+    const harness::LanguageModule module(library);
+    if (!module.Loaded())
         return L"(no library)";
     wchar_t text[512] = {};
-    ::LoadStringW(module, nID, text, 512);
-    ::FreeLibrary(module);
+    ::LoadStringW(module.Handle(), nID, text, 512);
     return text;
 }
 

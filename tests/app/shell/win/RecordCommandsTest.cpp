@@ -8,6 +8,7 @@
 #include "OrvantaDoc.h"
 #include "OrvantaResource.h"
 #include "OrvantaView.h"
+#include "PellwickEnglish.h"
 #include "ShellWinSupport.h"
 #include "SaveFaults.h"
 #include "TempFolder.h"
@@ -51,39 +52,6 @@ std::string WindowText(CWnd* pWnd)
     pWnd->GetWindowText(text);
     return static_cast<LPCSTR>(text);
 }
-
-// Pellwick's pages and dialogs take their templates from its English library, as the program chains it.
-class PellwickEnglish
-{
-public:
-    PellwickEnglish()
-    {
-        m_module = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        for (CDynLinkLibrary* library = AfxGetModuleState()->m_libraryList; library; library = library->m_pNextDLL)
-            if (library->m_hModule == ::GetModuleHandleA("Pellwick.dll"))
-                m_library = library;
-        if (m_library && m_module)
-        {
-            m_previous = m_library->m_hResource;
-            m_library->m_hResource = m_module;
-        }
-    }
-    ~PellwickEnglish()
-    {
-        if (m_library && m_module)
-            m_library->m_hResource = m_previous;
-        if (m_module)
-            ::FreeLibrary(m_module);
-    }
-    bool Loaded() const { return m_module && m_library; }
-    PellwickEnglish(const PellwickEnglish&) = delete;
-    PellwickEnglish& operator=(const PellwickEnglish&) = delete;
-
-private:
-    HMODULE m_module = nullptr;
-    CDynLinkLibrary* m_library = nullptr;
-    HINSTANCE m_previous = nullptr;
-};
 
 struct Leaf
 {

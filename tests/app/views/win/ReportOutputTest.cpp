@@ -447,26 +447,9 @@ protected:
     // Pellwick's windows take their resources from its English language library.
     void UseLibraryResources()
     {
-        library = ::LoadLibraryA("PellwickResENG.dll");
-        HMODULE pellwick = ::GetModuleHandleA("Pellwick.dll");
-        AFX_MODULE_STATE* state = AfxGetModuleState();
-        for (CDynLinkLibrary* dll = state->m_libraryList; dll; dll = dll->m_pNextDLL)
-            if (dll->m_hModule == pellwick && library)
-            {
-                previous = dll->m_hResource;
-                dll->m_hResource = library;
-            }
+        libraryResources.InstallFor("PellwickResENG.dll", "Pellwick.dll", harness::LanguageModule::asProgram);
     }
-    void RestoreLibraryResources()
-    {
-        HMODULE pellwick = ::GetModuleHandleA("Pellwick.dll");
-        AFX_MODULE_STATE* state = AfxGetModuleState();
-        for (CDynLinkLibrary* dll = state->m_libraryList; dll; dll = dll->m_pNextDLL)
-            if (dll->m_hModule == pellwick && previous)
-                dll->m_hResource = previous;
-        if (library)
-            ::FreeLibrary(library);
-    }
+    void RestoreLibraryResources() { libraryResources.Release(); }
     // Opens the report window as the report command does, reads the template and
     // types the report file's name into the main page.
     CFEMInterfaceReportWnd* OpenTemplate(const std::string& templatePath, const std::string& reportPath)
@@ -506,8 +489,7 @@ protected:
     CSingleDocTemplate* docTemplate = nullptr;
     CMainFrame* frame = nullptr;
     COrvantaDoc* doc = nullptr;
-    HMODULE library = nullptr;
-    HINSTANCE previous = nullptr;
+    harness::LanguageLibrary libraryResources;
 };
 
 TEST_F(ReportRun, CoaxReportIsThePageItsSupportFilesAndItsFigures)

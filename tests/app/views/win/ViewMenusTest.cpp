@@ -381,14 +381,11 @@ TEST_F(ViewMenus, MeshViewCommandsRefineTheSelectedElementsAndRegions)
 
 TEST(MainMenu, OffersPictureAndImportCommandsInBothLanguages)
 {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    folder = folder.substr(0, folder.find_last_of("\\/") + 1);
     for (const char* name : {"OrvantaResENG.dll", "OrvantaResRUS.dll"})
     {
         SCOPED_TRACE(name);
-        HMODULE library = ::LoadLibraryExA((folder + name).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        const harness::LanguageModule language(name);
+        const HMODULE library = language.Handle();
         ASSERT_NE(library, nullptr);
         HMENU menu = ::LoadMenuA(library, MAKEINTRESOURCEA(IDR_MAINFRAME));
         ASSERT_NE(menu, nullptr);
@@ -408,7 +405,6 @@ TEST(MainMenu, OffersPictureAndImportCommandsInBothLanguages)
         ::GetMenuStringA(edit, ID_VIEWS_COPY_FIGURE, text, sizeof text, MF_BYCOMMAND);
         EXPECT_NE(std::string(text).find("\tCtrl+C"), std::string::npos) << text;
         ::DestroyMenu(menu);
-        ::FreeLibrary(library);
     }
 }
 

@@ -74,41 +74,6 @@ std::string BitmapHash(HBITMAP bitmap)
     return text;
 }
 
-// Pellwick's resources from its English language library while it lives, as the
-// program's start puts it in Pellwick's place in the resource chain.
-class PellwickEnglish
-{
-public:
-    PellwickEnglish() : m_library(::LoadLibraryA("PellwickResENG.dll")), m_previous(nullptr)
-    {
-        Swap(::GetModuleHandleA("Pellwick.dll"), m_library, &m_previous);
-    }
-    ~PellwickEnglish()
-    {
-        Swap(m_library, m_previous, nullptr);
-        if (m_library)
-            ::FreeLibrary(m_library);
-    }
-    PellwickEnglish(const PellwickEnglish&) = delete;
-    PellwickEnglish& operator=(const PellwickEnglish&) = delete;
-
-private:
-    static void Swap(HINSTANCE from, HINSTANCE to, HINSTANCE* old)
-    {
-        if (!from || !to)
-            return;
-        for (CDynLinkLibrary* dll = AfxGetModuleState()->m_libraryList; dll; dll = dll->m_pNextDLL)
-            if (dll->m_hResource == from || dll->m_hModule == from)
-            {
-                if (old)
-                    *old = dll->m_hResource;
-                dll->m_hResource = to;
-            }
-    }
-    HMODULE m_library;
-    HINSTANCE m_previous;
-};
-
 class WordReport : public ProgramFixture
 {
 protected:
@@ -179,8 +144,9 @@ protected:
         return names;
     }
 
-    // Made before the document, which makes its report window at once.
-    PellwickEnglish pellwick;
+    // Made before the document, which makes its report window at once: Pellwick's resources from its
+    // English language library, as the program's start puts it in Pellwick's place in the resource chain.
+    harness::LanguageLibrary pellwick{"PellwickResENG.dll", "Pellwick.dll", harness::LanguageModule::asProgram};
     WordStandInRegistration word;
     TempFolder folder;
     std::string report, templatePath;

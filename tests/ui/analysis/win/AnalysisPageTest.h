@@ -2,6 +2,7 @@
 // Pellwick's English language library as the resource chain's first module, the toolkit in
 // English with the flat look, and small readers of list views.
 #include "DialogHarness.h"
+#include "LanguageLibraryTest.h"
 #include "ZeltGlobalData.h"
 
 #include <gtest/gtest.h>
@@ -9,23 +10,14 @@
 #include <string>
 #include <vector>
 
-class AnalysisPageTest : public ::testing::Test
+class AnalysisPageTest : public harness::LanguageLibraryTest
 {
 protected:
     void SetUp() override
     {
-        m_language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(m_language, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_language);
+        ASSERT_NO_FATAL_FAILURE(harness::LanguageLibraryTest::SetUp());
         CZeltGlobalData::GetInstance()->m_wLangID = 1033;
         CZeltGlobalData::GetInstance()->m_bOfficeXPStyle = 1;
-    }
-    void TearDown() override
-    {
-        AfxSetResourceHandle(m_previous);
-        if (m_language != nullptr)
-            ::FreeLibrary(m_language);
     }
 
     static std::string Prompt(UINT id) { return harness::BoxCapture::Prompt(id); }
@@ -76,7 +68,4 @@ protected:
         ::SendMessageA(::GetParent(hList), WM_NOTIFY, activate.hdr.idFrom, reinterpret_cast<LPARAM>(&activate));
         harness::Pump();
     }
-
-    HMODULE m_language = nullptr;
-    HINSTANCE m_previous = nullptr;
 };

@@ -1,5 +1,6 @@
 // Both language libraries hold every dialog, picture and text of the plot and solver pages.
 #include "DialogHarness.h"
+#include "LanguageModule.h"
 
 #include "PellwickResource.h"
 
@@ -52,7 +53,8 @@ TEST(AnalysisResources, BothLanguagesHoldEveryResource)
     std::string english[sizeof(strings) / sizeof(strings[0])];
     for (const Library& library : {Library{"PellwickResENG.dll", 1033}, Library{"PellwickResRUS.dll", 1049}})
     {
-        HMODULE hModule = ::LoadLibraryExA(library.file, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        const harness::LanguageModule module(library.file);
+        const HMODULE hModule = module.Handle();
         ASSERT_NE(hModule, nullptr) << library.file;
         for (UINT id : dialogs)
             EXPECT_NE(::FindResourceExA(hModule, RT_DIALOG, MAKEINTRESOURCEA(id), library.language), nullptr)
@@ -73,6 +75,5 @@ TEST(AnalysisResources, BothLanguagesHoldEveryResource)
             else if (text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != std::string::npos)
                 ADD_FAILURE() << "English text in the Russian library: " << strings[i] << " " << text;
         }
-        ::FreeLibrary(hModule);
     }
 }

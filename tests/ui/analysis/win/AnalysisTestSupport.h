@@ -2,6 +2,7 @@
 // What the analysis dialog tests share: the English language library as the
 // resource module, boundary records, and a user's view of list controls.
 #include "DialogHarness.h"
+#include "LanguageLibraryTest.h"
 #include "FEMInterfaceBoundCondData.h"
 
 #include <gtest/gtest.h>
@@ -10,23 +11,9 @@
 #include <string>
 #include <vector>
 
-class AnalysisDialogTest : public ::testing::Test
+class AnalysisDialogTest : public harness::LanguageLibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        m_language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(m_language, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_language);
-    }
-    void TearDown() override
-    {
-        AfxSetResourceHandle(m_previous);
-        if (m_language)
-            ::FreeLibrary(m_language);
-    }
-
     // A boundary record: kind 1 with a constant potential, or another kind.
     CFEMInterfaceBoundCondData* AddRecord(const char* name, int kind = 1, double value = 10.0)
     {
@@ -50,8 +37,6 @@ protected:
     }
 
     std::vector<std::unique_ptr<CFEMInterfaceBoundCondData>> m_records;
-    HMODULE m_language = nullptr;
-    HINSTANCE m_previous = nullptr;
 };
 
 // A list view of a dialog as the user sees it.

@@ -26,7 +26,8 @@ TEST(FieldLinesCompResources, BothLanguagesHoldTheSameResources)
     for (int l = 0; l < 2; ++l)
     {
         SCOPED_TRACE(libraries[l]);
-        HMODULE module = ::LoadLibraryExA(libraries[l], nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        const harness::LanguageModule library(libraries[l]);
+        const HMODULE module = library.Handle();
         ASSERT_NE(module, nullptr);
         for (UINT id : dialogs)
             EXPECT_NE(::FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(5)), nullptr) << id;
@@ -40,7 +41,6 @@ TEST(FieldLinesCompResources, BothLanguagesHoldTheSameResources)
             EXPECT_GT(::LoadStringA(module, id, text, sizeof text), 0) << id;
             texts[l].push_back(text);
         }
-        ::FreeLibrary(module);
     }
     // The Russian library has texts of its own, not copies of the English ones.
     EXPECT_NE(texts[0], texts[1]);
@@ -48,10 +48,8 @@ TEST(FieldLinesCompResources, BothLanguagesHoldTheSameResources)
 
 TEST(FieldLinesCompResources, RussianPagesAndDialogsOpen)
 {
-    HMODULE russian = ::LoadLibraryExA("PellwickResRUS.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(russian, nullptr);
-    HINSTANCE previous = AfxGetResourceHandle();
-    AfxSetResourceHandle(russian);
+    harness::LanguageLibrary russian("PellwickResRUS.dll");
+    ASSERT_TRUE(russian.Loaded());
     {
         CFEMInterfaceBoundCondData bound(0, 0, "Anode", 0, 0, 0, 0, 0, 0, 0);
         CFEMInterfaceFieldLinesCompMainPropPage page;
@@ -90,6 +88,4 @@ TEST(FieldLinesCompResources, RussianPagesAndDialogsOpen)
         EXPECT_FALSE(dialogCaption.empty());
         EXPECT_EQ(page.m_MainData.m_FieldLines.size(), 1u);
     }
-    AfxSetResourceHandle(previous);
-    ::FreeLibrary(russian);
 }

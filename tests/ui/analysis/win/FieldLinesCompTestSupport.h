@@ -2,6 +2,7 @@
 // Shared by the field-line computation page tests: the English language library as
 // resource module, and readers of list-view rows.
 #include "DialogHarness.h"
+#include "LanguageLibraryTest.h"
 #include "win/FEMInterfacePropertySheet.h"
 
 #include <gtest/gtest.h>
@@ -9,24 +10,8 @@
 #include <string>
 #include <vector>
 
-class FieldLinesCompTest : public ::testing::Test
+class FieldLinesCompTest : public harness::LanguageLibraryTest
 {
-protected:
-    void SetUp() override
-    {
-        m_language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(m_language, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_language);
-    }
-    void TearDown() override
-    {
-        AfxSetResourceHandle(m_previous);
-        if (m_language != nullptr)
-            ::FreeLibrary(m_language);
-    }
-    HMODULE m_language = nullptr;
-    HINSTANCE m_previous = nullptr;
 };
 
 namespace flc

@@ -272,9 +272,8 @@ TEST_F(WedgePagesTest, WedgeMainAndCapacitancePagesCarryTheirTabIconsInBothLangu
     for (const char* file : {"PellwickResENG.dll", "PellwickResRUS.dll"})
     {
         SCOPED_TRACE(file);
-        HMODULE library = ::LoadLibraryExA(file, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(library, nullptr);
-        AfxSetResourceHandle(library);
+        harness::LanguageLibrary library(file);
+        ASSERT_TRUE(library.Loaded());
         CFEMInterfaceWedgeCompMainPropPage wedge;
         CFEMInterfaceCapacitanceMainPropPage capacitance;
         for (CPropertyPage* page : {static_cast<CPropertyPage*>(&wedge), static_cast<CPropertyPage*>(&capacitance)})
@@ -289,7 +288,5 @@ TEST_F(WedgePagesTest, WedgeMainAndCapacitancePagesCarryTheirTabIconsInBothLangu
         EXPECT_EQ(IconPixel(capacitance.m_psp.hIcon, 4, 5), red);
         EXPECT_EQ(IconPixel(capacitance.m_psp.hIcon, 4, 10), blue);
         EXPECT_EQ(IconPixel(capacitance.m_psp.hIcon, 0, 0), white);
-        AfxSetResourceHandle(m_language);
-        ::FreeLibrary(library);
     }
 }

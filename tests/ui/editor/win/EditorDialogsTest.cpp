@@ -1,6 +1,7 @@
 // The editor's property sheets and dialogs driven as a user would.
 #include "../EditorTestSupport.h"
 #include "DialogHarness.h"
+#include "LanguageLibrary.h"
 #include "GeometryAddArcCommand.h"
 #include "GeometryAddLineCommand.h"
 #include "GeometryArc.h"
@@ -41,17 +42,12 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        m_language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(m_language, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_language);
+        ASSERT_TRUE(m_language.Install("PellwickResENG.dll"));
         editor.SetEditorDialogs(&windows);
     }
     void TearDown() override
     {
-        AfxSetResourceHandle(m_previous);
-        if (m_language != nullptr)
-            ::FreeLibrary(m_language);
+        m_language.Release();
         EditorFixture::TearDown();
     }
     CGeometryLine* AddLine(double x1, double y1, double x2, double y2)
@@ -63,8 +59,7 @@ protected:
     static double Number(const DialogDriver& d, int id) { return std::atof(d.Text(id).c_str()); }
 
     CGeometryEditorWinDialogs windows;
-    HMODULE m_language = nullptr;
-    HINSTANCE m_previous = nullptr;
+    harness::LanguageLibrary m_language;
 };
 } // namespace
 
@@ -416,7 +411,8 @@ TEST_F(EditorDialogsTest, LineArcAndGeometryPagesCarryTheirTabIconsInBothLanguag
     };
     for (const char* file : {"PellwickResENG.dll", "PellwickResRUS.dll"})
     {
-        HMODULE library = ::LoadLibraryExA(file, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        const harness::LanguageModule language(file);
+        const HMODULE library = language.Handle();
         ASSERT_NE(library, nullptr) << file;
         for (const auto& c : cases)
         {
@@ -429,7 +425,6 @@ TEST_F(EditorDialogsTest, LineArcAndGeometryPagesCarryTheirTabIconsInBothLanguag
             EXPECT_EQ(IconPixel(icon, c.clear.x, c.clear.y), white) << file << ": not transparent";
             ::DestroyIcon(icon);
         }
-        ::FreeLibrary(library);
     }
     // The line sheet shows the page's icon on its tab.
     CGeometryLine* shown = AddLine(0, 0, 1, 1);

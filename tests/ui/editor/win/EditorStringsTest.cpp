@@ -1,4 +1,5 @@
 // The editor's prompts, menu texts, captions, filters and messages in both of Pellwick's languages.
+#include "LanguageModule.h"
 #include "OrvWin.h"
 
 #include <gtest/gtest.h>
@@ -25,27 +26,17 @@ std::vector<UINT> EditorStringIds()
     return ids;
 }
 
-class LanguageLibrary
+// A language library read as data: its texts in their own characters.
+class LanguageLibrary : public harness::LanguageModule
 {
 public:
-    explicit LanguageLibrary(const char* name) : m_module(::LoadLibraryExA(name, nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
-    ~LanguageLibrary()
-    {
-        if (m_module != nullptr)
-            ::FreeLibrary(m_module);
-    }
-    LanguageLibrary(const LanguageLibrary&) = delete;
-    LanguageLibrary& operator=(const LanguageLibrary&) = delete;
-    bool Loaded() const { return m_module != nullptr; }
+    using harness::LanguageModule::LanguageModule;
     std::wstring Text(UINT id) const
     {
         wchar_t buffer[512] = {};
-        const int length = ::LoadStringW(m_module, id, buffer, 512);
+        const int length = ::LoadStringW(Handle(), id, buffer, 512);
         return std::wstring(buffer, length > 0 ? length : 0);
     }
-
-private:
-    HMODULE m_module;
 };
 
 bool HasCyrillic(const std::wstring& text)

@@ -5,6 +5,7 @@
 #include "win/GeometryOpenGLRenderer.h"
 
 #include "DialogHarness.h"
+#include "LanguageLibrary.h"
 #include "OrvWin.h"
 #include "PngReader.h"
 
@@ -50,10 +51,7 @@ protected:
     void SetUp() override
     {
         CString::SetStringProvider(&IdStrings);
-        language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(language, nullptr);
-        previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(language);
+        ASSERT_TRUE(language.Install("PellwickResENG.dll"));
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(RecordingView);
         frame = new CFrameWnd;
@@ -72,9 +70,7 @@ protected:
         if (frame != nullptr)
             frame->DestroyWindow();
         Pump();
-        AfxSetResourceHandle(previous);
-        if (language != nullptr)
-            ::FreeLibrary(language);
+        language.Release();
         CString::SetStringProvider(nullptr);
     }
     static void Pump()
@@ -130,8 +126,7 @@ protected:
 
     CFrameWnd* frame = nullptr;
     RecordingView* view = nullptr;
-    HMODULE language = nullptr;
-    HINSTANCE previous = nullptr;
+    harness::LanguageLibrary language;
 };
 } // namespace
 
@@ -580,7 +575,7 @@ TEST_F(EditorViewTest, CursorsOfTheNavigationStatesAndDrawModesComeFromTheLibrar
         ::SendMessageA(Hwnd(), WM_SETCURSOR, (WPARAM)Hwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
         return picture(::GetCursor());
     };
-    auto library = [&](UINT id) { return picture(::LoadCursorA(language, MAKEINTRESOURCEA(id))); };
+    auto library = [&](UINT id) { return picture(::LoadCursorA(language.Handle(), MAKEINTRESOURCEA(id))); };
     const std::vector<BYTE> arrow = picture(::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
     for (UINT id : {2090u, 2092u, 2093u, 2094u, 2096u, 2097u})
     {

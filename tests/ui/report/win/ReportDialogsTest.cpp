@@ -1,5 +1,6 @@
 // The report editor's add and auto-fill dialogs driven as a user would.
 #include "DialogHarness.h"
+#include "LanguageLibraryTest.h"
 #include "win/FEMInterfaceReportAddItemDlg.h"
 #include "win/FEMInterfaceReportAutoAddDlg.h"
 
@@ -112,30 +113,14 @@ std::vector<unsigned> Types(const std::vector<Entry>& entries)
 }
 
 // Templates and texts from the English language library.
-class ReportDialogsTest : public ::testing::Test
+class ReportDialogsTest : public harness::LanguageLibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        m_language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(m_language, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_language);
-    }
-    void TearDown() override
-    {
-        AfxSetResourceHandle(m_previous);
-        if (m_language != nullptr)
-            ::FreeLibrary(m_language);
-    }
     static bool OkEnabled(const DialogDriver& dialog)
     {
         dialog.KickIdle();
         return dialog.Enabled(IDOK);
     }
-
-    HMODULE m_language = nullptr;
-    HINSTANCE m_previous = nullptr;
 };
 } // namespace
 
@@ -306,8 +291,8 @@ TEST_F(ReportDialogsTest, AutoFillTakesTheChecksOnlyOnOk)
 // Both language libraries carry every text of the editor; the Russian ones in CP1251.
 TEST(ReportLanguageTexts, BothLanguagesCarryTheSameIds)
 {
-    HMODULE english = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    HMODULE russian = ::LoadLibraryExA("PellwickResRUS.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    const harness::LanguageModule englishLibrary("PellwickResENG.dll"), russianLibrary("PellwickResRUS.dll");
+    const HMODULE english = englishLibrary.Handle(), russian = russianLibrary.Handle();
     ASSERT_NE(english, nullptr);
     ASSERT_NE(russian, nullptr);
     int present = 0;
@@ -324,6 +309,4 @@ TEST(ReportLanguageTexts, BothLanguagesCarryTheSameIds)
     wchar_t text[64] = {};
     ::LoadStringW(russian, 62364, text, 64);
     EXPECT_EQ(std::wstring(text), L"\x0422\x0435\x043A\x0441\x0442"); // "Текст"
-    ::FreeLibrary(english);
-    ::FreeLibrary(russian);
 }

@@ -1,5 +1,6 @@
 // The table page in a sheet: rows of the table's kind checked from its column set, written back on leaving.
 #include "DialogHarness.h"
+#include "LanguageLibraryTest.h"
 #include "FEMInterfaceReportTable.h"
 #include "win/FEMInterfaceReportTablePage.h"
 
@@ -38,24 +39,8 @@ int CheckedBits(HWND hList)
     return bits;
 }
 
-class ReportTablePageTest : public ::testing::Test
+class ReportTablePageTest : public harness::LanguageLibraryTest
 {
-protected:
-    void SetUp() override
-    {
-        m_language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(m_language, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_language);
-    }
-    void TearDown() override
-    {
-        AfxSetResourceHandle(m_previous);
-        if (m_language != nullptr)
-            ::FreeLibrary(m_language);
-    }
-    HMODULE m_language = nullptr;
-    HINSTANCE m_previous = nullptr;
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 // The free text page in a sheet: the item's text shown, the typed text written back on leaving.
 #include "DialogHarness.h"
+#include "LanguageLibraryTest.h"
 #include "FEMInterfaceReportText.h"
 #include "win/FEMInterfaceReportTextPage.h"
 
@@ -14,24 +15,8 @@ using harness::SheetDriver;
 
 namespace
 {
-class ReportTextPageTest : public ::testing::Test
+class ReportTextPageTest : public harness::LanguageLibraryTest
 {
-protected:
-    void SetUp() override
-    {
-        m_language = ::LoadLibraryExA("PellwickResENG.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(m_language, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_language);
-    }
-    void TearDown() override
-    {
-        AfxSetResourceHandle(m_previous);
-        if (m_language != nullptr)
-            ::FreeLibrary(m_language);
-    }
-    HMODULE m_language = nullptr;
-    HINSTANCE m_previous = nullptr;
 };
 } // namespace
 

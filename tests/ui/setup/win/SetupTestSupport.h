@@ -1,7 +1,7 @@
 #pragma once
 // What the set-up dialog tests share: Pellwick's language library as the
 // resource module, and Russian texts as the CP1251 bytes the library holds.
-#include "OrvWinDlg.h"
+#include "LanguageLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -20,30 +20,7 @@ inline std::string Cp1251(const char* utf8)
 }
 
 // The language library that is the resource module while the object lives.
-class Language
-{
-public:
-    explicit Language(const char* file)
-    {
-        m_module = ::LoadLibraryExA(file, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        m_previous = AfxGetResourceHandle();
-        if (m_module)
-            AfxSetResourceHandle(m_module);
-    }
-    ~Language()
-    {
-        AfxSetResourceHandle(m_previous);
-        if (m_module)
-            ::FreeLibrary(m_module);
-    }
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-    bool Loaded() const { return m_module != nullptr; }
-
-private:
-    HMODULE m_module = nullptr;
-    HINSTANCE m_previous = nullptr;
-};
+using Language = harness::LanguageLibrary;
 
 // Tests with the English library in force.
 class EnglishFixture : public ::testing::Test
