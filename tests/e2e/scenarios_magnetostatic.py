@@ -141,7 +141,7 @@ def subdomain_sheet(s, name, route="tree"):
     else:
         # The drawing fills the view about its centre, where the wire lies.
         left, top, right, bottom = pane_view(s)["client"]
-    s.request("mouse", (left + right) // 2, (top + bottom) // 2, 2)
+    s.pointer((left + right) // 2, (top + bottom) // 2, 2)
     sheet = dialog_with(s, GRID, "the subdomain sheet with its grid")
     s.wait_idle()
     return sheet, s.find(sheet["hwnd"], ids=GRID, visible=True)[0]
@@ -150,7 +150,7 @@ def subdomain_sheet(s, name, route="tree"):
 def click_value(s, grid, row, count):
     """A click (or two) on the value column of a row of the grid."""
     left, top, right, _ = grid["client"]
-    s.request("mouse", right - 65, top + ROW_TOP[row] + ROW_HEIGHT // 2, count)
+    s.pointer(right - 65, top + ROW_TOP[row] + ROW_HEIGHT // 2, count)
     s.wait_idle()
 
 

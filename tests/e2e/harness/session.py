@@ -240,6 +240,20 @@ class Session:
         """A menu or toolbar command as the frame receives it from its menu."""
         self.request("post", window or self.main["hwnd"], WM_COMMAND, command_id, 0)
 
+    def pointer(self, x, y, action=0):
+        """The real pointer to a screen position; action 1 clicks the left button there, 2
+        double-clicks it, any other non-zero value turns the wheel by it. Returns where the
+        pointer is."""
+        answer = self.request("pointer", x, y, action)
+        check((answer["x"], answer["y"]) == (x, y), "the pointer went to %s, not %s" % ((answer["x"], answer["y"]), (x, y)))
+        return x, y
+
+    def text_extent(self, text):
+        """Width and height of a text in the menu font as the system measures it, and the
+        width of its ink drawn unclipped."""
+        answer = self.request("textextent", hex_text(text))
+        return answer["cx"], answer["cy"], answer["ink"]
+
     def post(self, hwnd, message, wparam=0, lparam=0):
         self.request("post", hwnd, message, wparam, lparam)
 

@@ -615,17 +615,80 @@ std::string Serve(const std::vector<std::string>& a)
         keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
         return Ok(Object().Add("result", "1"));
     }
-    if (command == "mouse" && need(3)) {
-        // The pointer moved to a screen point and the left button clicked there, once or twice.
-        SetCursorPos(static_cast<int>(NumberArg(a[1])), static_cast<int>(NumberArg(a[2])));
-        Sleep(100);
-        for (long long i = 0; i < NumberArg(a[3]); ++i) {
-            mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-            Sleep(30);
-            mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-            Sleep(60);
+    if (command == "pointer" && need(3)) {
+        // The real pointer moved to a screen position, then a left click (2: a double click) or a wheel turn
+        // there (0 only moves), so the program gets the input a hand on the mouse gives it.
+        const int x = static_cast<int>(NumberArg(a[1])), y = static_cast<int>(NumberArg(a[2]));
+        const long long action = NumberArg(a[3]);
+        // A move of the mouse itself, not a warp of the cursor: the program gets its
+        // WM_MOUSEMOVE as from a hand on the mouse. Normalised screen coordinates, rounded up
+        // so that they come back as the same pixel; a pixel off is mended by a small move.
+        const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+        const DWORD nx = static_cast<DWORD>((static_cast<long long>(x) * 65536 + width - 1) / width);
+        const DWORD ny = static_cast<DWORD>((static_cast<long long>(y) * 65536 + height - 1) / height);
+        mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, nx, ny, 0, 0);
+        Sleep(50);
+        POINT reached = {0, 0};
+        GetCursorPos(&reached);
+        if (reached.x != x || reached.y != y) {
+            mouse_event(MOUSEEVENTF_MOVE, static_cast<DWORD>(x - reached.x), static_cast<DWORD>(y - reached.y), 0, 0);
+            Sleep(50);
         }
-        return Ok(Object().Add("result", "1"));
+        if (action == 1 || action == 2) {
+            // 2: a double click.
+            for (long long i = 0; i < action; ++i) {
+                mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+                Sleep(80);
+                mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+                if (i + 1 < action)
+                    Sleep(60);
+            }
+        } else if (action != 0) {
+            mouse_event(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(action), 0);
+        }
+        POINT at = {0, 0};
+        GetCursorPos(&at);
+        return Ok(Object().Add("x", Number(at.x)).Add("y", Number(at.y)));
+    }
+    if (command == "textextent" && need(1)) {
+        // The size of a text in the menu font, which the frame kit draws its bars' texts in.
+        const std::wstring text = TextArg(a[1]);
+        NONCLIENTMETRICSW metrics = {};
+        metrics.cbSize = sizeof metrics;
+        if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+            return Error("no menu font");
+        metrics.lfMenuFont.lfCharSet = DEFAULT_CHARSET;
+        HFONT font = CreateFontIndirectW(&metrics.lfMenuFont);
+        HDC screen = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(screen);
+        HGDIOBJ oldFont = SelectObject(dc, font);
+        SIZE size = {0, 0};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        // The text drawn unclipped, black on white, with room around it: the width of its ink,
+        // which glyphs reaching past their advance make differ from the measured width.
+        const int width = size.cx + 40, height = size.cy + 20;
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+        HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+        RECT all = {0, 0, width, height};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0, 0, 0));
+        TextOutW(dc, 20, 10, text.c_str(), static_cast<int>(text.size()));
+        int inkLeft = width, inkRight = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if ((GetPixel(dc, x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                    inkLeft = x < inkLeft ? x : inkLeft;
+                    inkRight = x > inkRight ? x : inkRight;
+                }
+        SelectObject(dc, oldBitmap);
+        DeleteObject(bitmap);
+        SelectObject(dc, oldFont);
+        DeleteDC(dc);
+        ReleaseDC(nullptr, screen);
+        DeleteObject(font);
+        return Ok(Object().Add("cx", Number(size.cx)).Add("cy", Number(size.cy))
+                      .Add("ink", Number(inkRight >= inkLeft ? inkRight - inkLeft + 1 : 0)));
     }
     if (command == "treerect" && need(2))
         return TreeItemRect(HandleArg(a[1]), reinterpret_cast<HTREEITEM>(HandleArg(a[2])));

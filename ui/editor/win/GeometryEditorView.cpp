@@ -56,6 +56,12 @@ UINT RepeatStringId(int mode)
     return mode >= 0 && mode < 15 ? ids[mode] : 0;
 }
 
+bool SameArea(const CGeometryRect& a, const CGeometryRect& b)
+{
+    return a.GetLeft() == b.GetLeft() && a.GetRight() == b.GetRight() && a.GetBottom() == b.GetBottom() &&
+           a.GetTop() == b.GetTop();
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CGeometryEditorView, CView)
@@ -79,7 +85,8 @@ END_MESSAGE_MAP()
 
 CGeometryEditorView::CGeometryEditorView()
     : m_pRenderer(nullptr), m_nNavigation(0), m_nSavedNavigation(0), m_nDrawMode(GEDrawModeOff),
-      m_nPrevDrawMode(GEDrawModeOff), m_ptLast(0, 0), m_editorDialogs(this), m_toolDialogs(this)
+      m_nPrevDrawMode(GEDrawModeOff), m_ptLast(0, 0), m_ptPointer(0, 0), m_bPointerTracked(0),
+      m_editorDialogs(this), m_toolDialogs(this)
 {
     m_pRenderer = new CGeometryOpenGLRenderer(nullptr, this);
     m_editor.SetRenderer(m_pRenderer);
@@ -129,6 +136,10 @@ BOOL CGeometryEditorView::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CGeometryEditorView::OnDraw(CDC*)
 {
+    // A zoom or pan with the pointer still: its snapped place follows the view about to be drawn.
+    if (m_bPointerTracked && m_nNavigation == 0 && m_nDrawMode != GEDrawModeOff &&
+        !SameArea(m_pRenderer->GetVisibleRect(), m_rcTracked))
+        TrackPointer(m_ptPointer);
     m_pRenderer->BeginDraw();
     Draw();
     m_pRenderer->EndDraw();
@@ -575,19 +586,31 @@ void CGeometryEditorView::OnMouseMove(UINT flags, CPoint point)
     }
     else if (m_nNavigation == 0)
     {
-        m_ptCursor = m_pRenderer->ScreenToWorld(point);
-        if (m_nDrawMode == GEDrawModeTrim || m_nDrawMode == GEDrawModeExtend)
-        {
-            if (m_editor.GetTool() != nullptr)
-                m_editor.GetTool()->SetCurrentPoint(m_ptCursor);
-        }
-        else if (m_nDrawMode != GEDrawModeOff)
-        {
-            m_ptCursor = m_editor.TrackCursor(m_ptCursor);
+        TrackPointer(point);
+        if (m_nDrawMode != GEDrawModeOff && m_nDrawMode != GEDrawModeTrim && m_nDrawMode != GEDrawModeExtend)
             Repaint();
-        }
     }
     Default();
+}
+
+void CGeometryEditorView::TrackPointer(CPoint point)
+{
+    m_ptPointer = point;
+    m_bPointerTracked = 1;
+    m_rcTracked = m_pRenderer->GetVisibleRect();
+    m_ptCursor = m_pRenderer->ScreenToWorld(point);
+    if (m_nDrawMode == GEDrawModeTrim || m_nDrawMode == GEDrawModeExtend)
+    {
+        if (m_editor.GetTool() != nullptr)
+            m_editor.GetTool()->SetCurrentPoint(m_ptCursor);
+    }
+    else if (m_nDrawMode != GEDrawModeOff)
+    {
+        // The grid of the view as it is now, not as the last paint left it: a zoom since
+        // then would snap onto lines no longer drawn.
+        m_editor.GetAxes()->Update(m_pRenderer);
+        m_ptCursor = m_editor.TrackCursor(m_ptCursor);
+    }
 }
 
 void CGeometryEditorView::OnMButtonDown(UINT, CPoint point)

@@ -180,6 +180,8 @@ protected:
     void ShowCursor(int entry);
     void SetNavigation(int state);
     void Repaint();
+    // The cursor position and the current tool's point for the pointer at a client pixel.
+    void TrackPointer(CPoint point);
 
     CGeometryEditor m_editor;
     CGeometryOpenGLRenderer* m_pRenderer;
@@ -190,6 +192,10 @@ protected:
     HCURSOR m_hCursors[21];
     CPoint m_ptLast;
     CGeometryPoint m_ptCursor;
+    // The pointer's last place over the view and the visible area it was tracked in.
+    CPoint m_ptPointer;
+    int m_bPointerTracked;
+    CGeometryRect m_rcTracked;
     CGeometryEditorWinDialogs m_editorDialogs;
     CGeometryToolWinDialogs m_toolDialogs;
 

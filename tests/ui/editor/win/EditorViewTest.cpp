@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -838,4 +839,113 @@ TEST_F(EditorViewTest, GridSnapLandsOnTheDrawnGridsTicksAtEveryZoom)
         EXPECT_NEAR(line->GetEndPoint().GetX(), ticksX[3], 1e-9 * spacing) << "zoom " << zoom;
         EXPECT_NEAR(line->GetEndPoint().GetY(), ticksY[2], 1e-9 * spacing) << "zoom " << zoom;
     }
+}
+
+// A wheel turn with the pointer held still: the point a click would place follows the grid
+// the view draws after the zoom, not the coarser one before it.
+TEST_F(EditorViewTest, ZoomingWithThePointerStillSnapsToTheGridDrawnAfterTheZoom)
+{
+    view->ShowAxes(1);
+    view->ShowGrid(1);
+    view->EnableSnapToGrid(1);
+    view->RedrawWindow();
+    Pump();
+    view->SetDrawModeCircle();
+    const double first = view->GetGridSpacingX();
+    // A pointer just right of the tick at one spacing snaps onto that tick.
+    const CPoint pointer = Screen(1.2 * first, 0.1 * first);
+    Move(pointer);
+    Pump();
+    ASSERT_NEAR(view->GetCursorPosition().GetX(), first, 1e-9 * first);
+    // Zoom out there until the spacing grows: that tick is then no grid line any more.
+    POINT onScreen = {pointer.x, pointer.y};
+    ::ClientToScreen(Hwnd(), &onScreen);
+    for (int turn = 0; turn < 8 && view->GetGridSpacingX() == first; ++turn)
+    {
+        SendMessageA(Hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
+                     MAKELPARAM(onScreen.x, onScreen.y));
+        view->UpdateWindow();
+        Pump();
+    }
+    const double spacing = view->GetGridSpacingX();
+    ASSERT_GT(spacing, first);
+    std::vector<double> ticksX, ticksY;
+    view->GetEditor()->GetAxes()->GetTicks(ticksX, ticksY);
+    ASSERT_FALSE(ticksX.empty());
+    const double under = World(pointer).GetX();
+    const double nearest = *std::min_element(ticksX.begin(), ticksX.end(), [&](double a, double b) {
+        return std::fabs(a - under) < std::fabs(b - under);
+    });
+    EXPECT_NEAR(view->GetCursorPosition().GetX(), nearest, 1e-9 * spacing);
+    // A click without moving places the circle's centre there; the second point one grid line
+    // to the right gives a circle of one spacing.
+    PostMessageA(Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(pointer.x, pointer.y));
+    SendMessageA(Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pointer.x, pointer.y));
+    Pump();
+    Click(Screen(nearest + spacing, 0.0));
+    ASSERT_GE(view->GetEditor()->GetObjects()->GetCount(), 1);
+    for (int i = 0; i < view->GetEditor()->GetObjects()->GetCount(); ++i)
+    {
+        CGeometryArc* arc = dynamic_cast<CGeometryArc*>(At(i));
+        ASSERT_NE(arc, nullptr);
+        EXPECT_NEAR(arc->GetCenterPoint().GetX(), nearest, 1e-9 * spacing);
+        EXPECT_NEAR(arc->GetCenterPoint().GetY(), 0.0, 1e-9 * spacing);
+        EXPECT_NEAR(arc->GetRadius(), spacing, 1e-9 * spacing);
+    }
+}
+
+// The pointer moved after a zoom but before the view is painted again: the snap takes the
+// grid of the zoomed view, not the ticks the last paint left.
+TEST_F(EditorViewTest, AMoveBeforeTheRepaintAfterAZoomSnapsToTheZoomedGrid)
+{
+    view->ShowAxes(1);
+    view->ShowGrid(1);
+    view->EnableSnapToGrid(1);
+    view->RedrawWindow();
+    Pump();
+    view->SetDrawModeCircle();
+    const double first = view->GetGridSpacingX();
+    const CPoint pointer = Screen(1.2 * first, 0.1 * first);
+    POINT onScreen = {pointer.x, pointer.y};
+    ::ClientToScreen(Hwnd(), &onScreen);
+    auto turn = [&](int delta) {
+        SendMessageA(Hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(onScreen.x, onScreen.y));
+    };
+    // How many turns out grow the grid, found with a paint after each; then back in.
+    int turns = 0;
+    while (turns < 8 && view->GetGridSpacingX() == first)
+    {
+        turn(-WHEEL_DELTA);
+        view->UpdateWindow();
+        ++turns;
+    }
+    ASSERT_GT(view->GetGridSpacingX(), first);
+    for (int i = 0; i < turns; ++i)
+        turn(WHEEL_DELTA);
+    view->UpdateWindow();
+    Pump();
+    ASSERT_EQ(view->GetGridSpacingX(), first);
+    Move(pointer);
+    ASSERT_NEAR(view->GetCursorPosition().GetX(), first, 1e-9 * first);
+    // The same turns out, the last one followed at once by a move, before any paint.
+    for (int i = 0; i < turns - 1; ++i)
+    {
+        turn(-WHEEL_DELTA);
+        view->UpdateWindow();
+    }
+    turn(-WHEEL_DELTA);
+    Move(CPoint(pointer.x + 1, pointer.y));
+    const double snapped = view->GetCursorPosition().GetX();
+    view->UpdateWindow();
+    Pump();
+    const double spacing = view->GetGridSpacingX();
+    ASSERT_GT(spacing, first);
+    std::vector<double> ticksX, ticksY;
+    view->GetEditor()->GetAxes()->GetTicks(ticksX, ticksY);
+    const double under = World(CPoint(pointer.x + 1, pointer.y)).GetX();
+    const double nearest = *std::min_element(ticksX.begin(), ticksX.end(), [&](double a, double b) {
+        return std::fabs(a - under) < std::fabs(b - under);
+    });
+    EXPECT_NEAR(snapped, nearest, 1e-9 * spacing);
+    EXPECT_NEAR(view->GetCursorPosition().GetX(), nearest, 1e-9 * spacing);
 }
