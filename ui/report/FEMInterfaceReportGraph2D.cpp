@@ -4,9 +4,7 @@
 #include "FEMInterfaceProjectData.h"
 #include "FEMInterfaceReportResource.h"
 
-#if defined(_WIN32)
-#include "win/FEMInterfaceReportGraph2DPage.h"
-#endif
+#include "ReportPageFactory.h"
 
 IMPLEMENT_SERIAL(CFEMInterfaceReportGraph2D, CFEMInterfaceReportFigure, 1)
 
@@ -45,22 +43,7 @@ CFEMInterfaceReportItem* CFEMInterfaceReportGraph2D::Clone(CFEMInterfaceReportIt
 
 CPropertyPage* CFEMInterfaceReportGraph2D::GetPropertyPage(CFEMInterfaceProjectData* pProjectData)
 {
-#if defined(_WIN32)
-    auto* pPage = new CFEMInterfaceReportGraph2DPage;
-    pPage->m_pItem = this;
-    if (pProjectData)
-    {
-        pPage->m_pUnitsData = &pProjectData->m_GlobalUnitsData;
-        pPage->m_nTaskType = pProjectData->m_TaskData.m_nTaskType;
-        pPage->m_pBoundData = &pProjectData->m_BoundCondData;
-        pPage->m_pNamedSubdomainData = &pProjectData->m_NamedSubdomainData;
-        m_PlotPropertyData.UpdatePlotInSubdomain(static_cast<int>(pProjectData->m_SubdomainData.size()));
-    }
-    return pPage;
-#else
-    (void)pProjectData;
-    return nullptr;
-#endif
+    return CReportPageFactory::CreatePage(*this, pProjectData);
 }
 
 CString CFEMInterfaceReportGraph2D::GetItemLabel()

@@ -3,9 +3,7 @@
 #include "FEMInterfaceReportGraph2D.h"
 #include "FEMInterfaceReportResource.h"
 
-#if defined(_WIN32)
-#include "win/FEMInterfaceReportGraph2DPage.h"
-#endif
+#include "ReportPageFactory.h"
 
 IMPLEMENT_SERIAL(CFEMInterfaceReportGraphLP, CFEMInterfaceReportFigure, 1)
 
@@ -33,14 +31,9 @@ CFEMInterfaceReportItem* CFEMInterfaceReportGraphLP::Clone(CFEMInterfaceReportIt
     return new CFEMInterfaceReportGraphLP(this, pParent);
 }
 
-CPropertyPage* CFEMInterfaceReportGraphLP::GetPropertyPage(CFEMInterfaceProjectData*)
+CPropertyPage* CFEMInterfaceReportGraphLP::GetPropertyPage(CFEMInterfaceProjectData* pProjectData)
 {
-#if defined(_WIN32)
-    // The plot figure's page, left unbound: it shows its own defaults and writes nothing back.
-    return new CFEMInterfaceReportGraph2DPage;
-#else
-    return nullptr;
-#endif
+    return CReportPageFactory::CreatePage(*this, pProjectData);
 }
 
 CString CFEMInterfaceReportGraphLP::GetItemLabel()

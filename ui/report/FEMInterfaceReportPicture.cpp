@@ -2,9 +2,7 @@
 
 #include "FEMInterfaceReportResource.h"
 
-#if defined(_WIN32)
-#include "win/FEMInterfaceReportGeometryPage.h"
-#endif
+#include "ReportPageFactory.h"
 #include "FEMInterfaceProjectData.h"
 
 IMPLEMENT_SERIAL(CFEMInterfaceReportPicture, CFEMInterfaceReportFigure, 1)
@@ -48,16 +46,7 @@ CFEMInterfaceReportItem* CFEMInterfaceReportPicture::Clone(CFEMInterfaceReportIt
 
 CPropertyPage* CFEMInterfaceReportPicture::GetPropertyPage(CFEMInterfaceProjectData* pProjectData)
 {
-#if defined(_WIN32)
-    auto* pPage = new CFEMInterfaceReportGeometryPage;
-    pPage->m_pItem = this;
-    if (pProjectData)
-        pPage->m_pUnitsData = &pProjectData->m_GlobalUnitsData;
-    return pPage;
-#else
-    (void)pProjectData;
-    return nullptr;
-#endif
+    return CReportPageFactory::CreatePage(*this, pProjectData);
 }
 
 CString CFEMInterfaceReportPicture::GetItemLabel()

@@ -1,5 +1,7 @@
 #include "FEMInterfaceReportResultItems.h"
 
+#include "FEMInterfaceProjectData.h"
+
 bool SerializeResultCaption(CArchive& ar, CString& strCaption, int& nOptions)
 {
     if (ar.IsStoring())
@@ -39,4 +41,23 @@ CString LoadReportLabel(UINT nID)
     CString label;
     label.LoadString(nID);
     return label;
+}
+
+void TakeResultSettings(CFEMInterfaceFieldLinesCompData& data, const CFEMInterfaceProjectData& project)
+{
+    data = project.m_FieldLinesCompData;
+    data.m_AdvancedData.m_nTaskType = project.m_TaskData.m_nTaskType;
+    data.m_ReportData.m_nCreateReport = 0;
+}
+
+void TakeResultSettings(CFEMInterfaceWedgeCompData& data, const CFEMInterfaceProjectData& project)
+{
+    data = project.m_WedgeCompData;
+    data.m_AdvancedData.m_nCreateReport = 0;
+}
+
+void TakeResultSettings(CFEMInterfaceStressedVolumeCompData& data, const CFEMInterfaceProjectData& project)
+{
+    data = project.m_StressedVolumeCompData;
+    data.m_ReportData.m_nCreateReport = 0;
 }

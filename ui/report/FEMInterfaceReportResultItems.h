@@ -1,14 +1,40 @@
 #pragma once
 
+#include "FEMInterfaceFieldLinesCompData.h"
 #include "FEMInterfaceReportItem.h"
+#include "FEMInterfaceStressedVolumeCompData.h"
+#include "FEMInterfaceWedgeCompData.h"
 
 // Shared pieces of the result groups and their pictures.
 
+// What tells the result families apart on the item side: the group's type code, the texts of the group, its
+// pictures and its tables, and a new table's column set.
+struct ReportResultIds
+{
+    unsigned group;
+    UINT groupCaption, groupLabel;
+    UINT pictureCaption, pictureLabel;
+    UINT tableLabel;
+    int tableColumns;
+};
+
 // Caption and option flag of a result group; true when loading.
-bool SerializeResultCaption(CArchive& ar, CString& strCaption, int& nOptions);
+PELLWICK_API bool SerializeResultCaption(CArchive& ar, CString& strCaption, int& nOptions);
 // The boundary names shown by a result picture.
-void SerializeBoundNames(CArchive& ar, CStringList& names);
-CString LoadReportLabel(UINT nID);
+PELLWICK_API void SerializeBoundNames(CArchive& ar, CStringList& names);
+PELLWICK_API CString LoadReportLabel(UINT nID);
+
+// The entries of a computation's main part: one result picture each.
+inline const auto& ResultEntries(const CFEMInterfaceFieldLinesCompData& data) { return data.m_MainData.m_FieldLines; }
+inline const auto& ResultEntries(const CFEMInterfaceWedgeCompData& data) { return data.m_MainData.m_Wedges; }
+inline const auto& ResultEntries(const CFEMInterfaceStressedVolumeCompData& data) { return data.m_MainData.m_StressedVolumes; }
+
+// A result group's copy of the project's settings of its computation, with the computation's own report off (the
+// first value of the field-line and stressed-volume report parts, of the wedge advanced part); the field-line
+// settings also take the project's task kind.
+PELLWICK_API void TakeResultSettings(CFEMInterfaceFieldLinesCompData& data, const CFEMInterfaceProjectData& project);
+PELLWICK_API void TakeResultSettings(CFEMInterfaceWedgeCompData& data, const CFEMInterfaceProjectData& project);
+PELLWICK_API void TakeResultSettings(CFEMInterfaceStressedVolumeCompData& data, const CFEMInterfaceProjectData& project);
 
 // The parent as the result group TGroup, or null.
 template <class TGroup>

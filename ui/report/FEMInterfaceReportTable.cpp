@@ -2,9 +2,7 @@
 
 #include "FEMInterfaceReportResource.h"
 
-#if defined(_WIN32)
-#include "win/FEMInterfaceReportTablePage.h"
-#endif
+#include "ReportPageFactory.h"
 
 IMPLEMENT_SERIAL(CFEMInterfaceReportTable, CFEMInterfaceReportItem, 1)
 
@@ -47,15 +45,9 @@ CFEMInterfaceReportItem* CFEMInterfaceReportTable::Clone(CFEMInterfaceReportItem
     return new CFEMInterfaceReportTable(this, pParent);
 }
 
-CPropertyPage* CFEMInterfaceReportTable::GetPropertyPage(CFEMInterfaceProjectData*)
+CPropertyPage* CFEMInterfaceReportTable::GetPropertyPage(CFEMInterfaceProjectData* pProjectData)
 {
-#if defined(_WIN32)
-    auto* pPage = new CFEMInterfaceReportTablePage;
-    pPage->m_pItem = this;
-    return pPage;
-#else
-    return nullptr;
-#endif
+    return CReportPageFactory::CreatePage(*this, pProjectData);
 }
 
 CString CFEMInterfaceReportTable::GetItemLabel()

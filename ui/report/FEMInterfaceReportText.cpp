@@ -2,9 +2,7 @@
 
 #include "FEMInterfaceReportResource.h"
 
-#if defined(_WIN32)
-#include "win/FEMInterfaceReportTextPage.h"
-#endif
+#include "ReportPageFactory.h"
 
 IMPLEMENT_SERIAL(CFEMInterfaceReportText, CFEMInterfaceReportItem, 1)
 
@@ -34,15 +32,9 @@ CFEMInterfaceReportItem* CFEMInterfaceReportText::Clone(CFEMInterfaceReportItem*
     return new CFEMInterfaceReportText(this, pParent);
 }
 
-CPropertyPage* CFEMInterfaceReportText::GetPropertyPage(CFEMInterfaceProjectData*)
+CPropertyPage* CFEMInterfaceReportText::GetPropertyPage(CFEMInterfaceProjectData* pProjectData)
 {
-#if defined(_WIN32)
-    auto* pPage = new CFEMInterfaceReportTextPage;
-    pPage->m_pItem = this;
-    return pPage;
-#else
-    return nullptr;
-#endif
+    return CReportPageFactory::CreatePage(*this, pProjectData);
 }
 
 CString CFEMInterfaceReportText::GetItemLabel()

@@ -1,26 +1,16 @@
 #pragma once
 
-#include "FEMInterfaceReportTable.h"
+#include "ReportWIFamily.h"
+#include "ReportResultTableT.h"
 
 class CFEMInterfaceReportWIResults;
 
 // A table inside the result group of the wedge computation.
-class PELLWICK_API CFEMInterfaceReportWITable : public CFEMInterfaceReportTable
+class PELLWICK_API CFEMInterfaceReportWITable : public CReportResultTableT<CFEMInterfaceReportWITable, ReportWIFamily, CFEMInterfaceReportWIResults>
 {
     DECLARE_SERIAL(CFEMInterfaceReportWITable)
 public:
     explicit CFEMInterfaceReportWITable(CFEMInterfaceReportItem* pParent = nullptr);
     CFEMInterfaceReportWITable(const CFEMInterfaceReportWITable* pSource, CFEMInterfaceReportItem* pParent);
     ~CFEMInterfaceReportWITable() override;
-
-    CFEMInterfaceReportItem* Clone(CFEMInterfaceReportItem* pParent) override;
-    CPropertyPage* GetPropertyPage(CFEMInterfaceProjectData* pProjectData) override;
-    CString GetItemLabel() override;
-    // Also takes the result group from the new parent.
-    void SetParentItem(CFEMInterfaceReportItem* pParent) override;
-
-    CFEMInterfaceReportWIResults* GetParent() const { return m_pResultGroup; }
-
-protected:
-    CFEMInterfaceReportWIResults* m_pResultGroup;
 };

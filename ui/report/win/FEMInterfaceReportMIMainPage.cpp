@@ -5,33 +5,10 @@
 #include "win/FEMInterfaceFieldLinesCompMainPropPage.h"
 #include "win/FEMInterfaceFieldLinesCompShowPropPage.h"
 #include "ReportTakeChanged.h"
-#include "ReportTreeSheet.h"
-
-#include "PellwickResource.h"
-
-namespace
-{
-const UINT kPageIcon = 2111;
-const UINT kSheetCaption = 62427;
-const ReportResultMainIds kIds = {IDC_REPORT_MI_MAIN_SHOW,
-                                   IDC_REPORT_MI_MAIN_SET,
-                                   IDC_REPORT_MI_MAIN_ADD,
-                                   IDC_REPORT_MI_MAIN_AUTO,
-                                   IDC_REPORT_MI_MAIN_CAPTION,
-                                   IDC_REPORT_MI_MAIN_OPTIONS,
-                                   {IDC_REPORT_MI_MAIN_GROUP1, IDC_REPORT_MI_MAIN_GROUP2, IDC_REPORT_MI_MAIN_GROUP3,
-                                    IDC_REPORT_MI_MAIN_GROUP4},
-                                   62393,
-                                   1,
-                                   0x101000};
-} // namespace
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceReportMIMainPage, CReportResultMainPage)
 
-CFEMInterfaceReportMIMainPage::CFEMInterfaceReportMIMainPage()
-    : CReportResultMainPageT(IDD_REPORT_MI_MAIN_PAGE, kPageIcon, kIds)
-{
-}
+CFEMInterfaceReportMIMainPage::CFEMInterfaceReportMIMainPage() {}
 
 CFEMInterfaceReportMIMainPage::~CFEMInterfaceReportMIMainPage() {}
 
@@ -62,13 +39,11 @@ void CFEMInterfaceReportMIMainPage::EditSettings()
     coef.m_bShowCoefs = kind == 1;
     coef.m_bMethod1 = kind == 2 && (m_nReportMode & 0x10) != 0;
     coef.m_bMethod2 = kind == 2 && (m_nReportMode & 0x20) != 0;
-    int active = 0;
-    if (ReportTreeSheet::Run(this, kSheetCaption, {&main, &show, &advanced, &coef}, data.m_nState, active) != IDOK)
-        return;
-    data.m_nState = active;
-    ReportTakeChanged(data.m_MainData, main.m_MainData);
-    ReportTakeChanged(data.m_ShowData, show.m_Data);
-    ReportTakeChanged(data.m_AdvancedData, advanced.m_Data);
-    ReportTakeChanged(data.m_CoefData, coef.m_Data);
-    m_pItem->OnChangeMajorInsulationData();
+    RunSettingsSheet(data, {&main, &show, &advanced, &coef}, [&] {
+        ReportTakeChanged(data.m_MainData, main.m_MainData);
+        ReportTakeChanged(data.m_ShowData, show.m_Data);
+        ReportTakeChanged(data.m_AdvancedData, advanced.m_Data);
+        ReportTakeChanged(data.m_CoefData, coef.m_Data);
+        m_pItem->OnChangeMajorInsulationData();
+    });
 }

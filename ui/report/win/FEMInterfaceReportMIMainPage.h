@@ -1,10 +1,11 @@
 #pragma once
 
 #include "FEMInterfaceReportMIResults.h"
+#include "ReportMIPages.h"
 #include "ReportResultMainPageT.h"
 
 // The page of an insulation-strength result group: its caption, its option and the commands that fill it.
-class PELLWICK_API CFEMInterfaceReportMIMainPage : public CReportResultMainPageT<CFEMInterfaceReportMIResults>
+class PELLWICK_API CFEMInterfaceReportMIMainPage : public CReportResultMainPageT<CFEMInterfaceReportMIResults, ReportMIPages>
 {
     DECLARE_DYNAMIC(CFEMInterfaceReportMIMainPage)
 

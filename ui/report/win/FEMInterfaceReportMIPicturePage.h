@@ -1,17 +1,15 @@
 #pragma once
 
 #include "FEMInterfaceReportMIPicture.h"
+#include "ReportMIPages.h"
 #include "ReportResultPicturePageT.h"
 
-// The page of a insulation-strength results picture: caption, size, area and the boundaries shown.
-class PELLWICK_API CFEMInterfaceReportMIPicturePage : public CReportResultPicturePageT<CFEMInterfaceReportMIPicture>
+// The page of an insulation-strength results picture: caption, size, area and the boundaries shown.
+class PELLWICK_API CFEMInterfaceReportMIPicturePage : public CReportResultPicturePageT<CFEMInterfaceReportMIPicture, ReportMIPages>
 {
     DECLARE_DYNAMIC(CFEMInterfaceReportMIPicturePage)
 
 public:
     CFEMInterfaceReportMIPicturePage();
     ~CFEMInterfaceReportMIPicturePage() override;
-
-protected:
-    bool GetEntryLabels(std::vector<CString>& labels) const override;
 };

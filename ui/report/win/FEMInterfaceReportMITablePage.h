@@ -1,20 +1,15 @@
 #pragma once
 
-#include "ReportResultTablePage.h"
+#include "FEMInterfaceReportMITable.h"
+#include "ReportMIPages.h"
+#include "ReportResultTablePageT.h"
 
-class CFEMInterfaceReportMITable;
-
-// The page of a insulation-strength results table: its caption and the columns shown.
-class PELLWICK_API CFEMInterfaceReportMITablePage : public CReportResultTablePage
+// The page of an insulation-strength results table: its caption and the columns shown.
+class PELLWICK_API CFEMInterfaceReportMITablePage : public CReportResultTablePageT<CFEMInterfaceReportMITable, ReportMIPages>
 {
     DECLARE_DYNAMIC(CFEMInterfaceReportMITablePage)
 
 public:
     CFEMInterfaceReportMITablePage();
     ~CFEMInterfaceReportMITablePage() override;
-
-    CFEMInterfaceReportMITable* m_pItem;
-
-protected:
-    CFEMInterfaceReportTable* GetTable() const override;
 };

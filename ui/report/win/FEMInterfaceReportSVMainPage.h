@@ -1,10 +1,11 @@
 #pragma once
 
 #include "FEMInterfaceReportSVResults.h"
+#include "ReportSVPages.h"
 #include "ReportResultMainPageT.h"
 
 // The page of a stressed-volume result group: its caption, its option and the commands that fill it.
-class PELLWICK_API CFEMInterfaceReportSVMainPage : public CReportResultMainPageT<CFEMInterfaceReportSVResults>
+class PELLWICK_API CFEMInterfaceReportSVMainPage : public CReportResultMainPageT<CFEMInterfaceReportSVResults, ReportSVPages>
 {
     DECLARE_DYNAMIC(CFEMInterfaceReportSVMainPage)
 

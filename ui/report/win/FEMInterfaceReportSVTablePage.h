@@ -1,20 +1,15 @@
 #pragma once
 
-#include "ReportResultTablePage.h"
-
-class CFEMInterfaceReportSVTable;
+#include "FEMInterfaceReportSVTable.h"
+#include "ReportSVPages.h"
+#include "ReportResultTablePageT.h"
 
 // The page of a stressed-volume results table: its caption and the columns shown.
-class PELLWICK_API CFEMInterfaceReportSVTablePage : public CReportResultTablePage
+class PELLWICK_API CFEMInterfaceReportSVTablePage : public CReportResultTablePageT<CFEMInterfaceReportSVTable, ReportSVPages>
 {
     DECLARE_DYNAMIC(CFEMInterfaceReportSVTablePage)
 
 public:
     CFEMInterfaceReportSVTablePage();
     ~CFEMInterfaceReportSVTablePage() override;
-
-    CFEMInterfaceReportSVTable* m_pItem;
-
-protected:
-    CFEMInterfaceReportTable* GetTable() const override;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "FEMInterfaceReportWIResults.h"
+#include "ReportWIPages.h"
 #include "ReportResultMainPageT.h"
 
 // The page of a wedge result group: its caption, its option and the commands that fill it.
-class PELLWICK_API CFEMInterfaceReportWIMainPage : public CReportResultMainPageT<CFEMInterfaceReportWIResults>
+class PELLWICK_API CFEMInterfaceReportWIMainPage : public CReportResultMainPageT<CFEMInterfaceReportWIResults, ReportWIPages>
 {
     DECLARE_DYNAMIC(CFEMInterfaceReportWIMainPage)
 

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "ReportResultTablePage.h"
-
-class CFEMInterfaceReportWITable;
+#include "FEMInterfaceReportWITable.h"
+#include "ReportWIPages.h"
+#include "ReportResultTablePageT.h"
 
 // The page of a wedge results table: its caption and the columns shown.
-class PELLWICK_API CFEMInterfaceReportWITablePage : public CReportResultTablePage
+class PELLWICK_API CFEMInterfaceReportWITablePage : public CReportResultTablePageT<CFEMInterfaceReportWITable, ReportWIPages>
 {
     DECLARE_DYNAMIC(CFEMInterfaceReportWITablePage)
 
 public:
     CFEMInterfaceReportWITablePage();
     ~CFEMInterfaceReportWITablePage() override;
-
-    CFEMInterfaceReportWITable* m_pItem;
-
-protected:
-    CFEMInterfaceReportTable* GetTable() const override;
 };

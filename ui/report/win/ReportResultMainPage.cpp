@@ -10,11 +10,11 @@
 
 IMPLEMENT_DYNAMIC(CReportResultMainPage, CPropertyPage)
 
-CReportResultMainPage::CReportResultMainPage(UINT nIDTemplate, UINT nIcon, const ReportResultMainIds& ids)
-    : CPropertyPage(nIDTemplate), m_nOptions(0), m_nReportMode(0), m_pUnitsData(nullptr), m_pBoundData(nullptr),
+CReportResultMainPage::CReportResultMainPage(const ReportResultMainIds& ids)
+    : CPropertyPage(ids.page), m_nOptions(0), m_nReportMode(0), m_pUnitsData(nullptr), m_pBoundData(nullptr),
       m_dLengthRatio(1.0), m_dVoltageRatio(1.0), m_Ids(ids)
 {
-    ReportSetPageIcon(*this, nIcon);
+    ReportSetPageIcon(*this, ids.icon);
 }
 
 CReportResultMainPage::~CReportResultMainPage() {}

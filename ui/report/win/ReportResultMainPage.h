@@ -17,6 +17,7 @@ class CFEMInterfaceReportItemGroup;
 // What differs between the result groups' main pages.
 struct ReportResultMainIds
 {
+    UINT page, icon;
     int show, set, add, autoFill;
     int caption, options;
     int groups[4];
@@ -31,7 +32,7 @@ class PELLWICK_API CReportResultMainPage : public CPropertyPage
     DECLARE_DYNAMIC(CReportResultMainPage)
 
 public:
-    CReportResultMainPage(UINT nIDTemplate, UINT nIcon, const ReportResultMainIds& ids);
+    explicit CReportResultMainPage(const ReportResultMainIds& ids);
     ~CReportResultMainPage() override;
 
     CString m_strCaption;

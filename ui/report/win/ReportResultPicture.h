@@ -16,6 +16,7 @@ class CFEMInterfaceGlobalUnitsData;
 // The controls of a result picture's page.
 struct ReportResultPictureIds
 {
+    UINT page;
     int caption, width, height, showMode;
     int x1, y1, x2, y2;
     int unit1, unit2;

@@ -10,8 +10,8 @@ const UINT kPageIcon = 2171;
 
 IMPLEMENT_DYNAMIC(CReportResultPicturePage, CPropertyPage)
 
-CReportResultPicturePage::CReportResultPicturePage(UINT nIDTemplate, const ReportResultPictureIds& ids)
-    : CPropertyPage(nIDTemplate), m_pUnitsData(nullptr), m_pBoundData(nullptr), m_Ids(ids)
+CReportResultPicturePage::CReportResultPicturePage(const ReportResultPictureIds& ids)
+    : CPropertyPage(ids.page), m_pUnitsData(nullptr), m_pBoundData(nullptr), m_Ids(ids)
 {
     ReportSetPageIcon(*this, kPageIcon);
 }

@@ -14,7 +14,7 @@ class PELLWICK_API CReportResultPicturePage : public CPropertyPage
     DECLARE_DYNAMIC(CReportResultPicturePage)
 
 public:
-    CReportResultPicturePage(UINT nIDTemplate, const ReportResultPictureIds& ids);
+    explicit CReportResultPicturePage(const ReportResultPictureIds& ids);
     ~CReportResultPicturePage() override;
 
     ReportResultPictureData m_Data;

@@ -2,28 +2,25 @@
 
 #include "ReportResultPicturePage.h"
 
-// The picture page bound to a picture of one family.
-template <class TPicture>
+// The picture page bound to a picture of one family; the family's controls are TPages::kPicture.
+template <class TPicture, class TPages>
 class CReportResultPicturePageT : public CReportResultPicturePage
 {
 public:
-    CReportResultPicturePageT(UINT nIDTemplate, const ReportResultPictureIds& ids)
-        : CReportResultPicturePage(nIDTemplate, ids), m_pItem(nullptr)
-    {
-    }
+    CReportResultPicturePageT() : CReportResultPicturePage(TPages::kPicture), m_pItem(nullptr) {}
 
     TPicture* m_pItem;
 
 protected:
     CFEMInterfaceReportFigure* GetPicture() const override { return m_pItem; }
     CStringList* GetBoundNames() const override { return m_pItem ? &m_pItem->m_BoundNames : nullptr; }
-    // The boundary labels of the computation's entries; false without entries (no group).
-    template <class TEntries>
-    static bool CollectLabels(const TEntries* pEntries, std::vector<CString>& labels)
+    // The boundary labels of the entries of the picture's group; false without a group.
+    bool GetEntryLabels(std::vector<CString>& labels) const override
     {
-        if (pEntries == nullptr)
+        const auto* pGroup = m_pItem ? m_pItem->GetParent() : nullptr;
+        if (pGroup == nullptr)
             return false;
-        for (const auto& entry : *pEntries)
+        for (const auto& entry : pGroup->Entries())
             labels.push_back(entry.GetBoundLabel());
         return true;
     }

@@ -10,9 +10,8 @@ const UINT kPageIcon = 2173;
 
 IMPLEMENT_DYNAMIC(CReportResultTablePage, CPropertyPage)
 
-CReportResultTablePage::CReportResultTablePage(UINT nIDTemplate, const ReportResultTableIds& ids,
-                                               const ReportColumnRow* rows, int count)
-    : CPropertyPage(nIDTemplate), m_nColumns(0), m_Ids(ids), m_pRows(rows), m_nRowCount(count)
+CReportResultTablePage::CReportResultTablePage(const ReportResultTableIds& ids, const ReportColumnRow* rows, int count)
+    : CPropertyPage(ids.page), m_nColumns(0), m_Ids(ids), m_pRows(rows), m_nRowCount(count)
 {
     ReportSetPageIcon(*this, kPageIcon);
 }

@@ -12,6 +12,7 @@ class CFEMInterfaceReportTable;
 // The controls of a result table's page.
 struct ReportResultTableIds
 {
+    UINT page;
     int caption, columns, captionGroup, columnsGroup;
 };
 
@@ -21,7 +22,7 @@ class PELLWICK_API CReportResultTablePage : public CPropertyPage
     DECLARE_DYNAMIC(CReportResultTablePage)
 
 public:
-    CReportResultTablePage(UINT nIDTemplate, const ReportResultTableIds& ids, const ReportColumnRow* rows, int count);
+    CReportResultTablePage(const ReportResultTableIds& ids, const ReportColumnRow* rows, int count);
     ~CReportResultTablePage() override;
 
     CString m_strCaption;
