@@ -14,9 +14,8 @@ LVIS_CHECKED, LVIS_STATEIMAGEMASK = 0x2000, 0xF000
 WM_COMMAND, IDCANCEL = 0x0111, 2
 
 
-@scenario(timeout=300)
-def field_line_table_from_the_results_menu(s):
-    solved_coax(s)
+def field_lines_from_hv(s):
+    """Field lines from HV switched on in the plot sheet of the solved coax."""
     sheet = plot_sheet(s)
     open_page(s, sheet, FIELD_LINES_PAGE)
     press(s, sheet, LINES_SHOW)
@@ -31,8 +30,23 @@ def field_line_table_from_the_results_menu(s):
     close_with_ok(s, sheet)
     s.wait_idle()
 
+
+def field_line_table(s):
+    """The field-line table opened from the Results menu."""
     s.command(FIELD_LINES_TABLE)
-    table = dialog_with(s, TABLE_LIST, "the field-line table", 30)
+    return dialog_with(s, TABLE_LIST, "the field-line table", 30)
+
+
+def close_table(s, table):
+    s.post(table["hwnd"], WM_COMMAND, IDCANCEL)
+    s.wait_for("the table to close", lambda: s.gone(table["hwnd"]), 10)
+
+
+@scenario(timeout=300)
+def field_line_table_from_the_results_menu(s):
+    solved_coax(s)
+    field_lines_from_hv(s)
+    table = field_line_table(s)
     lines = s.list_items(s.find(table["hwnd"], ids=TABLE_LIST)[0]["hwnd"])
     check(len(lines) >= 2, "the table lists %d field lines" % len(lines))
     for row in lines:
@@ -42,7 +56,6 @@ def field_line_table_from_the_results_menu(s):
         mean = float(texts[3])
         check(0.27 < mean < 1.0 or 270 < mean < 1000,
               "a mean field strength of %r is outside the coax's range" % texts[3])
-    s.post(table["hwnd"], WM_COMMAND, IDCANCEL)
-    s.wait_for("the table to close", lambda: s.gone(table["hwnd"]), 10)
+    close_table(s, table)
     save_and_close(s)
 

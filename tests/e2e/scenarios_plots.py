@@ -2,7 +2,7 @@
 plot sheet, seen in the result plot view by its pixels, and a line plot along a typed
 radial path, seen as a curve in the line-plot view."""
 from harness.helper import hex_text
-from scenarios import check, check_closes, check_painted, open_fixture, scenario, wait_output
+from scenarios import LEGEND_PANE, check, check_closes, check_painted, open_fixture, scenario, wait_output
 from scenarios_views import pane_view
 
 BUILD_MESH, SOLVE, PLOTS, FILE_SAVE = 32054, 32013, 32065, 57603
@@ -66,6 +66,16 @@ def button(s, root, control_id):
 def press(s, root, control_id):
     """A click on a button: a check box or radio button changes its state too."""
     s.post(button(s, root, control_id)["hwnd"], BM_CLICK)
+
+
+def show_colour_map(s):
+    """The colour map switched on in the plot sheet."""
+    sheet = plot_sheet(s)
+    open_page(s, sheet, SURFACE_PAGE)
+    press(s, sheet, SURFACE_SHOW)
+    s.wait_for("the colour map switch", lambda: s.send(button(s, sheet, SURFACE_SHOW)["hwnd"], BM_GETCHECK) == 1, 10, 0.2)
+    close_with_ok(s, sheet)
+    s.wait_idle()
 
 
 def save_and_close(s):
@@ -152,55 +162,109 @@ def plots_line_plot_along_a_typed_path(s):
 
 PROJECT_PROPERTIES, SAVE_FIGURE, COPY_FIGURE, REPORT = 32063, 32150, 32017, 32163
 REPORT_OPEN, REPORT_CREATE = 33017, 33026
+FILE_NEW, LEGEND_COPY, LEGEND_SAVE = 57600, 32155, 32156
 IDCANCEL, IDYES = 2, 6
+WM_COMMAND = 0x0111
+# What one opening of a sheet may leave: an icon of a page named by its resource id, loaded
+# by the system sheet and kept (2), and what the program's other windows make or free
+# meanwhile (update regions, a report's last objects); on the whole session less.
+SHEET_OBJECTS_KEPT, SHEET_OBJECTS_KEPT_ON_AVERAGE = 8, 3
 
 
-def tree_sheet(s, command, label):
-    """A tree-style sheet opened by its command, checked painted on the screen by its
-    pixels and closed with Cancel."""
+def gdi_objects(s):
+    """The program's live GDI objects, read from its handle table."""
+    return s.request("gdi")["total"]
+
+
+def opened_sheet(s, command, what):
+    """The new dialog a command opens, once its pages are there."""
     before = {window["hwnd"] for window in s.dialogs()}
     s.command(command)
 
     def probe():
         s.check_running()
         for dialog in s.dialogs():
-            if dialog["hwnd"] not in before and s.find(dialog["hwnd"], cls="SysTreeView32"):
+            if dialog["hwnd"] not in before and s.find(dialog["hwnd"], cls="#32770"):
                 return dialog
         return None
-    sheet = s.wait_for("the sheet of command %d" % command, probe, 15, 0.2)
+    return s.wait_for(what, probe, 15, 0.2)
+
+
+def sheet_painted(s, command, label, count_objects):
+    """A sheet opened by its command, checked painted on the screen by its pixels and
+    closed with Cancel; with count_objects it leaves no more GDI objects than the system's
+    icons behind."""
+    before = gdi_objects(s)
+    sheet = opened_sheet(s, command, "the sheet of command %d" % command)
     s.wait_idle()
     image = s.screenshot(label)
     check_painted(image, sheet["rect"], "%s (%s)" % (sheet["text"], label), min_colours=3)
     s.click(sheet, IDCANCEL)
     s.wait_for("%r to close" % sheet["text"], lambda: s.gone(sheet["hwnd"]), 20)
+    s.wait_idle()
+    left = gdi_objects(s) - before
+    check(not count_objects or left <= SHEET_OBJECTS_KEPT,
+          "%s (%s) left %d GDI objects behind" % (sheet["text"], label, left))
+    return left
 
 
-def sheets_painted(s, step):
-    tree_sheet(s, PROJECT_PROPERTIES, "project-properties-after-" + step)
-    tree_sheet(s, PLOTS, "plot-sheet-after-" + step)
+def sheets_painted(s, step, count_objects=True):
+    """Project Properties, Plot Properties and the New Project wizard after a step; the
+    GDI objects each opening left."""
+    return [sheet_painted(s, command, "%s-after-%s" % (label, step), count_objects)
+            for command, label in ((PROJECT_PROPERTIES, "project-properties"), (PLOTS, "plot-sheet"),
+                                   (FILE_NEW, "new-project"))]
 
 
-@scenario(timeout=300)
+def saved_by_command(s, command, path, window=None):
+    from scenarios import _exists
+    s.command(command, window=window)
+    s.fill_file_dialog(path)
+    s.wait_for(path, lambda: _exists(s, path), 20, 0.2)
+    return s.read_file(path)
+
+
+def is_emf(data):
+    return data[:4] == b"\x01\x00\x00\x00" and data[40:44] == b" EMF"
+
+
+@scenario(timeout=600, both_languages=True)
 def sheets_stay_painted_through_figures_and_reports(s):
-    """Every figure export of the line-plot view and a run of reports in one session:
-    the tree-style sheets are painted on the screen after each step."""
+    """Field lines and their table, the colour map's legend copied and saved, every figure
+    export of the line-plot view and a run of reports in one session: the tree-style sheets
+    and the wizard are painted on the screen after each step and leave no GDI objects behind."""
     from harness.prefix import WORK_FOLDER
     from scenarios import _exists, fixture
+    from scenarios_fieldlines import close_table, field_line_table, field_lines_from_hv
     from scenarios_report import report_window
     solved_coax(s)
-    sheets_painted(s, "solve")
+    # The first openings make what is made once (fonts, caches).
+    sheets_painted(s, "solve", count_objects=False)
+    left = []
+    # The field lines first: the colour map, then the line plot, each hide what came before.
+    field_lines_from_hv(s)
+    close_table(s, field_line_table(s))
+    left += sheets_painted(s, "field-line-table")
+    show_colour_map(s)
+    left += sheets_painted(s, "colour-map")
+    legend = s.wait_for("the legend pane", lambda: next(iter(s.find(s.main["hwnd"], ids=LEGEND_PANE)), None), 10, 0.2)
+    s.post(legend["hwnd"], WM_COMMAND, LEGEND_COPY)
+    s.wait_idle()
+    left += sheets_painted(s, "legend-copy")
+    check(is_emf(saved_by_command(s, LEGEND_SAVE, WORK_FOLDER + "\\legend.emf", window=legend["hwnd"])),
+          "legend.emf has no metafile header")
+    left += sheets_painted(s, "legend-save")
+
     line_plot_along_the_gap(s)
-    sheets_painted(s, "line-plot")
+    left += sheets_painted(s, "line-plot")
     for name in ("graph.emf", "graph.png", "graph.bmp"):
-        s.command(SAVE_FIGURE)
-        s.fill_file_dialog(WORK_FOLDER + "\\" + name)
-        s.wait_for(name, lambda: _exists(s, WORK_FOLDER + "\\" + name), 20, 0.2)
-        sheets_painted(s, name.replace(".", "-"))
-    emf = s.read_file(WORK_FOLDER + "\\graph.emf")
-    check(emf[:4] == b"\x01\x00\x00\x00" and emf[40:44] == b" EMF", "graph.emf has no metafile header")
+        data = saved_by_command(s, SAVE_FIGURE, WORK_FOLDER + "\\" + name)
+        check(name != "graph.emf" or is_emf(data), "graph.emf has no metafile header")
+        left += sheets_painted(s, name.replace(".", "-"))
     s.command(COPY_FIGURE)
     s.wait_idle()
-    sheets_painted(s, "copy-figure")
+    left += sheets_painted(s, "copy-figure")
+
     template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
     page = WORK_FOLDER + "\\CoaxReport.html"
     before = {window["hwnd"] for window in s.toplevels()}
@@ -215,7 +279,9 @@ def sheets_stay_painted_through_figures_and_reports(s):
         s.wait_for("the whole report page",
                    lambda: _exists(s, page) and s.read_file(page).endswith(b"</html>"), 180, 0.5)
         s.wait_idle()
-        sheets_painted(s, "report-%d" % (run + 1))
+        left += sheets_painted(s, "report-%d" % (run + 1))
+    check(sum(left) <= SHEET_OBJECTS_KEPT_ON_AVERAGE * len(left),
+          "%d openings of the sheets left %d GDI objects behind: %s" % (len(left), sum(left), left))
     save_and_close(s)
 
 
@@ -225,12 +291,7 @@ def a_new_solution_rebuilds_the_shown_colour_map(s):
     in the gap reports the potential there."""
     from scenarios import output_lines
     solved_coax(s)
-    sheet = plot_sheet(s)
-    open_page(s, sheet, SURFACE_PAGE)
-    press(s, sheet, SURFACE_SHOW)
-    s.wait_for("the colour map switch", lambda: s.send(button(s, sheet, SURFACE_SHOW)["hwnd"], BM_GETCHECK) == 1, 10, 0.2)
-    close_with_ok(s, sheet)
-    s.wait_idle()
+    show_colour_map(s)
     count = len(output_lines(s))
     s.command(SOLVE)
     wait_output(s, 63086, timeout=120, after=count)

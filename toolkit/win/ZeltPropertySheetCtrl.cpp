@@ -29,7 +29,7 @@ CZeltPropertySheetCtrl::~CZeltPropertySheetCtrl() { delete m_pFrame; }
 BOOL CZeltPropertySheetCtrl::OnInitDialog()
 {
     CPropertySheet::OnInitDialog();
-    ZeltFillTabImages(this, m_ImageList);
+    ZeltFillTabImages(this, m_TabImages, m_ImageList);
     CTabCtrl* pTab = GetTabControl();
     if (!m_bShowTabs && pTab) {
         pTab->ShowWindow(SW_HIDE);

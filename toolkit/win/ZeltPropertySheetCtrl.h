@@ -28,6 +28,7 @@ public:
     int m_bShowTabs;
     int m_bEraseBackground;
     CImageList m_ImageList;
+    CImageList m_TabImages; // given to the tab control
     TreePropSheet::CPropPageFrameEx* m_pFrame;
     CRect m_rcMargins;
 

@@ -82,7 +82,7 @@ BOOL CZeltPropertyWizard::OnInitDialog()
 {
     CPropertySheet::OnInitDialog();
     InitializeWizard();
-    ZeltFillTabImages(this, m_ImageList);
+    ZeltFillTabImages(this, m_TabImages, m_ImageList);
     BITMAP info = {};
     if (m_nLeftImageID && m_LeftBitmap.LoadBitmap(m_nLeftImageID))
         ::GetObjectA(m_LeftBitmap.GetSafeHandle(), sizeof(info), &info);

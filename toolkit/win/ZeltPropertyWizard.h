@@ -26,6 +26,7 @@ public:
 
     UINT m_nLeftImageID;
     CImageList m_ImageList;
+    CImageList m_TabImages; // given to the hidden tab control
     CBitmap m_LeftBitmap;
     CRect m_rcPicture;
     int m_nLastActive;

@@ -49,7 +49,7 @@ int ZeltMeasureTabItemHeight(CWnd* pSheet, const CRect& tabRect)
     return itemRect.bottom - itemRect.top;
 }
 
-void ZeltFillTabImages(CPropertySheet* pSheet, CImageList& ownList)
+void ZeltFillTabImages(CPropertySheet* pSheet, CImageList& tabList, CImageList& ownList)
 {
     CTabCtrl* pTab = pSheet->GetTabControl();
     if (!pTab || !pTab->m_hWnd)
@@ -58,18 +58,23 @@ void ZeltFillTabImages(CPropertySheet* pSheet, CImageList& ownList)
     BOOL bAll = TRUE;
     for (int i = 0; i < pSheet->GetPageCount() && bAll; ++i) {
         const PROPSHEETPAGEA& psp = pSheet->GetPage(i)->m_psp;
-        HICON hIcon = nullptr;
-        if (psp.dwFlags & PSP_USEHICON)
-            hIcon = psp.hIcon;
-        else if ((psp.dwFlags & PSP_USEICONID) && psp.pszIcon)
-            hIcon = static_cast<HICON>(::LoadImageA(psp.hInstance, psp.pszIcon, IMAGE_ICON, 16, 16, 0));
-        bAll = hIcon && ImageList_AddIcon(hList, hIcon) >= 0;
+        if (psp.dwFlags & PSP_USEHICON) {
+            bAll = psp.hIcon && ImageList_AddIcon(hList, psp.hIcon) >= 0;
+        } else if ((psp.dwFlags & PSP_USEICONID) && psp.pszIcon) {
+            HICON hIcon = static_cast<HICON>(::LoadImageA(psp.hInstance, psp.pszIcon, IMAGE_ICON, 16, 16, 0));
+            bAll = hIcon && ImageList_AddIcon(hList, hIcon) >= 0;
+            if (hIcon)
+                ::DestroyIcon(hIcon);
+        } else {
+            bAll = FALSE;
+        }
     }
     if (bAll && pSheet->GetPageCount() > 0) {
-        HIMAGELIST hOld = reinterpret_cast<HIMAGELIST>(::SendMessageA(pTab->m_hWnd, TCM_SETIMAGELIST, 0,
-                                                                       reinterpret_cast<LPARAM>(hList)));
-        if (hOld)
-            ImageList_Destroy(hOld);
+        // The list the system made stays the system's, which frees it when the sheet closes;
+        // the new one is the caller's until after the tab control is gone.
+        ::SendMessageA(pTab->m_hWnd, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(hList));
+        tabList.DeleteImageList();
+        tabList.Attach(hList);
     } else {
         ImageList_Destroy(hList);
     }

@@ -11,8 +11,9 @@
 FENWRIGHT_API BOOL ZeltGetPageTemplateRect(CPropertyPage* pPage, CRect& rect);
 // The height of a tab item, measured on a temporary tab control over the rectangle.
 FENWRIGHT_API int ZeltMeasureTabItemHeight(CWnd* pSheet, const CRect& tabRect);
-// Gives the tab control the pages' icons; then copies the tab control's icons into pList.
-FENWRIGHT_API void ZeltFillTabImages(CPropertySheet* pSheet, CImageList& ownList);
+// Gives the tab control the pages' icons in a list that tabList then holds (kept until the
+// sheet's window is gone); then copies the tab control's icons into ownList.
+FENWRIGHT_API void ZeltFillTabImages(CPropertySheet* pSheet, CImageList& tabList, CImageList& ownList);
 FENWRIGHT_API void ZeltCopyTabImages(CPropertySheet* pSheet, CImageList& ownList);
 // Every direct child (except those skipped) moved by the offset.
 FENWRIGHT_API void ZeltMoveChildWindows(CWnd* pParent, int dx, int dy, BOOL bSkipPages, UINT nSkipID);

@@ -55,6 +55,7 @@ CZeltTreePropSheetBase::~CZeltTreePropSheetBase()
     delete m_pSeparatorLine;
     m_Images.DeleteImageList();
     m_DefaultImages.DeleteImageList();
+    m_TabImages.DeleteImageList();
 }
 
 BOOL CZeltTreePropSheetBase::SetTreeViewMode(BOOL bTreeViewMode, BOOL bPageCaption, BOOL bTreeImages)
@@ -585,7 +586,7 @@ BOOL CZeltTreePropSheetBase::OnInitDialog()
     if (IsWizard() || !pTab)
         return TRUE;
     CImageList unused;
-    ZeltFillTabImages(this, unused);
+    ZeltFillTabImages(this, m_TabImages, unused);
     if (!m_bTreeViewMode)
         return TRUE;
 

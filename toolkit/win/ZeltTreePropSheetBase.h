@@ -82,6 +82,7 @@ protected:
     BOOL m_bTreeImages;
     CImageList m_Images;
     CImageList m_DefaultImages;
+    CImageList m_TabImages; // given to the hidden tab control
     CString m_strEmptyPageMessage;
     int m_nRefillingPageTreeContent;
     int m_nPageTreeWidth;

@@ -10,7 +10,11 @@ CPropPageFrame::CPropPageFrame()
 {
 }
 
-CPropPageFrame::~CPropPageFrame() = default;
+CPropPageFrame::~CPropPageFrame()
+{
+    if (m_hCaptionIcon)
+        ::DestroyIcon(m_hCaptionIcon);
+}
 
 void CPropPageFrame::Repaint()
 {
@@ -34,6 +38,8 @@ void CPropPageFrame::SetCaptionHeight(int nCaptionHeight)
 void CPropPageFrame::SetCaption(LPCSTR lpszCaption, HICON hIcon)
 {
     m_strCaption = lpszCaption ? lpszCaption : "";
+    if (m_hCaptionIcon && m_hCaptionIcon != hIcon)
+        ::DestroyIcon(m_hCaptionIcon);
     m_hCaptionIcon = hIcon;
     Repaint();
 }

@@ -18,6 +18,7 @@ public:
     BOOL GetShowCaption() const { return m_bShowCaption; }
     virtual void SetCaptionHeight(int nCaptionHeight);
     int GetCaptionHeight() const { return m_nCaptionHeight; }
+    // The frame owns the icon: it is destroyed when another comes or the frame goes.
     virtual void SetCaption(LPCSTR lpszCaption, HICON hIcon = nullptr);
     CString GetCaption(HICON* pIcon = nullptr) const;
     virtual void SetMsgText(LPCSTR lpszMsg);

@@ -549,6 +549,54 @@ std::string ExitState(DWORD waitMs)
     return Ok(Object().Add("exited", "true").Add("code", Number(code)));
 }
 
+// Live GDI objects of the program by type, read from the handle table its PEB points at
+// (the system's own count, GetGuiResources, is added beside it where it is kept).
+std::string GdiObjects()
+{
+    if (!g_process)
+        return Error("not started");
+    typedef LONG(WINAPI * QueryProcess)(HANDLE, int, PVOID, ULONG, PULONG);
+    const QueryProcess query =
+        reinterpret_cast<QueryProcess>(reinterpret_cast<void (*)()>(
+            GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
+    struct
+    {
+        PVOID reserved1;
+        PVOID peb;
+        PVOID reserved2[2];
+        ULONG_PTR pid;
+        PVOID reserved3;
+    } basic = {};
+    ULONG length = 0;
+    UINT_PTR table = 0;
+    SIZE_T done = 0;
+    // The 32-bit PEB holds the table's address at 0x94.
+    if (!query || query(g_process, 0, &basic, sizeof basic, &length) != 0 || !basic.peb ||
+        !ReadProcessMemory(g_process, static_cast<char*>(basic.peb) + 0x94, &table, sizeof table, &done) || !table)
+        return Error("no GDI handle table");
+    // Entries of 24 bytes: object (8), owner (4), unique (2), type (1), flags (1), user pointer (8).
+    const size_t count = 0x10000, size = 24;
+    std::vector<unsigned char> entries(count * size);
+    if (!ReadProcessMemory(g_process, reinterpret_cast<LPCVOID>(table), entries.data(), entries.size(), &done))
+        return Error("GDI handle table unreadable");
+    int total = 0;
+    int byType[256] = {};
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned char type = entries[i * size + 14];
+        total += type != 0;
+        ++byType[type];
+    }
+    Object types;
+    for (int type = 1; type < 256; ++type)
+        if (byType[type])
+            types.Add(Number(type).c_str(), Number(byType[type]));
+    return Ok(Object()
+                  .Add("total", Number(total))
+                  .Add("types", types.Text())
+                  .Add("gui_gdi", Number(GetGuiResources(g_process, GR_GDIOBJECTS)))
+                  .Add("gui_user", Number(GetGuiResources(g_process, GR_USEROBJECTS))));
+}
+
 HWND HandleArg(const std::string& word)
 {
     return reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoull(word.c_str(), nullptr, 0)));
@@ -752,6 +800,8 @@ std::string Serve(const std::vector<std::string>& a)
         const LONG result = RegDeleteTreeW(HKEY_CURRENT_USER, TextArg(a[1]).c_str());
         return Ok(Object().Add("result", Number(result)));
     }
+    if (command == "gdi")
+        return GdiObjects();
     if (command == "exit" && need(1))
         return ExitState(static_cast<DWORD>(NumberArg(a[1])));
     if (command == "kill") {

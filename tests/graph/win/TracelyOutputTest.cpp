@@ -420,20 +420,6 @@ TEST_F(GraphOutput, DamagedFilesLeaveAValidEmptyGraph)
     EXPECT_EQ(2, read.GetSubplotCount());
 }
 
-namespace {
-
-// Live GDI objects of the process: every handle slot the system still resolves.
-int LiveGdiObjects()
-{
-    int count = 0;
-    for (UINT_PTR slot = 1; slot < 0x10000; ++slot)
-        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0)
-            ++count;
-    return count;
-}
-
-} // namespace
-
 TEST_F(GraphOutput, FigureOutputLeavesNoObjectsAndNoStateInTheWindowsDCs)
 {
     TempFolder folder;
@@ -442,7 +428,7 @@ TEST_F(GraphOutput, FigureOutputLeavesNoObjectsAndNoStateInTheWindowsDCs)
         ASSERT_TRUE(m_graph.SaveFigureToFile(folder.File(name).c_str())) << name;
     m_graph.CopyFigure();
     harness::Pump();
-    const int before = LiveGdiObjects();
+    const int before = harness::LiveGdiObjects();
     ASSERT_GT(before, 10); // the count sees the graph's own objects
     for (int round = 0; round < 10; ++round) {
         for (const char* name : {"f.emf", "f.png", "f.bmp"})
@@ -450,7 +436,7 @@ TEST_F(GraphOutput, FigureOutputLeavesNoObjectsAndNoStateInTheWindowsDCs)
         m_graph.CopyFigure();
         harness::Pump();
     }
-    EXPECT_LE(LiveGdiObjects(), before + 2);
+    EXPECT_LE(harness::LiveGdiObjects(), before + 2);
     // The DCs the windows hand out afterwards carry none of the drawing's state.
     for (HWND hWnd : {m_graph.m_hWnd, m_host.m_hWnd, ::GetDesktopWindow()}) {
         HDC hDC = ::GetDC(hWnd);

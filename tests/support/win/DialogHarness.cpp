@@ -6,6 +6,15 @@
 
 namespace harness {
 
+int LiveGdiObjects()
+{
+    int count = 0;
+    for (UINT_PTR slot = 1; slot < 0x10000; ++slot)
+        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0)
+            ++count;
+    return count;
+}
+
 void Pump()
 {
     MSG msg;

@@ -15,6 +15,9 @@ namespace harness {
 // the windows' PreTranslateMessage first). A WM_QUIT is dropped.
 void Pump();
 
+// Live GDI objects of the process: every handle slot the system still resolves.
+int LiveGdiObjects();
+
 // One dialog (or page) window: its controls by id.
 class DialogDriver
 {

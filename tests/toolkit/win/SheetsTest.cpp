@@ -577,3 +577,46 @@ TEST_F(Sheets, BaseWindowTooltipsInRussianAndEnglish)
 }
 
 } // namespace
+
+TEST_F(TreeSheet, SheetsLeaveNoImagesOrIconsBehindWhenTheyClose)
+{
+    // Pages with icons, shown on the tabs, in the tree and in the caption band.
+    auto run = [&](int kind) {
+        auto pages = MakePages({"One", "Two", "Three"});
+        for (auto& page : pages) {
+            page->m_psp.dwFlags |= PSP_USEHICON;
+            page->m_psp.hIcon = ::LoadIcon(nullptr, IDI_APPLICATION);
+        }
+        if (kind == 2) {
+            CZeltPropertyWizard wizard("Wizard");
+            for (auto& page : pages)
+                wizard.AddPage(page.get());
+            ModalScript script([&](CWnd* wnd) {
+                harness::Pump();
+                SheetDriver(wnd).Cancel();
+            });
+            wizard.DoModal();
+            return;
+        }
+        CZeltTreePropSheet sheet("Tree");
+        sheet.SetTreeViewMode(TRUE, TRUE, kind == 0);
+        for (auto& page : pages)
+            sheet.AddPage(page.get());
+        ModalScript script([&](CWnd* wnd) {
+            SelectItem(sheet.GetPageTreeControl(), "Two");
+            SelectItem(sheet.GetPageTreeControl(), "Three");
+            SheetDriver(wnd).Cancel();
+        });
+        sheet.DoModal();
+    };
+    for (int kind = 0; kind < 3; ++kind) {
+        // One round first: what is made once (fonts, caches) is not left behind.
+        run(kind);
+        harness::Pump();
+        const int before = harness::LiveGdiObjects();
+        for (int round = 0; round < 5; ++round)
+            run(kind);
+        harness::Pump();
+        EXPECT_LE(harness::LiveGdiObjects(), before) << "sheet kind " << kind;
+    }
+}
