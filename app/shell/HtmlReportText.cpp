@@ -107,7 +107,7 @@ void CHtmlReportText::SplitReportFileName(const CString& strFileName, CString& s
 
 CString CHtmlReportText::Text(UINT nID) const
 {
-    return m_pDocument ? m_pDocument->LoadText(nID) : CString();
+    return m_pDocument ? m_pDocument->GetHost().LoadText(nID) : CString();
 }
 
 CString CHtmlReportText::EscapeName(const CString& strName)
@@ -121,7 +121,7 @@ CString CHtmlReportText::GetHead(const CString& strTime) const
                          "\\void.gif width=1 height=3></img></td></tr>\n";
     CString project;
     project.Format(Text(IDS_REPORT_PROJECT_LINE), static_cast<LPCSTR>(EscapeName(
-                                                      m_pDocument ? m_pDocument->GetDocumentPath() : CString())));
+                                                      m_pDocument ? m_pDocument->GetHost().GetDocumentPath() : CString())));
     CString head = "<html><head>" + CString(kCharsetMeta) + "<title>" + Text(IDS_REPORT_PAGE_TITLE) +
                    "</title></head>\n<body>\n";
     head += "<link rel=stylesheet href=" + m_strFolderRef + "\\main.css>\n";

@@ -129,17 +129,26 @@ COrvantaDocData::COrvantaDocData()
       m_bFrameReady(0),
       m_bNewDocument(0),
       m_bOpenedDocument(0),
-      m_nReadFault(0)
+      m_nReadFault(0),
+      m_defaultHost(*this),
+      m_pHost(&m_defaultHost)
 {
     ResetSwitches();
 }
 
 COrvantaDocData::~COrvantaDocData()
 {
+    // The owner's host is gone by now.
+    m_pHost = &m_defaultHost;
     delete m_pSoltrane;
     m_pSoltrane = nullptr;
     ClearContents(0, 0, 0);
     FreeSavedRecords();
+}
+
+void COrvantaDocData::SetHost(IOrvantaDocHost* pHost)
+{
+    m_pHost = pHost ? pHost : &m_defaultHost;
 }
 
 void COrvantaDocData::ResetSwitches()
@@ -227,7 +236,7 @@ BOOL COrvantaDocData::StoreContents(CArchive& ar)
 {
     if (!HasNodesAndSegments())
     {
-        ShowMessage(IDS_SAVE_NO_GEOMETRY);
+        m_pHost->ShowMessage(IDS_SAVE_NO_GEOMETRY);
         return FALSE;
     }
     m_projectData.m_strVersion = ORX_VERSION_1_4;
@@ -238,14 +247,14 @@ BOOL COrvantaDocData::StoreContents(CArchive& ar)
 
 void COrvantaDocData::ReportProjectSaved()
 {
-    AddOutputMessage(m_bEditingGeometry ? IDS_SAVED_WHILE_EDITING : IDS_PROJECT_SAVED, 3, 1);
+    m_pHost->AddOutputMessage(m_bEditingGeometry ? IDS_SAVED_WHILE_EDITING : IDS_PROJECT_SAVED, 3, 1);
 }
 
 void COrvantaDocData::LoadContents(CArchive& ar)
 {
     ClearContents(0, 0, 0);
     if (m_bFrameReady)
-        UpdateProjectTree(0);
+        m_pHost->UpdateProjectTree(0);
     m_bNewDocument = 0;
     m_bOpenedDocument = 1;
     m_projectData.m_strVersion = ORX_VERSION_1_4;
@@ -256,7 +265,7 @@ void COrvantaDocData::LoadContents(CArchive& ar)
         m_bSolved = 0;
         m_bDisplayStale = 1;
         m_bPlotsChanged = 0;
-        if (GetLoadResults() == 1)
+        if (m_pHost->GetLoadResults() == 1)
         {
             m_pSoltrane->SetCheckSum(m_projectData.GetCheckSum());
             m_nResultsLoadStatus = m_pSoltrane->LoadFromDB();
@@ -275,7 +284,7 @@ void COrvantaDocData::LoadContents(CArchive& ar)
                 }
             }
         }
-        OnModelChanged();
+        m_pHost->OnModelChanged();
     }
     else if (m_projectData.m_nLoadStatus > 1)
     {
@@ -317,7 +326,7 @@ int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
     }
     if (m_projectData.m_nLoadStatus == 1)
     {
-        ShowMessage(CString(m_projectData.m_strVersion) < ORX_VERSION_1_4 ? IDS_VERSION_TOO_OLD : IDS_VERSION_TOO_NEW);
+        m_pHost->ShowMessage(CString(m_projectData.m_strVersion) < ORX_VERSION_1_4 ? IDS_VERSION_TOO_OLD : IDS_VERSION_TOO_NEW);
         return readRefused;
     }
     m_strPathName = lpszPathName;
@@ -327,8 +336,8 @@ int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
 void COrvantaDocData::ShowDamagedFile(LPCTSTR lpszPathName)
 {
     CString text;
-    text.Format(LoadText(IDS_PROJECT_DAMAGED), lpszPathName);
-    ShowMessageText(text);
+    text.Format(m_pHost->LoadText(IDS_PROJECT_DAMAGED), lpszPathName);
+    m_pHost->ShowMessageText(text);
 }
 
 int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)
@@ -336,7 +345,7 @@ int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)
     // Refused before any file is opened: the file on disk stays as it is.
     if (!HasNodesAndSegments())
     {
-        ShowMessage(IDS_SAVE_NO_GEOMETRY);
+        m_pHost->ShowMessage(IDS_SAVE_NO_GEOMETRY);
         return writeNoGeometry;
     }
     CSaveFile file;
@@ -370,11 +379,11 @@ int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)
         ReportProjectSaved();
         // The results go beside the saved project with its check value, so that
         // reopening it finds them (an untitled project's solve had nowhere to go).
-        if (m_bSolved && !m_bEditingGeometry && GetSaveResults() == 1)
+        if (m_bSolved && !m_bEditingGeometry && m_pHost->GetSaveResults() == 1)
             SaveResultsToDatabase(lpszPathName);
         return writeDone;
     }
-    ShowMessage(SaveFailureMessage(lpszPathName, cause));
+    m_pHost->ShowMessage(SaveFailureMessage(lpszPathName, cause));
     return writeFailed;
 }
 
@@ -386,38 +395,38 @@ int COrvantaDocData::SaveResultsToDatabase(LPCTSTR lpszPathName)
     static const UINT failures[] = {IDS_DB_NO_PATH, IDS_DB_NO_SPACE, IDS_DB_NOT_WRITTEN3, IDS_DB_NO_HEADER};
     if (status == 0)
     {
-        AddOutputMessage(IDS_DB_SAVED, 10, 1);
+        m_pHost->AddOutputMessage(IDS_DB_SAVED, 10, 1);
     }
     else if (status >= 1 && status <= 4)
     {
-        AddOutputMessage(failures[status - 1], 11, 1);
-        AddOutputMessage(IDS_DB_NOT_SAVED, 11, 1);
+        m_pHost->AddOutputMessage(failures[status - 1], 11, 1);
+        m_pHost->AddOutputMessage(IDS_DB_NOT_SAVED, 11, 1);
     }
     return status == 0 ? 1 : 0;
 }
 
 void COrvantaDocData::ReportOpenedDocument(int loadResults)
 {
-    AddOutputMessage(IDS_PROJECT_OPENED, 2, 1);
+    m_pHost->AddOutputMessage(IDS_PROJECT_OPENED, 2, 1);
     if (loadResults != 1)
         return;
     const int status = m_nResultsLoadStatus;
     if (status == 0)
     {
-        AddOutputMessage(IDS_DB_LOADED, 10, 1);
+        m_pHost->AddOutputMessage(IDS_DB_LOADED, 10, 1);
     }
     else if (status >= 1 && status <= 8)
     {
-        AddOutputMessage(status == 1 ? IDS_DB_NO_PATH : IDS_DB_CHECKSUM + (status - 2), 11, 1);
-        AddOutputMessage(IDS_DB_NOT_LOADED, 11, 1);
+        m_pHost->AddOutputMessage(status == 1 ? IDS_DB_NO_PATH : IDS_DB_CHECKSUM + (status - 2), 11, 1);
+        m_pHost->AddOutputMessage(IDS_DB_NOT_LOADED, 11, 1);
     }
     else if (status >= 9)
     {
         // A damaged section (10 k + e), task block (130 + e) or content that is not sound (9,
         // reported as a value not accepted) was not read either: its section code's line.
         const int code = status == 9 ? 7 : status >= 130 ? status - 130 : status % 10;
-        AddOutputMessage(code >= 3 && code <= 7 ? IDS_DB_CHECKSUM + (code - 2) : IDS_DB_CHECKSUM + 5, 11, 1);
-        AddOutputMessage(IDS_DB_NOT_LOADED, 11, 1);
+        m_pHost->AddOutputMessage(code >= 3 && code <= 7 ? IDS_DB_CHECKSUM + (code - 2) : IDS_DB_CHECKSUM + 5, 11, 1);
+        m_pHost->AddOutputMessage(IDS_DB_NOT_LOADED, 11, 1);
     }
 }
 
@@ -458,25 +467,4 @@ void COrvantaDocData::FillTreeData(CFEMInterfaceTreeData& tree, int type)
             }
         tree.m_NamedSubdomainUsed.push_back(used);
     }
-}
-
-void COrvantaDocData::AddOutputMessage(UINT, int, int)
-{
-}
-
-void COrvantaDocData::ShowMessage(UINT)
-{
-}
-
-void COrvantaDocData::OnModelChanged()
-{
-}
-
-void COrvantaDocData::UpdateProjectTree(int)
-{
-}
-
-int COrvantaDocData::GetLoadResults() const
-{
-    return 1;
 }

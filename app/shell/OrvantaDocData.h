@@ -15,6 +15,7 @@
 #include "FEMSurfacePlotData.h"
 #include "FEMTaskStatistics.h"
 #include "FEMWedgeData.h"
+#include "OrvantaDocDefaultHost.h"
 
 #include <utility>
 #include <vector>
@@ -24,18 +25,25 @@ class CFEMInterfaceGeometryData;
 class CFEMInputData;
 class CFEMCapacitanceData;
 class CFEMInterfaceTreeData;
-class CFEMSolverProgressData;
 class CSoltrane;
 
 // What the program's document holds and how it reads and writes a project: the
 // project data, the solver facade, the result objects the views draw and the
 // program's state flags. Messages for the user and notices for the frame go
-// through the virtual hooks, so the whole of it works without windows.
+// through the host its owner sets; without one the windowless default host
+// answers, so the whole of it works without windows.
 class COrvantaDocData
 {
 public:
     COrvantaDocData();
     virtual ~COrvantaDocData();
+
+    // The side that shows the document; null: the default host. The host outlives
+    // its use by the document.
+    void SetHost(IOrvantaDocHost* pHost);
+    IOrvantaDocHost& GetHost() const { return *m_pHost; }
+    // The project file last read or written.
+    const CString& GetProjectPath() const { return m_strPathName; }
 
     // Results of ReadProjectFile.
     enum
@@ -90,31 +98,6 @@ public:
     void RefineSelectedElements();
     void RefineSelectedRegions();
 
-    // Hooks for the window side.
-    virtual void AddOutputMessage(UINT nID, int nIcon, int bTime);
-    virtual void AddOutputText(LPCSTR lpszText, int nIcon, int bTime);
-    virtual void ShowMessageText(LPCSTR lpszText);
-    virtual CString LoadText(UINT nID);
-    // 1 field view, 2 mesh view.
-    virtual void SwitchView(int nIndex);
-    // The field view shows the marked subdomains (bSubdomains 1) or boundaries.
-    virtual void ZoomToMarked(int bSubdomains);
-    virtual void UpdateViews();
-    virtual void ShowSolveHint();
-    // The progress window watches the record from BeginProgress until EndProgress.
-    virtual void BeginProgress(CFEMSolverProgressData* pProgress);
-    virtual void EndProgress();
-    virtual int GetSaveResults() const;
-    // The results database after a solve; 1 when written.
-    virtual int StoreResults();
-    virtual CString GetDocumentPath() const;
-    virtual void SolveFinishedBeep();
-    virtual void ShowMessage(UINT nID);
-    virtual void OnModelChanged();
-    virtual void UpdateProjectTree(int nType);
-    // Whether the results database is read on open ("LoadResults").
-    virtual int GetLoadResults() const;
-
     // -- geometry editing and DXF export
     // Copies the records and each segment's pair of closed curves before editing.
     void SaveRecordsForEdit();
@@ -138,7 +121,6 @@ public:
     // The project's geometry becomes the analysed model, with a default record for every
     // segment and closed curve; the caller has emptied the project first.
     void TakeImportedGeometry(CFEMInputData& model);
-    virtual void SetDocumentModified();
     // -- settings sheets and plots
     // Fills the result objects from the plot settings (none: the project's); bSwitch 1
     // marks the plots changed and shows the matching view. Without a solution only
@@ -171,14 +153,6 @@ public:
     int TakeSolverSettings(const CFEMInterfaceSolverMainData& main, const CFEMInterfaceSolverAdaptiveData& adaptive);
     // Boundary and subdomain measures from the preview mesh for the task kind.
     void RefreshRecordMeasures();
-    // Question 63019: 1 when the user wants to solve first.
-    virtual int AskSolveBeforePlots();
-    // The legend of the colour map (bContour 0) or of the contour plot over the range.
-    virtual void SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData& settings, double dMin, double dMax);
-    // 3 the result plot view (bLegend: with the legend pane), 4 the line-plot view
-    // (its graph refilled when it is active).
-    virtual void ShowPlotView(int nView, int bLegend);
-    virtual void ShowWaitCursor(int bShow);
     // -- record commands
     // Mesh, task and solution are dropped: the next solve meshes again.
     void ResetResults();
@@ -199,10 +173,6 @@ public:
     void AssignBoundaryGroup(int nKind, LPCSTR lpszPrefix, int nVariation, double a, double b, double c, double d);
     // A material's values from its dialog; 1 when a property changed (the results are reset).
     int ApplyMaterialValues(CFEMInterfaceMaterialData* pMaterial, LPCSTR lpszName, const double values[4]);
-    virtual void MarkModified();
-    virtual void RedrawFieldView(int bErase);
-    virtual void UpdateMaterialLegend();
-    virtual void UpdatePotentialLegend();
 
     CFEMInterfaceMaterialLibraryData m_materialLibrary;
     // -- capacitance analysis
@@ -218,8 +188,6 @@ public:
     // A relative report name taken against the project's folder (the program's
     // folder for a project never saved).
     CString GetAbsoluteReportPath(LPCSTR lpszName) const;
-    virtual CString GetDocumentTitle() const;
-    virtual CString GetProgramFolder() const;
 
     CFEMInterfaceProjectData m_projectData;
     CFEMMeshExportData m_mesh;
@@ -293,4 +261,7 @@ private:
     void MatchRedrawnSegments(std::vector<int>& segmentMap) const;
     CString m_strPathName;
     int m_bBuildingPlots = 0;
+    // Answers while no host is set, and while the document is destroyed.
+    COrvantaDocDefaultHost m_defaultHost;
+    IOrvantaDocHost* m_pHost;
 };

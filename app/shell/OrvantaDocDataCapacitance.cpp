@@ -145,7 +145,7 @@ void COrvantaDocData::RunCapacitance()
         progress->m_Iteration = m_projectData.m_SolverData.m_AdaptiveData.m_nAdaptiveSolver ? 1 : 0;
     }
     request.m_pProgressData = progress;
-    BeginProgress(progress);
+    m_pHost->BeginProgress(progress);
 
     if (m_nTaskState < 1)
         BuildMesh();
@@ -157,8 +157,8 @@ void COrvantaDocData::RunCapacitance()
         if (request.m_Capacitance.size() != m * m)
         {
             // A failed solve leaves no matrix: no report of zeros.
-            AddOutputMessage(IDS_CAPACITANCE_FAILED, 11, 1);
-            ShowMessage(IDS_CAPACITANCE_FAILED);
+            m_pHost->AddOutputMessage(IDS_CAPACITANCE_FAILED, 11, 1);
+            m_pHost->ShowMessage(IDS_CAPACITANCE_FAILED);
         }
         else if (settings.m_nCreateReport)
         {
@@ -168,13 +168,13 @@ void COrvantaDocData::RunCapacitance()
     }
 
     // The record outlives the progress window's last look at it.
-    EndProgress();
+    m_pHost->EndProgress();
     delete progress;
 
     ReportMeshResult();
     // The task holds the solution of the last conductor pattern.
     m_bSolved = 0;
-    UpdateViews();
+    m_pHost->UpdateViews();
 }
 
 int COrvantaDocData::WriteCapacitanceReport(LPCSTR lpszPath, int bText, const CFEMCapacitanceData& result)
@@ -193,16 +193,16 @@ int COrvantaDocData::WriteCapacitanceReport(LPCSTR lpszPath, int bText, const CF
         factor /= solver.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
 
     CapacitanceReport report;
-    report.title = Text(LoadText(IDS_CAPACITANCE_REPORT_TITLE));
-    report.heading = Text(LoadText(IDS_CAPACITANCE_REPORT_HEADING));
+    report.title = Text(m_pHost->LoadText(IDS_CAPACITANCE_REPORT_TITLE));
+    report.heading = Text(m_pHost->LoadText(IDS_CAPACITANCE_REPORT_HEADING));
     CString line;
-    line.Format(LoadText(IDS_CAPACITANCE_REPORT_PROJECT), static_cast<LPCSTR>(GetDocumentTitle()));
+    line.Format(m_pHost->LoadText(IDS_CAPACITANCE_REPORT_PROJECT), static_cast<LPCSTR>(m_pHost->GetDocumentTitle()));
     report.project = Text(line);
-    report.time = Text(CTime::GetCurrentTime().Format(LoadText(IDS_CAPACITANCE_REPORT_TIME)));
-    report.conductors = Text(LoadText(IDS_CAPACITANCE_REPORT_CONDUCTORS));
-    report.numberHeading = Text(LoadText(IDS_CAPACITANCE_REPORT_NUMBER));
-    report.nameHeading = Text(LoadText(IDS_CAPACITANCE_REPORT_NAME));
-    line.Format(LoadText(IDS_CAPACITANCE_REPORT_UNITS), static_cast<LPCSTR>(units.GetCapacitanceUnitsString(-1)));
+    report.time = Text(CTime::GetCurrentTime().Format(m_pHost->LoadText(IDS_CAPACITANCE_REPORT_TIME)));
+    report.conductors = Text(m_pHost->LoadText(IDS_CAPACITANCE_REPORT_CONDUCTORS));
+    report.numberHeading = Text(m_pHost->LoadText(IDS_CAPACITANCE_REPORT_NUMBER));
+    report.nameHeading = Text(m_pHost->LoadText(IDS_CAPACITANCE_REPORT_NAME));
+    line.Format(m_pHost->LoadText(IDS_CAPACITANCE_REPORT_UNITS), static_cast<LPCSTR>(units.GetCapacitanceUnitsString(-1)));
     if (taskKind == 0)
         line += "/" + units.GetLengthUnitsString(-1);
     report.units = Text(line);
@@ -250,9 +250,9 @@ CString COrvantaDocData::GetAbsoluteReportPath(LPCSTR lpszName) const
                           (name.size() > 1 && name[1] == ':');
     if (name.empty() || absolute)
         return name.c_str();
-    const std::string document = Text(GetDocumentPath());
+    const std::string document = Text(m_pHost->GetDocumentPath());
     const size_t slash = LastSeparator(document);
-    std::string folder = slash != std::string::npos ? document.substr(0, slash + 1) : Text(GetProgramFolder());
+    std::string folder = slash != std::string::npos ? document.substr(0, slash + 1) : Text(m_pHost->GetProgramFolder());
     if (folder.empty())
         return name.c_str();
     if (LastSeparator(folder) != folder.size() - 1)
@@ -264,16 +264,4 @@ CString COrvantaDocData::GetAbsoluteReportPath(LPCSTR lpszName) const
 #endif
     }
     return (folder + name).c_str();
-}
-
-CString COrvantaDocData::GetDocumentTitle() const
-{
-    const std::string path = Text(GetDocumentPath());
-    const size_t slash = LastSeparator(path);
-    return (slash == std::string::npos ? path : path.substr(slash + 1)).c_str();
-}
-
-CString COrvantaDocData::GetProgramFolder() const
-{
-    return CString();
 }

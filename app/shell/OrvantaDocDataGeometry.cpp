@@ -134,7 +134,7 @@ void COrvantaDocData::RebuildRecords(const std::vector<int>& segmentMap)
     const bool carry = segmentMap.size() == model.SegmentList.size();
 
     ClearContents(1, 1, 1);
-    UpdateProjectTree(0);
+    m_pHost->UpdateProjectTree(0);
     UpdatePreviewMesh();
     const bool axisymmetric = m_projectData.m_TaskData.m_nTaskType == 1;
 
@@ -236,22 +236,22 @@ void COrvantaDocData::RebuildRecords(const std::vector<int>& segmentMap)
     path.swap(renumbered);
 
     FreeSavedRecords();
-    UpdateProjectTree(0);
+    m_pHost->UpdateProjectTree(0);
     m_bDisplayStale = 1;
     m_bSolved = 0;
-    OnModelChanged();
+    m_pHost->OnModelChanged();
 }
 
 void COrvantaDocData::BeginGeometryEditing()
 {
     SaveRecordsForEdit();
     ClearContents(1, 1, 1);
-    UpdateProjectTree(0);
+    m_pHost->UpdateProjectTree(0);
     m_projectData.m_InputData.ClearAndSaveGeomData();
     m_bEditingGeometry = 1;
     m_bDisplayStale = 1;
-    SetDocumentModified();
-    AddOutputMessage(IDS_GEOMETRY_EDITING, 4, 1);
+    m_pHost->SetDocumentModified();
+    m_pHost->AddOutputMessage(IDS_GEOMETRY_EDITING, 4, 1);
 }
 
 int COrvantaDocData::ApplyEditedGeometry(CFEMInterfaceGeometryData* pSettings, std::vector<int>& selection,
@@ -273,11 +273,11 @@ int COrvantaDocData::ApplyEditedGeometry(CFEMInterfaceGeometryData* pSettings, s
         return result;
     }
     m_bEditingGeometry = 0;
-    SetDocumentModified();
-    AddOutputMessage(IDS_GEOMETRY_APPLIED, 10, 1);
+    m_pHost->SetDocumentModified();
+    m_pHost->AddOutputMessage(IDS_GEOMETRY_APPLIED, 10, 1);
     MatchRedrawnSegments(segmentMap);
     RebuildRecords(segmentMap);
-    SwitchView(1);
+    m_pHost->SwitchView(1);
     m_meshReport.m_strTime = "00:00:00";
     m_meshReport.m_nElements = 0;
     m_meshReport.m_nNodes = 0;
@@ -307,11 +307,11 @@ int COrvantaDocData::ReadDXFDrawing(LPCSTR lpszPathName, const CFEMInterfaceGeom
     const int read = reader.ReadDXF(lpszPathName);
     if (read != 0)
     {
-        AddOutputMessage(IDS_DXF_IMPORT_FAILED, 11, 1);
-        ShowMessage(read >= 1 && read <= 7 ? IDS_DXF_HEADER_FAILED + read - 1 : IDS_DXF_NO_EOF);
+        m_pHost->AddOutputMessage(IDS_DXF_IMPORT_FAILED, 11, 1);
+        m_pHost->ShowMessage(read >= 1 && read <= 7 ? IDS_DXF_HEADER_FAILED + read - 1 : IDS_DXF_NO_EOF);
         return read >= 1 && read <= 7 ? read : 7;
     }
-    AddOutputMessage(IDS_DXF_IMPORT_READ, 10, 1);
+    m_pHost->AddOutputMessage(IDS_DXF_IMPORT_READ, 10, 1);
     CFEMGeometryAnalyserData settings;
     if (pSettings)
         settings = pSettings->ConvertToFEMData();
@@ -319,8 +319,8 @@ int COrvantaDocData::ReadDXFDrawing(LPCSTR lpszPathName, const CFEMInterfaceGeom
     if (analysis != 0)
     {
         model.ClearData();
-        AddOutputMessage(IDS_GEOMETRY_NOT_APPLIED, 11, 1);
-        ShowMessage(analysis == 1 ? IDS_GEOMETRY_OPEN_PATHS : (analysis == 2 ? IDS_GEOMETRY_CROSSINGS : IDS_GEOMETRY_FAILED));
+        m_pHost->AddOutputMessage(IDS_GEOMETRY_NOT_APPLIED, 11, 1);
+        m_pHost->ShowMessage(analysis == 1 ? IDS_GEOMETRY_OPEN_PATHS : (analysis == 2 ? IDS_GEOMETRY_CROSSINGS : IDS_GEOMETRY_FAILED));
         return 8;
     }
     return 0;
@@ -333,15 +333,11 @@ void COrvantaDocData::TakeImportedGeometry(CFEMInputData& model)
     target.NodeList.swap(model.NodeList);
     target.SegmentList.swap(model.SegmentList);
     target.CurveList.swap(model.CurveList);
-    SetDocumentModified();
-    AddOutputMessage(IDS_GEOMETRY_APPLIED, 10, 1);
+    m_pHost->SetDocumentModified();
+    m_pHost->AddOutputMessage(IDS_GEOMETRY_APPLIED, 10, 1);
     RebuildRecords(std::vector<int>());
-    SwitchView(1);
+    m_pHost->SwitchView(1);
     m_meshReport.m_strTime = "00:00:00";
     m_meshReport.m_nElements = 0;
     m_meshReport.m_nNodes = 0;
-}
-
-void COrvantaDocData::SetDocumentModified()
-{
 }

@@ -76,7 +76,7 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
     {
         // The solve asked for here leaves the building to this call.
         m_bBuildingPlots = 1;
-        const bool solved = AskSolveBeforePlots() == 1 && Solve() == 1;
+        const bool solved = m_pHost->AskSolveBeforePlots() == 1 && Solve() == 1;
         m_bBuildingPlots = 0;
         if (!solved)
             return;
@@ -119,8 +119,8 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
             m_nResultDisplayMode = 0;
         }
     };
-    ShowWaitCursor(1);
-    UpdateProjectTree(9);
+    m_pHost->ShowWaitCursor(1);
+    m_pHost->UpdateProjectTree(9);
     const CFEMGlobalUnitsData& solverUnits = m_projectData.m_MeshUnitsData;
     const CFEMInterfaceGlobalUnitsData& units = m_projectData.m_GlobalUnitsData;
     if (surface.m_nShow && m_pSoltrane)
@@ -128,15 +128,15 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
         m_pSoltrane->GetSurfacePlot(&m_surfacePlot);
         built();
         const double f = PlotLegendFactor(taskKind, surface.m_nQuantity, 0, solverUnits, units);
-        SetPlotLegend(0, plot, m_surfacePlot.m_MinValue * f, m_surfacePlot.m_MaxValue * f);
+        m_pHost->SetPlotLegend(0, plot, m_surfacePlot.m_MinValue * f, m_surfacePlot.m_MaxValue * f);
         if (bSwitch)
-            ShowPlotView(3, 1);
+            m_pHost->ShowPlotView(3, 1);
     }
     if (lines.m_nShow && m_pSoltrane)
     {
         if (!contour.m_nShow && lines.m_BoundLabels.empty())
         {
-            ShowWaitCursor(0);
+            m_pHost->ShowWaitCursor(0);
             return;
         }
         m_pSoltrane->GetFieldLinesPlot(&m_fieldLines);
@@ -163,16 +163,16 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
         }
         built();
         if (bSwitch)
-            ShowPlotView(3, 0);
+            m_pHost->ShowPlotView(3, 0);
     }
     if (contour.m_nShow && m_pSoltrane)
     {
         m_pSoltrane->GetContourPlot(&m_contourPlot);
         built();
         const double e = PlotLegendFactor(taskKind, contour.m_nQuantity, 1, solverUnits, units);
-        SetPlotLegend(1, plot, m_contourPlot.m_MinValue * e, m_contourPlot.m_MaxValue * e);
+        m_pHost->SetPlotLegend(1, plot, m_contourPlot.m_MinValue * e, m_contourPlot.m_MaxValue * e);
         if (bSwitch)
-            ShowPlotView(3, 1);
+            m_pHost->ShowPlotView(3, 1);
     }
     if (linePlot.m_nShow && m_pSoltrane)
     {
@@ -183,16 +183,16 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
         m_pSoltrane->GetLinePlot(&m_linePlot);
         if (!bSwitch)
         {
-            ShowWaitCursor(0);
+            m_pHost->ShowWaitCursor(0);
             return;
         }
         built();
         m_bLinePlotComparison = 0;
-        ShowPlotView(4, 0);
+        m_pHost->ShowPlotView(4, 0);
     }
     if (bSwitch)
-        UpdateViews();
-    ShowWaitCursor(0);
+        m_pHost->UpdateViews();
+    m_pHost->ShowWaitCursor(0);
 }
 
 void COrvantaDocData::RebuildUserPlots()
@@ -316,7 +316,7 @@ int COrvantaDocData::TakeProjectSettings(const CFEMInterfaceProjectPropertyData&
         project.m_GlobalUnitsData = units;
         project.ChangeGlobalUnits(previous);
         m_bDisplayStale = 1;
-        OnModelChanged();
+        m_pHost->OnModelChanged();
     }
     return taken;
 }
@@ -386,21 +386,4 @@ int COrvantaDocData::TakeSolverSettings(const CFEMInterfaceSolverMainData& main,
         changed = 1;
     }
     return changed;
-}
-
-int COrvantaDocData::AskSolveBeforePlots()
-{
-    return 0;
-}
-
-void COrvantaDocData::SetPlotLegend(int, const CFEMInterfacePlotPropertyData&, double, double)
-{
-}
-
-void COrvantaDocData::ShowPlotView(int, int)
-{
-}
-
-void COrvantaDocData::ShowWaitCursor(int)
-{
 }

@@ -57,22 +57,22 @@ void COrvantaDocData::ResetResults()
 void COrvantaDocData::OnBoundariesChanged()
 {
     m_projectData.UpdateBoundsData();
-    UpdatePotentialLegend();
-    RedrawFieldView(0);
+    m_pHost->UpdatePotentialLegend();
+    m_pHost->RedrawFieldView(0);
 }
 
 void COrvantaDocData::OnSubdomainsChanged()
 {
     m_projectData.UpdateSubdomainsData();
-    UpdateMaterialLegend();
-    RedrawFieldView(0);
+    m_pHost->UpdateMaterialLegend();
+    m_pHost->RedrawFieldView(0);
 }
 
 void COrvantaDocData::OnMaterialsChanged()
 {
     m_projectData.UpdateMaterialsData();
-    UpdateMaterialLegend();
-    RedrawFieldView(0);
+    m_pHost->UpdateMaterialLegend();
+    m_pHost->RedrawFieldView(0);
 }
 
 void COrvantaDocData::SelectBoundaryByName(LPCSTR lpszName)
@@ -86,7 +86,7 @@ void COrvantaDocData::SelectBoundaryByName(LPCSTR lpszName)
     for (size_t i = 0; i < entries.size(); ++i)
         if (entries[i] && entries[i]->m_strLabel == name)
             m_markedBoundaries.push_back(static_cast<int>(i) + 1);
-    RedrawFieldView(0);
+    m_pHost->RedrawFieldView(0);
 }
 
 void COrvantaDocData::SelectSubdomainByName(LPCSTR lpszName)
@@ -100,20 +100,20 @@ void COrvantaDocData::SelectSubdomainByName(LPCSTR lpszName)
     for (size_t i = 0; i < entries.size(); ++i)
         if (entries[i] && entries[i]->m_strLabel == name)
             m_unassignedSubdomains.push_back(static_cast<int>(i) + 1);
-    RedrawFieldView(0);
+    m_pHost->RedrawFieldView(0);
 }
 
 void COrvantaDocData::ClearSelection()
 {
     m_markedBoundaries.clear();
     m_unassignedSubdomains.clear();
-    RedrawFieldView(0);
+    m_pHost->RedrawFieldView(0);
 }
 
 void COrvantaDocData::DeleteBoundaryRecord(LPCSTR lpszName, int bRedraw)
 {
     const CString name = lpszName ? lpszName : "";
-    MarkModified();
+    m_pHost->MarkModified();
     m_markedBoundaries.clear();
     int used = 0;
     for (CFEMInterfaceBoundCondData* entry : m_projectData.m_BoundCondData)
@@ -138,15 +138,15 @@ void COrvantaDocData::DeleteBoundaryRecord(LPCSTR lpszName, int bRedraw)
     // The segments that carried it have lost their condition: mesh and solution are stale.
     if (used)
         ResetResults();
-    UpdatePotentialLegend();
+    m_pHost->UpdatePotentialLegend();
     if (bRedraw == 1)
-        RedrawFieldView(0);
+        m_pHost->RedrawFieldView(0);
 }
 
 void COrvantaDocData::DeleteSubdomainRecord(LPCSTR lpszName, int bRedraw)
 {
     const CString name = lpszName ? lpszName : "";
-    MarkModified();
+    m_pHost->MarkModified();
     m_unassignedSubdomains.clear();
     int used = 0;
     for (CFEMInterfaceSubdomainData* entry : m_projectData.m_SubdomainData)
@@ -159,15 +159,15 @@ void COrvantaDocData::DeleteSubdomainRecord(LPCSTR lpszName, int bRedraw)
     DeleteFirstNamed(m_projectData.m_NamedSubdomainData, name);
     if (used)
         ResetResults();
-    UpdateMaterialLegend();
+    m_pHost->UpdateMaterialLegend();
     if (bRedraw == 1)
-        RedrawFieldView(0);
+        m_pHost->RedrawFieldView(0);
 }
 
 void COrvantaDocData::DeleteMaterialRecord(LPCSTR lpszName)
 {
     const CString name = lpszName ? lpszName : "";
-    MarkModified();
+    m_pHost->MarkModified();
     // Named subdomains lose it too, or the next update would give the name back to the entries.
     for (std::vector<CFEMInterfaceSubdomainData*>* list :
          {&m_projectData.m_SubdomainData, &m_projectData.m_NamedSubdomainData})
@@ -187,7 +187,7 @@ void COrvantaDocData::DeleteMaterialRecord(LPCSTR lpszName)
 void COrvantaDocData::DeleteMeshSizeRecord(LPCSTR lpszName)
 {
     const CString name = lpszName ? lpszName : "";
-    MarkModified();
+    m_pHost->MarkModified();
     std::vector<CFEMInterfaceMeshSizeData>& sizes = m_projectData.m_MeshPropertyData.m_MeshSizeData;
     for (auto it = sizes.begin(); it != sizes.end(); ++it)
         if (it->m_strName == name)
@@ -196,7 +196,7 @@ void COrvantaDocData::DeleteMeshSizeRecord(LPCSTR lpszName)
             break;
         }
     // The tree's leaves point into the array.
-    UpdateProjectTree(4);
+    m_pHost->UpdateProjectTree(4);
 }
 
 void COrvantaDocData::AssignBoundaryGroup(int nKind, LPCSTR lpszPrefix, int nVariation, double a, double b,
@@ -266,13 +266,13 @@ void COrvantaDocData::AssignBoundaryGroup(int nKind, LPCSTR lpszPrefix, int nVar
             }
         }
     }
-    MarkModified();
+    m_pHost->MarkModified();
     OnBoundariesChanged();
-    UpdateProjectTree(1);
+    m_pHost->UpdateProjectTree(1);
     ResetResults();
     m_markedBoundaries.clear();
     m_refinedElements.clear();
-    RedrawFieldView(0);
+    m_pHost->RedrawFieldView(0);
 }
 
 int COrvantaDocData::ApplyMaterialValues(CFEMInterfaceMaterialData* pMaterial, LPCSTR lpszName,
@@ -283,7 +283,7 @@ int COrvantaDocData::ApplyMaterialValues(CFEMInterfaceMaterialData* pMaterial, L
     const CString name = lpszName ? lpszName : "";
     if (name != pMaterial->m_strName)
     {
-        MarkModified();
+        m_pHost->MarkModified();
         m_projectData.RenameMaterial(pMaterial->m_strName, name);
         pMaterial->m_strName = name;
     }
@@ -297,25 +297,9 @@ int COrvantaDocData::ApplyMaterialValues(CFEMInterfaceMaterialData* pMaterial, L
         }
     if (changed)
     {
-        MarkModified();
+        m_pHost->MarkModified();
         OnMaterialsChanged();
         ResetResults();
     }
     return changed;
-}
-
-void COrvantaDocData::MarkModified()
-{
-}
-
-void COrvantaDocData::RedrawFieldView(int)
-{
-}
-
-void COrvantaDocData::UpdateMaterialLegend()
-{
-}
-
-void COrvantaDocData::UpdatePotentialLegend()
-{
 }

@@ -55,12 +55,12 @@ int COrvantaDocData::RefuseInput(UINT nID, int zoom)
 {
     if (zoom >= 0)
     {
-        SwitchView(1);
-        ZoomToMarked(zoom);
+        m_pHost->SwitchView(1);
+        m_pHost->ZoomToMarked(zoom);
     }
-    UpdateViews();
-    AddOutputMessage(nID, 11, 1);
-    ShowMessage(nID);
+    m_pHost->UpdateViews();
+    m_pHost->AddOutputMessage(nID, 11, 1);
+    m_pHost->ShowMessage(nID);
     return 0;
 }
 
@@ -161,8 +161,8 @@ int COrvantaDocData::CheckInput(int report)
 
     if (report == 1)
     {
-        AddOutputMessage(IDS_SOLVE_INPUT_OK, 10, 1);
-        ShowMessage(IDS_SOLVE_INPUT_OK);
+        m_pHost->AddOutputMessage(IDS_SOLVE_INPUT_OK, 10, 1);
+        m_pHost->ShowMessage(IDS_SOLVE_INPUT_OK);
     }
     return 1;
 }
@@ -179,7 +179,7 @@ void COrvantaDocData::BuildMesh()
     const int taskKind = project.m_TaskData.m_nTaskType;
     project.m_MeshPropertyData.m_nMaxElements = kMeshElementLimit;
     project.CreateInputData();
-    project.m_InputData.ModelName = static_cast<LPCTSTR>(GetDocumentPath());
+    project.m_InputData.ModelName = static_cast<LPCTSTR>(m_pHost->GetDocumentPath());
     const std::time_t start = std::time(nullptr);
 
     m_pSoltrane->CreateNewProblem(&project.m_InputData);
@@ -194,8 +194,8 @@ void COrvantaDocData::BuildMesh()
     if (m_nTaskState > 0)
     {
         m_pSoltrane->GetMesh(&m_mesh);
-        AddOutputMessage(IDS_SOLVE_MESH_BUILT, 9, 1);
-        OnModelChanged();
+        m_pHost->AddOutputMessage(IDS_SOLVE_MESH_BUILT, 9, 1);
+        m_pHost->OnModelChanged();
     }
     m_meshReport.m_strTime = ElapsedText(start);
     m_meshReport.m_nElements = static_cast<int>(m_mesh.m_Elements.size());
@@ -211,15 +211,15 @@ void COrvantaDocData::ReportMeshResult()
     if (m_nMeshState == -1)
     {
         CString text;
-        text.Format(LoadText(IDS_SOLVE_MESH_LIMIT), m_projectData.m_MeshPropertyData.m_nMaxElements);
-        AddOutputText(text, 12, 1);
-        ShowMessageText(text);
+        text.Format(m_pHost->LoadText(IDS_SOLVE_MESH_LIMIT), m_projectData.m_MeshPropertyData.m_nMaxElements);
+        m_pHost->AddOutputText(text, 12, 1);
+        m_pHost->ShowMessageText(text);
     }
     else if (m_nMeshState == 0 || m_nMeshState < -1)
     {
         // Out of memory (-3) and a model with unusable values (-4) are failures too.
-        AddOutputMessage(IDS_SOLVE_MESH_FAILED, 12, 1);
-        ShowMessage(IDS_SOLVE_MESH_FAILED);
+        m_pHost->AddOutputMessage(IDS_SOLVE_MESH_FAILED, 12, 1);
+        m_pHost->ShowMessage(IDS_SOLVE_MESH_FAILED);
     }
 }
 
@@ -228,14 +228,14 @@ int COrvantaDocData::Solve()
     m_bSolved = 0;
     if (!HasGeometry())
     {
-        ShowMessage(IDS_SAVE_NO_GEOMETRY);
+        m_pHost->ShowMessage(IDS_SAVE_NO_GEOMETRY);
         ReportMeshResult();
-        UpdateViews();
+        m_pHost->UpdateViews();
         return m_bSolved;
     }
     if (!CheckInput(0))
         return 0;
-    ShowSolveHint();
+    m_pHost->ShowSolveHint();
 
     CFEMInterfaceSolverData& settings = m_projectData.m_SolverData;
     const int adaptive = settings.m_AdaptiveData.m_nAdaptiveSolver ? 1 : 0;
@@ -245,7 +245,7 @@ int COrvantaDocData::Solve()
         progress->m_Stage = m_nTaskState == 1 ? 1 : 0;
         progress->m_Iteration = adaptive;
     }
-    BeginProgress(progress);
+    m_pHost->BeginProgress(progress);
 
     if (m_nTaskState <= 0)
         BuildMesh();
@@ -257,7 +257,7 @@ int COrvantaDocData::Solve()
         m_linePlot.ClearData();
         m_fieldLinesComparison.SetDefault();
 
-        AddOutputMessage(IDS_SOLVE_STARTED, 6, 1);
+        m_pHost->AddOutputMessage(IDS_SOLVE_STARTED, 6, 1);
         const std::time_t start = std::time(nullptr);
         CFEMSolverData solverData = settings.ConvertToSoltraneSolverData();
         m_pSoltrane->SetSolverProperty(&solverData);
@@ -266,21 +266,21 @@ int COrvantaDocData::Solve()
 
         // A failed solve keeps no solution: a stored database is not replaced by it.
         // An untitled project has no place for one: saving it writes the database.
-        if (solved && GetSaveResults() == 1 && !GetDocumentPath().IsEmpty())
-            StoreResults();
+        if (solved && m_pHost->GetSaveResults() == 1 && !m_pHost->GetDocumentPath().IsEmpty())
+            m_pHost->StoreResults();
         FetchMesh();
 
         if (solved)
         {
             static const UINT reasons[] = {0, IDS_SOLVE_ELEMENT_LIMIT, IDS_SOLVE_ITERATION_LIMIT, IDS_SOLVE_CANCELLED};
-            CString text = LoadText(IDS_SOLVE_FINISHED);
+            CString text = m_pHost->LoadText(IDS_SOLVE_FINISHED);
             if (reasons[result])
-                text += LoadText(reasons[result]);
-            AddOutputText(text, 6, 1);
+                text += m_pHost->LoadText(reasons[result]);
+            m_pHost->AddOutputText(text, 6, 1);
         }
         else
         {
-            AddOutputMessage(IDS_SOLVE_FAILED, 11, 1);
+            m_pHost->AddOutputMessage(IDS_SOLVE_FAILED, 11, 1);
         }
 
         std::vector<int> refine;
@@ -303,23 +303,23 @@ int COrvantaDocData::Solve()
         if (solved)
         {
             m_bSolved = 1;
-            SolveFinishedBeep();
+            m_pHost->SolveFinishedBeep();
             if (adaptive && !refine.empty())
             {
                 m_refinedElements = refine;
-                SwitchView(2);
+                m_pHost->SwitchView(2);
             }
         }
     }
 
     // The record outlives the progress window's last look at it.
-    EndProgress();
+    m_pHost->EndProgress();
     delete progress;
 
     ReportMeshResult();
     if (m_bSolved)
         RebuildShownPlots();
-    UpdateViews();
+    m_pHost->UpdateViews();
     return m_bSolved;
 }
 
@@ -344,17 +344,17 @@ void COrvantaDocData::FinishRefinement(int result)
     if (m_nTaskState != 0)
     {
         FetchMesh();
-        UpdateViews();
+        m_pHost->UpdateViews();
     }
     m_meshReport.m_nElements = static_cast<int>(m_mesh.m_Elements.size());
     m_meshReport.m_nNodes = static_cast<int>(m_mesh.m_Nodes.size());
     if (result != 1)
-        ShowMessageText("Error in refine mesh");
+        m_pHost->ShowMessageText("Error in refine mesh");
 }
 
 void COrvantaDocData::RefineMesh()
 {
-    SwitchView(2);
+    m_pHost->SwitchView(2);
     if (m_nMeshState != 1)
         return;
     FinishRefinement(m_pSoltrane->RefineMesh());
@@ -383,62 +383,4 @@ void COrvantaDocData::RefineSelectedRegions()
     }
     std::vector<int> list(regions.begin(), regions.end());
     FinishRefinement(m_pSoltrane->RefineRegionsElements(&list));
-}
-
-void COrvantaDocData::AddOutputText(LPCSTR, int, int)
-{
-}
-
-void COrvantaDocData::ShowMessageText(LPCSTR)
-{
-}
-
-CString COrvantaDocData::LoadText(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return text;
-}
-
-void COrvantaDocData::SwitchView(int)
-{
-}
-
-void COrvantaDocData::ZoomToMarked(int)
-{
-}
-
-void COrvantaDocData::UpdateViews()
-{
-}
-
-void COrvantaDocData::ShowSolveHint()
-{
-}
-
-void COrvantaDocData::BeginProgress(CFEMSolverProgressData*)
-{
-}
-
-void COrvantaDocData::EndProgress()
-{
-}
-
-int COrvantaDocData::GetSaveResults() const
-{
-    return 1;
-}
-
-int COrvantaDocData::StoreResults()
-{
-    return SaveResultsToDatabase(GetDocumentPath());
-}
-
-CString COrvantaDocData::GetDocumentPath() const
-{
-    return m_strPathName;
-}
-
-void COrvantaDocData::SolveFinishedBeep()
-{
 }

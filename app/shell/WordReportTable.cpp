@@ -56,7 +56,7 @@ CWordReportTable::CWordReportTable(COrvantaDocData* pDocument) : m_pDocument(pDo
 
 CString CWordReportTable::Text(UINT nID) const
 {
-    return m_pDocument ? m_pDocument->LoadText(nID) : CString();
+    return m_pDocument ? m_pDocument->GetHost().LoadText(nID) : CString();
 }
 
 int CWordReportTable::GetColumnCount(const CFEMInterfaceReportTable* pTable)

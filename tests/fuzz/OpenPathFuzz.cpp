@@ -5,6 +5,7 @@
 // three nodes.
 
 #include "OrvantaDocData.h"
+#include "OrvantaDocDefaultHost.h"
 
 #include "FEMElement.h"
 #include "FEMInterfaceProjectCheck.h"
@@ -19,9 +20,10 @@
 namespace
 {
 // The database beside the project is not read: the reader under test is the project's.
-class FuzzDoc : public COrvantaDocData
+class FuzzDoc : public COrvantaDocData, public COrvantaDocDefaultHost
 {
 public:
+    FuzzDoc() : COrvantaDocDefaultHost(static_cast<COrvantaDocData&>(*this)) { SetHost(this); }
     int GetLoadResults() const override { return 0; }
 };
 

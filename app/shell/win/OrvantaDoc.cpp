@@ -1,9 +1,10 @@
+// The program's document: opening, saving and closing, its file commands' states, and the
+// command table, whose entries forward to the commands class of their area.
 #include "OrvantaDoc.h"
 
 #include "MainFrm.h"
 #include "OrvantaApp.h"
 #include "OrvantaResource.h"
-#include "ProgressWndThread.h"
 #include "ReportObserver.h"
 #include "orvanta/SwitchesResource.h"
 
@@ -100,10 +101,13 @@ BEGIN_MESSAGE_MAP(COrvantaDoc, CDocument)
 END_MESSAGE_MAP()
 
 COrvantaDoc::COrvantaDoc()
-    : m_bClosingFrame(0), m_pReportObserver(new CReportObserver(this)), m_ReportObserver(*m_pReportObserver),
-      m_progressFinish(0), m_hProgressThread(nullptr)
+    : m_host(*this), m_bClosingFrame(0), m_pReportObserver(new CReportObserver(this)),
+      m_ReportObserver(*m_pReportObserver), m_solveCommands(*this), m_geometryCommands(*this),
+      m_settingsCommands(*this), m_recordCommands(*this), m_switchCommands(*this), m_capacitanceCommands(*this),
+      m_reportCommands(*this)
 {
-    LoadMaterialLibrary();
+    SetHost(&m_host);
+    m_recordCommands.LoadMaterialLibrary();
 }
 
 COrvantaDoc::~COrvantaDoc()
@@ -212,83 +216,10 @@ void COrvantaDoc::OnCloseDocument()
     CDocument::OnCloseDocument();
 }
 
-void COrvantaDoc::AddOutputMessage(UINT nID, int nIcon, int bTime)
-{
-    if (CMainFrame* frame = GetMainFrame())
-        frame->AddOutputMessage(nID, nIcon, bTime);
-}
-
-void COrvantaDoc::ShowMessage(UINT nID)
-{
-    AfxMessageBox(nID, MB_OK);
-}
-
-void COrvantaDoc::OnModelChanged()
-{
-    if (CMainFrame* frame = GetMainFrame())
-        frame->SetModelChanged();
-    UpdateAllViews(nullptr);
-}
-
-void COrvantaDoc::UpdateProjectTree(int nType)
-{
-    if (CMainFrame* frame = GetMainFrame())
-        frame->UpdateProjectTree(nType);
-}
-
-int COrvantaDoc::GetLoadResults() const
-{
-    return GetOrvantaApp()->m_nLoadResults;
-}
-
 int COrvantaDoc::SaveResultsToDatabase()
 {
     CWaitCursor wait;
     return COrvantaDocData::SaveResultsToDatabase(GetPathName());
-}
-
-void COrvantaDoc::RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew)
-{
-    m_projectData.RenameBoundary(lpszOld, lpszNew);
-    SetModifiedFlag(TRUE);
-    RedrawFieldView(0);
-}
-
-void COrvantaDoc::RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew)
-{
-    m_projectData.RenameSubdomain(lpszOld, lpszNew);
-    SetModifiedFlag(TRUE);
-    RedrawFieldView(0);
-}
-
-void COrvantaDoc::RenameMaterial(LPCSTR lpszOld, LPCSTR lpszNew)
-{
-    m_projectData.RenameMaterial(lpszOld, lpszNew);
-    SetModifiedFlag(TRUE);
-}
-
-void COrvantaDoc::RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew)
-{
-    m_projectData.RenameMeshSize(lpszOld, lpszNew);
-    SetModifiedFlag(TRUE);
-}
-
-void COrvantaDoc::OnShowFieldView()
-{
-    // Leaving the editor applies the edited geometry first.
-    if (m_bEditingGeometry)
-    {
-        ApplyGeometry();
-        return;
-    }
-    if (CMainFrame* frame = GetMainFrame())
-        frame->ShowFieldView();
-}
-
-void COrvantaDoc::OnShowMeshView()
-{
-    if (CMainFrame* frame = GetMainFrame())
-        frame->ShowMeshView();
 }
 
 void COrvantaDoc::OnModifiedState()
@@ -296,35 +227,9 @@ void COrvantaDoc::OnModifiedState()
     AfxMessageBox(IsModified() ? "IsModified()" : "not IsModified()", MB_OK);
 }
 
-void COrvantaDoc::OnSaveResults()
-{
-    SaveResultsToDatabase();
-}
-
-void COrvantaDoc::OnUpdateShowFieldView(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(GetCurrentViewIndex() != 1);
-}
-
-void COrvantaDoc::OnUpdateShowMeshedField(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(GetCurrentViewIndex() != 1 && !m_projectData.m_InputData.NodeList.empty() &&
-                   !m_previewMesh.m_Elements.empty() && !m_bEditingGeometry);
-}
-
-void COrvantaDoc::OnUpdateShowMeshView(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(GetCurrentViewIndex() != 2 && !m_mesh.m_Elements.empty() && !m_bEditingGeometry);
-}
-
 void COrvantaDoc::OnUpdateModifiedState(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
-}
-
-void COrvantaDoc::OnUpdateSaveResults(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(HasGeometry() && !m_bEditingGeometry);
 }
 
 void COrvantaDoc::OnUpdateNever(CCmdUI* pCmdUI)
@@ -347,135 +252,446 @@ void COrvantaDoc::OnUpdateFileSaveAs(CCmdUI* pCmdUI)
     pCmdUI->Enable(!m_bEditingGeometry);
 }
 
-void COrvantaDoc::AddOutputText(LPCSTR lpszText, int nIcon, int bTime)
+// -- solve and mesh
+
+void COrvantaDoc::OnSaveResults()
 {
-    if (CMainFrame* frame = GetMainFrame())
-        frame->AddOutputMessage(lpszText, nIcon, bTime);
+    m_solveCommands.OnSaveResults();
 }
 
-void COrvantaDoc::ShowMessageText(LPCSTR lpszText)
+void COrvantaDoc::OnUpdateSaveResults(CCmdUI* pCmdUI)
 {
-    AfxMessageBox(lpszText, MB_OK);
-}
-
-void COrvantaDoc::SwitchView(int nIndex)
-{
-    CMainFrame* frame = GetMainFrame();
-    if (!frame)
-        return;
-    if (nIndex == CMainFrame::viewMesh)
-        frame->ShowMeshView();
-    else
-        frame->ShowFieldView();
-}
-
-void COrvantaDoc::ZoomToMarked(int bSubdomains)
-{
-    if (CMainFrame* frame = GetMainFrame())
-        frame->ZoomFieldViewToMarked(bSubdomains);
-}
-
-void COrvantaDoc::UpdateViews()
-{
-    UpdateAllViews(nullptr);
-}
-
-void COrvantaDoc::ShowSolveHint()
-{
-    if (CMainFrame* frame = GetMainFrame())
-        frame->SetCaptionText(IDS_CAPTION_HINT);
-}
-
-void COrvantaDoc::BeginProgress(CFEMSolverProgressData* pProgress)
-{
-    m_hProgressThread = CProgressWndThread::Start(pProgress, &m_progressFinish);
-}
-
-void COrvantaDoc::EndProgress()
-{
-    CProgressWndThread::Finish(m_hProgressThread, &m_progressFinish);
-    m_hProgressThread = nullptr;
-}
-
-int COrvantaDoc::GetSaveResults() const
-{
-    return GetOrvantaApp()->m_nSaveResults;
-}
-
-int COrvantaDoc::StoreResults()
-{
-    return SaveResultsToDatabase();
-}
-
-CString COrvantaDoc::GetDocumentPath() const
-{
-    return GetPathName();
-}
-
-void COrvantaDoc::SolveFinishedBeep()
-{
-    ::MessageBeep(MB_ICONINFORMATION);
+    m_solveCommands.OnUpdateSaveResults(pCmdUI);
 }
 
 void COrvantaDoc::OnSolve()
 {
-    CWaitCursor wait;
-    Solve();
+    m_solveCommands.OnSolve();
 }
 
 void COrvantaDoc::OnCheckInput()
 {
-    CheckInput(1);
+    m_solveCommands.OnCheckInput();
 }
 
 void COrvantaDoc::OnBuildMesh()
 {
-    SwitchView(CMainFrame::viewMesh);
-    {
-        CWaitCursor wait;
-        BuildMesh();
-    }
-    // The mesh build sets the project's element limit.
-    SetModifiedFlag(TRUE);
-    ReportMeshResult();
-    m_refinedElements.clear();
-    UpdateAllViews(nullptr);
+    m_solveCommands.OnBuildMesh();
 }
 
 void COrvantaDoc::OnRefineMesh()
 {
-    CWaitCursor wait;
-    RefineMesh();
+    m_solveCommands.OnRefineMesh();
 }
 
 void COrvantaDoc::OnRefineSelectedElements()
 {
-    CWaitCursor wait;
-    RefineSelectedElements();
+    m_solveCommands.OnRefineSelectedElements();
 }
 
 void COrvantaDoc::OnRefineSelectedRegions()
 {
-    CWaitCursor wait;
-    RefineSelectedRegions();
+    m_solveCommands.OnRefineSelectedRegions();
 }
 
 void COrvantaDoc::OnUpdateGeometry(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(HasGeometry());
+    m_solveCommands.OnUpdateGeometry(pCmdUI);
 }
 
 void COrvantaDoc::OnUpdateBuildMesh(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bEditingGeometry && !m_projectData.m_InputData.NodeList.empty());
+    m_solveCommands.OnUpdateBuildMesh(pCmdUI);
 }
 
 void COrvantaDoc::OnUpdateRefineMesh(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_nMeshState == 1);
+    m_solveCommands.OnUpdateRefineMesh(pCmdUI);
 }
 
 void COrvantaDoc::OnUpdateRefineSelection(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_nMeshState == 1 && !m_refinedElements.empty());
+    m_solveCommands.OnUpdateRefineSelection(pCmdUI);
+}
+
+// -- geometry editing and DXF
+
+void COrvantaDoc::EditGeometry()
+{
+    m_geometryCommands.EditGeometry();
+}
+
+void COrvantaDoc::OnApplyGeometryCommand()
+{
+    m_geometryCommands.OnApplyGeometryCommand();
+}
+
+void COrvantaDoc::ApplyGeometry()
+{
+    m_geometryCommands.ApplyGeometry();
+}
+
+void COrvantaDoc::ExportDXF()
+{
+    m_geometryCommands.ExportDXF();
+}
+
+void COrvantaDoc::ImportDXF()
+{
+    m_geometryCommands.ImportDXF();
+}
+
+void COrvantaDoc::OnUpdateImportDocumentDXF(CCmdUI* pCmdUI)
+{
+    m_geometryCommands.OnUpdateImportDocumentDXF(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateApplyGeometry(CCmdUI* pCmdUI)
+{
+    m_geometryCommands.OnUpdateApplyGeometry(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateEditGeometry(CCmdUI* pCmdUI)
+{
+    m_geometryCommands.OnUpdateEditGeometry(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateExportDXF(CCmdUI* pCmdUI)
+{
+    m_geometryCommands.OnUpdateExportDXF(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateImportDXF(CCmdUI* pCmdUI)
+{
+    m_geometryCommands.OnUpdateImportDXF(pCmdUI);
+}
+
+// -- settings sheets and plots
+
+void COrvantaDoc::EditProjectProperties()
+{
+    m_settingsCommands.EditProjectProperties();
+}
+
+void COrvantaDoc::EditMeshProperties()
+{
+    m_settingsCommands.EditMeshProperties();
+}
+
+void COrvantaDoc::EditSolverProperties()
+{
+    m_settingsCommands.EditSolverProperties();
+}
+
+void COrvantaDoc::ShowSolverReport()
+{
+    m_settingsCommands.ShowSolverReport();
+}
+
+void COrvantaDoc::EditPlotProperties(int bPick)
+{
+    m_settingsCommands.EditPlotProperties(bPick);
+}
+
+void COrvantaDoc::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend, int bSwitch)
+{
+    m_settingsCommands.BuildPlots(pSettings, pLegend, bSwitch);
+}
+
+void COrvantaDoc::OnEditProjectProperties()
+{
+    m_settingsCommands.OnEditProjectProperties();
+}
+
+void COrvantaDoc::OnEditMeshProperties()
+{
+    m_settingsCommands.OnEditMeshProperties();
+}
+
+void COrvantaDoc::OnEditSolverProperties()
+{
+    m_settingsCommands.OnEditSolverProperties();
+}
+
+void COrvantaDoc::OnEditPlotProperties()
+{
+    m_settingsCommands.OnEditPlotProperties();
+}
+
+void COrvantaDoc::OnShowSolverReport()
+{
+    m_settingsCommands.OnShowSolverReport();
+}
+
+void COrvantaDoc::OnUpdateSettingsAlways(CCmdUI* pCmdUI)
+{
+    m_settingsCommands.OnUpdateSettingsAlways(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateSettingsNotEditing(CCmdUI* pCmdUI)
+{
+    m_settingsCommands.OnUpdateSettingsNotEditing(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdatePlotProperties(CCmdUI* pCmdUI)
+{
+    m_settingsCommands.OnUpdatePlotProperties(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateSolverReport(CCmdUI* pCmdUI)
+{
+    m_settingsCommands.OnUpdateSolverReport(pCmdUI);
+}
+
+// -- records
+
+void COrvantaDoc::EditBoundaryProperties()
+{
+    m_recordCommands.EditBoundaryProperties();
+}
+
+void COrvantaDoc::EditSubdomainProperties()
+{
+    m_recordCommands.EditSubdomainProperties();
+}
+
+void COrvantaDoc::EditBoundaryGroup()
+{
+    m_recordCommands.EditBoundaryGroup();
+}
+
+void COrvantaDoc::EditBoundaryRecord(CFEMInterfaceBoundCondData* pRecord)
+{
+    m_recordCommands.EditBoundaryRecord(pRecord);
+}
+
+void COrvantaDoc::EditSubdomainRecord(CFEMInterfaceSubdomainData* pRecord)
+{
+    m_recordCommands.EditSubdomainRecord(pRecord);
+}
+
+void COrvantaDoc::EditMaterialRecord(CFEMInterfaceMaterialData* pMaterial)
+{
+    m_recordCommands.EditMaterialRecord(pMaterial);
+}
+
+void COrvantaDoc::EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pRecord)
+{
+    m_recordCommands.EditMeshSizeRecord(pRecord);
+}
+
+CFEMInterfaceMaterialData* COrvantaDoc::NewLibraryMaterial()
+{
+    return m_recordCommands.NewLibraryMaterial();
+}
+
+CFEMInterfaceMaterialData* COrvantaDoc::NewProjectMaterial()
+{
+    return m_recordCommands.NewProjectMaterial();
+}
+
+void COrvantaDoc::EditMaterialLibrary()
+{
+    m_recordCommands.EditMaterialLibrary();
+}
+
+void COrvantaDoc::OnEditBoundaryGroup()
+{
+    m_recordCommands.OnEditBoundaryGroup();
+}
+
+void COrvantaDoc::OnUpdateEditBoundaryGroup(CCmdUI* pCmdUI)
+{
+    m_recordCommands.OnUpdateEditBoundaryGroup(pCmdUI);
+}
+
+void COrvantaDoc::RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    m_recordCommands.RenameBoundary(lpszOld, lpszNew);
+}
+
+void COrvantaDoc::RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    m_recordCommands.RenameSubdomain(lpszOld, lpszNew);
+}
+
+void COrvantaDoc::RenameMaterial(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    m_recordCommands.RenameMaterial(lpszOld, lpszNew);
+}
+
+void COrvantaDoc::RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    m_recordCommands.RenameMeshSize(lpszOld, lpszNew);
+}
+
+// -- display switches
+
+void COrvantaDoc::OnPickBoundaryGroup()
+{
+    m_switchCommands.OnPickBoundaryGroup();
+}
+
+void COrvantaDoc::OnPickBoundaryName()
+{
+    m_switchCommands.OnPickBoundaryName();
+}
+
+void COrvantaDoc::OnPickSubdomainName()
+{
+    m_switchCommands.OnPickSubdomainName();
+}
+
+void COrvantaDoc::OnBoundaryDrawOption()
+{
+    m_switchCommands.OnBoundaryDrawOption();
+}
+
+void COrvantaDoc::OnShowBoundaryNames()
+{
+    m_switchCommands.OnShowBoundaryNames();
+}
+
+void COrvantaDoc::OnShowSegmentNumbers()
+{
+    m_switchCommands.OnShowSegmentNumbers();
+}
+
+void COrvantaDoc::OnColourByMaterial()
+{
+    m_switchCommands.OnColourByMaterial();
+}
+
+void COrvantaDoc::OnColourByPotential()
+{
+    m_switchCommands.OnColourByPotential();
+}
+
+void COrvantaDoc::OnMeshShowBoundaries()
+{
+    m_switchCommands.OnMeshShowBoundaries();
+}
+
+void COrvantaDoc::OnUpdatePickBoundaryGroup(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdatePickBoundaryGroup(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdatePickBoundaryName(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdatePickBoundaryName(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdatePickSubdomainName(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdatePickSubdomainName(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateBoundaryDrawOption(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdateBoundaryDrawOption(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateShowBoundaryNames(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdateShowBoundaryNames(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateShowSegmentNumbers(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdateShowSegmentNumbers(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateColourByMaterial(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdateColourByMaterial(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateColourByPotential(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdateColourByPotential(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateMeshShowBoundaries(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdateMeshShowBoundaries(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateProgramOptions(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdateProgramOptions(pCmdUI);
+}
+
+void COrvantaDoc::OnProgramOptions()
+{
+    m_switchCommands.OnProgramOptions();
+}
+
+void COrvantaDoc::ShowBoundarySummary()
+{
+    m_switchCommands.ShowBoundarySummary();
+}
+
+void COrvantaDoc::EndLinePlotBoundarySelection()
+{
+    m_switchCommands.EndLinePlotBoundarySelection();
+}
+
+void COrvantaDoc::ShowFieldLinesCompPlot()
+{
+    m_switchCommands.ShowFieldLinesCompPlot();
+}
+
+void COrvantaDoc::ShowCaptionHint()
+{
+    m_switchCommands.ShowCaptionHint();
+}
+
+void COrvantaDoc::OnShowFieldView()
+{
+    m_switchCommands.OnShowFieldView();
+}
+
+void COrvantaDoc::OnShowMeshView()
+{
+    m_switchCommands.OnShowMeshView();
+}
+
+void COrvantaDoc::OnUpdateShowFieldView(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdateShowFieldView(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateShowMeshedField(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdateShowMeshedField(pCmdUI);
+}
+
+void COrvantaDoc::OnUpdateShowMeshView(CCmdUI* pCmdUI)
+{
+    m_switchCommands.OnUpdateShowMeshView(pCmdUI);
+}
+
+// -- capacitance analysis
+
+void COrvantaDoc::OnCapacitance()
+{
+    m_capacitanceCommands.OnCapacitance();
+}
+
+void COrvantaDoc::OnUpdateCapacitance(CCmdUI* pCmdUI)
+{
+    m_capacitanceCommands.OnUpdateCapacitance(pCmdUI);
+}
+
+// -- report output
+
+void COrvantaDoc::OnReport()
+{
+    m_reportCommands.OnReport();
+}
+
+void COrvantaDoc::OnUpdateReport(CCmdUI* pCmdUI)
+{
+    m_reportCommands.OnUpdateReport(pCmdUI);
 }

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "OrvWin.h"
+#include "OrvantaDocCapacitanceCommands.h"
 #include "OrvantaDocData.h"
+#include "OrvantaDocGeometryCommands.h"
+#include "OrvantaDocRecordCommands.h"
+#include "OrvantaDocReportCommands.h"
+#include "OrvantaDocSettingsCommands.h"
+#include "OrvantaDocSolveCommands.h"
+#include "OrvantaDocSwitchCommands.h"
+#include "OrvantaDocWindowHost.h"
 
-#include <atomic>
 #include <memory>
 
 class CLegendBar;
@@ -15,10 +22,16 @@ class CMainFrame;
 class CReportObserver;
 
 // The program's single document: the project and everything computed from it
-// (COrvantaDocData), wrapped in the framework's document.
+// (COrvantaDocData), wrapped in the framework's document. Its window side is the
+// host it sets on the contents; each command of its table forwards to the commands
+// object of its area.
 class COrvantaDoc : public CDocument, public COrvantaDocData
 {
     DECLARE_DYNCREATE(COrvantaDoc)
+
+    // The window side the contents call; first made and last gone, so that the
+    // members after it reach the frame while they are made and destroyed.
+    COrvantaDocWindowHost m_host;
 
 public:
     COrvantaDoc();
@@ -32,25 +45,7 @@ public:
     BOOL CanCloseFrame(CFrameWnd* pFrame) override;
     void OnCloseDocument() override;
 
-    // The window side of the contents.
-    void AddOutputMessage(UINT nID, int nIcon, int bTime) override;
-    void ShowMessage(UINT nID) override;
-    void OnModelChanged() override;
-    void UpdateProjectTree(int nType) override;
-    int GetLoadResults() const override;
-    void AddOutputText(LPCSTR lpszText, int nIcon, int bTime) override;
-    void ShowMessageText(LPCSTR lpszText) override;
-    void SwitchView(int nIndex) override;
-    void ZoomToMarked(int bSubdomains) override;
-    void UpdateViews() override;
-    void ShowSolveHint() override;
-    void BeginProgress(CFEMSolverProgressData* pProgress) override;
-    void EndProgress() override;
-    int GetSaveResults() const override;
-    int StoreResults() override;
-    CString GetDocumentPath() const override;
-    void SolveFinishedBeep() override;
-
+    // The results database beside the project's file; 1 when written.
     int SaveResultsToDatabase();
     // Renames the uses of a record (the tree renames the record itself).
     void RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew);
@@ -61,10 +56,17 @@ public:
     // Set while the frame closes the program: closing does not ask about edits again.
     int m_bClosingFrame;
 
-protected:
+    // The main frame and the index of the view it shows (1 without a frame).
     CMainFrame* GetMainFrame() const;
     int GetCurrentViewIndex() const;
+    // The host set on the contents: the frame, views and legend they notify.
+    COrvantaDocWindowHost& GetWindowHost() { return m_host; }
+    // Texts and the project's path for the report writers, as the host gives them.
+    CString LoadText(UINT nID) { return GetHost().LoadText(nID); }
+    CString GetDocumentPath() const { return GetHost().GetDocumentPath(); }
 
+protected:
+    // -- views, solve and mesh, the file commands' states
     void OnShowFieldView();
     void OnSolve();
     void OnCheckInput();
@@ -95,7 +97,6 @@ public:
     void ExportDXF();
     // A DXF drawing becomes the geometry of a new project.
     void ImportDXF();
-    void SetDocumentModified() override;
 
 protected:
     void OnApplyGeometryCommand();
@@ -115,10 +116,6 @@ public:
     using COrvantaDocData::BuildPlots;
     // Legend none: the main frame's legend pane.
     void BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend, int bSwitch);
-    int AskSolveBeforePlots() override;
-    void SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData& settings, double dMin, double dMax) override;
-    void ShowPlotView(int nView, int bLegend) override;
-    void ShowWaitCursor(int bShow) override;
 
 protected:
     void OnEditProjectProperties();
@@ -130,8 +127,6 @@ protected:
     void OnUpdateSettingsNotEditing(CCmdUI* pCmdUI);
     void OnUpdatePlotProperties(CCmdUI* pCmdUI);
     void OnUpdateSolverReport(CCmdUI* pCmdUI);
-    // The legend the plot building fills while it runs.
-    CLegendBar* m_pPlotLegend = nullptr;
     // -- record commands
 public:
     // Sheets of the boundaries or subdomains marked in the field view.
@@ -148,16 +143,7 @@ public:
     CFEMInterfaceMaterialData* NewLibraryMaterial();
     CFEMInterfaceMaterialData* NewProjectMaterial();
     void EditMaterialLibrary();
-    void MarkModified() override;
-    void RedrawFieldView(int bErase) override;
-    void UpdateMaterialLegend() override;
-    void UpdatePotentialLegend() override;
-
-protected:
-    // The library file beside the program, read when the document is made.
-    void LoadMaterialLibrary();
     // -- switches and options
-public:
     // The line-plot path takes the picked boundaries and the plot sheet opens again.
     void EndLinePlotBoundarySelection();
     void ShowFieldLinesCompPlot();
@@ -185,17 +171,11 @@ protected:
     void OnUpdateColourByPotential(CCmdUI* pCmdUI);
     void OnUpdateMeshShowBoundaries(CCmdUI* pCmdUI);
     void OnUpdateProgramOptions(CCmdUI* pCmdUI);
-    // A field-view switch: enabled and checked only while the field view is shown.
-    void UpdateFieldViewSwitch(CCmdUI* pCmdUI, int bSet);
-    // A picking switch: enabled unless the editor holds edits.
-    void UpdatePickSwitch(CCmdUI* pCmdUI, int bSet);
     void OnEditBoundaryGroup();
     void OnUpdateEditBoundaryGroup(CCmdUI* pCmdUI);
     // -- capacitance analysis
     void OnCapacitance();
     void OnUpdateCapacitance(CCmdUI* pCmdUI);
-    CString GetDocumentTitle() const override;
-    CString GetProgramFolder() const override;
     // -- report output
 public:
     // Owns the report window; made on the first report command.
@@ -209,7 +189,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The progress window's thread while a solve runs.
-    std::atomic<int> m_progressFinish;
-    HANDLE m_hProgressThread;
+    // The commands' bodies, one object per area.
+    COrvantaDocSolveCommands m_solveCommands;
+    COrvantaDocGeometryCommands m_geometryCommands;
+    COrvantaDocSettingsCommands m_settingsCommands;
+    COrvantaDocRecordCommands m_recordCommands;
+    COrvantaDocSwitchCommands m_switchCommands;
+    COrvantaDocCapacitanceCommands m_capacitanceCommands;
+    COrvantaDocReportCommands m_reportCommands;
 };

@@ -1,6 +1,7 @@
 // The capacitance analysis through the document: conductors and the grounded
 // group, the coaxial line against its known capacitance, two conductors over
 // ground, and the report in both forms against committed pages.
+#include "HostedDoc.h"
 #include "OrvantaDocData.h"
 
 #include "OrvantaResource.h"
@@ -33,7 +34,7 @@ namespace {
 const double kPi = 3.14159265358979323846;
 const double kEps0 = 8.854187817e-12;
 
-class CapacitanceDoc : public COrvantaDocData
+class CapacitanceDoc : public HostedDoc
 {
 public:
     void BeginProgress(CFEMSolverProgressData* pProgress) override

@@ -1,5 +1,6 @@
 // The document's contents: opening and saving projects, the results database
 // beside them, refusals that leave files and the open project alone.
+#include "HostedDoc.h"
 #include "OrvantaDocData.h"
 
 #include "OrvantaResource.h"
@@ -35,7 +36,7 @@
 namespace {
 
 // Records what the document would show and report.
-class RecordingDoc : public COrvantaDocData
+class RecordingDoc : public HostedDoc
 {
 public:
     void AddOutputMessage(UINT nID, int nIcon, int) override { lines.emplace_back(nID, nIcon); }

@@ -1,6 +1,7 @@
 // The document's DXF import: a drawing read and analysed into a model of its own, the
 // failures' output lines and messages with the project untouched, and the analysed
 // drawing taken as the project's geometry with default records.
+#include "HostedDoc.h"
 #include "OrvantaDocData.h"
 
 #include "OrvantaResource.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-class ImportingDoc : public COrvantaDocData
+class ImportingDoc : public HostedDoc
 {
 public:
     ImportingDoc() { m_projectData.m_TaskData.m_nTaskType = 0; }

@@ -1,6 +1,7 @@
 // Geometry editing through the document: what is kept while the geometry is in the
 // editor, the records carried over onto split, joined, new and removed segments and
 // curves, the analysis of the edited drawing and the DXF export.
+#include "HostedDoc.h"
 #include "OrvantaDocData.h"
 
 #include "OrvantaResource.h"
@@ -24,7 +25,7 @@ namespace {
 const double kPi = 3.14159265358979323846;
 
 // A planar task unless a test says otherwise.
-class EditingDoc : public COrvantaDocData
+class EditingDoc : public HostedDoc
 {
 public:
     EditingDoc() { m_projectData.m_TaskData.m_nTaskType = 0; }

@@ -3,6 +3,7 @@
 // escaping of record names and the fixed support files.
 #include "HtmlReportText.h"
 
+#include "HostedDoc.h"
 #include "OrvantaDocData.h"
 
 #include "../../ui/model/ProjectModels.h"
@@ -22,7 +23,7 @@
 namespace {
 
 // Texts of the language library as "T<id>", with the formats the page fills in.
-class ReportTextDoc : public COrvantaDocData
+class ReportTextDoc : public HostedDoc
 {
 public:
     CString LoadText(UINT nID) override

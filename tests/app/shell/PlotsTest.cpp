@@ -1,5 +1,6 @@
 // Plot building from the plot settings against the coaxial line's known field, the
 // legend factors, the exclusions of the plot sheet and what the other sheets take back.
+#include "HostedDoc.h"
 #include "OrvantaDocData.h"
 
 #include "../../ui/model/ProjectModels.h"
@@ -27,7 +28,7 @@ struct Legend
     double maximum;
 };
 
-class PlottingDoc : public COrvantaDocData
+class PlottingDoc : public HostedDoc
 {
 public:
     int AskSolveBeforePlots() override

@@ -1,6 +1,7 @@
 // The record commands without windows: selection by name, deletion of records with
 // their uses, the boundary group made from the marked sides' positions and the
 // material values, each with what it resets and tells the window side.
+#include "HostedDoc.h"
 #include "OrvantaDocData.h"
 
 #include "../../ui/model/ProjectModels.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-class RecordsDoc : public COrvantaDocData
+class RecordsDoc : public HostedDoc
 {
 public:
     void MarkModified() override { ++modified; }

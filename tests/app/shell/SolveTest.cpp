@@ -1,6 +1,7 @@
 // Meshing, the input checks, solving and refining through the document: the
 // messages of each failing check, the known coaxial answer, cancelling and the
 // refinements of a selection.
+#include "HostedDoc.h"
 #include "OrvantaDocData.h"
 
 #include "OrvantaResource.h"
@@ -32,7 +33,7 @@ namespace {
 
 // Records what the document would show and report; texts are "#id" so that
 // composed lines can be read back.
-class SolvingDoc : public COrvantaDocData
+class SolvingDoc : public HostedDoc
 {
 public:
     void AddOutputMessage(UINT nID, int nIcon, int) override { lines.emplace_back(Id(nID), nIcon); }

@@ -2,6 +2,7 @@
 // and order as plain text, an empty text for an empty cell.
 #include "WordReportTable.h"
 
+#include "HostedDoc.h"
 #include "OrvantaDocData.h"
 
 #include "../../ui/model/ProjectModels.h"
@@ -20,7 +21,7 @@
 namespace {
 
 // Texts of the language library as "T<id>"; the two value lines with their formats.
-class TableDoc : public COrvantaDocData
+class TableDoc : public HostedDoc
 {
 public:
     CString LoadText(UINT nID) override

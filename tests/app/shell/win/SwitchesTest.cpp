@@ -359,7 +359,7 @@ TEST_F(Switches, BoundarySummaryFromTheTreeWritesTheEditedValuesAndResetsTheResu
     add("Ramp", 1)->AddValue1ord(0.0, 10.0);
     add("Poly", 1)->AddValue1ord(1.0, 2.0, 3.0);
     add("Flux", 2)->AddValue2ord(5.0);
-    doc->UpdateProjectTree(1);
+    doc->GetHost().UpdateProjectTree(1);
     std::vector<std::string> expectedRows;
     for (CFEMInterfaceBoundCondData* record : named)
         if (record->m_nKind == 1 && record->m_pValue1ord && record->m_pValue1ord->GetType() <= 2 &&

@@ -1,3 +1,5 @@
+#include "OrvantaDocRecordCommands.h"
+
 #include "OrvantaDoc.h"
 
 #include "MainFrm.h"
@@ -103,47 +105,17 @@ bool RunRecordSheet(const CString& caption, bool magnetic, Electrostatic& electr
 
 } // namespace
 
-void COrvantaDoc::MarkModified()
+COrvantaDocRecordCommands::COrvantaDocRecordCommands(COrvantaDoc& document) : m_document(document)
 {
-    SetModifiedFlag(TRUE);
 }
 
-void COrvantaDoc::RedrawFieldView(int bErase)
+void COrvantaDocRecordCommands::EditBoundaryProperties()
 {
-    CMainFrame* frame = GetMainFrame();
-    if (!frame || frame->m_nCurrentView != CMainFrame::viewField)
+    if (m_document.m_markedBoundaries.empty())
         return;
-    if (CView* view = frame->GetViewByIndex(CMainFrame::viewField))
-        if (AfxGetSafeHwnd(view))
-            view->Invalidate(bErase ? TRUE : FALSE);
-}
-
-void COrvantaDoc::UpdateMaterialLegend()
-{
-    CMainFrame* frame = GetMainFrame();
-    if (!frame || frame->m_nCurrentView != CMainFrame::viewField || !m_bColourByMaterial)
-        return;
-    frame->m_wndLegendBar.SetSubdomainLegend(m_projectData.m_NamedSubdomainData);
-    if (frame->m_wndLegendBar.GetSafeHwnd())
-        frame->m_wndLegendBar.Invalidate();
-}
-
-void COrvantaDoc::UpdatePotentialLegend()
-{
-    CMainFrame* frame = GetMainFrame();
-    if (!frame || frame->m_nCurrentView != CMainFrame::viewField || !m_bColourByPotential)
-        return;
-    frame->m_wndLegendBar.SetBoundaryLegend(m_projectData.m_NamedBoundCondData, &m_projectData.m_GlobalUnitsData);
-    if (frame->m_wndLegendBar.GetSafeHwnd())
-        frame->m_wndLegendBar.Invalidate();
-}
-
-void COrvantaDoc::EditBoundaryProperties()
-{
-    if (m_markedBoundaries.empty())
-        return;
-    CFEMInterfaceProjectData& project = m_projectData;
-    const std::vector<CFEMInterfaceBoundCondData*> entries = MarkedEntries(project.m_BoundCondData, m_markedBoundaries);
+    CFEMInterfaceProjectData& project = m_document.m_projectData;
+    const std::vector<CFEMInterfaceBoundCondData*> entries =
+        MarkedEntries(project.m_BoundCondData, m_document.m_markedBoundaries);
     if (!entries.empty())
     {
         CFEMInterfaceBoundPropertyESPropPage electrostatic;
@@ -160,7 +132,7 @@ void COrvantaDoc::EditBoundaryProperties()
         common.m_SelectedBounds = entries;
         common.m_nTaskType = project.m_TaskData.m_nTaskType;
         const std::vector<CFEMSegment*>& segments = project.m_InputData.SegmentList;
-        const int first = m_markedBoundaries.front();
+        const int first = m_document.m_markedBoundaries.front();
         if (first >= 1 && first <= static_cast<int>(segments.size()) && segments[first - 1])
         {
             const CFEMSegment* segment = segments[first - 1];
@@ -173,27 +145,28 @@ void COrvantaDoc::EditBoundaryProperties()
             }
         }
         const bool magnetic = project.m_TaskData.m_nTaskType == 2;
-        if (RunRecordSheet(LoadText(IDS_RECORDS_BOUNDARIES_CAPTION), magnetic, electrostatic, magnetostatic, &common))
+        const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_BOUNDARIES_CAPTION);
+        if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, &common))
         {
-            MarkModified();
+            m_document.GetHost().MarkModified();
             project.m_NamedBoundCondData = magnetic ? magnetostatic.m_NamedBounds : electrostatic.m_NamedBounds;
-            OnBoundariesChanged();
-            UpdateProjectTree(1);
-            ResetResults();
+            m_document.OnBoundariesChanged();
+            m_document.GetHost().UpdateProjectTree(1);
+            m_document.ResetResults();
         }
     }
-    m_markedBoundaries.clear();
-    m_refinedElements.clear();
-    RedrawFieldView(0);
+    m_document.m_markedBoundaries.clear();
+    m_document.m_refinedElements.clear();
+    m_document.GetHost().RedrawFieldView(0);
 }
 
-void COrvantaDoc::EditSubdomainProperties()
+void COrvantaDocRecordCommands::EditSubdomainProperties()
 {
-    if (m_unassignedSubdomains.empty())
+    if (m_document.m_unassignedSubdomains.empty())
         return;
-    CFEMInterfaceProjectData& project = m_projectData;
+    CFEMInterfaceProjectData& project = m_document.m_projectData;
     const std::vector<CFEMInterfaceSubdomainData*> entries =
-        MarkedEntries(project.m_SubdomainData, m_unassignedSubdomains);
+        MarkedEntries(project.m_SubdomainData, m_document.m_unassignedSubdomains);
     if (!entries.empty())
     {
         CFEMInterfaceSubdomainPropertyESPropPage electrostatic;
@@ -210,82 +183,85 @@ void COrvantaDoc::EditSubdomainProperties()
         common.m_SelectedSubdomains = entries;
         common.m_nTaskType = project.m_TaskData.m_nTaskType;
         const bool magnetic = project.m_TaskData.m_nTaskType == 2;
-        if (RunRecordSheet(LoadText(IDS_RECORDS_SUBDOMAINS_CAPTION), magnetic, electrostatic, magnetostatic, &common))
+        const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_SUBDOMAINS_CAPTION);
+        if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, &common))
         {
-            MarkModified();
+            m_document.GetHost().MarkModified();
             project.m_NamedSubdomainData = magnetic ? magnetostatic.m_NamedSubdomains : electrostatic.m_NamedSubdomains;
-            OnSubdomainsChanged();
-            UpdateProjectTree(2);
-            ResetResults();
+            m_document.OnSubdomainsChanged();
+            m_document.GetHost().UpdateProjectTree(2);
+            m_document.ResetResults();
         }
     }
-    m_unassignedSubdomains.clear();
-    m_refinedElements.clear();
-    RedrawFieldView(0);
+    m_document.m_unassignedSubdomains.clear();
+    m_document.m_refinedElements.clear();
+    m_document.GetHost().RedrawFieldView(0);
 }
 
-void COrvantaDoc::EditBoundaryGroup()
+void COrvantaDocRecordCommands::EditBoundaryGroup()
 {
-    if (m_markedBoundaries.empty())
+    if (m_document.m_markedBoundaries.empty())
         return;
-    CFEMInterfaceGlobalUnitsData units = m_projectData.m_GlobalUnitsData;
+    CFEMInterfaceGlobalUnitsData units = m_document.m_projectData.m_GlobalUnitsData;
     CFEMInterfaceBoundGroupDlg dialog(AfxGetMainWnd());
     dialog.m_pGlobalUnitsData = &units;
-    dialog.m_pBoundCondData = &m_projectData.m_NamedBoundCondData;
+    dialog.m_pBoundCondData = &m_document.m_projectData.m_NamedBoundCondData;
     if (dialog.DoModal() != IDOK)
         return;
-    AssignBoundaryGroup(dialog.m_nBoundCondType, dialog.m_strPrefix, dialog.m_nVariation, dialog.m_dValue1,
+    m_document.AssignBoundaryGroup(dialog.m_nBoundCondType, dialog.m_strPrefix, dialog.m_nVariation, dialog.m_dValue1,
                         dialog.m_dValue2, dialog.m_dValue3, dialog.m_dValue4);
 }
 
-void COrvantaDoc::EditBoundaryRecord(CFEMInterfaceBoundCondData* pRecord)
+void COrvantaDocRecordCommands::EditBoundaryRecord(CFEMInterfaceBoundCondData* pRecord)
 {
     if (!pRecord)
         return;
     CFEMInterfaceBoundTreeESPropPage electrostatic;
-    electrostatic.m_units = m_projectData.m_GlobalUnitsData;
+    electrostatic.m_units = m_document.m_projectData.m_GlobalUnitsData;
     electrostatic.m_pBoundData = pRecord;
     CFEMInterfaceBoundPropertyMSPropPage magnetostatic;
-    magnetostatic.m_units = m_projectData.m_GlobalUnitsData;
+    magnetostatic.m_units = m_document.m_projectData.m_GlobalUnitsData;
     magnetostatic.m_pSingleRecord = pRecord;
     magnetostatic.m_nLabelMode = 0;
-    const CString caption = LoadText(IDS_RECORDS_BOUNDARY_CAPTION) + " <" + pRecord->m_strLabel + ">";
-    if (RunRecordSheet(caption, m_projectData.m_TaskData.m_nTaskType == 2, electrostatic, magnetostatic, nullptr))
+    const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_BOUNDARY_CAPTION) + " <" + pRecord->m_strLabel + ">";
+    const bool magnetic = m_document.m_projectData.m_TaskData.m_nTaskType == 2;
+    if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, nullptr))
     {
-        MarkModified();
-        OnBoundariesChanged();
-        ResetResults();
+        m_document.GetHost().MarkModified();
+        m_document.OnBoundariesChanged();
+        m_document.ResetResults();
     }
-    RedrawFieldView(0);
+    m_document.GetHost().RedrawFieldView(0);
 }
 
-void COrvantaDoc::EditSubdomainRecord(CFEMInterfaceSubdomainData* pRecord)
+void COrvantaDocRecordCommands::EditSubdomainRecord(CFEMInterfaceSubdomainData* pRecord)
 {
     if (!pRecord)
         return;
     CFEMInterfaceSubdomainTreeESPropPage electrostatic;
-    electrostatic.m_GlobalUnitsData = m_projectData.m_GlobalUnitsData;
+    electrostatic.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
     electrostatic.m_pRecord = pRecord;
-    electrostatic.m_Materials = m_projectData.m_MaterialData;
+    electrostatic.m_Materials = m_document.m_projectData.m_MaterialData;
     CFEMInterfaceSubdomainPropertyMSPropPage magnetostatic;
-    magnetostatic.m_GlobalUnitsData = m_projectData.m_GlobalUnitsData;
+    magnetostatic.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
     magnetostatic.m_pSingleRecord = pRecord;
-    const CString caption = LoadText(IDS_RECORDS_SUBDOMAIN_CAPTION) + " <" + pRecord->m_strLabel + ">";
-    if (RunRecordSheet(caption, m_projectData.m_TaskData.m_nTaskType == 2, electrostatic, magnetostatic, nullptr))
+    const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_SUBDOMAIN_CAPTION) + " <" + pRecord->m_strLabel + ">";
+    const bool magnetic = m_document.m_projectData.m_TaskData.m_nTaskType == 2;
+    if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, nullptr))
     {
-        MarkModified();
-        OnSubdomainsChanged();
-        ResetResults();
+        m_document.GetHost().MarkModified();
+        m_document.OnSubdomainsChanged();
+        m_document.ResetResults();
     }
-    RedrawFieldView(0);
+    m_document.GetHost().RedrawFieldView(0);
 }
 
-void COrvantaDoc::EditMaterialRecord(CFEMInterfaceMaterialData* pMaterial)
+void COrvantaDocRecordCommands::EditMaterialRecord(CFEMInterfaceMaterialData* pMaterial)
 {
     if (!pMaterial)
         return;
     CFEMInterfaceMaterialPropertyDlg dialog(AfxGetMainWnd());
-    dialog.m_ExistingNames = MaterialNames(m_projectData.m_MaterialData, pMaterial);
+    dialog.m_ExistingNames = MaterialNames(m_document.m_projectData.m_MaterialData, pMaterial);
     dialog.m_strName = pMaterial->m_strName;
     dialog.m_dEps = pMaterial->m_dEps;
     dialog.m_dMu = pMaterial->m_dMu;
@@ -294,20 +270,20 @@ void COrvantaDoc::EditMaterialRecord(CFEMInterfaceMaterialData* pMaterial)
     if (dialog.DoModal() != IDOK)
         return;
     const double values[4] = {dialog.m_dEps, dialog.m_dMu, dialog.m_dSigma, dialog.m_dLambda};
-    ApplyMaterialValues(pMaterial, dialog.m_strName, values);
+    m_document.ApplyMaterialValues(pMaterial, dialog.m_strName, values);
 }
 
-void COrvantaDoc::EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pRecord)
+void COrvantaDocRecordCommands::EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pRecord)
 {
     if (!pRecord)
         return;
     CFEMInterfaceMeshSizeFunctionDlg dialog(AfxGetMainWnd());
-    for (const CFEMInterfaceMeshSizeData& size : m_projectData.m_MeshPropertyData.m_MeshSizeData)
+    for (const CFEMInterfaceMeshSizeData& size : m_document.m_projectData.m_MeshPropertyData.m_MeshSizeData)
         if (&size != pRecord)
             dialog.m_ExistingNames.push_back(size.m_strName);
-    dialog.m_BoundNames = Labels(m_projectData.m_NamedBoundCondData);
-    dialog.m_SubdomainNames = Labels(m_projectData.m_NamedSubdomainData);
-    dialog.m_GlobalUnitsData = m_projectData.m_GlobalUnitsData;
+    dialog.m_BoundNames = Labels(m_document.m_projectData.m_NamedBoundCondData);
+    dialog.m_SubdomainNames = Labels(m_document.m_projectData.m_NamedSubdomainData);
+    dialog.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
     dialog.m_nType = pRecord->m_nType;
     dialog.m_strName = pRecord->m_strName;
     dialog.m_nTarget = pRecord->m_nTarget;
@@ -324,59 +300,96 @@ void COrvantaDoc::EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pRecord)
     for (int i = 0; i < CFEMInterfaceMeshSizeFunctionDlg::ValueCount; ++i)
         if (dialog.m_fValues[i] != static_cast<float>(pRecord->m_dValues[i]))
             pRecord->m_dValues[i] = dialog.m_fValues[i];
-    MarkModified();
-    ResetResults();
+    m_document.GetHost().MarkModified();
+    m_document.ResetResults();
 }
 
-CFEMInterfaceMaterialData* COrvantaDoc::NewLibraryMaterial()
+CFEMInterfaceMaterialData* COrvantaDocRecordCommands::NewLibraryMaterial()
 {
-    CFEMInterfaceMaterialData* material = AskNewMaterial(m_materialLibrary.m_MaterialData);
+    CFEMInterfaceMaterialData* material = AskNewMaterial(m_document.m_materialLibrary.m_MaterialData);
     if (!material)
         return nullptr;
-    MarkModified();
-    m_materialLibrary.m_MaterialData.push_back(material);
+    m_document.GetHost().MarkModified();
+    m_document.m_materialLibrary.m_MaterialData.push_back(material);
     // A library file that cannot be read is not written over: it may still be repaired.
     CFEMInterfaceMaterialLibraryData onDisk;
-    onDisk.SetLibraryFileName(m_materialLibrary.m_strFileName);
+    onDisk.SetLibraryFileName(m_document.m_materialLibrary.m_strFileName);
     if (onDisk.LoadLibraryData() == CFEMInterfaceMaterialLibraryData::LibraryDamaged)
         AfxMessageBox(IDS_RECORDS_LIBRARY_NOT_READ, MB_OK | MB_ICONWARNING);
-    else if (m_materialLibrary.SaveLibraryData() == CFEMInterfaceMaterialLibraryData::LibraryNotWritten)
+    else if (m_document.m_materialLibrary.SaveLibraryData() == CFEMInterfaceMaterialLibraryData::LibraryNotWritten)
         AfxMessageBox(IDS_RECORDS_LIBRARY_NOT_SAVED, MB_OK | MB_ICONWARNING);
     return material;
 }
 
-CFEMInterfaceMaterialData* COrvantaDoc::NewProjectMaterial()
+CFEMInterfaceMaterialData* COrvantaDocRecordCommands::NewProjectMaterial()
 {
-    CFEMInterfaceMaterialData* material = AskNewMaterial(m_projectData.m_MaterialData);
+    CFEMInterfaceMaterialData* material = AskNewMaterial(m_document.m_projectData.m_MaterialData);
     if (!material)
         return nullptr;
-    MarkModified();
-    m_projectData.m_MaterialData.push_back(material);
+    m_document.GetHost().MarkModified();
+    m_document.m_projectData.m_MaterialData.push_back(material);
     return material;
 }
 
-void COrvantaDoc::EditMaterialLibrary()
+void COrvantaDocRecordCommands::EditMaterialLibrary()
 {
-    const auto before = MaterialState(m_projectData.m_MaterialData);
+    const auto before = MaterialState(m_document.m_projectData.m_MaterialData);
     CFEMInterfaceMaterialLibraryPropPage library;
-    library.m_pLibraryData = &m_materialLibrary;
+    library.m_pLibraryData = &m_document.m_materialLibrary;
     CFEMInterfaceMaterialExportPropPage exchange;
-    exchange.m_pLibraryData = &m_materialLibrary;
-    exchange.m_pProjectMaterials = &m_projectData.m_MaterialData;
-    CFEMInterfacePropertySheet sheet(LoadText(IDS_RECORDS_LIBRARY_CAPTION), AfxGetMainWnd());
+    exchange.m_pLibraryData = &m_document.m_materialLibrary;
+    exchange.m_pProjectMaterials = &m_document.m_projectData.m_MaterialData;
+    CFEMInterfacePropertySheet sheet(m_document.GetHost().LoadText(IDS_RECORDS_LIBRARY_CAPTION), AfxGetMainWnd());
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&library);
     sheet.AddPage(&exchange);
     sheet.DoModal();
     // Materials taken into the project or deleted from it are a change to save.
-    if (MaterialState(m_projectData.m_MaterialData) != before)
-        MarkModified();
-    UpdateProjectTree(3);
+    if (MaterialState(m_document.m_projectData.m_MaterialData) != before)
+        m_document.GetHost().MarkModified();
+    m_document.GetHost().UpdateProjectTree(3);
 }
 
-void COrvantaDoc::LoadMaterialLibrary()
+void COrvantaDocRecordCommands::LoadMaterialLibrary()
 {
     const COrvantaApp* app = dynamic_cast<COrvantaApp*>(AfxGetApp());
-    m_materialLibrary.SetLibraryFileName((app ? app->m_strProgramFolder : CString()) + LoadText(IDS_MATERIAL_LIBRARY_FILE));
-    m_materialLibrary.LoadLibraryData();
+    const CString name = m_document.GetHost().LoadText(IDS_MATERIAL_LIBRARY_FILE);
+    m_document.m_materialLibrary.SetLibraryFileName((app ? app->m_strProgramFolder : CString()) + name);
+    m_document.m_materialLibrary.LoadLibraryData();
+}
+
+void COrvantaDocRecordCommands::OnEditBoundaryGroup()
+{
+    EditBoundaryGroup();
+}
+
+void COrvantaDocRecordCommands::OnUpdateEditBoundaryGroup(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_document.m_markedBoundaries.empty());
+}
+
+void COrvantaDocRecordCommands::RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    m_document.m_projectData.RenameBoundary(lpszOld, lpszNew);
+    m_document.SetModifiedFlag(TRUE);
+    m_document.GetHost().RedrawFieldView(0);
+}
+
+void COrvantaDocRecordCommands::RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    m_document.m_projectData.RenameSubdomain(lpszOld, lpszNew);
+    m_document.SetModifiedFlag(TRUE);
+    m_document.GetHost().RedrawFieldView(0);
+}
+
+void COrvantaDocRecordCommands::RenameMaterial(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    m_document.m_projectData.RenameMaterial(lpszOld, lpszNew);
+    m_document.SetModifiedFlag(TRUE);
+}
+
+void COrvantaDocRecordCommands::RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew)
+{
+    m_document.m_projectData.RenameMeshSize(lpszOld, lpszNew);
+    m_document.SetModifiedFlag(TRUE);
 }

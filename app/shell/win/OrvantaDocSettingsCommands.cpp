@@ -1,4 +1,6 @@
 // The document's settings sheets and the window side of its plot building.
+#include "OrvantaDocSettingsCommands.h"
+
 #include "OrvantaDoc.h"
 
 #include "LegendBar.h"
@@ -39,16 +41,20 @@ void PrepareTreeSheet(CZeltTreePropSheet& sheet)
 
 } // namespace
 
-void COrvantaDoc::EditProjectProperties()
+COrvantaDocSettingsCommands::COrvantaDocSettingsCommands(COrvantaDoc& document) : m_document(document)
+{
+}
+
+void COrvantaDocSettingsCommands::EditProjectProperties()
 {
     COrvantaApp* app = GetOrvantaApp();
     CFEMInterfaceProjectPropertyPropPage projectPage;
     CFEMInterfaceTaskPropertyPropPage taskPage;
     CFEMInterfaceGlobalUnitsPropPage unitsPage;
     CFEMInterfaceGeometryPropPage geometryPage;
-    projectPage.m_data = m_projectData.m_ProjectPropertyData;
-    taskPage.m_data = m_projectData.m_TaskData;
-    unitsPage.m_data = m_projectData.m_GlobalUnitsData;
+    projectPage.m_data = m_document.m_projectData.m_ProjectPropertyData;
+    taskPage.m_data = m_document.m_projectData.m_TaskData;
+    unitsPage.m_data = m_document.m_projectData.m_GlobalUnitsData;
     CZeltTreePropSheet sheet(IDS_SETTINGS_PROJECT_CAPTION);
     PrepareTreeSheet(sheet);
     sheet.AddPage(&projectPage);
@@ -61,55 +67,56 @@ void COrvantaDoc::EditProjectProperties()
     }
     if (sheet.DoModal() == IDOK)
     {
-        const int oldKind = m_projectData.m_TaskData.m_nTaskType;
-        const int taken = TakeProjectSettings(projectPage.m_data, taskPage.m_data, unitsPage.m_data);
+        const int oldKind = m_document.m_projectData.m_TaskData.m_nTaskType;
+        const int taken = m_document.TakeProjectSettings(projectPage.m_data, taskPage.m_data, unitsPage.m_data);
         if (taken)
-            SetModifiedFlag(TRUE);
-        CMainFrame* frame = GetMainFrame();
-        CGeometryEditor* editor =
-            frame && GetCurrentViewIndex() == CMainFrame::viewGeometryEditor ? frame->GetGeometryEditor() : nullptr;
-        if (editor && (taken & takenTask) && oldKind != m_projectData.m_TaskData.m_nTaskType)
-            editor->SetAxisymmetricTaskType(m_projectData.m_TaskData.m_nTaskType == 1);
-        if (editor && (taken & takenUnits))
-            editor->SetGlobalUnits(m_projectData.m_GlobalUnitsData);
+            m_document.SetModifiedFlag(TRUE);
+        CMainFrame* frame = m_document.GetMainFrame();
+        const bool editing = frame && m_document.GetCurrentViewIndex() == CMainFrame::viewGeometryEditor;
+        CGeometryEditor* editor = editing ? frame->GetGeometryEditor() : nullptr;
+        const int newKind = m_document.m_projectData.m_TaskData.m_nTaskType;
+        if (editor && (taken & COrvantaDocData::takenTask) && oldKind != newKind)
+            editor->SetAxisymmetricTaskType(newKind == 1);
+        if (editor && (taken & COrvantaDocData::takenUnits))
+            editor->SetGlobalUnits(m_document.m_projectData.m_GlobalUnitsData);
         if (app->m_pGeometryData)
             *app->m_pGeometryData = geometryPage.m_data;
-        UpdateProjectTree(5);
-        UpdateProjectTree(6);
+        m_document.GetHost().UpdateProjectTree(5);
+        m_document.GetHost().UpdateProjectTree(6);
         if (frame)
-            frame->SetCaptionText(GetTitle());
+            frame->SetCaptionText(m_document.GetTitle());
     }
-    UpdateAllViews(nullptr);
+    m_document.UpdateAllViews(nullptr);
 }
 
-void COrvantaDoc::EditMeshProperties()
+void COrvantaDocSettingsCommands::EditMeshProperties()
 {
-    CFEMInterfaceMeshPropertyData& mesh = m_projectData.m_MeshPropertyData;
+    CFEMInterfaceMeshPropertyData& mesh = m_document.m_projectData.m_MeshPropertyData;
     mesh.m_nMaxElements = 1000;
-    m_meshReport.m_nElements = static_cast<int>(m_mesh.m_Elements.size());
-    m_meshReport.m_nNodes = static_cast<int>(m_mesh.m_Nodes.size());
+    m_document.m_meshReport.m_nElements = static_cast<int>(m_document.m_mesh.m_Elements.size());
+    m_document.m_meshReport.m_nNodes = static_cast<int>(m_document.m_mesh.m_Nodes.size());
     CFEMInterfaceMeshMainPropPage mainPage;
     CFEMInterfaceMeshSizePropertyPropPage sizePage;
-    mainPage.m_GlobalUnitsData = m_projectData.m_GlobalUnitsData;
+    mainPage.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
     mainPage.m_MeshPropertyData = mesh;
-    mainPage.m_pMeshReportData = &m_meshReport;
-    sizePage.m_GlobalUnitsData = m_projectData.m_GlobalUnitsData;
+    mainPage.m_pMeshReportData = &m_document.m_meshReport;
+    sizePage.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
     sizePage.m_nGridSizeMode = mesh.m_nGridSizeMode;
-    sizePage.m_BoundCondData = m_projectData.m_NamedBoundCondData;
-    sizePage.m_SubdomainData = m_projectData.m_NamedSubdomainData;
+    sizePage.m_BoundCondData = m_document.m_projectData.m_NamedBoundCondData;
+    sizePage.m_SubdomainData = m_document.m_projectData.m_NamedSubdomainData;
     for (const CFEMInterfaceMeshSizeData& record : mesh.m_MeshSizeData)
         sizePage.m_MeshSizeData.push_back(new CFEMInterfaceMeshSizeData(record));
     CFEMInterfacePropertySheet sheet(IDS_SETTINGS_MESH_CAPTION);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&mainPage);
     sheet.AddPage(&sizePage);
-    if (sheet.DoModal() == IDOK && TakeMeshSettings(mainPage.m_MeshPropertyData, sizePage.m_nGridSizeMode,
+    if (sheet.DoModal() == IDOK && m_document.TakeMeshSettings(mainPage.m_MeshPropertyData, sizePage.m_nGridSizeMode,
                                                     sizePage.m_MeshSizeData))
     {
-        SetModifiedFlag(TRUE);
-        UpdateProjectTree(4);
-        UpdateProjectTree(8);
-        UpdateAllViews(nullptr);
+        m_document.SetModifiedFlag(TRUE);
+        m_document.GetHost().UpdateProjectTree(4);
+        m_document.GetHost().UpdateProjectTree(8);
+        m_document.UpdateAllViews(nullptr);
     }
     mesh.m_nMaxElements = 1000;
     for (CFEMInterfaceMeshSizeData* record : sizePage.m_MeshSizeData)
@@ -117,36 +124,36 @@ void COrvantaDoc::EditMeshProperties()
     sizePage.m_MeshSizeData.clear();
 }
 
-void COrvantaDoc::EditSolverProperties()
+void COrvantaDocSettingsCommands::EditSolverProperties()
 {
     CFEMInterfaceSolverMainPropertyPropPage mainPage;
     CFEMInterfaceSolverAdaptivePropertyPropPage adaptivePage;
-    mainPage.m_SolverMainData = m_projectData.m_SolverData.m_MainData;
-    adaptivePage.m_SolverAdaptiveData = m_projectData.m_SolverData.m_AdaptiveData;
+    mainPage.m_SolverMainData = m_document.m_projectData.m_SolverData.m_MainData;
+    adaptivePage.m_SolverAdaptiveData = m_document.m_projectData.m_SolverData.m_AdaptiveData;
     CFEMInterfacePropertySheet sheet(IDS_SETTINGS_SOLVER_CAPTION);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&mainPage);
     sheet.AddPage(&adaptivePage);
     if (sheet.DoModal() != IDOK)
         return;
-    if (TakeSolverSettings(mainPage.m_SolverMainData, adaptivePage.m_SolverAdaptiveData))
-        SetModifiedFlag(TRUE);
-    UpdateProjectTree(7);
+    if (m_document.TakeSolverSettings(mainPage.m_SolverMainData, adaptivePage.m_SolverAdaptiveData))
+        m_document.SetModifiedFlag(TRUE);
+    m_document.GetHost().UpdateProjectTree(7);
 }
 
-void COrvantaDoc::ShowSolverReport()
+void COrvantaDocSettingsCommands::ShowSolverReport()
 {
     CFEMInterfaceSolverReportMainPropPage mainPage;
     CFEMInterfaceSolverReportTablePropPage tablePage;
     CFEMInterfaceSolverReportGraphPropPage graphPage;
-    mainPage.m_pSolverReportData = &m_solverReport;
-    tablePage.m_pSolverReportData = &m_solverReport;
-    graphPage.m_pSolverReportData = &m_solverReport;
+    mainPage.m_pSolverReportData = &m_document.m_solverReport;
+    tablePage.m_pSolverReportData = &m_document.m_solverReport;
+    graphPage.m_pSolverReportData = &m_document.m_solverReport;
     graphPage.m_wLangID = GetOrvantaApp()->m_wLanguage;
     CFEMInterfacePropertySheet sheet(IDS_SETTINGS_SOLVER_REPORT_CAPTION);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&mainPage);
-    if (!m_solverReport.m_Elements.empty())
+    if (!m_document.m_solverReport.m_Elements.empty())
     {
         sheet.AddPage(&tablePage);
         sheet.AddPage(&graphPage);
@@ -154,12 +161,12 @@ void COrvantaDoc::ShowSolverReport()
     sheet.DoModal();
 }
 
-void COrvantaDoc::EditPlotProperties(int bPick)
+void COrvantaDocSettingsCommands::EditPlotProperties(int bPick)
 {
-    if (!HasGeometry())
+    if (!m_document.HasGeometry())
         return;
-    CFEMInterfacePlotPropertyData& plot = m_projectData.m_PlotPropertyData;
-    const int taskKind = m_projectData.m_TaskData.m_nTaskType;
+    CFEMInterfacePlotPropertyData& plot = m_document.m_projectData.m_PlotPropertyData;
+    const int taskKind = m_document.m_projectData.m_TaskData.m_nTaskType;
     plot.m_ContourPlotData.m_nTaskType = taskKind;
     plot.m_SurfacePlotData.m_nTaskType = taskKind;
     plot.m_LinePlotData.m_nTaskType = taskKind;
@@ -169,7 +176,7 @@ void COrvantaDoc::EditPlotProperties(int bPick)
     CFEMInterfaceSurfacePlotPropPage surfacePage;
     CFEMInterfaceFieldLinesPropPage linesPage;
     CFEMInterfaceLinePlotPropPage linePlotPage;
-    const CFEMInterfacePlotPropertyData& source = bPick ? m_pendingPlotSettings : plot;
+    const CFEMInterfacePlotPropertyData& source = bPick ? m_document.m_pendingPlotSettings : plot;
     mainPage.m_PlotPropertyData = source;
     contourPage.m_ContourPlotData = source.m_ContourPlotData;
     surfacePage.m_SurfacePlotData = source.m_SurfacePlotData;
@@ -177,12 +184,12 @@ void COrvantaDoc::EditPlotProperties(int bPick)
     linePlotPage.m_LinePlotData = source.m_LinePlotData;
     if (!bPick)
     {
-        linePlotPage.m_GlobalUnitsData = m_projectData.m_GlobalUnitsData;
-        m_bPickLinePlotBoundaries = 0;
-        m_markedBoundaries = plot.m_LinePlotData.m_BoundNumbers;
+        linePlotPage.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
+        m_document.m_bPickLinePlotBoundaries = 0;
+        m_document.m_markedBoundaries = plot.m_LinePlotData.m_BoundNumbers;
     }
-    linesPage.m_Bounds = m_projectData.m_BoundCondData;
-    mainPage.m_Subdomains = m_projectData.m_NamedSubdomainData;
+    linesPage.m_Bounds = m_document.m_projectData.m_BoundCondData;
+    mainPage.m_Subdomains = m_document.m_projectData.m_NamedSubdomainData;
     // One switch per named subdomain from the filter's bits: a new project shows them all.
     mainPage.m_PlotPropertyData.UpdatePlotInSubdomain(static_cast<int>(mainPage.m_Subdomains.size()));
 
@@ -203,7 +210,7 @@ void COrvantaDoc::EditPlotProperties(int bPick)
     sheet.AddPage(&linesPage);
     sheet.AddPage(&linePlotPage);
     const INT_PTR result = sheet.DoModal();
-    m_bPickLinePlotBoundaries = linePlotPage.m_nSelectBounds ? 1 : 0;
+    m_document.m_bPickLinePlotBoundaries = linePlotPage.m_nSelectBounds ? 1 : 0;
 
     // The five edited parts as one record.
     CFEMInterfacePlotPropertyData edited(&mainPage.m_PlotPropertyData);
@@ -211,128 +218,75 @@ void COrvantaDoc::EditPlotProperties(int bPick)
     edited.m_SurfacePlotData = surfacePage.m_SurfacePlotData;
     edited.m_FieldLinesData = linesPage.m_FieldLinesData;
     edited.m_LinePlotData = linePlotPage.m_LinePlotData;
-    if (m_bPickLinePlotBoundaries)
+    if (m_document.m_bPickLinePlotBoundaries)
     {
-        m_pendingPlotSettings = edited;
-        SwitchView(CMainFrame::viewField);
-        UpdateAllViews(nullptr);
+        m_document.m_pendingPlotSettings = edited;
+        m_document.GetHost().SwitchView(CMainFrame::viewField);
+        m_document.UpdateAllViews(nullptr);
         return;
     }
     if (result != IDOK)
     {
-        m_markedBoundaries.clear();
+        m_document.m_markedBoundaries.clear();
         return;
     }
-    if (TakePlotSettings(edited))
-        SetModifiedFlag(TRUE);
-    UpdateAllViews(nullptr);
+    if (m_document.TakePlotSettings(edited))
+        m_document.SetModifiedFlag(TRUE);
+    m_document.UpdateAllViews(nullptr);
     BuildPlots(nullptr, nullptr, 1);
 }
 
-void COrvantaDoc::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend, int bSwitch)
+void COrvantaDocSettingsCommands::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend,
+                                             int bSwitch)
 {
-    CMainFrame* frame = GetMainFrame();
-    m_pPlotLegend = pLegend ? pLegend : frame ? &frame->m_wndLegendBar : nullptr;
-    COrvantaDocData::BuildPlots(pSettings, bSwitch);
-    m_pPlotLegend = nullptr;
+    CMainFrame* frame = m_document.GetMainFrame();
+    COrvantaDocWindowHost& host = m_document.GetWindowHost();
+    host.SetPlotLegendBar(pLegend ? pLegend : frame ? &frame->m_wndLegendBar : nullptr);
+    m_document.BuildPlots(pSettings, bSwitch);
+    host.SetPlotLegendBar(nullptr);
 }
 
-int COrvantaDoc::AskSolveBeforePlots()
-{
-    return AfxMessageBox(IDS_SETTINGS_SOLVE_FIRST, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
-}
-
-void COrvantaDoc::SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData& settings, double dMin, double dMax)
-{
-    CLegendBar* legend = m_pPlotLegend;
-    if (!legend)
-        return;
-    const int taskKind = m_projectData.m_TaskData.m_nTaskType;
-    // The range first: the captions take their unit prefix from it.
-    legend->m_dMin = dMin;
-    legend->m_dMax = dMax;
-    if (bContour)
-    {
-        legend->SetContourLegend(&settings.m_ContourPlotData, &m_projectData.m_GlobalUnitsData);
-        legend->m_nMode = 0;
-        legend->m_nPalette = 0;
-    }
-    else
-    {
-        legend->m_nMode = 1;
-        legend->m_nPalette = settings.m_SurfacePlotData.m_nPalette;
-        legend->SetCaptions(taskKind, settings.m_SurfacePlotData.m_nQuantity, &m_projectData.m_GlobalUnitsData);
-    }
-    if (AfxGetSafeHwnd(legend))
-        legend->Invalidate();
-}
-
-void COrvantaDoc::ShowPlotView(int nView, int bLegend)
-{
-    CMainFrame* frame = GetMainFrame();
-    if (!frame)
-        return;
-    if (nView == CMainFrame::viewLinePlot)
-    {
-        frame->ShowLinePlotView();
-        if (GetCurrentViewIndex() == CMainFrame::viewLinePlot)
-            frame->UpdateLinePlotGraph();
-        return;
-    }
-    frame->ShowSurfacePlotView();
-    if (bLegend)
-        frame->ShowLegend(TRUE);
-}
-
-void COrvantaDoc::ShowWaitCursor(int bShow)
-{
-    if (bShow)
-        AfxGetApp()->BeginWaitCursor();
-    else
-        AfxGetApp()->EndWaitCursor();
-}
-
-void COrvantaDoc::OnEditProjectProperties()
+void COrvantaDocSettingsCommands::OnEditProjectProperties()
 {
     EditProjectProperties();
 }
 
-void COrvantaDoc::OnEditMeshProperties()
+void COrvantaDocSettingsCommands::OnEditMeshProperties()
 {
     EditMeshProperties();
 }
 
-void COrvantaDoc::OnEditSolverProperties()
+void COrvantaDocSettingsCommands::OnEditSolverProperties()
 {
     EditSolverProperties();
 }
 
-void COrvantaDoc::OnEditPlotProperties()
+void COrvantaDocSettingsCommands::OnEditPlotProperties()
 {
     EditPlotProperties(0);
 }
 
-void COrvantaDoc::OnShowSolverReport()
+void COrvantaDocSettingsCommands::OnShowSolverReport()
 {
     ShowSolverReport();
 }
 
-void COrvantaDoc::OnUpdateSettingsAlways(CCmdUI* pCmdUI)
+void COrvantaDocSettingsCommands::OnUpdateSettingsAlways(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
 }
 
-void COrvantaDoc::OnUpdateSettingsNotEditing(CCmdUI* pCmdUI)
+void COrvantaDocSettingsCommands::OnUpdateSettingsNotEditing(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bEditingGeometry);
+    pCmdUI->Enable(!m_document.m_bEditingGeometry);
 }
 
-void COrvantaDoc::OnUpdatePlotProperties(CCmdUI* pCmdUI)
+void COrvantaDocSettingsCommands::OnUpdatePlotProperties(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(HasGeometry() && !m_bEditingGeometry);
+    pCmdUI->Enable(m_document.HasGeometry() && !m_document.m_bEditingGeometry);
 }
 
-void COrvantaDoc::OnUpdateSolverReport(CCmdUI* pCmdUI)
+void COrvantaDocSettingsCommands::OnUpdateSolverReport(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_bSolved != 0);
+    pCmdUI->Enable(m_document.m_bSolved != 0);
 }

@@ -1,5 +1,7 @@
 // The document's geometry commands: editing in the editor view, applying the drawing
 // and exporting the model as DXF.
+#include "OrvantaDocGeometryCommands.h"
+
 #include "OrvantaDoc.h"
 
 #include "FileDialogEx.h"
@@ -12,91 +14,90 @@
 
 #include <vector>
 
-void COrvantaDoc::SetDocumentModified()
+COrvantaDocGeometryCommands::COrvantaDocGeometryCommands(COrvantaDoc& document) : m_document(document)
 {
-    SetModifiedFlag(TRUE);
 }
 
-void COrvantaDoc::EditGeometry()
+void COrvantaDocGeometryCommands::EditGeometry()
 {
-    if (m_bEditingGeometry)
+    if (m_document.m_bEditingGeometry)
         return;
     // Only a mesh or a result is removed by editing: without them nothing is asked.
-    const bool removes = m_nMeshState == 1 || m_bSolved || !m_mesh.m_Elements.empty();
+    const bool removes = m_document.m_nMeshState == 1 || m_document.m_bSolved || !m_document.m_mesh.m_Elements.empty();
     if (removes && AfxMessageBox(IDS_GEOMETRY_EDIT_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    BeginGeometryEditing();
-    CMainFrame* frame = GetMainFrame();
+    m_document.BeginGeometryEditing();
+    CMainFrame* frame = m_document.GetMainFrame();
     if (!frame)
         return;
     frame->ShowGeometryEditorView();
     frame->SetModelChanged();
-    frame->GeometryEditorFromModel(&m_projectData.m_InputData, TRUE);
+    frame->GeometryEditorFromModel(&m_document.m_projectData.m_InputData, TRUE);
 }
 
-void COrvantaDoc::OnApplyGeometryCommand()
+void COrvantaDocGeometryCommands::OnApplyGeometryCommand()
 {
-    if (m_bEditingGeometry)
+    if (m_document.m_bEditingGeometry)
         ApplyGeometry();
 }
 
-void COrvantaDoc::ApplyGeometry()
+void COrvantaDocGeometryCommands::ApplyGeometry()
 {
     if (AfxMessageBox(IDS_GEOMETRY_APPLY_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     CWaitCursor wait;
-    CMainFrame* frame = GetMainFrame();
+    CMainFrame* frame = m_document.GetMainFrame();
     if (frame && frame->IsGeometryEditorActive())
     {
-        CFEMInputData& model = m_projectData.m_InputData;
+        CFEMInputData& model = m_document.m_projectData.m_InputData;
         std::vector<int> selection, segmentMap;
         frame->GetGeometryEditorSelection(selection);
-        AddOutputMessage(IDS_GEOMETRY_ANALYSING, 5, 1);
+        m_document.GetHost().AddOutputMessage(IDS_GEOMETRY_ANALYSING, 5, 1);
         model.ClearData();
         frame->GeometryEditorToModel(&model);
         COrvantaApp* app = dynamic_cast<COrvantaApp*>(AfxGetApp());
-        const int result = ApplyEditedGeometry(app ? app->m_pGeometryData : nullptr, selection, segmentMap);
+        const int result = m_document.ApplyEditedGeometry(app ? app->m_pGeometryData : nullptr, selection, segmentMap);
         if (result != 0)
         {
             // The analysed drawing goes back into the editor with the offending objects selected.
             frame->GeometryEditorFromModel(&model, FALSE);
             frame->SetGeometryEditorSelection(selection);
             model.ClearData();
-            AddOutputMessage(IDS_GEOMETRY_NOT_APPLIED, 11, 1);
+            m_document.GetHost().AddOutputMessage(IDS_GEOMETRY_NOT_APPLIED, 11, 1);
             const UINT message =
                 result == 1 ? IDS_GEOMETRY_OPEN_PATHS : (result == 2 ? IDS_GEOMETRY_CROSSINGS : IDS_GEOMETRY_FAILED);
             AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
         }
     }
-    UpdateAllViews(nullptr);
+    m_document.UpdateAllViews(nullptr);
 }
 
-void COrvantaDoc::ExportDXF()
+void COrvantaDocGeometryCommands::ExportDXF()
 {
-    if (m_bEditingGeometry || GetCurrentViewIndex() == CMainFrame::viewGeometryEditor)
+    if (m_document.m_bEditingGeometry || m_document.GetCurrentViewIndex() == CMainFrame::viewGeometryEditor)
         return;
     CString untitled, filter, title;
     untitled.LoadString(AFX_IDS_UNTITLED);
     filter.LoadString(IDS_GEOMETRY_DXF_FILTER);
     title.LoadString(IDS_GEOMETRY_DXF_TITLE);
-    CFileDialogEx dialog(FALSE, "dxf", GetDXFFileName(GetTitle(), untitled), OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
-                         filter, AfxGetMainWnd());
+    CFileDialogEx dialog(FALSE, "dxf", COrvantaDocData::GetDXFFileName(m_document.GetTitle(), untitled),
+                         OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, filter, AfxGetMainWnd());
     dialog.m_ofn.lpstrTitle = title;
     if (dialog.DoModal() != IDOK)
         return;
     int result;
     {
         CWaitCursor wait;
-        result = ExportDXFFile(dialog.GetPathName());
+        result = m_document.ExportDXFFile(dialog.GetPathName());
     }
     // A file that could not be written is reported rather than passed over.
     if (result == 1)
         AfxMessageBox(IDS_GEOMETRY_DXF_FAILED, MB_OK | MB_ICONEXCLAMATION);
 }
 
-void COrvantaDoc::ImportDXF()
+void COrvantaDocGeometryCommands::ImportDXF()
 {
-    if (m_bEditingGeometry || !SaveModified())
+    if (m_document.m_bEditingGeometry || !m_document.SaveModified())
         return;
     CString filter, title;
     filter.LoadString(IDS_GEOMETRY_DXF_FILTER);
@@ -119,45 +120,45 @@ void COrvantaDoc::ImportDXF()
     int result;
     {
         CWaitCursor wait;
-        result = ReadDXFDrawing(dialog.GetPathName(), settings, model);
+        result = m_document.ReadDXFDrawing(dialog.GetPathName(), settings, model);
     }
     if (settings)
         *settings = userSettings;
     if (result != 0)
         return;
     // A new untitled project takes the drawing; the old file is not touched.
-    if (CDocTemplate* docTemplate = GetDocTemplate())
-        docTemplate->SetDefaultTitle(this);
-    if (!OnNewDocument())
+    if (CDocTemplate* docTemplate = m_document.GetDocTemplate())
+        docTemplate->SetDefaultTitle(&m_document);
+    if (!m_document.OnNewDocument())
         return;
-    m_bNewDocument = 0;
-    TakeImportedGeometry(model);
-    if (CMainFrame* frame = GetMainFrame())
-        frame->SetCaptionText(GetTitle());
-    UpdateAllViews(nullptr);
+    m_document.m_bNewDocument = 0;
+    m_document.TakeImportedGeometry(model);
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->SetCaptionText(m_document.GetTitle());
+    m_document.UpdateAllViews(nullptr);
 }
 
-void COrvantaDoc::OnUpdateImportDocumentDXF(CCmdUI* pCmdUI)
+void COrvantaDocGeometryCommands::OnUpdateImportDocumentDXF(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bEditingGeometry);
+    pCmdUI->Enable(!m_document.m_bEditingGeometry);
 }
 
-void COrvantaDoc::OnUpdateApplyGeometry(CCmdUI* pCmdUI)
+void COrvantaDocGeometryCommands::OnUpdateApplyGeometry(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_bEditingGeometry);
+    pCmdUI->Enable(m_document.m_bEditingGeometry);
 }
 
-void COrvantaDoc::OnUpdateEditGeometry(CCmdUI* pCmdUI)
+void COrvantaDocGeometryCommands::OnUpdateEditGeometry(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bEditingGeometry);
+    pCmdUI->Enable(!m_document.m_bEditingGeometry);
 }
 
-void COrvantaDoc::OnUpdateExportDXF(CCmdUI* pCmdUI)
+void COrvantaDocGeometryCommands::OnUpdateExportDXF(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bEditingGeometry && HasNodesAndSegments());
+    pCmdUI->Enable(!m_document.m_bEditingGeometry && m_document.HasNodesAndSegments());
 }
 
-void COrvantaDoc::OnUpdateImportDXF(CCmdUI* pCmdUI)
+void COrvantaDocGeometryCommands::OnUpdateImportDXF(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_bEditingGeometry);
+    pCmdUI->Enable(m_document.m_bEditingGeometry);
 }

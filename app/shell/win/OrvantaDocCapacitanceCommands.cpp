@@ -1,0 +1,36 @@
+// The document's capacitance command: the capacitance sheet, then the analysis.
+#include "OrvantaDocCapacitanceCommands.h"
+
+#include "OrvantaDoc.h"
+
+#include "OrvantaApp.h"
+#include "OrvantaResource.h"
+
+#include "win/FEMInterfaceCapacitanceMainPropPage.h"
+#include "FEMInterfacePropertySheet.h"
+
+COrvantaDocCapacitanceCommands::COrvantaDocCapacitanceCommands(COrvantaDoc& document) : m_document(document)
+{
+}
+
+void COrvantaDocCapacitanceCommands::OnCapacitance()
+{
+    CFEMInterfaceCapacitanceMainPropPage page;
+    page.m_Data = m_document.m_projectData.m_CapacitanceData;
+    page.m_BoundData = m_document.m_projectData.m_BoundCondData;
+    CFEMInterfacePropertySheet sheet(IDS_CAPACITANCE_SHEET, AfxGetMainWnd());
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet.AddPage(&page);
+    if (sheet.DoModal() != IDOK)
+        return;
+    m_document.SetModifiedFlag(TRUE);
+    m_document.m_projectData.m_CapacitanceData = page.m_Data;
+    CWaitCursor wait;
+    m_document.RunCapacitance();
+}
+
+void COrvantaDocCapacitanceCommands::OnUpdateCapacitance(CCmdUI* pCmdUI)
+{
+    const int taskKind = m_document.m_projectData.m_TaskData.m_nTaskType;
+    pCmdUI->Enable(m_document.HasGeometry() && !m_document.m_bEditingGeometry && (taskKind == 0 || taskKind == 1));
+}

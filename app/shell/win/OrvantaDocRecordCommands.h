@@ -1,0 +1,44 @@
+#pragma once
+
+#include "OrvWin.h"
+
+class CCmdUI;
+class CFEMInterfaceBoundCondData;
+class CFEMInterfaceMaterialData;
+class CFEMInterfaceMeshSizeData;
+class CFEMInterfaceSubdomainData;
+class COrvantaDoc;
+
+// The document's record commands: the sheets of the marked boundaries and subdomains,
+// the named records of the project tree and the material library.
+class COrvantaDocRecordCommands
+{
+public:
+    explicit COrvantaDocRecordCommands(COrvantaDoc& document);
+
+    // Sheets of the boundaries or subdomains marked in the field view.
+    void EditBoundaryProperties();
+    void EditSubdomainProperties();
+    void EditBoundaryGroup();
+    // One named record from the project tree; nothing for null.
+    void EditBoundaryRecord(CFEMInterfaceBoundCondData* pRecord);
+    void EditSubdomainRecord(CFEMInterfaceSubdomainData* pRecord);
+    void EditMaterialRecord(CFEMInterfaceMaterialData* pMaterial);
+    void EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pRecord);
+    // The new material, or null after Cancel.
+    CFEMInterfaceMaterialData* NewLibraryMaterial();
+    CFEMInterfaceMaterialData* NewProjectMaterial();
+    void EditMaterialLibrary();
+    // The library file beside the program, read when the document is made.
+    void LoadMaterialLibrary();
+    void OnEditBoundaryGroup();
+    void OnUpdateEditBoundaryGroup(CCmdUI* pCmdUI);
+    // Renames the uses of a record (the tree renames the record itself).
+    void RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew);
+    void RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew);
+    void RenameMaterial(LPCSTR lpszOld, LPCSTR lpszNew);
+    void RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew);
+
+private:
+    COrvantaDoc& m_document;
+};

@@ -1,0 +1,299 @@
+// The document's view switches, the program options, the boundary summary and
+// the small commands around them.
+#include "OrvantaDocSwitchCommands.h"
+
+#include "OrvantaDoc.h"
+
+#include "MainFrm.h"
+#include "OrvantaApp.h"
+#include "OrvantaResource.h"
+#include "orvanta/SwitchesResource.h"
+
+#include "FEMInterfaceBoundCondData.h"
+#include "FEMInterfaceBoundSummaryDlg.h"
+#include "FEMInterfaceFunction1ord.h"
+#include "FEMInterfaceFunctionConst.h"
+#include "FEMInterfacePropertySheet.h"
+#include "win/FEMInterfaceProgram2PropPage.h"
+#include "win/FEMInterfaceProgramPropPage.h"
+
+namespace {
+
+// Function types of the first-order value.
+enum
+{
+    functionConstant = 1,
+    functionLinear = 2
+};
+
+} // namespace
+
+COrvantaDocSwitchCommands::COrvantaDocSwitchCommands(COrvantaDoc& document) : m_document(document)
+{
+}
+
+void COrvantaDocSwitchCommands::UpdateFieldViewSwitch(CCmdUI* pCmdUI, int bSet)
+{
+    const bool field = m_document.GetCurrentViewIndex() == CMainFrame::viewField;
+    pCmdUI->Enable(field);
+    pCmdUI->SetCheck(field && bSet ? 1 : 0);
+}
+
+void COrvantaDocSwitchCommands::UpdatePickSwitch(CCmdUI* pCmdUI, int bSet)
+{
+    pCmdUI->Enable(!m_document.m_bEditingGeometry);
+    pCmdUI->SetCheck(bSet ? 1 : 0);
+}
+
+void COrvantaDocSwitchCommands::OnPickBoundaryGroup()
+{
+    m_document.m_bPickBoundaryGroup = !m_document.m_bPickBoundaryGroup;
+    m_document.m_bPickBoundaryName = 0;
+}
+
+void COrvantaDocSwitchCommands::OnPickBoundaryName()
+{
+    m_document.m_bPickBoundaryGroup = 0;
+    m_document.m_bPickBoundaryName = !m_document.m_bPickBoundaryName;
+}
+
+void COrvantaDocSwitchCommands::OnPickSubdomainName()
+{
+    m_document.m_bPickSubdomainName = !m_document.m_bPickSubdomainName;
+}
+
+void COrvantaDocSwitchCommands::OnBoundaryDrawOption()
+{
+    m_document.m_bBoundaryDrawOption = !m_document.m_bBoundaryDrawOption;
+    m_document.GetHost().RedrawFieldView(1);
+}
+
+void COrvantaDocSwitchCommands::OnShowBoundaryNames()
+{
+    m_document.m_bShowBoundaryNames = !m_document.m_bShowBoundaryNames;
+    if (m_document.m_bShowBoundaryNames)
+        m_document.m_bShowSegmentNumbers = 0;
+    m_document.GetHost().RedrawFieldView(1);
+}
+
+void COrvantaDocSwitchCommands::OnShowSegmentNumbers()
+{
+    m_document.m_bShowSegmentNumbers = !m_document.m_bShowSegmentNumbers;
+    if (m_document.m_bShowSegmentNumbers)
+        m_document.m_bShowBoundaryNames = 0;
+    m_document.GetHost().RedrawFieldView(1);
+}
+
+void COrvantaDocSwitchCommands::OnColourByMaterial()
+{
+    m_document.m_bColourByPotential = 0;
+    m_document.m_bColourByMaterial = !m_document.m_bColourByMaterial;
+    m_document.GetHost().UpdateMaterialLegend();
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->ShowLegend(m_document.m_bColourByMaterial);
+    m_document.GetHost().RedrawFieldView(1);
+}
+
+void COrvantaDocSwitchCommands::OnColourByPotential()
+{
+    m_document.m_bColourByMaterial = 0;
+    m_document.m_bColourByPotential = !m_document.m_bColourByPotential;
+    m_document.GetHost().UpdatePotentialLegend();
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->ShowLegend(m_document.m_bColourByPotential);
+    m_document.GetHost().RedrawFieldView(1);
+}
+
+void COrvantaDocSwitchCommands::OnMeshShowBoundaries()
+{
+    m_document.m_bMeshShowBoundaries = !m_document.m_bMeshShowBoundaries;
+    CMainFrame* frame = m_document.GetMainFrame();
+    if (frame && frame->m_nCurrentView == CMainFrame::viewMesh)
+        if (CView* view = frame->GetActiveView())
+            view->Invalidate(FALSE);
+}
+
+void COrvantaDocSwitchCommands::OnUpdatePickBoundaryGroup(CCmdUI* pCmdUI)
+{
+    UpdatePickSwitch(pCmdUI, m_document.m_bPickBoundaryGroup);
+}
+
+void COrvantaDocSwitchCommands::OnUpdatePickBoundaryName(CCmdUI* pCmdUI)
+{
+    UpdatePickSwitch(pCmdUI, m_document.m_bPickBoundaryName);
+}
+
+void COrvantaDocSwitchCommands::OnUpdatePickSubdomainName(CCmdUI* pCmdUI)
+{
+    UpdatePickSwitch(pCmdUI, m_document.m_bPickSubdomainName);
+}
+
+void COrvantaDocSwitchCommands::OnUpdateBoundaryDrawOption(CCmdUI* pCmdUI)
+{
+    UpdateFieldViewSwitch(pCmdUI, m_document.m_bBoundaryDrawOption);
+}
+
+void COrvantaDocSwitchCommands::OnUpdateShowBoundaryNames(CCmdUI* pCmdUI)
+{
+    UpdateFieldViewSwitch(pCmdUI, m_document.m_bShowBoundaryNames);
+}
+
+void COrvantaDocSwitchCommands::OnUpdateShowSegmentNumbers(CCmdUI* pCmdUI)
+{
+    UpdateFieldViewSwitch(pCmdUI, m_document.m_bShowSegmentNumbers);
+}
+
+void COrvantaDocSwitchCommands::OnUpdateColourByMaterial(CCmdUI* pCmdUI)
+{
+    UpdateFieldViewSwitch(pCmdUI, m_document.m_bColourByMaterial);
+}
+
+void COrvantaDocSwitchCommands::OnUpdateColourByPotential(CCmdUI* pCmdUI)
+{
+    UpdateFieldViewSwitch(pCmdUI, m_document.m_bColourByPotential);
+}
+
+void COrvantaDocSwitchCommands::OnUpdateMeshShowBoundaries(CCmdUI* pCmdUI)
+{
+    const bool mesh = m_document.GetCurrentViewIndex() == CMainFrame::viewMesh;
+    pCmdUI->Enable(mesh);
+    pCmdUI->SetCheck(mesh && m_document.m_bMeshShowBoundaries ? 1 : 0);
+}
+
+void COrvantaDocSwitchCommands::OnUpdateProgramOptions(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+void COrvantaDocSwitchCommands::OnProgramOptions()
+{
+    COrvantaApp* app = GetOrvantaApp();
+    CFEMInterfaceProgramPropPage program;
+    program.m_nLanguage = app->m_wNextLanguage != 1049 ? 1 : 0;
+    program.m_bSplashScreen = app->m_nSplashScreen;
+    CFEMInterfaceProgram2PropPage results;
+    results.m_nResultsOptions = (app->m_nSaveResults ? CFEMInterfaceProgram2PropPage::SaveResults : 0) |
+                                (app->m_nLoadResults ? CFEMInterfaceProgram2PropPage::LoadResults : 0);
+    CFEMInterfacePropertySheet sheet(IDS_SWITCHES_OPTIONS_CAPTION, AfxGetMainWnd());
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet.AddPage(&program);
+    sheet.AddPage(&results);
+    if (sheet.DoModal() != IDOK)
+        return;
+    const WORD language = program.m_nLanguage == 1 ? 1033 : 1049;
+    if (language != app->m_wNextLanguage)
+    {
+        app->m_wNextLanguage = language;
+        AfxMessageBox(IDS_SWITCHES_LANGUAGE_CHANGED, MB_OK);
+    }
+    app->m_nSplashScreen = program.m_bSplashScreen;
+    app->m_nSaveResults = (results.m_nResultsOptions & CFEMInterfaceProgram2PropPage::SaveResults) ? 1 : 0;
+    app->m_nLoadResults = (results.m_nResultsOptions & CFEMInterfaceProgram2PropPage::LoadResults) ? 1 : 0;
+}
+
+void COrvantaDocSwitchCommands::ShowBoundarySummary()
+{
+    CFEMInterfaceBoundSummaryDlg dialog(AfxGetMainWnd());
+    for (CFEMInterfaceBoundCondData* record : m_document.m_projectData.m_NamedBoundCondData)
+    {
+        if (!record || record->m_nKind != 1 || !record->m_pValue1ord)
+            continue;
+        tagFEMInterfaceBoundSummaryEntry entry;
+        entry.m_strLabel = record->m_strLabel;
+        entry.m_pRecord = record;
+        const int type = record->m_pValue1ord->GetType();
+        if (type == functionConstant)
+        {
+            entry.m_nLinear = 0;
+            entry.m_dValue1 = static_cast<CFEMInterfaceFunctionConst*>(record->m_pValue1ord)->m_dValue;
+            entry.m_dValue2 = 0.0;
+        }
+        else if (type == functionLinear)
+        {
+            const CFEMInterfaceFunction1ord* linear = static_cast<CFEMInterfaceFunction1ord*>(record->m_pValue1ord);
+            entry.m_nLinear = 1;
+            entry.m_dValue1 = linear->m_dA;
+            entry.m_dValue2 = linear->m_dB;
+        }
+        else
+        {
+            continue;
+        }
+        dialog.m_Entries.push_back(entry);
+    }
+    if (dialog.DoModal() != IDOK || !dialog.IsModified())
+        return;
+    m_document.SetModifiedFlag(TRUE);
+    for (const tagFEMInterfaceBoundSummaryEntry& entry : dialog.m_Entries)
+    {
+        if (entry.m_nLinear)
+            entry.m_pRecord->AddValue1ord(entry.m_dValue1, entry.m_dValue2);
+        else
+            entry.m_pRecord->AddValue1ord(entry.m_dValue1);
+    }
+    m_document.m_projectData.UpdateBoundsData();
+    m_document.GetHost().UpdatePotentialLegend();
+    m_document.GetHost().RedrawFieldView(0);
+    m_document.GetHost().UpdateProjectTree(1);
+    m_document.m_nMeshState = 0;
+    m_document.m_nTaskState = 0;
+    m_document.m_bSolved = 0;
+    m_document.GetHost().RedrawFieldView(0);
+}
+
+void COrvantaDocSwitchCommands::EndLinePlotBoundarySelection()
+{
+    m_document.m_bPickLinePlotBoundaries = 0;
+    m_document.m_pendingPlotSettings.m_LinePlotData.m_BoundNumbers = m_document.m_markedBoundaries;
+    m_document.EditPlotProperties(1);
+}
+
+void COrvantaDocSwitchCommands::ShowFieldLinesCompPlot()
+{
+    m_document.m_bLinePlotComparison = 1;
+    CMainFrame* frame = m_document.GetMainFrame();
+    if (!frame)
+        return;
+    frame->ShowLinePlotView();
+    frame->RedrawActiveLinePlot();
+}
+
+void COrvantaDocSwitchCommands::ShowCaptionHint()
+{
+    m_document.GetHost().ShowSolveHint();
+}
+
+void COrvantaDocSwitchCommands::OnShowFieldView()
+{
+    // Leaving the editor applies the edited geometry first.
+    if (m_document.m_bEditingGeometry)
+    {
+        m_document.ApplyGeometry();
+        return;
+    }
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->ShowFieldView();
+}
+
+void COrvantaDocSwitchCommands::OnShowMeshView()
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->ShowMeshView();
+}
+
+void COrvantaDocSwitchCommands::OnUpdateShowFieldView(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 1);
+}
+
+void COrvantaDocSwitchCommands::OnUpdateShowMeshedField(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 1 && !m_document.m_projectData.m_InputData.NodeList.empty() &&
+                   !m_document.m_previewMesh.m_Elements.empty() && !m_document.m_bEditingGeometry);
+}
+
+void COrvantaDocSwitchCommands::OnUpdateShowMeshView(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 2 && !m_document.m_mesh.m_Elements.empty() &&
+                   !m_document.m_bEditingGeometry);
+}

@@ -1,0 +1,236 @@
+#include "OrvantaDocWindowHost.h"
+
+#include "LegendBar.h"
+#include "MainFrm.h"
+#include "OrvantaApp.h"
+#include "OrvantaDoc.h"
+#include "OrvantaResource.h"
+#include "ProgressWndThread.h"
+#include "orvanta/SettingsResource.h"
+
+COrvantaDocWindowHost::COrvantaDocWindowHost(COrvantaDoc& document)
+    : m_document(document), m_progressFinish(0), m_hProgressThread(nullptr)
+{
+}
+
+void COrvantaDocWindowHost::AddOutputMessage(UINT nID, int nIcon, int bTime)
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->AddOutputMessage(nID, nIcon, bTime);
+}
+
+void COrvantaDocWindowHost::AddOutputText(LPCSTR lpszText, int nIcon, int bTime)
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->AddOutputMessage(lpszText, nIcon, bTime);
+}
+
+void COrvantaDocWindowHost::ShowMessage(UINT nID)
+{
+    AfxMessageBox(nID, MB_OK);
+}
+
+void COrvantaDocWindowHost::ShowMessageText(LPCSTR lpszText)
+{
+    AfxMessageBox(lpszText, MB_OK);
+}
+
+CString COrvantaDocWindowHost::LoadText(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    return text;
+}
+
+void COrvantaDocWindowHost::SwitchView(int nIndex)
+{
+    CMainFrame* frame = m_document.GetMainFrame();
+    if (!frame)
+        return;
+    if (nIndex == CMainFrame::viewMesh)
+        frame->ShowMeshView();
+    else
+        frame->ShowFieldView();
+}
+
+void COrvantaDocWindowHost::ZoomToMarked(int bSubdomains)
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->ZoomFieldViewToMarked(bSubdomains);
+}
+
+void COrvantaDocWindowHost::UpdateViews()
+{
+    m_document.UpdateAllViews(nullptr);
+}
+
+void COrvantaDocWindowHost::ShowSolveHint()
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->SetCaptionText(IDS_CAPTION_HINT);
+}
+
+void COrvantaDocWindowHost::OnModelChanged()
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->SetModelChanged();
+    m_document.UpdateAllViews(nullptr);
+}
+
+void COrvantaDocWindowHost::UpdateProjectTree(int nType)
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->UpdateProjectTree(nType);
+}
+
+void COrvantaDocWindowHost::RedrawFieldView(int bErase)
+{
+    CMainFrame* frame = m_document.GetMainFrame();
+    if (!frame || frame->m_nCurrentView != CMainFrame::viewField)
+        return;
+    if (CView* view = frame->GetViewByIndex(CMainFrame::viewField))
+        if (AfxGetSafeHwnd(view))
+            view->Invalidate(bErase ? TRUE : FALSE);
+}
+
+void COrvantaDocWindowHost::UpdateMaterialLegend()
+{
+    CMainFrame* frame = m_document.GetMainFrame();
+    if (!frame || frame->m_nCurrentView != CMainFrame::viewField || !m_document.m_bColourByMaterial)
+        return;
+    frame->m_wndLegendBar.SetSubdomainLegend(m_document.m_projectData.m_NamedSubdomainData);
+    if (frame->m_wndLegendBar.GetSafeHwnd())
+        frame->m_wndLegendBar.Invalidate();
+}
+
+void COrvantaDocWindowHost::UpdatePotentialLegend()
+{
+    CMainFrame* frame = m_document.GetMainFrame();
+    if (!frame || frame->m_nCurrentView != CMainFrame::viewField || !m_document.m_bColourByPotential)
+        return;
+    frame->m_wndLegendBar.SetBoundaryLegend(m_document.m_projectData.m_NamedBoundCondData,
+                                            &m_document.m_projectData.m_GlobalUnitsData);
+    if (frame->m_wndLegendBar.GetSafeHwnd())
+        frame->m_wndLegendBar.Invalidate();
+}
+
+void COrvantaDocWindowHost::SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData& settings, double dMin,
+                                          double dMax)
+{
+    CLegendBar* legend = m_pPlotLegend;
+    if (!legend)
+        return;
+    const CFEMInterfaceProjectData& project = m_document.m_projectData;
+    const int taskKind = project.m_TaskData.m_nTaskType;
+    // The range first: the captions take their unit prefix from it.
+    legend->m_dMin = dMin;
+    legend->m_dMax = dMax;
+    if (bContour)
+    {
+        legend->SetContourLegend(&settings.m_ContourPlotData, &project.m_GlobalUnitsData);
+        legend->m_nMode = 0;
+        legend->m_nPalette = 0;
+    }
+    else
+    {
+        legend->m_nMode = 1;
+        legend->m_nPalette = settings.m_SurfacePlotData.m_nPalette;
+        legend->SetCaptions(taskKind, settings.m_SurfacePlotData.m_nQuantity, &project.m_GlobalUnitsData);
+    }
+    if (AfxGetSafeHwnd(legend))
+        legend->Invalidate();
+}
+
+void COrvantaDocWindowHost::ShowPlotView(int nView, int bLegend)
+{
+    CMainFrame* frame = m_document.GetMainFrame();
+    if (!frame)
+        return;
+    if (nView == CMainFrame::viewLinePlot)
+    {
+        frame->ShowLinePlotView();
+        if (m_document.GetCurrentViewIndex() == CMainFrame::viewLinePlot)
+            frame->UpdateLinePlotGraph();
+        return;
+    }
+    frame->ShowSurfacePlotView();
+    if (bLegend)
+        frame->ShowLegend(TRUE);
+}
+
+void COrvantaDocWindowHost::ShowWaitCursor(int bShow)
+{
+    if (bShow)
+        AfxGetApp()->BeginWaitCursor();
+    else
+        AfxGetApp()->EndWaitCursor();
+}
+
+void COrvantaDocWindowHost::BeginProgress(CFEMSolverProgressData* pProgress)
+{
+    m_hProgressThread = CProgressWndThread::Start(pProgress, &m_progressFinish);
+}
+
+void COrvantaDocWindowHost::EndProgress()
+{
+    CProgressWndThread::Finish(m_hProgressThread, &m_progressFinish);
+    m_hProgressThread = nullptr;
+}
+
+void COrvantaDocWindowHost::SolveFinishedBeep()
+{
+    ::MessageBeep(MB_ICONINFORMATION);
+}
+
+int COrvantaDocWindowHost::AskSolveBeforePlots()
+{
+    return AfxMessageBox(IDS_SETTINGS_SOLVE_FIRST, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+}
+
+void COrvantaDocWindowHost::SetDocumentModified()
+{
+    m_document.SetModifiedFlag(TRUE);
+}
+
+void COrvantaDocWindowHost::MarkModified()
+{
+    m_document.SetModifiedFlag(TRUE);
+}
+
+CString COrvantaDocWindowHost::GetDocumentPath() const
+{
+    return m_document.GetPathName();
+}
+
+CString COrvantaDocWindowHost::GetDocumentTitle() const
+{
+    return m_document.GetTitle();
+}
+
+CString COrvantaDocWindowHost::GetProgramFolder() const
+{
+    CString folder = GetOrvantaApp()->m_strProgramFolder;
+    if (folder.IsEmpty())
+    {
+        char path[MAX_PATH] = {};
+        ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+        folder = path;
+        folder = folder.Left(folder.ReverseFind('\\') + 1);
+    }
+    return folder;
+}
+
+int COrvantaDocWindowHost::GetSaveResults() const
+{
+    return GetOrvantaApp()->m_nSaveResults;
+}
+
+int COrvantaDocWindowHost::StoreResults()
+{
+    return m_document.SaveResultsToDatabase();
+}
+
+int COrvantaDocWindowHost::GetLoadResults() const
+{
+    return GetOrvantaApp()->m_nLoadResults;
+}
