@@ -55,10 +55,12 @@ def emf_texts(data):
 
 def legend_texts(s, name):
     """The legend pane's texts, read from the metafile its Save command writes."""
-    panes = [p for p in s.find(s.main["hwnd"], ids=LEGEND_PANE) if p["visible"]]
-    check(panes, "the legend pane does not show")
+    # The plot sheet's OK builds the map and brings the legend once the sheet is gone.
+    pane = s.wait_for("the legend pane", lambda: next((p for p in s.find(s.main["hwnd"], ids=LEGEND_PANE)
+                                                       if p["visible"]), None), 30, 0.2)
+    s.wait_idle()
     path = WORK_FOLDER + "\\" + name
-    s.command(LEGEND_SAVE, window=panes[0]["hwnd"])
+    s.command(LEGEND_SAVE, window=pane["hwnd"])
     s.fill_file_dialog(path)
     s.wait_for(name, lambda: _exists(s, path), 20, 0.2)
     s.wait_idle()
