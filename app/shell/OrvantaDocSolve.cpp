@@ -265,7 +265,8 @@ int COrvantaDocData::Solve()
         const bool solved = result >= 0 && result <= 3;
 
         // A failed solve keeps no solution: a stored database is not replaced by it.
-        if (solved && m_pHost->GetSaveResults() == 1)
+        // An untitled project has no place for one: saving it writes the database.
+        if (solved && m_pHost->GetSaveResults() == 1 && !m_pHost->GetDocumentPath().IsEmpty())
             m_pHost->StoreResults();
         FetchMesh();
 

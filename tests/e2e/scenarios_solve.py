@@ -1,11 +1,14 @@
 """Meshing and solving from the program's menu: the mesh and solve lines of the
 output pane, the progress window, cancelling an adaptive solve from it, the
 input checks' messages and the stored result read back."""
+import os
+
 from harness.helper import hex_text
 from harness.prefix import WORK_FOLDER
 from harness.session import check
 from scenarios import (_exists, check_closes, close_discarding, open_fixture, output_lines, reopen, scenario,
-                       wait_output)
+                       start_with, wait_output)
+from scenarios_axisymmetric import _imported_and_assigned
 
 PROGRESS_CANCEL = 10
 
@@ -185,3 +188,49 @@ def solver_report_shows_every_pass_column(s):
     s.click(sheet, 2)
     s.wait_for("the report to close", lambda: s.gone(sheet["hwnd"]), 10)
     check(close_discarding(s), "closing the changed project did not ask about saving it")
+
+
+DB_SAVED, DB_NOT_SAVED, DB_NO_PATH = 63398, 63399, 63168
+
+
+@scenario(timeout=300)
+def solving_an_untitled_project_reports_no_database_fault(s):
+    """A project made from a drawing and never saved has no place for its results database:
+    its solve writes none and reports no error; saving it writes the database."""
+    start_with(s)
+    wait_output(s, 63157, icon=1)
+    count = _imported_and_assigned(s, "spheres.dxf", 0.0)
+    s.command(32013)
+    finished = s.string(63086)
+    s.wait_for("the solve to finish", lambda: any(line[2].startswith(finished) for line in output_lines(s)[count:]),
+               120, 0.3)
+    s.wait_idle()
+    lines = output_lines(s)[count:]
+    errors = [line[2] for line in lines if line[0] == 11]
+    check(not errors, "the untitled solve reported errors: %s" % errors)
+    texts = [line[2] for line in lines]
+    check(s.string(DB_SAVED) not in texts, "the untitled solve reported a written database")
+    count = len(output_lines(s))
+    saved = WORK_FOLDER + "\\spheres.orx"
+    s.command(57604)
+    s.fill_file_dialog(saved)
+    wait_output(s, 63038, icon=3, after=count)
+    wait_output(s, DB_SAVED, icon=10, after=count)
+    check(_exists(s, WORK_FOLDER + "\\spheres.orz"), "saving the solved project wrote no database beside it")
+    check_closes(s)
+
+
+@scenario(timeout=180)
+def a_titled_projects_database_fault_is_reported(s):
+    """A saved project whose results database cannot be written (a folder of its name lies
+    there): the solve reports the fault and that the database was not written, in red."""
+    os.makedirs(s.work_path("coax.orz"))
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    count = len(output_lines(s))
+    s.command(32013)
+    at, _ = wait_output(s, DB_NOT_SAVED, icon=11, after=count, timeout=120)
+    lines = output_lines(s)
+    check(lines[at - 1][0] == 11 and lines[at - 1][2] != s.string(DB_SAVED),
+          "the line before %r is %r, not the fault in red" % (s.string(DB_NOT_SAVED), lines[at - 1]))
+    wait_line(s, s.string(63086), icon=6)
+    close_discarding(s)

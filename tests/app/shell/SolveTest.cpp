@@ -15,12 +15,14 @@
 #include "FEMSolverProgressData.h"
 #include "FEMSurfacePlotData.h"
 #include "Soltrane.h"
+#include "Fixtures.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -97,6 +99,33 @@ void MakeSquare(CFEMInterfaceProjectData& project, double bottom, double right, 
 }
 
 const std::vector<std::string> kNone;
+
+const double kPi = 3.14159265358979323846;
+const char kWireFixture[] = "shell/wire-adaptive.orx";
+
+// Magnetostatics in a plane: a round wire of radius 1 mm ("Wire", 0.5 A/mm2) in a
+// circle of air of radius 10 mm with A = 0 on it ("Zero"), solved adaptively.
+void MakeWire(CFEMInterfaceProjectData& project)
+{
+    CFEMCurve* outer = AddCircle(project.m_InputData, 10.0, nullptr);
+    AddCircle(project.m_InputData, 1.0, outer);
+    project.m_BoundCondData = {Bound(1, "Zero", 0), Bound(2, "Zero", 0), Bound(3, "", 0), Bound(4, "", 0)};
+    for (int i = 0; i < 4; ++i)
+        project.m_BoundCondData[static_cast<size_t>(i)]->m_nCurveNumber = i < 2 ? 1 : 2;
+    project.m_NamedBoundCondData = {Bound(0, "Zero", 1, 0.0)};
+    project.m_SubdomainData = {Subdomain(1, "Air", "", 0), Subdomain(2, "Wire", "", 0)};
+    project.m_NamedSubdomainData = {Subdomain(0, "Air", "", 1), Subdomain(0, "Wire", "", 1)};
+    project.m_NamedSubdomainData[1]->m_dValues[4] = 0.5;
+    project.UpdateBoundsData();
+    project.UpdateSubdomainsData();
+    project.m_TaskData.m_nTaskType = 2;
+    project.m_TaskData.m_nElementOrder = 2;
+    CFEMInterfaceSolverAdaptiveData& adaptive = project.m_SolverData.m_AdaptiveData;
+    adaptive.m_nAdaptiveSolver = 1;
+    adaptive.m_dMaxErrorPercent = 0.5;
+    adaptive.m_nMaxIterations = 3;
+    adaptive.m_nMaxElements = 20000;
+}
 
 } // namespace
 
@@ -444,6 +473,56 @@ TEST_F(Solving, ASolvedProjectReadBackBringsItsMeshAndSolution)
     EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01);
 }
 
+TEST_F(Solving, AnUntitledSolveReportsNoDatabaseWhileATitledOneReportsItsFault)
+{
+    const std::pair<std::string, int> notSaved(SolvingDoc::Id(IDS_DB_NOT_SAVED), 11);
+    const std::pair<std::string, int> saved(SolvingDoc::Id(IDS_DB_SAVED), 10);
+    // A folder where the database would go: it cannot be written.
+    std::filesystem::create_directory(folder.File("blocked.orz"));
+    struct Case
+    {
+        const char* name;
+        std::string path;
+        int database; // 0 no line, 1 written, 2 a fault's line and "not written"
+    };
+    const Case cases[] = {
+        {"untitled", "", 0},
+        {"titled", folder.File("coax.orx"), 1},
+        {"titled, database blocked", folder.File("blocked.orx"), 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SolvingDoc doc;
+        doc.path = c.path;
+        MakeCoax(doc.m_projectData, 0);
+        ASSERT_EQ(doc.Solve(), 1);
+        EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED)));
+        // The database's lines: written, or the errors (icon 11) of the solve.
+        std::vector<std::pair<std::string, int>> database;
+        for (const auto& line : doc.lines)
+            if (line == saved || line.second == 11)
+                database.push_back(line);
+        if (c.database == 0)
+        {
+            EXPECT_TRUE(database.empty()) << database[0].first;
+        }
+        else if (c.database == 1)
+        {
+            EXPECT_EQ(database, (std::vector<std::pair<std::string, int>>{saved}));
+        }
+        else
+        {
+            ASSERT_EQ(database.size(), 2u);
+            EXPECT_NE(database[0], notSaved);
+            EXPECT_EQ(database[1], notSaved);
+        }
+        EXPECT_TRUE(doc.boxes.empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("blocked.orz")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("coax.orz")));
+}
+
 TEST_F(Solving, SavingASolvedUntitledProjectWritesTheDatabaseThatReopens)
 {
     struct Case
@@ -542,4 +621,80 @@ TEST_F(Solving, AfterAnAdaptiveSolveTheColourMapRangeIsTheRefinedSolutions)
     doc.BuildPlots(nullptr, 0);
     EXPECT_NEAR(doc.m_surfacePlot.m_MaxValue, 1.0 / std::log(3.0), 0.002);
     EXPECT_NEAR(doc.m_surfacePlot.m_MinValue, 1.0 / (3.0 * std::log(3.0)), 0.001);
+}
+
+TEST_F(Solving, CommittedWireIsTheGeneratedProject)
+{
+    SolvingDoc made;
+    MakeWire(made.m_projectData);
+    const std::string written = folder.File("made.orx");
+    ASSERT_EQ(made.WriteProjectFile(written.c_str()), COrvantaDocData::writeDone);
+    const char* write = std::getenv("ORVANTA_WRITE_FIXTURES");
+    if (write && std::string(write) == "1")
+        std::filesystem::copy_file(written, FixturePath(kWireFixture), std::filesystem::copy_options::overwrite_existing);
+    SolvingDoc read, again;
+    ASSERT_EQ(read.ReadProjectFile(FixturePath(kWireFixture).c_str()), COrvantaDocData::readDone);
+    ASSERT_EQ(again.ReadProjectFile(written.c_str()), COrvantaDocData::readDone);
+    EXPECT_EQ(read.m_projectData.GetCheckSum(), again.m_projectData.GetCheckSum());
+    EXPECT_EQ(read.m_projectData.m_TaskData.m_nTaskType, 2);
+    EXPECT_EQ(read.m_projectData.m_SolverData.m_AdaptiveData.m_nAdaptiveSolver, 1);
+}
+
+TEST_F(Solving, TheWiresColourMapOfBSpansItsKnownFieldBeforeAndAfterRefinement)
+{
+    // B = mu0 I / (2 pi r) in the air, mu0 I r / (2 pi a^2) in the wire: 314.16 uT at
+    // its surface, 31.416 uT at the outer circle, 0 at the centre.
+    const double current = 0.5 * kPi * 1.0 * 1.0;            // A: 0.5 A/mm2 over a radius of 1 mm
+    const double atWire = 2e-7 * current / 1e-3;               // T
+    const double atOuter = 2e-7 * current / 10e-3;             // T
+    const double mm2 = 1e-6;                                    // the mesh's B per T: lengths in mm
+    struct Case
+    {
+        const char* name;
+        int adaptive;
+        DWORD subdomains; // flag word 2: bit k shows named subdomain k (none set: all)
+        double minLow, minHigh;
+    };
+    const Case cases[] = {
+        // Over both the least value lies near the centre, below any of the air's.
+        {"all, one pass", 0, 0, 0.0, 0.6 * atOuter},
+        {"all, refined", 1, 0, 0.0, 0.6 * atOuter},
+        {"air, one pass", 0, 2, 0.995 * atOuter, 1.005 * atOuter},
+        {"air, refined", 1, 2, 0.995 * atOuter, 1.005 * atOuter},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SolvingDoc doc;
+        doc.path = folder.File("wire.orx");
+        doc.saveResults = 0;
+        MakeWire(doc.m_projectData);
+        doc.m_projectData.m_SolverData.m_AdaptiveData.m_nAdaptiveSolver = c.adaptive;
+        doc.BuildMesh();
+        const size_t before = doc.m_mesh.m_Elements.size();
+        ASSERT_EQ(doc.Solve(), 1);
+        if (c.adaptive)
+        {
+            ASSERT_GT(doc.m_mesh.m_Elements.size(), before);
+        }
+        CFEMInterfacePlotPropertyData& plot = doc.m_projectData.m_PlotPropertyData;
+        plot.m_SurfacePlotData.m_nShow = 1;
+        plot.m_SurfacePlotData.m_nQuantity = 3;
+        plot.m_dwFlags2 = c.subdomains;
+        doc.BuildPlots(nullptr, 0);
+        const double factor = COrvantaDocData::PlotLegendFactor(2, 3, 0, doc.m_projectData.m_MeshUnitsData,
+                                                                doc.m_projectData.m_GlobalUnitsData);
+        EXPECT_NEAR(factor * mm2, 1.0, 1e-12);
+        const double low = doc.m_surfacePlot.m_MinValue * factor;
+        const double high = doc.m_surfacePlot.m_MaxValue * factor;
+        EXPECT_GE(low, c.minLow);
+        EXPECT_LE(low, c.minHigh);
+        EXPECT_NEAR(high, atWire, 0.01 * atWire);
+        // Where the extremes lie: the minimum at the centre or on the outer circle, the
+        // maximum on the wire's surface.
+        const double rMin = std::hypot(doc.m_surfacePlot.m_MinPointX, doc.m_surfacePlot.m_MinPointY);
+        const double rMax = std::hypot(doc.m_surfacePlot.m_MaxPointX, doc.m_surfacePlot.m_MaxPointY);
+        EXPECT_NEAR(rMin, c.subdomains ? 10.0 : 0.0, c.subdomains ? 0.01 : 0.3);
+        EXPECT_NEAR(rMax, 1.0, 0.01);
+    }
 }

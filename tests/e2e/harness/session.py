@@ -241,8 +241,9 @@ class Session:
         self.request("post", window or self.main["hwnd"], WM_COMMAND, command_id, 0)
 
     def pointer(self, x, y, action=0):
-        """The real pointer to a screen position; action 1 clicks the left button there, any
-        other non-zero value turns the wheel by it. Returns where the pointer is."""
+        """The real pointer to a screen position; action 1 clicks the left button there, 2
+        double-clicks it, any other non-zero value turns the wheel by it. Returns where the
+        pointer is."""
         answer = self.request("pointer", x, y, action)
         check((answer["x"], answer["y"]) == (x, y), "the pointer went to %s, not %s" % ((answer["x"], answer["y"]), (x, y)))
         return x, y

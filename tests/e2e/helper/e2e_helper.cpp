@@ -343,6 +343,22 @@ std::string Tree(HWND tree)
     return Ok(Object().Add("items", Array(items)).Add("selected", Number(selected)));
 }
 
+// The item's text rectangle in screen coordinates, once it is scrolled into view.
+std::string TreeItemRect(HWND tree, HTREEITEM item)
+{
+    RemoteBuffer remote(sizeof(RECT));
+    Send(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    RECT rect = {};
+    // The message reads the item's handle from the rectangle's first bytes.
+    if (!remote.Valid() || !remote.Write(0, &rect, sizeof rect) || !remote.Write(0, &item, sizeof item))
+        return Error("no memory in the program");
+    if (!Send(tree, TVM_GETITEMRECT, TRUE, remote.Param()))
+        return Ok(Object().Add("visible", "false"));
+    remote.Read(0, &rect, sizeof rect);
+    MapWindowPoints(tree, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return Ok(Object().Add("visible", "true").Add("rect", RectJson(rect)));
+}
+
 std::string StatusBar(HWND bar)
 {
     RemoteBuffer remote(256 * sizeof(int) + (kTextChars + 1) * sizeof(wchar_t));
@@ -648,8 +664,8 @@ std::string Serve(const std::vector<std::string>& a)
         return Ok(Object().Add("result", "1"));
     }
     if (command == "pointer" && need(3)) {
-        // The real pointer moved to a screen position, then a left click or a wheel turn there
-        // (0 only moves), so the program gets the input a hand on the mouse gives it.
+        // The real pointer moved to a screen position, then a left click (2: a double click) or a wheel turn
+        // there (0 only moves), so the program gets the input a hand on the mouse gives it.
         const int x = static_cast<int>(NumberArg(a[1])), y = static_cast<int>(NumberArg(a[2]));
         const long long action = NumberArg(a[3]);
         // A move of the mouse itself, not a warp of the cursor: the program gets its
@@ -666,10 +682,15 @@ std::string Serve(const std::vector<std::string>& a)
             mouse_event(MOUSEEVENTF_MOVE, static_cast<DWORD>(x - reached.x), static_cast<DWORD>(y - reached.y), 0, 0);
             Sleep(50);
         }
-        if (action == 1) {
-            mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-            Sleep(80);
-            mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+        if (action == 1 || action == 2) {
+            // 2: a double click.
+            for (long long i = 0; i < action; ++i) {
+                mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+                Sleep(80);
+                mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+                if (i + 1 < action)
+                    Sleep(60);
+            }
         } else if (action != 0) {
             mouse_event(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(action), 0);
         }
@@ -717,6 +738,8 @@ std::string Serve(const std::vector<std::string>& a)
         return Ok(Object().Add("cx", Number(size.cx)).Add("cy", Number(size.cy))
                       .Add("ink", Number(inkRight >= inkLeft ? inkRight - inkLeft + 1 : 0)));
     }
+    if (command == "treerect" && need(2))
+        return TreeItemRect(HandleArg(a[1]), reinterpret_cast<HTREEITEM>(HandleArg(a[2])));
     if (command == "foreground" && need(1))
         return Ok(Object().Add("result", SetForegroundWindow(HandleArg(a[1])) ? "1" : "0"));
     if (command == "listview" && need(1))
