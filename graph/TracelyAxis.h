@@ -29,12 +29,10 @@ public:
     void Serialize(CArchive& ar) override;
     BOOL HitTest(CPoint point) override;
     BOOL Select(CPoint point) override;
-#if defined(_WIN32)
     CSize GetNeededSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
     BOOL ShowProperty(CWnd* pParent) override;
-#endif
 
     void Init(int nKind, CTracelySubplot* pSubplot, CTracelyAxis* pPartner);
     BOOL IsVertical() const { return (m_nKindScale & 0x0F) == KIND_Y; }

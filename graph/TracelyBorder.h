@@ -13,11 +13,9 @@ public:
     void Serialize(CArchive& ar) override;
     BOOL HitTest(CPoint point) override;
     BOOL Select(CPoint point) override;
-#if defined(_WIN32)
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
     BOOL ShowProperty(CWnd* pParent) override;
-#endif
 
     BOOL GetUseFrameColor() const { return m_bUseFrameColor; }
     COLORREF GetFrameColor() const { return m_frameColor; }

@@ -12,10 +12,8 @@ public:
     ~CTracelyCaption() override;
     BOOL HitTest(CPoint point) override;
     BOOL Select(CPoint point) override;
-#if defined(_WIN32)
     CSize GetNeededSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
     BOOL ShowProperty(CWnd* pParent) override;
-#endif
 };

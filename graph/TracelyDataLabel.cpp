@@ -11,7 +11,6 @@ namespace {
 
 const UINT kKeyLeft = 0x25;
 const UINT kKeyRight = 0x27;
-const int kControlKey = 0x11;
 
 CTracelySubplot* SubplotOfCurve(CTracelyPlotData* pCurve)
 {
@@ -114,14 +113,6 @@ void CTracelyDataLabel::RecalcLayout(BOOL bFromPoint)
     PlaceBox(w, h, wc);
 }
 
-#if !defined(_WIN32)
-BOOL CTracelyDataLabel::MeasureLines(int*, int*, int*)
-{
-    // Without a device context there is nothing to measure the texts with.
-    return FALSE;
-}
-#endif
-
 void CTracelyDataLabel::PlaceBox(int w, int h, int wc)
 {
     CRect box = m_rect;
@@ -163,15 +154,11 @@ BOOL CTracelyDataLabel::Select(CPoint point)
         return FALSE;
     if (PtInRect(point)) {
         m_bSelected = TRUE;
-#if defined(_WIN32)
         DragBox(point);
-#endif
     } else if (point.x >= m_nAnchorX - 5 && point.x < m_nAnchorX + 5 && point.y >= m_nAnchorY - 5 &&
                point.y < m_nAnchorY + 5) {
         m_bSelected = TRUE;
-#if defined(_WIN32)
         DragAnchor(point);
-#endif
     }
     return m_bSelected;
 }
@@ -185,13 +172,7 @@ BOOL CTracelyDataLabel::MoveAlongCurve(int nStep)
 
 BOOL CTracelyDataLabel::OnKeyDown(UINT nKey)
 {
-    BOOL control = FALSE;
-#if defined(_WIN32)
-    control = (::GetKeyState(kControlKey) & 0x8000) != 0;
-#else
-    (void)kControlKey;
-#endif
-    const int step = control ? 20 : 1;
+    const int step = TracelyControlKeyDown() ? 20 : 1;
     if (nKey == kKeyLeft)
         return MoveAlongCurve(-step);
     if (nKey == kKeyRight)

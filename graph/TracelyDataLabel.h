@@ -19,12 +19,10 @@ public:
     using CTracelyObject::SetRect;
     void SetRect(int left, int top, int right, int bottom) override;
     BOOL Select(CPoint point) override;
-#if defined(_WIN32)
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
     BOOL ShowProperty(CWnd* pParent) override;
-    void DrawGhost(CDC* pDC);
-#endif
+    void DrawGhost(CDC* pDC); // graph/win only
     virtual void RecalcLayout(BOOL bFromPoint);
 
     BOOL SnapToCurve(int x, int y);
@@ -52,11 +50,9 @@ public:
     CString GetLine2() const;
 
 private:
-#if defined(_WIN32)
     // The box dragged inside the subplot, or the anchor slid along the curve.
     void DragBox(CPoint point);
     void DragAnchor(CPoint point);
-#endif
     BOOL AnchorFromPoint();
     BOOL MeasureLines(int* pW, int* pH, int* pWc);
 

@@ -15,9 +15,7 @@ public:
     using CTracelyObject::SetRect;
     void SetRect(int left, int top, int right, int bottom) override;
     BOOL Select(CPoint point) override;
-#if defined(_WIN32)
     void Draw(CDC* pDC) override;
-#endif
     virtual void RecalcLayout();
 
     CTracely* GetOwner() const { return m_pOwner; }

@@ -22,12 +22,10 @@ public:
     void SetRect(int left, int top, int right, int bottom) override;
     void SetSelected(BOOL bSelected) override;
     BOOL Select(CPoint point) override;
-#if defined(_WIN32)
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
     BOOL ShowProperty(CWnd* pParent) override;
-    void DrawCurves(CDC* pDC);
-#endif
+    void DrawCurves(CDC* pDC); // graph/win only
 
     CTracelyPlotData* AddCurve(CString strName, const std::vector<CTracelyPoint>& points, BOOL bSort, BOOL bSmooth,
                                BOOL bSkip);

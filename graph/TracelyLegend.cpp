@@ -24,14 +24,12 @@ BOOL CTracelyLegend::SetFont(int nHeight, CString strFace)
 BOOL CTracelyLegend::SetFont(const LOGFONT* pFont)
 {
     BOOL created = CTracelyObject::SetFont(pFont);
-#if defined(_WIN32)
     m_boldFont.DeleteObject();
     if (created) {
         LOGFONT bold = m_logFont;
         bold.lfWeight = 700;
         created = m_boldFont.CreateFontIndirect(&bold);
     }
-#endif
     return created;
 }
 

@@ -20,12 +20,10 @@ public:
     void SetRect(int left, int top, int right, int bottom) override;
     BOOL HitTest(CPoint point) override;
     BOOL Select(CPoint point) override;
-#if defined(_WIN32)
     CSize GetNeededSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
     BOOL ShowProperty(CWnd* pParent) override;
-#endif
     virtual void RecalcLayout();
 
     void AddCurve(CTracelyPlotData* pCurve);
@@ -51,7 +49,5 @@ private:
     int m_nAnchorX;
     int m_nAnchorY;
     BOOL m_bShadow;
-#if defined(_WIN32)
     CFont m_boldFont;
-#endif
 };

@@ -33,9 +33,7 @@ void CTracelyObject::MakeLogFont(LOGFONT* pFont, int nHeight, const char* pszFac
 
 void CTracelyObject::DeleteFont()
 {
-#if defined(_WIN32)
     m_font.DeleteObject();
-#endif
     m_bHasFont = FALSE;
 }
 
@@ -55,10 +53,8 @@ BOOL CTracelyObject::SetFont(const LOGFONT* pFont)
     else
         MakeLogFont(&lf, 16, "Times New Roman");
     lf.lfFaceName[LF_FACESIZE - 1] = 0;
-#if defined(_WIN32)
     if (!m_font.CreateFontIndirect(&lf))
         return FALSE;
-#endif
     m_logFont = lf;
     m_bHasFont = TRUE;
     return TRUE;

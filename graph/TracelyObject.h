@@ -2,11 +2,7 @@
 
 #include "OrvCore.h"
 #include "PlumeriaExport.h"
-#include "TracelyLogFont.h"
-
-#if defined(_WIN32)
-#include "OrvWin.h"
-#endif
+#include "TracelyPlatform.h"
 
 class CDC;
 class CWnd;
@@ -41,6 +37,7 @@ public:
     virtual BOOL PtInRect(CPoint point);
     virtual BOOL HitTest(CPoint point);
     virtual BOOL Select(CPoint point);
+    // The window side: the classes' bodies in graph/win, their native stand-ins in graph/posix.
     virtual CSize GetNeededSize(CDC* pDC);
     virtual void Draw(CDC* pDC);
     virtual BOOL ShowProperty(CWnd* pParent);
@@ -78,9 +75,7 @@ protected:
     COLORREF m_backColor;
     BOOL m_bHasFont;
     LOGFONT m_logFont;
-#if defined(_WIN32)
     CFont m_font;
-#endif
     int m_nLastPage;
 
 private:

@@ -23,15 +23,11 @@ public:
     ~CTracelyPlotData() override;
     void Serialize(CArchive& ar) override;
 
-#if defined(_WIN32)
     CString GetPropertyLabel() override;
     BOOL ShowProperty(CWnd* pParent) override;
-#endif
     void BuildInterpolator();
     using CTracelyObject::Draw;
-#if defined(_WIN32)
-    void Draw(CDC* pDC, CTracelyTransform* pTransform);
-#endif
+    void Draw(CDC* pDC, CTracelyTransform* pTransform); // graph/win only
     int FindPointAt(CPoint point, CTracelyTransform* pTransform, double* pX, double* pY);
     int FindNearestPoint(CPoint point, CTracelyTransform* pTransform, double* pX, double* pY);
     int Distance(int x, int y, CTracelyTransform* pTransform, int nTolerance);

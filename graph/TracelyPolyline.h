@@ -10,9 +10,7 @@ public:
     ~CTracelyPolyline() override;
     void SetPoints(const std::vector<CTracelyPoint>& points) override;
     void Clear() override;
-#if defined(_WIN32)
     void Draw(CDC* pDC, CTracelyTransform* pTransform) override;
-#endif
     void GetExtents(double* pXMin, double* pXMax, double* pYMin, double* pYMax) override;
     BOOL HitTest(int x, int y, CTracelyTransform* pTransform, int nTolerance) override;
     int FindNearestPoint(CPoint point, CTracelyTransform* pTransform, double* pX, double* pY) override;

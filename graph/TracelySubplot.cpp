@@ -90,9 +90,7 @@ BOOL CTracelySubplot::Select(CPoint point)
         return FALSE;
     if (m_legend.IsVisible() && m_legend.Select(point)) {
         m_bSelected = TRUE;
-#if defined(_WIN32)
         DragLegend(point);
-#endif
     }
     else if (m_xAxis.Select(point) || m_yAxis.Select(point) || m_dataSeries.Select(point) || m_caption.Select(point))
         m_bSelected = TRUE;

@@ -23,13 +23,11 @@ public:
     void SetSelected(BOOL bSelected) override;
     BOOL HitTest(CPoint point) override;
     BOOL Select(CPoint point) override;
-#if defined(_WIN32)
     CSize GetNeededSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
     CString GetPropertyLabel() override;
     BOOL ShowProperty(CWnd* pParent) override;
-    BOOL ShowGraphProperty(CWnd* pParent);
-#endif
+    BOOL ShowGraphProperty(CWnd* pParent); // graph/win only
 
     CTracelyPlotData* AddDataSeries(CString strName, const std::vector<CTracelyPoint>& points, BOOL bSort,
                                     BOOL bSmooth, BOOL bSkip);
@@ -65,9 +63,7 @@ public:
     // file cannot be written or no curve was.
     BOOL WriteDataFile(CString strPath, const std::vector<CTracelyPlotData*>& curves, CString strHeader,
                        CString strProjectName);
-#if defined(_WIN32)
-    void ExportData(CTracely* pGraph);
-#endif
+    void ExportData(CTracely* pGraph); // graph/win only
 
     CTracely* GetGraph() const { return m_pGraph; }
     void SetGraph(CTracely* pGraph) { m_pGraph = pGraph; }
@@ -84,10 +80,8 @@ public:
     CRect GetPlotRect() const;
 
 private:
-#if defined(_WIN32)
     // The legend follows the mouse while the button is held.
     void DragLegend(CPoint point);
-#endif
     void SetRangeWithoutMargin(CTracelyAxis& axis, double a, double b);
     void ReadCurves(CArchive& ar);
 

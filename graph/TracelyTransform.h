@@ -31,14 +31,13 @@ public:
     double GetOffsetX() const { return m_ox; }
     double GetOffsetY() const { return m_oy; }
 
-#if defined(_WIN32)
+    // Drawing helpers of the window side (graph/win only).
     void DrawVerticalLine(CDC* pDC, double x, int y0, int dx, int dy) const;
     void DrawHorizontalLine(CDC* pDC, int x0, double y, int dx, int dy) const;
     static void DrawMarker(CDC* pDC, int x, int y, int nType, int nSize);
     static void DrawHandle(CDC* pDC, int x, int y, int nSize);
     static void DrawLineWithHandles(CDC* pDC, int x1, int y1, int x2, int y2, int nSize, COLORREF color);
     static void DrawSelectionFrame(CDC* pDC, int left, int top, int right, int bottom, int nSize, COLORREF color);
-#endif
 
     // Pixel of a screen coordinate, truncated toward zero and held inside a range
     // that every GDI call accepts.

@@ -24,10 +24,8 @@ public:
     // The depth becomes 1, 4, 8 or 24 (the next one up, 24 above 8); the colour
     // table and pixels start zeroed.
     BOOL Create(int nWidth, int nHeight, int nBitsPerPixel);
-#if defined(_WIN32)
-    // Reads a device-dependent bitmap through GetDIBits with the screen's context.
+    // Reads a device-dependent bitmap through GetDIBits with the screen's context (Windows only).
     BOOL CreateFromBitmap(HBITMAP hBitmap);
-#endif
     // Writes the file; on failure no file is left behind.
     BOOL SaveToFile(LPCTSTR lpszPath);
 

@@ -126,6 +126,15 @@ void COrvantaLinePlotView::SetModelChanged()
     m_bModelChanged = 1;
 }
 
+// What the line plot shows: the quantity's index, symbol, unit and caption, and the factors
+// from the solver's units to the displayed ones (lengths, potentials, the quantity).
+struct COrvantaLinePlotView::SPlottedQuantity
+{
+    int q = 0;
+    double fl = 1.0, fv = 1.0, fy = 1.0;
+    CString length, name, caption = "Tracely", unit;
+};
+
 void COrvantaLinePlotView::UpdateGraph()
 {
     COrvantaDoc* doc = GetDocument();
@@ -135,148 +144,184 @@ void COrvantaLinePlotView::UpdateGraph()
         m_Graph.SetLanguage(app->m_wLanguage);
     m_Graph.DeleteAllSubplots();
     m_Graph.AddSubplot();
-    const int comparison = doc->m_bLinePlotComparison;
-    const int q = comparison ? doc->m_fieldLinesComparison.m_nQuantity : doc->m_linePlot.Quantity;
-    const CFEMInterfaceGlobalUnitsData& units = doc->m_projectData.m_GlobalUnitsData;
-    const CFEMGlobalUnitsData& solver = doc->m_projectData.m_MeshUnitsData;
-    const CString length = units.GetLengthUnitsString(-1);
-    const CString voltage = units.GetVoltageUnitsString(-1);
-    const double fl = solver.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
-    const double fv = solver.GetVoltageUnitsCoef() / units.GetVoltageUnitsCoef(-1);
-    double fy = 1.0;
-    const int kind = doc->m_projectData.m_TaskData.m_nTaskType;
-    CString name, caption = "Tracely", unit;
+    const SPlottedQuantity quantity = PlottedQuantity(*doc);
+    LabelSubplot(*doc, quantity);
+    if (!doc->m_bLinePlotComparison)
+        AddLinePlotSeries(*doc, quantity);
+    else
+        AddFieldLineSeries(*doc, quantity);
+    if (m_Graph.GetSafeHwnd())
+        m_Graph.Invalidate();
+}
+
+// The plotted quantity of the line plot or the field-line comparison in the project's units.
+COrvantaLinePlotView::SPlottedQuantity COrvantaLinePlotView::PlottedQuantity(const COrvantaDoc& doc) const
+{
+    SPlottedQuantity quantity;
+    const int q = doc.m_bLinePlotComparison ? doc.m_fieldLinesComparison.m_nQuantity : doc.m_linePlot.Quantity;
+    const CFEMInterfaceGlobalUnitsData& units = doc.m_projectData.m_GlobalUnitsData;
+    const CFEMGlobalUnitsData& solver = doc.m_projectData.m_MeshUnitsData;
+    quantity.q = q;
+    quantity.length = units.GetLengthUnitsString(-1);
+    quantity.fl = solver.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
+    quantity.fv = solver.GetVoltageUnitsCoef() / units.GetVoltageUnitsCoef(-1);
+    const int kind = doc.m_projectData.m_TaskData.m_nTaskType;
     if (kind == 0 || kind == 1)
-    {
-        static const char* const plane[] = {"V", "Ex", "Ey", "Em", "Et", "En"};
-        static const char* const axial[] = {"V", "Er", "Ez", "Em", "Et", "En"};
-        if (q >= 0 && q <= 5)
-        {
-            name = kind == 0 ? plane[q] : axial[q];
-            unit = q == 0 ? voltage : voltage + "/" + length;
-            caption = Loaded(q == 0 ? IDS_VIEWS_LP_POTENTIAL : IDS_VIEWS_LP_FIELD) + " " + name + ", " + unit;
-            fy = q == 0 ? fv : fv / fl;
-        }
-    }
+        DescribeElectricQuantity(kind, units, quantity);
     else if (kind == 2)
+        DescribeMagneticQuantity(units, solver, quantity);
+    return quantity;
+}
+
+// Potential or field strength of a plane (0) or axial (1) electrostatic task.
+void COrvantaLinePlotView::DescribeElectricQuantity(int kind, const CFEMInterfaceGlobalUnitsData& units,
+                                                    SPlottedQuantity& quantity) const
+{
+    static const char* const plane[] = {"V", "Ex", "Ey", "Em", "Et", "En"};
+    static const char* const axial[] = {"V", "Er", "Ez", "Em", "Et", "En"};
+    const int q = quantity.q;
+    if (q < 0 || q > 5)
+        return;
+    const CString voltage = units.GetVoltageUnitsString(-1);
+    quantity.name = kind == 0 ? plane[q] : axial[q];
+    quantity.unit = q == 0 ? voltage : voltage + "/" + quantity.length;
+    quantity.caption =
+        Loaded(q == 0 ? IDS_VIEWS_LP_POTENTIAL : IDS_VIEWS_LP_FIELD) + " " + quantity.name + ", " + quantity.unit;
+    quantity.fy = q == 0 ? quantity.fv : quantity.fv / quantity.fl;
+}
+
+// Vector potential, induction or field strength H of a magnetostatic task.
+void COrvantaLinePlotView::DescribeMagneticQuantity(const CFEMInterfaceGlobalUnitsData& units,
+                                                    const CFEMGlobalUnitsData& solver, SPlottedQuantity& quantity) const
+{
+    static const char* const names[] = {"A", "Bx", "By", "Bm", "Bt", "Bn", "Hx", "Hy", "Hm", "Ht", "Hn"};
+    const int q = quantity.q;
+    if (q < 0 || q > 10)
+        return;
+    quantity.name = names[q];
+    if (q == 0)
     {
-        static const char* const names[] = {"A", "Bx", "By", "Bm", "Bt", "Bn", "Hx", "Hy", "Hm", "Ht", "Hn"};
-        if (q >= 0 && q <= 10)
-        {
-            name = names[q];
-            if (q == 0)
-            {
-                unit = units.GetFluxUnitsString(-1) + "/" + length;
-                caption = Loaded(IDS_VIEWS_LP_VECTOR_POTENTIAL);
-                fy = 1.0 / fl;
-            }
-            else if (q <= 5)
-            {
-                unit = units.GetInductionUnitsString(-1);
-                caption = Loaded(IDS_VIEWS_LP_INDUCTION);
-                fy = 1.0 / (solver.GetLengthUnitsCoef() * solver.GetLengthUnitsCoef());
-            }
-            else
-            {
-                unit = units.GetCurrentUnitsString(-1) + "/" + length;
-                caption = Loaded(IDS_VIEWS_LP_FIELD_H);
-                fy = 1.0 / fl;
-            }
-            caption += " " + name + ", " + unit;
-        }
+        quantity.unit = units.GetFluxUnitsString(-1) + "/" + quantity.length;
+        quantity.caption = Loaded(IDS_VIEWS_LP_VECTOR_POTENTIAL);
+        quantity.fy = 1.0 / quantity.fl;
     }
-    m_Graph.SetSubplotLabel(caption, 1);
-    m_Graph.SetXAxisLabel("L , " + length, 1);
-    m_Graph.SetXAxisName("L", 1);
-    m_Graph.SetYAxisLabel(name + ", " + unit, 1);
-    m_Graph.SetYAxisName(name, 1);
-    m_Graph.SetProjectName(doc->GetTitle());
-
-    // The name of the k-th subdomain record of kind 1.
-    auto regionName = [&](int k) {
-        int seen = 0;
-        for (CFEMInterfaceSubdomainData* record : doc->m_projectData.m_SubdomainData)
-            if (record && record->m_nKind == 1 && ++seen == k)
-                return record->m_strLabel;
-        return CString();
-    };
-    auto suffix = [&](int k) {
-        const CString region = regionName(k);
-        return region.IsEmpty() ? CString("_in") : "_" + region;
-    };
-
-    if (!comparison)
+    else if (q <= 5)
     {
-        const int source = doc->m_linePlot.PathMode ? 1 : 0;
-        for (CFEMLinePlotDataSerie* serie : doc->m_linePlot.Series)
-        {
-            if (!serie)
-                continue;
-            const std::vector<CFEMLinePlotDataSegment*>& samples = serie->Samples;
-            CString serieName = Loaded(source == 0 ? IDS_VIEWS_LP_BOUNDARY : IDS_VIEWS_LP_PATH);
-            if (!samples.empty() && samples[0])
-            {
-                CString number;
-                number.Format("%d", samples[0]->GetNumber());
-                serieName += " " + number;
-            }
-            serieName += ": " + name;
-            if (samples.size() < 3 || !samples[0])
-                continue;
-            const CFEMLinePlotDataSegment& first = *samples[0];
-            if (q == 0 || source == 1 || first.I1 > 0)
-            {
-                std::vector<CTracelyPoint> points;
-                for (const CFEMLinePlotDataSegment* s : samples)
-                    if (s)
-                        points.emplace_back(fl * s->D1, fl * s->D2, fl * s->D3, fy * s->D4);
-                const CString curve = q > 0 ? serieName + suffix(first.I1) : serieName;
-                m_Graph.AddDataSeries(curve, points, 0, TRUE, FALSE, TRUE);
-            }
-            if (q > 0 && first.I2 > 0 && first.GetType() == 2)
-            {
-                std::vector<CTracelyPoint> points;
-                for (const CFEMLinePlotDataSegment* s : samples)
-                    if (s)
-                        points.emplace_back(fl * s->D1, fl * s->D2, fl * s->D3, fy * s->D5);
-                const CString curve = source == 0 ? serieName + suffix(first.I2) : serieName;
-                m_Graph.AddDataSeries(curve, points, 0, TRUE, FALSE, TRUE);
-            }
-        }
+        quantity.unit = units.GetInductionUnitsString(-1);
+        quantity.caption = Loaded(IDS_VIEWS_LP_INDUCTION);
+        quantity.fy = 1.0 / (solver.GetLengthUnitsCoef() * solver.GetLengthUnitsCoef());
     }
     else
     {
-        for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc->m_fieldLinesComparison.m_Types)
+        quantity.unit = units.GetCurrentUnitsString(-1) + "/" + quantity.length;
+        quantity.caption = Loaded(IDS_VIEWS_LP_FIELD_H);
+        quantity.fy = 1.0 / quantity.fl;
+    }
+    quantity.caption += " " + quantity.name + ", " + quantity.unit;
+}
+
+// The subplot's caption, the axes' labels and names, and the project's name.
+void COrvantaLinePlotView::LabelSubplot(const COrvantaDoc& doc, const SPlottedQuantity& quantity)
+{
+    m_Graph.SetSubplotLabel(quantity.caption, 1);
+    m_Graph.SetXAxisLabel("L , " + quantity.length, 1);
+    m_Graph.SetXAxisName("L", 1);
+    m_Graph.SetYAxisLabel(quantity.name + ", " + quantity.unit, 1);
+    m_Graph.SetYAxisName(quantity.name, 1);
+    m_Graph.SetProjectName(doc.GetTitle());
+}
+
+// One or two curves per sampled boundary or path: the value on the first side and, for a
+// derived quantity on an interface boundary, the value on the second.
+void COrvantaLinePlotView::AddLinePlotSeries(const COrvantaDoc& doc, const SPlottedQuantity& quantity)
+{
+    const int q = quantity.q;
+    const double fl = quantity.fl, fy = quantity.fy;
+    const int source = doc.m_linePlot.PathMode ? 1 : 0;
+    for (CFEMLinePlotDataSerie* serie : doc.m_linePlot.Series)
+    {
+        if (!serie)
+            continue;
+        const std::vector<CFEMLinePlotDataSegment*>& samples = serie->Samples;
+        CString serieName = Loaded(source == 0 ? IDS_VIEWS_LP_BOUNDARY : IDS_VIEWS_LP_PATH);
+        if (!samples.empty() && samples[0])
         {
-            const CFEMFieldLine* line = entry.m_nShown ? entry.m_pFieldLine : nullptr;
-            if (!line)
-                continue;
-            CString curve;
-            curve.Format("%s, line #%d", static_cast<LPCSTR>(entry.m_strName), line->Number);
+            CString number;
+            number.Format("%d", samples[0]->GetNumber());
+            serieName += " " + number;
+        }
+        serieName += ": " + quantity.name;
+        if (samples.size() < 3 || !samples[0])
+            continue;
+        const CFEMLinePlotDataSegment& first = *samples[0];
+        if (q == 0 || source == 1 || first.I1 > 0)
+        {
             std::vector<CTracelyPoint> points;
-            const size_t n = line->CumulativeLengths.size();
-            for (size_t i = 0; i < n; ++i)
-            {
-                const double x = i < line->Points.size() ? line->Points[i].X : 0.0;
-                const double y = i < line->Points.size() ? line->Points[i].Y : 0.0;
-                auto at = [i](const std::vector<double>& values) { return i < values.size() ? values[i] : 0.0; };
-                double value = 0.0;
-                switch (q)
-                {
-                case 0: value = fv * at(line->Potentials); break;
-                case 1: value = fv * at(line->Ex) / fl; break;
-                case 2: value = fv * at(line->Ey) / fl; break;
-                case 3: value = fv * at(line->Em) / fl; break;
-                case 4: value = at(line->Margins); break;
-                default: break;
-                }
-                points.emplace_back(fl * line->CumulativeLengths[i], fl * x, fl * y, value);
-            }
-            m_Graph.AddDataSeries(curve, points, 0, FALSE, FALSE, TRUE);
+            for (const CFEMLinePlotDataSegment* s : samples)
+                if (s)
+                    points.emplace_back(fl * s->D1, fl * s->D2, fl * s->D3, fy * s->D4);
+            const CString curve = q > 0 ? serieName + RegionSuffix(doc, first.I1) : serieName;
+            m_Graph.AddDataSeries(curve, points, 0, TRUE, FALSE, TRUE);
+        }
+        if (q > 0 && first.I2 > 0 && first.GetType() == 2)
+        {
+            std::vector<CTracelyPoint> points;
+            for (const CFEMLinePlotDataSegment* s : samples)
+                if (s)
+                    points.emplace_back(fl * s->D1, fl * s->D2, fl * s->D3, fy * s->D5);
+            const CString curve = source == 0 ? serieName + RegionSuffix(doc, first.I2) : serieName;
+            m_Graph.AddDataSeries(curve, points, 0, TRUE, FALSE, TRUE);
         }
     }
-    if (m_Graph.GetSafeHwnd())
-        m_Graph.Invalidate();
+}
+
+// "_" and the name of the k-th subdomain record of kind 1, or "_in" when it has none.
+CString COrvantaLinePlotView::RegionSuffix(const COrvantaDoc& doc, int k)
+{
+    int seen = 0;
+    CString region;
+    for (CFEMInterfaceSubdomainData* record : doc.m_projectData.m_SubdomainData)
+        if (record && record->m_nKind == 1 && ++seen == k)
+        {
+            region = record->m_strLabel;
+            break;
+        }
+    return region.IsEmpty() ? CString("_in") : "_" + region;
+}
+
+// One curve per shown field line of the comparison, over its cumulative length.
+void COrvantaLinePlotView::AddFieldLineSeries(const COrvantaDoc& doc, const SPlottedQuantity& quantity)
+{
+    const int q = quantity.q;
+    const double fl = quantity.fl, fv = quantity.fv;
+    for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc.m_fieldLinesComparison.m_Types)
+    {
+        const CFEMFieldLine* line = entry.m_nShown ? entry.m_pFieldLine : nullptr;
+        if (!line)
+            continue;
+        CString curve;
+        curve.Format("%s, line #%d", static_cast<LPCSTR>(entry.m_strName), line->Number);
+        std::vector<CTracelyPoint> points;
+        const size_t n = line->CumulativeLengths.size();
+        for (size_t i = 0; i < n; ++i)
+        {
+            const double x = i < line->Points.size() ? line->Points[i].X : 0.0;
+            const double y = i < line->Points.size() ? line->Points[i].Y : 0.0;
+            auto at = [i](const std::vector<double>& values) { return i < values.size() ? values[i] : 0.0; };
+            double value = 0.0;
+            switch (q)
+            {
+            case 0: value = fv * at(line->Potentials); break;
+            case 1: value = fv * at(line->Ex) / fl; break;
+            case 2: value = fv * at(line->Ey) / fl; break;
+            case 3: value = fv * at(line->Em) / fl; break;
+            case 4: value = at(line->Margins); break;
+            default: break;
+            }
+            points.emplace_back(fl * line->CumulativeLengths[i], fl * x, fl * y, value);
+        }
+        m_Graph.AddDataSeries(curve, points, 0, FALSE, FALSE, TRUE);
+    }
 }
 
 void COrvantaLinePlotView::ToggleMode(int mode)

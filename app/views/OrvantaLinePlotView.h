@@ -4,6 +4,10 @@
 
 #include "Tracely.h"
 
+class CFEMGlobalUnitsData;
+class CFEMInterfaceGlobalUnitsData;
+class COrvantaDoc;
+
 // The line-plot view (view 4): the line plot or the field-line comparison as
 // curves of the graph control that fills the view.
 class COrvantaLinePlotView : public CBlankView
@@ -46,4 +50,16 @@ protected:
     void OnUpdateDataCursor(CCmdUI* pCmdUI);
     void OnUpdateDataExport(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The steps of UpdateGraph: the plotted quantity, the labels, then the curves.
+    struct SPlottedQuantity;
+    SPlottedQuantity PlottedQuantity(const COrvantaDoc& doc) const;
+    void DescribeElectricQuantity(int kind, const CFEMInterfaceGlobalUnitsData& units, SPlottedQuantity& quantity) const;
+    void DescribeMagneticQuantity(const CFEMInterfaceGlobalUnitsData& units, const CFEMGlobalUnitsData& solver,
+                                  SPlottedQuantity& quantity) const;
+    void LabelSubplot(const COrvantaDoc& doc, const SPlottedQuantity& quantity);
+    void AddLinePlotSeries(const COrvantaDoc& doc, const SPlottedQuantity& quantity);
+    static CString RegionSuffix(const COrvantaDoc& doc, int k);
+    void AddFieldLineSeries(const COrvantaDoc& doc, const SPlottedQuantity& quantity);
 };

@@ -124,129 +124,146 @@ void COrvantaSurfacePlotView::BuildPlotList()
     glNewList(m_nPlotList, GL_COMPILE);
     glPushMatrix();
     glScaled(m_dLengthFactor, m_dLengthFactor, 0.0);
-
-    // Field lines and their dots.
-    if (settings.m_FieldLinesData.m_nShow)
-    {
-        glColor3d(0, 0, 1);
-        bool drawn = false;
-        for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->m_fieldLinesComparison.m_Types)
-        {
-            const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
-            if (!line || line->Points.size() < 2)
-                continue;
-            glBegin(GL_LINE_STRIP);
-            for (const CFEMNodeHelper& p : line->Points)
-                glVertex2d(p.X, p.Y);
-            glEnd();
-            drawn = true;
-        }
-        if (drawn)
-        {
-            GLfloat size = 1.0f;
-            glGetFloatv(GL_POINT_SIZE, &size);
-            glPointSize(5.0f);
-            const bool all = (settings.m_FieldLinesData.m_nOptions & 2) != 0;
-            glBegin(GL_POINTS);
-            for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->m_fieldLinesComparison.m_Types)
-            {
-                const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
-                if (!line || line->Points.empty())
-                    continue;
-                const size_t count = all ? line->Points.size() : 1;
-                for (size_t i = 0; i < count; ++i)
-                    glVertex2d(line->Points[i].X, line->Points[i].Y);
-            }
-            glEnd();
-            glPointSize(size);
-        }
-    }
-
-    // Contour lines, then bands.
-    CFEMContourPlotData& contours = doc->m_contourPlot;
-    const int levels = contours.GetLevelCount();
-    if (settings.m_ContourPlotData.m_nShow && levels > 0)
-    {
-        GLfloat width = 1.0f;
-        glGetFloatv(GL_LINE_WIDTH, &width);
-        std::vector<tagCONTOURPLOTDATA> styles;
-        for (POSITION pos = settings.m_ContourPlotData.m_LevelStyles.GetHeadPosition(); pos;)
-            styles.push_back(settings.m_ContourPlotData.m_LevelStyles.GetNext(pos));
-        auto style = [&](int i) {
-            tagCONTOURPLOTDATA s = {0.0, 1, RGB(0, 0, 0), RGB(0, 0, 0), 0};
-            if (i >= 0 && i < static_cast<int>(styles.size()))
-                s = styles[static_cast<size_t>(i)];
-            return s;
-        };
-        if (!contours.IsEmptyLines())
-            for (int i = 0; i < levels; ++i)
-            {
-                const tagCONTOURPLOTDATA s = style(i);
-                glLineWidth(static_cast<GLfloat>(s.nLineWidth > 0 ? s.nLineWidth : 1));
-                SendColor(s.crLine);
-                glBegin(GL_LINES);
-                for (int k = 0, n = contours.GetLevelLineCount(i); k < n; ++k)
-                {
-                    float x1, y1, x2, y2;
-                    if (contours.GetLevelLinePoints(i, k, x1, y1, x2, y2))
-                        glVertex2f(x1, y1), glVertex2f(x2, y2);
-                }
-                glEnd();
-            }
-        if (!contours.IsEmptyFills())
-            for (int i = 0; i < levels; ++i)
-            {
-                SendColor(style(i).crFill);
-                glBegin(GL_TRIANGLES);
-                for (int k = 0, n = contours.GetLevelFillCount(i); k < n; ++k)
-                {
-                    float x1, y1, x2, y2, x3, y3;
-                    if (contours.GetLevelFillPoints(i, k, x1, y1, x2, y2, x3, y3))
-                        glVertex2f(x1, y1), glVertex2f(x2, y2), glVertex2f(x3, y3);
-                }
-                glEnd();
-            }
-        glLineWidth(width);
-    }
-
-    // Colour map.
+    if (settings.m_FieldLinesData.m_nShow && DrawFieldLines(*doc))
+        DrawFieldLineDots(*doc, (settings.m_FieldLinesData.m_nOptions & 2) != 0);
+    if (settings.m_ContourPlotData.m_nShow && doc->m_contourPlot.GetLevelCount() > 0)
+        DrawContours(doc->m_contourPlot, settings.m_ContourPlotData);
     if (settings.m_SurfacePlotData.m_nShow)
-    {
-        CZeltPaletteManager* palettes = GetPaletteManager();
-        const int index = settings.m_SurfacePlotData.m_nPalette;
-        if (palettes && (!m_bPaletteReady || index != m_nPalette ||
-                         palettes->GetPaletteArrayCount(index) != m_nPaletteSize))
-            SetPalette(index);
-        CFEMSurfacePlotData& surface = doc->m_surfacePlot;
-        if (palettes && !surface.IsEmpty())
-        {
-            surface.SetPaletteColorCount(m_nPaletteSize);
-            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-            glBegin(GL_TRIANGLES);
-            for (int e = 0, n = surface.GetElementCount(); e < n; ++e)
-                for (int t = 0, m = surface.GetSubElementCount(e); t < m; ++t)
-                {
-                    // The minimum has index -1: every triangle sends its first corner's colour.
-                    bool sent = false;
-                    int last = 0;
-                    for (int c = 0; c < 3; ++c)
-                    {
-                        float x = 0, y = 0;
-                        int colour = 0;
-                        if (!surface.GetSubElementNode(e, t, c, x, y, colour))
-                            continue;
-                        if (!sent || colour != last)
-                            SendColor(palettes->GetColorFromPaletteArray(m_nPalette, colour));
-                        sent = true;
-                        last = colour;
-                        glVertex2f(x, y);
-                    }
-                }
-            glEnd();
-        }
-    }
+        DrawColourMap(doc->m_surfacePlot, settings.m_SurfacePlotData.m_nPalette);
     glPopMatrix();
     glEndList();
+}
+
+// The compared field lines in blue; false when none has two points to draw.
+bool COrvantaSurfacePlotView::DrawFieldLines(const COrvantaDoc& doc)
+{
+    glColor3d(0, 0, 1);
+    bool drawn = false;
+    for (const CFEMInterfaceFieldLinesCompTypeData& item : doc.m_fieldLinesComparison.m_Types)
+    {
+        const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
+        if (!line || line->Points.size() < 2)
+            continue;
+        glBegin(GL_LINE_STRIP);
+        for (const CFEMNodeHelper& p : line->Points)
+            glVertex2d(p.X, p.Y);
+        glEnd();
+        drawn = true;
+    }
+    return drawn;
+}
+
+// A dot on each field line's start, or on every one of its points.
+void COrvantaSurfacePlotView::DrawFieldLineDots(const COrvantaDoc& doc, bool allPoints)
+{
+    GLfloat size = 1.0f;
+    glGetFloatv(GL_POINT_SIZE, &size);
+    glPointSize(5.0f);
+    glBegin(GL_POINTS);
+    for (const CFEMInterfaceFieldLinesCompTypeData& item : doc.m_fieldLinesComparison.m_Types)
+    {
+        const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
+        if (!line || line->Points.empty())
+            continue;
+        const size_t count = allPoints ? line->Points.size() : 1;
+        for (size_t i = 0; i < count; ++i)
+            glVertex2d(line->Points[i].X, line->Points[i].Y);
+    }
+    glEnd();
+    glPointSize(size);
+}
+
+// The contour lines, then the bands, in the levels' styles; the line width is restored.
+void COrvantaSurfacePlotView::DrawContours(CFEMContourPlotData& contours, const CFEMInterfaceContourPlotData& settings)
+{
+    GLfloat width = 1.0f;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    std::vector<tagCONTOURPLOTDATA> styles;
+    for (POSITION pos = settings.m_LevelStyles.GetHeadPosition(); pos;)
+        styles.push_back(settings.m_LevelStyles.GetNext(pos));
+    if (!contours.IsEmptyLines())
+        DrawContourLines(contours, styles);
+    if (!contours.IsEmptyFills())
+        DrawContourBands(contours, styles);
+    glLineWidth(width);
+}
+
+// The style of level i; levels without one are thin black lines and black bands.
+tagCONTOURPLOTDATA COrvantaSurfacePlotView::LevelStyle(const std::vector<tagCONTOURPLOTDATA>& styles, int i)
+{
+    tagCONTOURPLOTDATA s = {0.0, 1, RGB(0, 0, 0), RGB(0, 0, 0), 0};
+    if (i >= 0 && i < static_cast<int>(styles.size()))
+        s = styles[static_cast<size_t>(i)];
+    return s;
+}
+
+void COrvantaSurfacePlotView::DrawContourLines(CFEMContourPlotData& contours,
+                                               const std::vector<tagCONTOURPLOTDATA>& styles)
+{
+    for (int i = 0, levels = contours.GetLevelCount(); i < levels; ++i)
+    {
+        const tagCONTOURPLOTDATA s = LevelStyle(styles, i);
+        glLineWidth(static_cast<GLfloat>(s.nLineWidth > 0 ? s.nLineWidth : 1));
+        SendColor(s.crLine);
+        glBegin(GL_LINES);
+        for (int k = 0, n = contours.GetLevelLineCount(i); k < n; ++k)
+        {
+            float x1, y1, x2, y2;
+            if (contours.GetLevelLinePoints(i, k, x1, y1, x2, y2))
+                glVertex2f(x1, y1), glVertex2f(x2, y2);
+        }
+        glEnd();
+    }
+}
+
+void COrvantaSurfacePlotView::DrawContourBands(CFEMContourPlotData& contours,
+                                               const std::vector<tagCONTOURPLOTDATA>& styles)
+{
+    for (int i = 0, levels = contours.GetLevelCount(); i < levels; ++i)
+    {
+        SendColor(LevelStyle(styles, i).crFill);
+        glBegin(GL_TRIANGLES);
+        for (int k = 0, n = contours.GetLevelFillCount(i); k < n; ++k)
+        {
+            float x1, y1, x2, y2, x3, y3;
+            if (contours.GetLevelFillPoints(i, k, x1, y1, x2, y2, x3, y3))
+                glVertex2f(x1, y1), glVertex2f(x2, y2), glVertex2f(x3, y3);
+        }
+        glEnd();
+    }
+}
+
+// The colour map from the chosen palette, which is loaded again when it changed.
+void COrvantaSurfacePlotView::DrawColourMap(CFEMSurfacePlotData& surface, int palette)
+{
+    CZeltPaletteManager* palettes = GetPaletteManager();
+    if (palettes && (!m_bPaletteReady || palette != m_nPalette || palettes->GetPaletteArrayCount(palette) != m_nPaletteSize))
+        SetPalette(palette);
+    if (!palettes || surface.IsEmpty())
+        return;
+    surface.SetPaletteColorCount(m_nPaletteSize);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glBegin(GL_TRIANGLES);
+    for (int e = 0, n = surface.GetElementCount(); e < n; ++e)
+        for (int t = 0, m = surface.GetSubElementCount(e); t < m; ++t)
+        {
+            // The minimum has index -1: every triangle sends its first corner's colour.
+            bool sent = false;
+            int last = 0;
+            for (int c = 0; c < 3; ++c)
+            {
+                float x = 0, y = 0;
+                int colour = 0;
+                if (!surface.GetSubElementNode(e, t, c, x, y, colour))
+                    continue;
+                if (!sent || colour != last)
+                    SendColor(palettes->GetColorFromPaletteArray(m_nPalette, colour));
+                sent = true;
+                last = colour;
+                glVertex2f(x, y);
+            }
+        }
+    glEnd();
 }
 
 void COrvantaSurfacePlotView::DrawScene()

@@ -2,7 +2,15 @@
 
 #include "OGLView.h"
 
+#include "TagContourPlotData.h"
+
+#include <vector>
+
+class CFEMContourPlotData;
+class CFEMInterfaceContourPlotData;
 class CFEMSegment;
+class CFEMSurfacePlotData;
+class COrvantaDoc;
 
 // The result plot view (view 3): colour map, contour lines and bands, field
 // lines, minimum and maximum markers, boundaries and mesh; a click reports the
@@ -47,4 +55,14 @@ protected:
     void OnFieldLinesTable();
     void OnUpdateFieldLinesShown(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The steps of BuildPlotList: field lines and their dots, contour lines and bands, the colour map.
+    bool DrawFieldLines(const COrvantaDoc& doc);
+    void DrawFieldLineDots(const COrvantaDoc& doc, bool allPoints);
+    void DrawContours(CFEMContourPlotData& contours, const CFEMInterfaceContourPlotData& settings);
+    static tagCONTOURPLOTDATA LevelStyle(const std::vector<tagCONTOURPLOTDATA>& styles, int i);
+    void DrawContourLines(CFEMContourPlotData& contours, const std::vector<tagCONTOURPLOTDATA>& styles);
+    void DrawContourBands(CFEMContourPlotData& contours, const std::vector<tagCONTOURPLOTDATA>& styles);
+    void DrawColourMap(CFEMSurfacePlotData& surface, int palette);
 };

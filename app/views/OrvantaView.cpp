@@ -248,21 +248,57 @@ void COrvantaView::DrawBoundaryByPotential(double minimum, double maximum, int a
 void COrvantaView::DrawScene()
 {
     COrvantaDoc* doc = GetDocument();
-    if (!doc)
+    if (!doc || !HasSceneToDraw(*doc))
         return;
-    const CFEMInputData& model = doc->m_projectData.m_InputData;
-    if (model.NodeList.empty() || doc->m_previewMesh.m_Elements.empty() || model.CurveList.empty() ||
-        model.SegmentList.empty())
-        return;
+    RefitWhenChanged(*doc);
+    ResetColours(*doc);
+    EnsureColourPalette(*doc);
+    double potentialMin = 0.0, potentialMax = 0.0;
+    if (doc->m_bColourByPotential)
+        FindImposedPotentialRange(*doc, potentialMin, potentialMax);
+    else
+        ColourBoundariesByCondition(*doc);
+    if (doc->m_bColourByMaterial)
+        ColourSubdomainsByMaterial(*doc);
+    else
+        ColourAssignedSubdomains(*doc);
+
+    GLfloat width = 1.0f, size = 1.0f;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    glGetFloatv(GL_POINT_SIZE, &size);
+    DrawBoundaries(*doc, potentialMin, potentialMax);
+    glLineWidth(width);
+    glPointSize(size);
+    if (!doc->m_bColourByMaterial && doc->m_projectData.m_PlotPropertyData.m_LinePlotData.m_nShow)
+    {
+        DrawLinePlotPath(doc->m_projectData.m_PlotPropertyData.m_LinePlotData);
+        glLineWidth(width);
+        glPointSize(size);
+    }
+    FillSubdomains(*doc);
+}
+
+// Nothing is drawn before the model has nodes, curves, segments and a display mesh.
+bool COrvantaView::HasSceneToDraw(const COrvantaDoc& doc) const
+{
+    const CFEMInputData& model = doc.m_projectData.m_InputData;
+    return !(model.NodeList.empty() || doc.m_previewMesh.m_Elements.empty() || model.CurveList.empty() ||
+             model.SegmentList.empty());
+}
+
+// A changed model or display mesh rebuilds the subdomain lists and fits the view to the mesh.
+void COrvantaView::RefitWhenChanged(COrvantaDoc& doc)
+{
+    const CFEMInputData& model = doc.m_projectData.m_InputData;
     const size_t S = model.SegmentList.size(), C = model.CurveList.size();
-    m_dLengthFactor = doc->m_projectData.m_PreviewUnitsData.GetLengthUnitsCoef() /
-                      doc->m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
-    const CFEMMeshExportData& preview = doc->m_previewMesh;
+    m_dLengthFactor = doc.m_projectData.m_PreviewUnitsData.GetLengthUnitsCoef() /
+                      doc.m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const CFEMMeshExportData& preview = doc.m_previewMesh;
     const double x0 = m_dLengthFactor * preview.m_MinX, x1 = m_dLengthFactor * preview.m_MaxX;
     const double y0 = m_dLengthFactor * preview.m_MinY, y1 = m_dLengthFactor * preview.m_MaxY;
-    if (doc->m_bDisplayStale || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY || y1 != m_dMaxY)
+    if (doc.m_bDisplayStale || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY || y1 != m_dMaxY)
     {
-        doc->m_bDisplayStale = 0;
+        doc.m_bDisplayStale = 0;
         m_bModelChanged = 0;
         m_dMinX = x0, m_dMaxX = x1, m_dMinY = y0, m_dMaxY = y1;
         BuildSubdomainLists();
@@ -275,100 +311,120 @@ void COrvantaView::DrawScene()
     }
     else if (!m_nSubdomainListBase)
         BuildSubdomainLists();
-    m_SegmentColors.assign(S, RGB(179, 179, 179));
-    m_CurveColors.assign(C, RGB(255, 255, 255));
+}
 
-    if ((doc->m_bColourByMaterial || doc->m_bColourByPotential) &&
+// Every pass starts from grey segments and white curves.
+void COrvantaView::ResetColours(const COrvantaDoc& doc)
+{
+    const CFEMInputData& model = doc.m_projectData.m_InputData;
+    m_SegmentColors.assign(model.SegmentList.size(), RGB(179, 179, 179));
+    m_CurveColors.assign(model.CurveList.size(), RGB(255, 255, 255));
+}
+
+// Colouring by material or potential needs the 100-entry palette.
+void COrvantaView::EnsureColourPalette(const COrvantaDoc& doc)
+{
+    if ((doc.m_bColourByMaterial || doc.m_bColourByPotential) &&
         (!m_nPaletteTable || !GetPaletteManager() || GetPaletteManager()->GetPaletteArrayCount(m_nPalette) != 100))
         SetPalette(0);
+}
 
-    // Boundary colours, or the range of the imposed potentials.
-    double potentialMin = 0.0, potentialMax = 0.0;
-    if (doc->m_bColourByPotential)
+// The lowest and highest potential the named Dirichlet conditions impose at either end.
+void COrvantaView::FindImposedPotentialRange(const COrvantaDoc& doc, double& potentialMin, double& potentialMax) const
+{
+    bool first = true;
+    for (CFEMInterfaceBoundCondData* named : doc.m_projectData.m_NamedBoundCondData)
     {
-        bool first = true;
-        for (CFEMInterfaceBoundCondData* named : doc->m_projectData.m_NamedBoundCondData)
+        if (!named || named->m_nKind != 1 || !named->m_pValue1ord)
+            continue;
+        for (double t = 0.0; t <= 1.0; t += 1.0)
         {
-            if (!named || named->m_nKind != 1 || !named->m_pValue1ord)
-                continue;
-            for (double t = 0.0; t <= 1.0; t += 1.0)
-            {
-                const double v = named->m_pValue1ord->GetValue(0.0, 0.0, t);
-                if (first)
-                    potentialMin = v, first = false;
-                potentialMin = std::min(potentialMin, v);
-                potentialMax = std::max(potentialMax, v);
-            }
+            const double v = named->m_pValue1ord->GetValue(0.0, 0.0, t);
+            if (first)
+                potentialMin = v, first = false;
+            potentialMin = std::min(potentialMin, v);
+            potentialMax = std::max(potentialMax, v);
         }
     }
-    else
+}
+
+// Each boundary's colour from its condition: kind, constant or varying, zero or not.
+void COrvantaView::ColourBoundariesByCondition(const COrvantaDoc& doc)
+{
+    const size_t S = doc.m_projectData.m_InputData.SegmentList.size();
+    for (CFEMInterfaceBoundCondData* record : doc.m_projectData.m_BoundCondData)
     {
-        for (CFEMInterfaceBoundCondData* record : doc->m_projectData.m_BoundCondData)
+        if (!record || record->m_nNumber < 1 || record->m_nNumber > static_cast<int>(S))
+            continue;
+        COLORREF& c = m_SegmentColors[static_cast<size_t>(record->m_nNumber - 1)];
+        if (record->m_nKind == 0)
         {
-            if (!record || record->m_nNumber < 1 || record->m_nNumber > static_cast<int>(S))
-                continue;
-            COLORREF& c = m_SegmentColors[static_cast<size_t>(record->m_nNumber - 1)];
-            if (record->m_nKind == 0)
-            {
-                if (!record->m_strLabel.IsEmpty())
-                    c = RGB(128, 128, 128);
-            }
-            else if (record->m_nKind == 1)
-            {
-                const CFEMInterfaceFunction* f = record->m_pValue1ord;
-                if (f && f->GetType() == 1)
-                    c = f->GetValue() == 0.0 ? RGB(0, 0, 0) : RGB(0, 0, 255);
-                else
-                    c = RGB(204, 128, 255);
-            }
+            if (!record->m_strLabel.IsEmpty())
+                c = RGB(128, 128, 128);
+        }
+        else if (record->m_nKind == 1)
+        {
+            const CFEMInterfaceFunction* f = record->m_pValue1ord;
+            if (f && f->GetType() == 1)
+                c = f->GetValue() == 0.0 ? RGB(0, 0, 0) : RGB(0, 0, 255);
             else
-            {
-                const CFEMInterfaceFunction* f = record->m_pValue2ord;
-                if (f && f->GetType() == 1)
-                    c = f->GetValue() == 0.0 ? RGB(0, 0, 128) : RGB(0, 255, 0);
-                else
-                    c = RGB(0, 255, 255);
-                if (record->m_nKind == 4)
-                    c = RGB(0, 179, 255);
-            }
+                c = RGB(204, 128, 255);
+        }
+        else
+        {
+            const CFEMInterfaceFunction* f = record->m_pValue2ord;
+            if (f && f->GetType() == 1)
+                c = f->GetValue() == 0.0 ? RGB(0, 0, 128) : RGB(0, 255, 0);
+            else
+                c = RGB(0, 255, 255);
+            if (record->m_nKind == 4)
+                c = RGB(0, 179, 255);
         }
     }
+}
 
-    // Curve colours.
-    if (doc->m_bColourByMaterial)
-    {
-        double lo = -1.0, hi = -1.0;
-        bool set = false;
-        for (CFEMInterfaceSubdomainData* named : doc->m_projectData.m_NamedSubdomainData)
-            if (named && named->m_nKind == 1)
-            {
-                const double v = named->m_dValues[0];
-                lo = set ? std::min(lo, v) : v;
-                hi = set ? std::max(hi, v) : v;
-                set = true;
-            }
-        const double scale = hi > lo ? m_nPaletteSize / (hi - lo) : 1.0;
-        for (CFEMInterfaceSubdomainData* record : doc->m_projectData.m_SubdomainData)
-            if (record && record->m_nKind == 1 && record->m_nNumber >= 1 && record->m_nNumber <= static_cast<int>(C))
-                m_CurveColors[static_cast<size_t>(record->m_nNumber - 1)] =
-                    PaletteColor(static_cast<int>((record->m_dValues[0] - lo) * scale));
-    }
-    else
-    {
-        for (CFEMInterfaceSubdomainData* record : doc->m_projectData.m_SubdomainData)
-            if (record && record->m_nKind == 1 && record->m_nNumber >= 1 && record->m_nNumber <= static_cast<int>(C))
-                m_CurveColors[static_cast<size_t>(record->m_nNumber - 1)] = RGB(230, 230, 230);
-    }
+// Subdomains with a material take the palette colour of its first value over the named range.
+void COrvantaView::ColourSubdomainsByMaterial(const COrvantaDoc& doc)
+{
+    const size_t C = doc.m_projectData.m_InputData.CurveList.size();
+    double lo = -1.0, hi = -1.0;
+    bool set = false;
+    for (CFEMInterfaceSubdomainData* named : doc.m_projectData.m_NamedSubdomainData)
+        if (named && named->m_nKind == 1)
+        {
+            const double v = named->m_dValues[0];
+            lo = set ? std::min(lo, v) : v;
+            hi = set ? std::max(hi, v) : v;
+            set = true;
+        }
+    const double scale = hi > lo ? m_nPaletteSize / (hi - lo) : 1.0;
+    for (CFEMInterfaceSubdomainData* record : doc.m_projectData.m_SubdomainData)
+        if (record && record->m_nKind == 1 && record->m_nNumber >= 1 && record->m_nNumber <= static_cast<int>(C))
+            m_CurveColors[static_cast<size_t>(record->m_nNumber - 1)] =
+                PaletteColor(static_cast<int>((record->m_dValues[0] - lo) * scale));
+}
 
-    GLfloat width = 1.0f, size = 1.0f;
-    glGetFloatv(GL_LINE_WIDTH, &width);
-    glGetFloatv(GL_POINT_SIZE, &size);
-    const int material = doc->m_bColourByMaterial;
-    const int arrows = material ? 0 : doc->m_bBoundaryDrawOption;
-    const int labels = material ? 0 : (doc->m_bShowBoundaryNames || doc->m_bShowSegmentNumbers);
+// Without material colouring every subdomain with a material is light grey.
+void COrvantaView::ColourAssignedSubdomains(const COrvantaDoc& doc)
+{
+    const size_t C = doc.m_projectData.m_InputData.CurveList.size();
+    for (CFEMInterfaceSubdomainData* record : doc.m_projectData.m_SubdomainData)
+        if (record && record->m_nKind == 1 && record->m_nNumber >= 1 && record->m_nNumber <= static_cast<int>(C))
+            m_CurveColors[static_cast<size_t>(record->m_nNumber - 1)] = RGB(230, 230, 230);
+}
+
+// The marked boundaries in red first, then the others by potential or by their colour;
+// material colouring draws them black without arrows or labels.
+void COrvantaView::DrawBoundaries(const COrvantaDoc& doc, double potentialMin, double potentialMax)
+{
+    const CFEMInputData& model = doc.m_projectData.m_InputData;
+    const size_t S = model.SegmentList.size();
+    const int material = doc.m_bColourByMaterial;
+    const int arrows = material ? 0 : doc.m_bBoundaryDrawOption;
+    const int labels = material ? 0 : (doc.m_bShowBoundaryNames || doc.m_bShowSegmentNumbers);
     glLineWidth(2.0f);
     glPointSize(5.0f);
-    for (int n : doc->m_markedBoundaries)
+    for (int n : doc.m_markedBoundaries)
     {
         if (n < 1 || n > static_cast<int>(S))
             continue;
@@ -379,9 +435,9 @@ void COrvantaView::DrawScene()
     for (size_t i = 0; i < S; ++i)
     {
         const int n = static_cast<int>(i) + 1;
-        if (Contains(doc->m_markedBoundaries, n))
+        if (Contains(doc.m_markedBoundaries, n))
             continue;
-        if (doc->m_bColourByPotential)
+        if (doc.m_bColourByPotential)
         {
             glLineWidth(2.0f);
             glPointSize(5.0f);
@@ -394,56 +450,58 @@ void COrvantaView::DrawScene()
             DrawBoundary(model.SegmentList[i], arrows, labels, BoundaryLabel(n), 8, 4);
         }
     }
-    glLineWidth(width);
-    glPointSize(size);
+}
 
-    const CFEMInterfaceLinePlotData& path = doc->m_projectData.m_PlotPropertyData.m_LinePlotData;
-    if (!material && path.m_nShow)
+// The line-plot path as stippled blue arrows along its straight and arc pieces.
+void COrvantaView::DrawLinePlotPath(const CFEMInterfaceLinePlotData& path)
+{
+    glLineWidth(2.0f);
+    glPointSize(5.0f);
+    glColor3ub(0, 128, 255);
+    glEnable(GL_LINE_STIPPLE);
+    for (const CFEMInterfaceLinePlotSegment& piece : path.m_Segments)
     {
-        glLineWidth(2.0f);
-        glPointSize(5.0f);
-        glColor3ub(0, 128, 255);
-        glEnable(GL_LINE_STIPPLE);
-        for (const CFEMInterfaceLinePlotSegment& piece : path.m_Segments)
-        {
-            const auto& p = piece.m_Nodes;
-            if (piece.m_nKind == 1 && p.size() >= 2)
-                DrawLineArrow(p[0].GetX(), p[0].GetY(), p[1].GetX(), p[1].GetY());
-            else if (piece.m_nKind == 2 && p.size() >= 3)
-                DrawArcArrow(p[0].GetX(), p[0].GetY(), p[1].GetX(), p[1].GetY(), p[2].GetX(), p[2].GetY());
-        }
-        glDisable(GL_LINE_STIPPLE);
-        glLineWidth(width);
-        glPointSize(size);
+        const auto& p = piece.m_Nodes;
+        if (piece.m_nKind == 1 && p.size() >= 2)
+            DrawLineArrow(p[0].GetX(), p[0].GetY(), p[1].GetX(), p[1].GetY());
+        else if (piece.m_nKind == 2 && p.size() >= 3)
+            DrawArcArrow(p[0].GetX(), p[0].GetY(), p[1].GetX(), p[1].GetY(), p[2].GetX(), p[2].GetY());
     }
+    glDisable(GL_LINE_STIPPLE);
+}
 
+// The subdomains from their display lists: unassigned ones pink, those without a material
+// hatched grey, the rest in their colours.
+void COrvantaView::FillSubdomains(const COrvantaDoc& doc)
+{
+    const int C = static_cast<int>(doc.m_projectData.m_InputData.CurveList.size());
     auto callCurve = [&](int v) {
         if (m_nSubdomainListBase && v >= 1 && v <= m_nSubdomainListCount)
             glCallList(m_nSubdomainListBase + static_cast<GLuint>(v - 1));
     };
     glColor3ub(255, 128, 128);
-    for (int v : doc->m_unassignedSubdomains)
-        if (v >= 1 && v <= static_cast<int>(C))
+    for (int v : doc.m_unassignedSubdomains)
+        if (v >= 1 && v <= C)
             callCurve(v);
     auto record = [&](int v) -> CFEMInterfaceSubdomainData* {
-        for (CFEMInterfaceSubdomainData* r : doc->m_projectData.m_SubdomainData)
+        for (CFEMInterfaceSubdomainData* r : doc.m_projectData.m_SubdomainData)
             if (r && r->m_nNumber == v)
                 return r;
         return nullptr;
     };
     SetHatch(0);
     glColor3ub(230, 230, 230);
-    for (int v = 1; v <= static_cast<int>(C); ++v)
+    for (int v = 1; v <= C; ++v)
     {
         CFEMInterfaceSubdomainData* r = record(v);
-        if (!Contains(doc->m_unassignedSubdomains, v) && (!r || r->m_strLabel.IsEmpty()))
+        if (!Contains(doc.m_unassignedSubdomains, v) && (!r || r->m_strLabel.IsEmpty()))
             callCurve(v);
     }
     ClearHatch();
-    for (int v = 1; v <= static_cast<int>(C); ++v)
+    for (int v = 1; v <= C; ++v)
     {
         CFEMInterfaceSubdomainData* r = record(v);
-        if (!Contains(doc->m_unassignedSubdomains, v) && r && !r->m_strLabel.IsEmpty())
+        if (!Contains(doc.m_unassignedSubdomains, v) && r && !r->m_strLabel.IsEmpty())
         {
             SendColor(m_CurveColors[static_cast<size_t>(v - 1)]);
             callCurve(v);

@@ -5,7 +5,9 @@
 #include <vector>
 
 class CFEMInterfaceBoundCondData;
+class CFEMInterfaceLinePlotData;
 class CFEMSegment;
+class COrvantaDoc;
 
 // The field view (view 1): boundaries coloured by their conditions or potentials,
 // subdomains filled from the display mesh, the line-plot path, and the selection
@@ -58,4 +60,18 @@ protected:
     void OnUpdateClearSelection(CCmdUI* pCmdUI);
     void OnUpdateEditSelection(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The steps of DrawScene: colours first, then boundaries, the line-plot path and the subdomains.
+    bool HasSceneToDraw(const COrvantaDoc& doc) const;
+    void RefitWhenChanged(COrvantaDoc& doc);
+    void ResetColours(const COrvantaDoc& doc);
+    void EnsureColourPalette(const COrvantaDoc& doc);
+    void FindImposedPotentialRange(const COrvantaDoc& doc, double& potentialMin, double& potentialMax) const;
+    void ColourBoundariesByCondition(const COrvantaDoc& doc);
+    void ColourSubdomainsByMaterial(const COrvantaDoc& doc);
+    void ColourAssignedSubdomains(const COrvantaDoc& doc);
+    void DrawBoundaries(const COrvantaDoc& doc, double potentialMin, double potentialMax);
+    void DrawLinePlotPath(const CFEMInterfaceLinePlotData& path);
+    void FillSubdomains(const COrvantaDoc& doc);
 };

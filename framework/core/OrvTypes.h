@@ -9,6 +9,9 @@
 
 #include <windows.h>
 
+// int/UINT are distinct from LONG/DWORD only where long is 32 bits (Windows).
+#define ORV_INT_DISTINCT_FROM_LONG 1
+
 #else
 
 #include <cstdint>
@@ -93,11 +96,9 @@ typedef struct tagRECT
 } RECT, *PRECT, *LPRECT;
 typedef const RECT* LPCRECT;
 
-#endif
+// Bitmap handles pass through portable interfaces; the native build never makes one.
+typedef struct HBITMAP__* HBITMAP;
 
-// int/UINT are distinct from LONG/DWORD only where long is 32 bits (Windows).
-#if defined(_WIN32)
-#define ORV_INT_DISTINCT_FROM_LONG 1
 #endif
 
 // Position in a framework list.

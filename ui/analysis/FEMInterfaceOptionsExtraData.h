@@ -35,11 +35,9 @@ public:
     // usable (IsUsable of the blocks); 1 when both blocks were read.
     int SetState(const BYTE* pData, UINT nBytes);
 
-#if defined(_WIN32)
-    // The value "Extra" under "Settings" of the current application.
+    // The value "Extra" under "Settings" of the current application (Windows only).
     int LoadFromRegistry();
     int SaveToRegistry();
-#endif
 
     bool operator==(const CFEMInterfaceOptionsExtraData& other) const;
     bool operator!=(const CFEMInterfaceOptionsExtraData& other) const { return !(*this == other); }

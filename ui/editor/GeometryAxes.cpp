@@ -1,26 +1,14 @@
 #include "GeometryAxes.h"
 
 #include "GeometryRenderer.h"
+#include "UiSeam.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#if defined(_WIN32)
-#include <windows.h>
-#endif
-
 namespace
 {
-COLORREF MenuColor()
-{
-#if defined(_WIN32)
-    return GetSysColor(COLOR_MENU);
-#else
-    return RGB(240, 240, 240);
-#endif
-}
-
 CString BaseFormat(double exponent)
 {
     CString format;
@@ -33,7 +21,7 @@ CString BaseFormat(double exponent)
 } // namespace
 
 CGeometryAxes::CGeometryAxes()
-    : m_bShowAxes(1), m_bShowGrid(1), m_bAutoSpacing(1), m_dSpacingX(1.0), m_dSpacingY(1.0), m_crAxes(MenuColor()),
+    : m_bShowAxes(1), m_bShowGrid(1), m_bAutoSpacing(1), m_dSpacingX(1.0), m_dSpacingY(1.0), m_crAxes(UiSeam::MenuColor()),
       m_crGrid(RGB(180, 180, 180)), m_strFormatX("%.f"), m_strFormatY("%.f"), m_dExponentX(0.0), m_dExponentY(0.0)
 {
 }

@@ -8,10 +8,6 @@
 #include "Point.h"
 #include "Rect.h"
 
-#if !defined(_WIN32)
-typedef struct HBITMAP__* HBITMAP;
-#endif
-
 class CGeometryArc;
 class CGeometryAxes;
 class CGeometryLine;

@@ -72,6 +72,17 @@ T* ReadRecord(CArchive& ar)
     return static_cast<T*>(ar.ReadOwnedObject(T::GetThisClass(), FALSE));
 }
 
+// The list without its null entries, in order.
+template <class T>
+std::vector<T*> NonNull(const std::vector<T*>& list)
+{
+    std::vector<T*> present;
+    for (T* item : list)
+        if (item)
+            present.push_back(item);
+    return present;
+}
+
 template <class T>
 void StoreList(CArchive& ar, const std::vector<T*>& list)
 {
@@ -573,73 +584,93 @@ void CFEMInterfaceProjectData::Load(CArchive& ar)
 
 int CFEMInterfaceProjectData::SerializeInputData(CArchive& ar)
 {
-    CFEMInputData& model = m_InputData;
     if (ar.IsStoring())
     {
-        std::vector<CFEMNodeHelper*> nodes;
-        for (CFEMNodeHelper* node : model.NodeList)
-            if (node)
-                nodes.push_back(node);
-        ar << static_cast<int>(nodes.size());
-        for (const CFEMNodeHelper* node : nodes)
-            ar << node->Number << node->X << node->Y;
-        std::vector<CFEMSegment*> segments;
-        for (CFEMSegment* segment : model.SegmentList)
-            if (segment)
-                segments.push_back(segment);
-        ar << static_cast<int>(segments.size());
-        for (CFEMSegment* segment : segments)
-        {
-            std::vector<CFEMNodeHelper*> ends;
-            segment->GetNodes(&ends);
-            ar << segment->Number << segment->Type << static_cast<int>(ends.size());
-            for (const CFEMNodeHelper* node : ends)
-                ar << (node ? node->Number : 0);
-        }
-        int curveCount = 0;
-        for (const CFEMCurve* curve : model.CurveList)
-            if (curve)
-                ++curveCount;
-        ar << curveCount;
-        for (const CFEMCurve* curve : model.CurveList)
-        {
-            if (!curve)
-                continue;
-            ar << curve->Number;
-            std::vector<int> numbers;
-            for (const CFEMNodeHelper* node : curve->NodeList)
-                if (node)
-                    numbers.push_back(node->Number);
-            ar << static_cast<int>(numbers.size());
-            for (int number : numbers)
-                ar << number;
-            // One direction flag per segment written.
-            std::vector<int> directions;
-            numbers.clear();
-            for (size_t i = 0; i < curve->SegmentList.size(); ++i)
-            {
-                if (!curve->SegmentList[i])
-                    continue;
-                numbers.push_back(curve->SegmentList[i]->Number);
-                directions.push_back(i < curve->DirectionList.size() ? curve->DirectionList[i] : 0);
-            }
-            ar << static_cast<int>(numbers.size());
-            for (int number : numbers)
-                ar << number;
-            for (int direction : directions)
-                ar << direction;
-            ar << 0 << (curve->Parent ? curve->Parent->Number : 0);
-        }
+        StoreNodes(ar);
+        StoreSegments(ar);
+        StoreCurves(ar);
         return 0;
     }
+    // Segments and curves refer to nodes by number: a number given twice, like a
+    // reference to a number that no node bears, is damage (the writer never does either).
+    NodesByNumber nodes;
+    if (!LoadNodes(ar, nodes))
+        return 1;
+    SegmentsByNumber segments;
+    if (!LoadSegments(ar, nodes, segments))
+        return 2;
+    LoadCurves(ar, nodes, segments);
+    return 0;
+}
 
+// The count of nodes, then number and coordinates of each.
+void CFEMInterfaceProjectData::StoreNodes(CArchive& ar) const
+{
+    const std::vector<CFEMNodeHelper*> nodes = NonNull(m_InputData.NodeList);
+    ar << static_cast<int>(nodes.size());
+    for (const CFEMNodeHelper* node : nodes)
+        ar << node->Number << node->X << node->Y;
+}
+
+// The count of segments, then number, type and end-node numbers of each.
+void CFEMInterfaceProjectData::StoreSegments(CArchive& ar) const
+{
+    const std::vector<CFEMSegment*> segments = NonNull(m_InputData.SegmentList);
+    ar << static_cast<int>(segments.size());
+    for (CFEMSegment* segment : segments)
+    {
+        std::vector<CFEMNodeHelper*> ends;
+        segment->GetNodes(&ends);
+        ar << segment->Number << segment->Type << static_cast<int>(ends.size());
+        for (const CFEMNodeHelper* node : ends)
+            ar << (node ? node->Number : 0);
+    }
+}
+
+void CFEMInterfaceProjectData::StoreCurves(CArchive& ar) const
+{
+    const std::vector<CFEMCurve*> curves = NonNull(m_InputData.CurveList);
+    ar << static_cast<int>(curves.size());
+    for (const CFEMCurve* curve : curves)
+        StoreCurve(ar, *curve);
+}
+
+// Number, node numbers, segment numbers with one direction flag per segment written, a
+// reserved zero and the parent's number.
+void CFEMInterfaceProjectData::StoreCurve(CArchive& ar, const CFEMCurve& curve)
+{
+    ar << curve.Number;
+    std::vector<int> numbers;
+    for (const CFEMNodeHelper* node : curve.NodeList)
+        if (node)
+            numbers.push_back(node->Number);
+    ar << static_cast<int>(numbers.size());
+    for (int number : numbers)
+        ar << number;
+    std::vector<int> directions;
+    numbers.clear();
+    for (size_t i = 0; i < curve.SegmentList.size(); ++i)
+    {
+        if (!curve.SegmentList[i])
+            continue;
+        numbers.push_back(curve.SegmentList[i]->Number);
+        directions.push_back(i < curve.DirectionList.size() ? curve.DirectionList[i] : 0);
+    }
+    ar << static_cast<int>(numbers.size());
+    for (int number : numbers)
+        ar << number;
+    for (int direction : directions)
+        ar << direction;
+    ar << 0 << (curve.Parent ? curve.Parent->Number : 0);
+}
+
+// False when no node is stored.
+bool CFEMInterfaceProjectData::LoadNodes(CArchive& ar, NodesByNumber& nodes)
+{
     int nodeCount = 0;
     ar >> nodeCount;
     if (nodeCount == 0)
-        return 1;
-    // Segments and curves refer to nodes by number: a number given twice, like a
-    // reference to a number that no node bears, is damage (the writer never does either).
-    std::unordered_map<int, CFEMNodeHelper*> nodes;
+        return false;
     for (int i = 0; i < nodeCount; ++i)
     {
         int number = 0;
@@ -647,16 +678,20 @@ int CFEMInterfaceProjectData::SerializeInputData(CArchive& ar)
         double y = 0.0;
         ar >> number >> x >> y;
         CFEMNodeHelper* node = new CFEMNodeHelper(number, x, y);
-        model.NodeList.push_back(node);
+        m_InputData.NodeList.push_back(node);
         if (!nodes.emplace(number, node).second)
             AfxThrowArchiveException(CArchiveException::badIndex);
     }
+    return true;
+}
 
+// False when no segment is stored. A number given twice refers to its first segment.
+bool CFEMInterfaceProjectData::LoadSegments(CArchive& ar, const NodesByNumber& nodes, SegmentsByNumber& segments)
+{
     int segmentCount = 0;
     ar >> segmentCount;
     if (segmentCount == 0)
-        return 2;
-    std::unordered_map<int, CFEMSegment*> firstSegment;
+        return false;
     for (int i = 0; i < segmentCount; ++i)
     {
         int number = 0;
@@ -670,59 +705,72 @@ int CFEMInterfaceProjectData::SerializeInputData(CArchive& ar)
         {
             int nodeNumber = 0;
             ar >> nodeNumber;
-            auto it = nodes.find(nodeNumber);
-            if (it == nodes.end())
-                AfxThrowArchiveException(CArchiveException::badIndex);
-            ends[k] = it->second;
+            ends[k] = StoredNode(nodes, nodeNumber);
         }
         CFEMSegment* segment = kind == 1 ? static_cast<CFEMSegment*>(new CFEMSegmentLine(number, ends[0], ends[1]))
                                          : new CFEMSegmentArc(number, ends[0], ends[1], ends[2]);
-        model.SegmentList.push_back(segment);
-        firstSegment.emplace(number, segment);
+        m_InputData.SegmentList.push_back(segment);
+        segments.emplace(number, segment);
     }
+    return true;
+}
 
+// The curves, then the parents they name, which may come later in the list.
+void CFEMInterfaceProjectData::LoadCurves(CArchive& ar, const NodesByNumber& nodes, const SegmentsByNumber& segments)
+{
     int curveCount = 0;
     ar >> curveCount;
     std::vector<int> parents;
     for (int i = 0; i < curveCount; ++i)
     {
         CFEMCurve* curve = new CFEMCurve();
-        model.CurveList.push_back(curve);
-        ar >> curve->Number;
-        int count = 0;
-        ar >> count;
-        for (int k = 0; k < count; ++k)
-        {
-            int number = 0;
-            ar >> number;
-            auto it = nodes.find(number);
-            if (it == nodes.end())
-                AfxThrowArchiveException(CArchiveException::badIndex);
-            curve->NodeList.push_back(it->second);
-        }
-        ar >> count;
-        for (int k = 0; k < count; ++k)
-        {
-            int number = 0;
-            ar >> number;
-            auto it = firstSegment.find(number);
-            if (it == firstSegment.end())
-                AfxThrowArchiveException(CArchiveException::badIndex);
-            curve->SegmentList.push_back(it->second);
-        }
-        for (size_t k = 0; k < curve->SegmentList.size(); ++k)
-        {
-            int direction = 0;
-            ar >> direction;
-            curve->DirectionList.push_back(direction);
-        }
-        curve->Region = nullptr;
-        curve->Parent = nullptr;
-        int reserved = 0;
-        int parent = 0;
-        ar >> reserved >> parent;
-        parents.push_back(parent);
+        m_InputData.CurveList.push_back(curve);
+        parents.push_back(LoadCurve(ar, nodes, segments, *curve));
     }
+    LinkCurveParents(parents);
+}
+
+// Reads one curve; returns the number of its parent, 0 for none.
+int CFEMInterfaceProjectData::LoadCurve(CArchive& ar, const NodesByNumber& nodes, const SegmentsByNumber& segments,
+                                        CFEMCurve& curve)
+{
+    ar >> curve.Number;
+    int count = 0;
+    ar >> count;
+    for (int k = 0; k < count; ++k)
+    {
+        int number = 0;
+        ar >> number;
+        curve.NodeList.push_back(StoredNode(nodes, number));
+    }
+    ar >> count;
+    for (int k = 0; k < count; ++k)
+    {
+        int number = 0;
+        ar >> number;
+        auto it = segments.find(number);
+        if (it == segments.end())
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        curve.SegmentList.push_back(it->second);
+    }
+    for (size_t k = 0; k < curve.SegmentList.size(); ++k)
+    {
+        int direction = 0;
+        ar >> direction;
+        curve.DirectionList.push_back(direction);
+    }
+    curve.Region = nullptr;
+    curve.Parent = nullptr;
+    int reserved = 0;
+    int parent = 0;
+    ar >> reserved >> parent;
+    return parent;
+}
+
+// parents[i] is the number of curve i's parent: the first curve bearing it.
+void CFEMInterfaceProjectData::LinkCurveParents(const std::vector<int>& parents)
+{
+    CFEMInputData& model = m_InputData;
     std::unordered_map<int, CFEMCurve*> firstCurve;
     for (CFEMCurve* curve : model.CurveList)
         firstCurve.emplace(curve->Number, curve);
@@ -735,7 +783,15 @@ int CFEMInterfaceProjectData::SerializeInputData(CArchive& ar)
             AfxThrowArchiveException(CArchiveException::badIndex);
         model.CurveList[i]->Parent = it->second;
     }
-    return 0;
+}
+
+// The node a stored number refers to; a number no node bears is damage.
+CFEMNodeHelper* CFEMInterfaceProjectData::StoredNode(const NodesByNumber& nodes, int number)
+{
+    auto it = nodes.find(number);
+    if (it == nodes.end())
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    return it->second;
 }
 
 void CFEMInterfaceProjectData::TakeOver(CFEMInterfaceProjectData& read)

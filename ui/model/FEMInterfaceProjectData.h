@@ -23,6 +23,7 @@
 #include "FEMInterfaceTaskData.h"
 #include "FEMInterfaceWedgeCompData.h"
 
+#include <unordered_map>
 #include <vector>
 
 // The root of a project: the model, every settings record and the record lists.
@@ -103,6 +104,19 @@ private:
     void Load(CArchive& ar);
     // The geometry section: 0 complete, 1 no nodes stored, 2 no segments stored.
     int SerializeInputData(CArchive& ar);
+    // The steps of SerializeInputData: nodes, segments, curves, then the curves' parents.
+    using NodesByNumber = std::unordered_map<int, CFEMNodeHelper*>;
+    using SegmentsByNumber = std::unordered_map<int, CFEMSegment*>;
+    void StoreNodes(CArchive& ar) const;
+    void StoreSegments(CArchive& ar) const;
+    void StoreCurves(CArchive& ar) const;
+    static void StoreCurve(CArchive& ar, const CFEMCurve& curve);
+    bool LoadNodes(CArchive& ar, NodesByNumber& nodes);
+    bool LoadSegments(CArchive& ar, const NodesByNumber& nodes, SegmentsByNumber& segments);
+    void LoadCurves(CArchive& ar, const NodesByNumber& nodes, const SegmentsByNumber& segments);
+    static int LoadCurve(CArchive& ar, const NodesByNumber& nodes, const SegmentsByNumber& segments, CFEMCurve& curve);
+    void LinkCurveParents(const std::vector<int>& parents);
+    static CFEMNodeHelper* StoredNode(const NodesByNumber& nodes, int number);
     // Takes over everything another root has read.
     void TakeOver(CFEMInterfaceProjectData& read);
     void DeleteRecordLists(bool all);

@@ -1,0 +1,6 @@
+#include "UiSeam.h"
+
+COLORREF UiSeam::MenuColor()
+{
+    return ::GetSysColor(COLOR_MENU);
+}
