@@ -146,12 +146,7 @@ CString CHtmlReportText::FormatTime(std::time_t when) const
 {
     const CString format = Text(IDS_REPORT_TIME_FORMAT);
     std::tm local = {};
-#ifdef _WIN32
-    if (const std::tm* shown = std::localtime(&when))
-        local = *shown;
-#else
-    localtime_r(&when, &local);
-#endif
+    CTime(when).GetLocalTm(&local);
     char text[256] = {};
     if (format.IsEmpty() || std::strftime(text, sizeof text, format, &local) == 0)
         return CString();

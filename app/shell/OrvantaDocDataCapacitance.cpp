@@ -256,12 +256,6 @@ CString COrvantaDocData::GetAbsoluteReportPath(LPCSTR lpszName) const
     if (folder.empty())
         return name.c_str();
     if (LastSeparator(folder) != folder.size() - 1)
-    {
-#if defined(_WIN32)
-        folder += '\\';
-#else
-        folder += '/';
-#endif
-    }
+        folder += folder.find('\\') != std::string::npos ? '\\' : '/'; // the folder's own separator
     return (folder + name).c_str();
 }
