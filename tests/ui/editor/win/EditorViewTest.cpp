@@ -107,6 +107,16 @@ protected:
     }
     CGeometryPoint World(CPoint p) { return view->GetRenderer()->ScreenToWorld(p); }
     CPoint Screen(double x, double y) { return view->GetRenderer()->WorldToScreen(CGeometryPoint(x, y)); }
+    // Axes, grid and snap on, painted once, the circle tool taken.
+    void SnapCirclesToTheGrid()
+    {
+        view->ShowAxes(1);
+        view->ShowGrid(1);
+        view->EnableSnapToGrid(1);
+        view->RedrawWindow();
+        Pump();
+        view->SetDrawModeCircle();
+    }
     CGeometryObject* At(int index)
     {
         CObList* objects = view->GetEditor()->GetObjects();
@@ -845,12 +855,7 @@ TEST_F(EditorViewTest, GridSnapLandsOnTheDrawnGridsTicksAtEveryZoom)
 // the view draws after the zoom, not the coarser one before it.
 TEST_F(EditorViewTest, ZoomingWithThePointerStillSnapsToTheGridDrawnAfterTheZoom)
 {
-    view->ShowAxes(1);
-    view->ShowGrid(1);
-    view->EnableSnapToGrid(1);
-    view->RedrawWindow();
-    Pump();
-    view->SetDrawModeCircle();
+    SnapCirclesToTheGrid();
     const double first = view->GetGridSpacingX();
     // A pointer just right of the tick at one spacing snaps onto that tick.
     const CPoint pointer = Screen(1.2 * first, 0.1 * first);
@@ -898,12 +903,7 @@ TEST_F(EditorViewTest, ZoomingWithThePointerStillSnapsToTheGridDrawnAfterTheZoom
 // grid of the zoomed view, not the ticks the last paint left.
 TEST_F(EditorViewTest, AMoveBeforeTheRepaintAfterAZoomSnapsToTheZoomedGrid)
 {
-    view->ShowAxes(1);
-    view->ShowGrid(1);
-    view->EnableSnapToGrid(1);
-    view->RedrawWindow();
-    Pump();
-    view->SetDrawModeCircle();
+    SnapCirclesToTheGrid();
     const double first = view->GetGridSpacingX();
     const CPoint pointer = Screen(1.2 * first, 0.1 * first);
     POINT onScreen = {pointer.x, pointer.y};
