@@ -7,6 +7,16 @@ include(${CMAKE_SOURCE_DIR}/framework/win/res/ResourceData.cmake)
 # main file followed by its parts (resources/<part folder>/*<LANG>.rc, in name order),
 # joined into one file. Russian scripts are kept in UTF-8 and turned into CP1251 before
 # windres, so the library holds CP1251 texts.
+# Toolbars (RT_TOOLBAR) are raw resources made from a description, included by the
+# program's scripts. Made once, by one target: libraries built in parallel must not
+# rewrite the file another one's windres is reading.
+set(orvanta_toolbars ${CMAKE_BINARY_DIR}/resources/OrvantaToolbars.resdata.rc)
+add_custom_command(OUTPUT ${orvanta_toolbars}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
+  COMMAND ${Python3_EXECUTABLE} ${ORVANTA_RESDATA_TOOL} ${CMAKE_SOURCE_DIR}/resources/OrvantaToolbars.resdata ${orvanta_toolbars}
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/OrvantaToolbars.resdata ${ORVANTA_RESDATA_TOOL} VERBATIM)
+add_custom_target(OrvantaToolbarData DEPENDS ${orvanta_toolbars})
+
 function(orvanta_resource_library name script codepage part_dir lang)
   file(GLOB parts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/${part_dir}/*${lang}.rc)
   list(SORT parts)
@@ -28,17 +38,15 @@ function(orvanta_resource_library name script codepage part_dir lang)
     COMMAND sh -c "${convert}"
     DEPENDS ${CMAKE_SOURCE_DIR}/resources/${script} ${parts} VERBATIM)
   set(obj ${CMAKE_BINARY_DIR}/resources/${name}.res.o)
-  # Toolbars (RT_TOOLBAR) are raw resources made from a description, included by the scripts.
-  set(toolbars ${CMAKE_BINARY_DIR}/resources/OrvantaToolbars.resdata.rc)
   file(GLOB images CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/res/*)
   add_custom_command(OUTPUT ${obj}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
-    COMMAND ${Python3_EXECUTABLE} ${ORVANTA_RESDATA_TOOL} ${CMAKE_SOURCE_DIR}/resources/OrvantaToolbars.resdata ${toolbars}
     COMMAND i686-w64-mingw32-windres -c ${codepage} -I ${CMAKE_SOURCE_DIR}/resources -I ${CMAKE_BINARY_DIR}/resources -i ${rc} -o ${obj}
     DEPENDS ${rc} ${CMAKE_SOURCE_DIR}/resources/OrvantaResource.h ${CMAKE_SOURCE_DIR}/resources/PellwickResource.h
-      ${part_headers} ${CMAKE_SOURCE_DIR}/resources/OrvantaToolbars.resdata ${ORVANTA_RESDATA_TOOL} ${images}
+      ${part_headers} ${orvanta_toolbars} ${images}
     VERBATIM)
   add_library(${name} SHARED ${obj})
+  add_dependencies(${name} OrvantaToolbarData)
   set_target_properties(${name} PROPERTIES PREFIX "" LINKER_LANGUAGE C)
   target_link_options(${name} PRIVATE -nostdlib -Wl,--entry,0 -s)
 endfunction()
