@@ -56,13 +56,14 @@ orvanta_resource_library(PellwickResENG PellwickResENG.rc 1252 pellwick ENG)
 orvanta_resource_library(PellwickResRUS PellwickResRUS.rc 1251 pellwick RUS)
 
 # The program: its windowless share (OrvantaShell, tested in both builds), the windows
-# under app/shell/win and the views.
+# under app/shell/win, the views and the report output (app/report).
 # Everything but the entry point is a library of its own, which the window tests link too.
 file(GLOB_RECURSE orvanta_sources CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/app/shell/win/*.cpp ${CMAKE_SOURCE_DIR}/app/views/*.cpp)
+  ${CMAKE_SOURCE_DIR}/app/shell/win/*.cpp ${CMAKE_SOURCE_DIR}/app/views/*.cpp ${CMAKE_SOURCE_DIR}/app/report/*.cpp)
 list(FILTER orvanta_sources EXCLUDE REGEX "/app/shell/win/Orvanta\\.cpp$")
 add_library(OrvantaWindows STATIC ${orvanta_sources})
 target_include_directories(OrvantaWindows PUBLIC ${CMAKE_SOURCE_DIR}/app/shell/win ${CMAKE_SOURCE_DIR}/app/views
+  ${CMAKE_SOURCE_DIR}/app/report
   ${CMAKE_SOURCE_DIR}/ui/common/win ${CMAKE_SOURCE_DIR}/ui/editor/win ${CMAKE_SOURCE_DIR}/ui/setup/win ${CMAKE_SOURCE_DIR}/ui/analysis/win
   ${CMAKE_SOURCE_DIR}/ui/report/win)
 target_link_libraries(OrvantaWindows PUBLIC OrvantaShell Basalto Soltrane Pellwick Fenwright Plumeria Linnet OrvFrame

@@ -148,3 +148,13 @@ if(TARGET test_app_views_win)
   target_link_libraries(test_app_views_win PRIVATE ${ORVANTA_TEST_PNG} opengl32)
   add_dependencies(test_app_views_win OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
 endif()
+
+# The report output (observer, HTML and Word writers) with the program's frame drawing its figures.
+orvanta_test(test_app_report_win WINDOW DIR app/report/win LIBS OrvantaWindows OrvantaDialogHarness OrvFrame shlwapi)
+if(TARGET test_app_report_win)
+  target_include_directories(test_app_report_win PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/framework/win
+    ${CMAKE_CURRENT_SOURCE_DIR}/toolkit ${CMAKE_CURRENT_SOURCE_DIR}/ui/model ${CMAKE_CURRENT_SOURCE_DIR}/app/views/win)
+  target_sources(test_app_report_win PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/toolkit/PngReader.cpp)
+  target_link_libraries(test_app_report_win PRIVATE ${ORVANTA_TEST_PNG} opengl32)
+  add_dependencies(test_app_report_win OrvantaResENG OrvantaResRUS PellwickResENG PellwickResRUS)
+endif()

@@ -14,12 +14,13 @@ IMPLEMENT_SERIAL(CFEMInterfaceReportItemGroup, CFEMInterfaceReportItem, 1)
 CFEMInterfaceReportItemGroup::CFEMInterfaceReportItemGroup() : CFEMInterfaceReportItemGroup(REPORT_ITEM_ROOT, nullptr) {}
 
 CFEMInterfaceReportItemGroup::CFEMInterfaceReportItemGroup(unsigned nType, CFEMInterfaceReportItem* pParent)
-    : CFEMInterfaceReportItem(nType, pParent), m_pParentWnd(nullptr)
+    : CFEMInterfaceReportItem(nType, pParent), m_pParentWnd(nullptr), m_pProjectData(nullptr)
 {
 }
 
 CFEMInterfaceReportItemGroup::CFEMInterfaceReportItemGroup(const CFEMInterfaceReportItemGroup* pSource, CFEMInterfaceReportItem* pParent)
-    : CFEMInterfaceReportItem(pSource, pParent), m_pParentWnd(pSource->m_pParentWnd)
+    : CFEMInterfaceReportItem(pSource, pParent), m_pParentWnd(pSource->m_pParentWnd),
+      m_pProjectData(pSource->m_pProjectData)
 {
 }
 
@@ -108,6 +109,7 @@ CFEMInterfaceReportItem* CFEMInterfaceReportItemGroup::CreateReportItem(unsigned
         return nullptr;
     }
     pGroup->m_pParentWnd = m_pParentWnd;
+    pGroup->m_pProjectData = m_pProjectData;
     return pGroup;
 }
 
@@ -245,6 +247,7 @@ void CFEMInterfaceReportItemGroup::MakeCopy(CFEMInterfaceReportItemGroup* pSourc
     m_nType = pSource->m_nType;
     m_nEnabled = pSource->m_nEnabled;
     m_pParentWnd = pSource->m_pParentWnd;
+    m_pProjectData = pSource->m_pProjectData;
     AppendClones(pSource);
 }
 
@@ -258,29 +261,19 @@ void CFEMInterfaceReportItemGroup::AppendClones(const CFEMInterfaceReportItemGro
     }
 }
 
-void CFEMInterfaceReportItemGroup::SetParentWnd(CFEMInterfaceReportWnd* pWnd)
+void CFEMInterfaceReportItemGroup::SetParentWnd(CFEMInterfaceReportWnd* pWnd, CFEMInterfaceProjectData* pProjectData)
 {
     m_pParentWnd = pWnd;
+    m_pProjectData = pProjectData;
     for (POSITION pos = m_Items.GetHeadPosition(); pos;)
     {
         CObject* pChild = m_Items.GetNext(pos);
         if (pChild->IsKindOf(RUNTIME_CLASS(CFEMInterfaceReportItemGroup)))
-            static_cast<CFEMInterfaceReportItemGroup*>(pChild)->SetParentWnd(pWnd);
+            static_cast<CFEMInterfaceReportItemGroup*>(pChild)->SetParentWnd(pWnd, pProjectData);
     }
-}
-
-namespace {
-
-CFEMInterfaceReportItemGroup::WndProjectDataAccess g_wndProjectData = nullptr;
-
-} // namespace
-
-void CFEMInterfaceReportItemGroup::SetWndProjectDataAccess(WndProjectDataAccess pAccess)
-{
-    g_wndProjectData = pAccess;
 }
 
 CFEMInterfaceProjectData* CFEMInterfaceReportItemGroup::GetWndProjectData() const
 {
-    return m_pParentWnd && g_wndProjectData ? g_wndProjectData(m_pParentWnd) : nullptr;
+    return m_pParentWnd ? m_pProjectData : nullptr;
 }

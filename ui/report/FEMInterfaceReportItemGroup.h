@@ -36,16 +36,12 @@ public:
     int GetItemCount() const;
     // Appends clones of the source's children; the children held before stay.
     void MakeCopy(CFEMInterfaceReportItemGroup* pSource);
-    void SetParentWnd(CFEMInterfaceReportWnd* pWnd);
+    // The window showing the group and the project data it edits (null without a window).
+    void SetParentWnd(CFEMInterfaceReportWnd* pWnd, CFEMInterfaceProjectData* pProjectData);
     CFEMInterfaceReportWnd* GetParentWnd() const { return m_pParentWnd; }
 
     // Whether a child with the type code may sit in this group.
     BOOL CanHoldType(unsigned nType) const;
-
-    // How a group reaches the project data of its window; the window layer sets it
-    // (none where there are no windows).
-    using WndProjectDataAccess = CFEMInterfaceProjectData* (*)(const CFEMInterfaceReportWnd* pWnd);
-    static void SetWndProjectDataAccess(WndProjectDataAccess pAccess);
 
 protected:
     // Children are cloned once the new group is complete, so that they see its class.
@@ -54,6 +50,7 @@ protected:
     CFEMInterfaceProjectData* GetWndProjectData() const;
 
     CFEMInterfaceReportWnd* m_pParentWnd;
+    CFEMInterfaceProjectData* m_pProjectData;
     CObList m_Items;
 
 private:

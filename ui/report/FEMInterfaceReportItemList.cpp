@@ -26,13 +26,14 @@ void CFEMInterfaceReportItemList::Serialize(CArchive& ar)
     m_RootGroup.DeleteAllItems(0);
     ar >> m_strVersion >> m_strReportFileName;
     m_RootGroup.Serialize(ar);
-    m_RootGroup.SetParentWnd(m_pParentWnd);
+    m_RootGroup.SetParentWnd(m_pParentWnd, m_pProjectData);
 }
 
-void CFEMInterfaceReportItemList::SetParentWnd(CFEMInterfaceReportWnd* pWnd)
+void CFEMInterfaceReportItemList::SetParentWnd(CFEMInterfaceReportWnd* pWnd, CFEMInterfaceProjectData* pProjectData)
 {
     m_pParentWnd = pWnd;
-    m_RootGroup.SetParentWnd(pWnd);
+    m_pProjectData = pProjectData;
+    m_RootGroup.SetParentWnd(pWnd, pProjectData);
 }
 
 CFEMInterfaceReportItem* CFEMInterfaceReportItemList::AddItem(unsigned nType, CFEMInterfaceReportItem* pAfter, int bTail)

@@ -15,8 +15,10 @@ public:
     // The template body: version, report file name, the root group's record.
     void Serialize(CArchive& ar) override;
 
-    void SetParentWnd(CFEMInterfaceReportWnd* pWnd);
+    // The window showing the list and the project data it edits, handed to every group.
+    void SetParentWnd(CFEMInterfaceReportWnd* pWnd, CFEMInterfaceProjectData* pProjectData);
     CFEMInterfaceReportWnd* GetParentWnd() const { return m_pParentWnd; }
+    CFEMInterfaceProjectData* GetProjectData() const { return m_pProjectData; }
 
     CFEMInterfaceReportItem* AddItem(unsigned nType, CFEMInterfaceReportItem* pAfter, int bTail);
     int DeleteItem(CFEMInterfaceReportItem* pItem);
@@ -43,6 +45,7 @@ private:
     CFEMInterfaceReportItemList& operator=(const CFEMInterfaceReportItemList&) = delete;
 
     CFEMInterfaceReportWnd* m_pParentWnd;
+    CFEMInterfaceProjectData* m_pProjectData = nullptr;
     CString m_strVersion;
     CString m_strReportFileName;
     unsigned m_nProperties;

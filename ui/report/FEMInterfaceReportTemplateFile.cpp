@@ -28,7 +28,7 @@ void CFEMInterfaceReportTemplateFile::Load(LPCTSTR lpszPathName, CFEMInterfaceRe
     const unsigned nProperties = pList->GetProperties();
     pRead->GetCopy(pList);
     pList->SetProperties(nProperties);
-    pList->SetParentWnd(pList->GetParentWnd());
+    pList->SetParentWnd(pList->GetParentWnd(), pList->GetProjectData());
 }
 
 void CFEMInterfaceReportTemplateFile::Save(LPCTSTR lpszPathName, CFEMInterfaceReportItemList* pList)

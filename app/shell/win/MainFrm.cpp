@@ -903,6 +903,22 @@ int CMainFrame::RenderViewToFile(int nKind, CWnd* pParent, LPCSTR lpszPathName, 
     return result;
 }
 
+CView* CMainFrame::CreateSurfacePlotView(CWnd* pParent)
+{
+    if (!pParent)
+        return nullptr;
+    CView* view = new COrvantaSurfacePlotView;
+    CCreateContext context;
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 100, 100), pParent,
+                      AFX_IDW_PANE_FIRST, &context))
+    {
+        if (!AfxGetSafeHwnd(view))
+            delete view;
+        return nullptr;
+    }
+    return view;
+}
+
 int CMainFrame::RenderSurfacePlotToFile(CWnd* pParent, CView* pView, LPCSTR lpszPathName, int nWidth, int nHeight,
                                         int bUseWindow, double x1, double y1, double x2, double y2, int bHidden)
 {

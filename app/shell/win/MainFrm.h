@@ -5,6 +5,7 @@
 #include "LegendBar.h"
 #include "OGLViewState.h"
 #include "OutputBar.h"
+#include "ReportFigureSource.h"
 #include "WorkspaceBar.h"
 
 #include <vector>
@@ -21,7 +22,7 @@ class COrvantaDoc;
 
 // The program's main window: bars, panes, the five views of the document and
 // the message centre through which the document and the views report.
-class CMainFrame : public CBCGPFrameWnd
+class CMainFrame : public CBCGPFrameWnd, public IReportFigureSource
 {
     DECLARE_DYNCREATE(CMainFrame)
 
@@ -53,9 +54,10 @@ public:
     void SetModelChanged();
     // Off-screen figures for reports: 1 written (or copied for an empty path), 0 refused or failed.
     int RenderViewToFile(int nKind, CWnd* pParent, LPCSTR lpszPathName, int nWidth, int nHeight, int bUseWindow,
-                         double x1, double y1, double x2, double y2, int bHidden);
+                         double x1, double y1, double x2, double y2, int bHidden) override;
+    CView* CreateSurfacePlotView(CWnd* pParent) override;
     int RenderSurfacePlotToFile(CWnd* pParent, CView* pView, LPCSTR lpszPathName, int nWidth, int nHeight,
-                                int bUseWindow, double x1, double y1, double x2, double y2, int bHidden);
+                                int bUseWindow, double x1, double y1, double x2, double y2, int bHidden) override;
 
     // Forwarders of the project tree to the document.
     void EditBoundaryRecord(CFEMInterfaceBoundCondData* pRecord);

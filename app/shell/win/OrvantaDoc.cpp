@@ -119,6 +119,11 @@ CMainFrame* COrvantaDoc::GetMainFrame() const
     return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
 }
 
+IReportFigureSource* COrvantaDoc::GetFigureSource() const
+{
+    return GetMainFrame();
+}
+
 int COrvantaDoc::GetCurrentViewIndex() const
 {
     CMainFrame* frame = GetMainFrame();

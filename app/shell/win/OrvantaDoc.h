@@ -19,6 +19,7 @@ class CFEMInterfaceMaterialData;
 class CFEMInterfaceMeshSizeData;
 class CFEMInterfaceSubdomainData;
 class CMainFrame;
+class IReportFigureSource;
 class CReportObserver;
 
 // The program's single document: the project and everything computed from it
@@ -58,6 +59,8 @@ public:
 
     // The main frame and the index of the view it shows (1 without a frame).
     CMainFrame* GetMainFrame() const;
+    // The frame, as the report writers draw their figures through it; null without a frame.
+    IReportFigureSource* GetFigureSource() const;
     int GetCurrentViewIndex() const;
     // The host set on the contents: the frame, views and legend they notify.
     COrvantaDocWindowHost& GetWindowHost() { return m_host; }

@@ -25,11 +25,6 @@ const UINT kButtonTexts[][2] = {{0, IDS_REPORT_TB_OPEN},   {1, IDS_REPORT_TB_SAV
                                 {5, IDS_REPORT_TB_UP},     {6, IDS_REPORT_TB_DOWN},    {7, IDS_REPORT_TB_ENABLE},
                                 {9, IDS_REPORT_TB_DELETE}, {10, IDS_REPORT_TB_CREATE}};
 
-CFEMInterfaceProjectData* WndProjectData(const CFEMInterfaceReportWnd* pWnd)
-{
-    return pWnd ? pWnd->GetProjectData() : nullptr;
-}
-
 // The tree image of an item's kind, one further for a disabled item.
 int ImageOf(CFEMInterfaceReportItem* pItem)
 {
@@ -184,8 +179,7 @@ CFEMInterfaceReportWnd::CFEMInterfaceReportWnd()
       m_pProjectData(nullptr), m_bCreatingReport(0), m_bClosePending(0), m_bNoPopMessage(FALSE)
 {
     // Result groups shown here take the project's settings from this window.
-    CFEMInterfaceReportItemGroup::SetWndProjectDataAccess(&WndProjectData);
-    m_ItemList.SetParentWnd(this);
+    m_ItemList.SetParentWnd(this, m_pProjectData);
     m_Subject.Initialize(&m_ItemList);
     m_pMainPage->m_pItemList = &m_ItemList;
 }
@@ -287,6 +281,7 @@ void CFEMInterfaceReportWnd::SetProjectData(CFEMInterfaceProjectData* pProjectDa
 {
     if (pProjectData != nullptr)
         m_pProjectData = pProjectData;
+    m_ItemList.SetParentWnd(this, m_pProjectData);
 }
 
 // Layout.
@@ -807,7 +802,7 @@ void CFEMInterfaceReportWnd::Serialize(CArchive& ar)
     const unsigned properties = m_ItemList.GetProperties();
     pRead->GetCopy(&m_ItemList);
     m_ItemList.SetProperties(properties);
-    m_ItemList.SetParentWnd(this);
+    m_ItemList.SetParentWnd(this, m_pProjectData);
     UpdateTreeItems();
 }
 

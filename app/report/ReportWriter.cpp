@@ -1,9 +1,8 @@
 #include "ReportWriter.h"
 
 #include "LegendBar.h"
-#include "MainFrm.h"
 #include "OrvantaDoc.h"
-#include "OrvantaSurfacePlotView.h"
+#include "ReportFigureSource.h"
 #include "TaskProgressWnd.h"
 
 #include "FEMInterfacePlotPropertyData.h"
@@ -13,11 +12,6 @@
 #include "Soltrane.h"
 
 namespace {
-
-CMainFrame* MainFrame()
-{
-    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-}
 
 CWnd* CreatePlainPopup()
 {
@@ -71,7 +65,7 @@ private:
 CReportWriter::CReportWriter(LPCSTR lpszFileName)
     : m_strFileName(lpszFileName ? lpszFileName : ""), m_nFlags(0), m_pDocument(nullptr), m_pPopupWnd(nullptr),
       m_pResultWnd(nullptr), m_pLegendBar(nullptr), m_nFigureCounter(0), m_nTableCounter(0),
-      m_pLegendHolder(nullptr), m_bBegun(0), m_nFailedItems(0)
+      m_pLegendHolder(nullptr), m_bBegun(0), m_nFailedItems(0), m_pFigures(nullptr)
 {
 }
 
@@ -130,20 +124,10 @@ int CReportWriter::Write(CFEMInterfaceReportItemList* pList, COrvantaDoc* pDocum
     }
 
     int result = 1;
+    if (!m_pFigures)
+        m_pFigures = pDocument->GetFigureSource();
     m_pPopupWnd = CreatePlainPopup();
-    if (m_pPopupWnd)
-    {
-        m_pResultWnd = new COrvantaSurfacePlotView;
-        CCreateContext context;
-        if (!m_pResultWnd->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 100, 100),
-                                  m_pPopupWnd, AFX_IDW_PANE_FIRST, &context))
-        {
-            if (!AfxGetSafeHwnd(m_pResultWnd))
-                delete m_pResultWnd;
-            m_pResultWnd = nullptr;
-        }
-    }
-    if (!m_pPopupWnd || !m_pResultWnd)
+    if (!m_pPopupWnd)
         result = 0;
     else
     {
@@ -209,8 +193,7 @@ int CReportWriter::Write(CFEMInterfaceReportItemList* pList, COrvantaDoc* pDocum
 
 int CReportWriter::RenderPictureFile(CFEMInterfaceReportPicture* pPicture, LPCSTR lpszPathName)
 {
-    CMainFrame* frame = MainFrame();
-    if (!pPicture || !m_pDocument || !m_pPopupWnd || !frame)
+    if (!pPicture || !m_pDocument || !m_pPopupWnd || !m_pFigures)
         return 0;
     const unsigned type = pPicture->GetType();
     const int kind = type == REPORT_PICTURE_MESH ? 2 : 1;
@@ -221,9 +204,9 @@ int CReportWriter::RenderPictureFile(CFEMInterfaceReportPicture* pPicture, LPCST
     m_pDocument->m_bShowBoundaryNames = (pPicture->m_nOptions & 2) != 0;
     m_pDocument->m_bShowSegmentNumbers = (pPicture->m_nOptions & 4) != 0;
     m_pDocument->m_bMeshShowBoundaries = (pPicture->m_nOptions & 8) != 0;
-    return frame->RenderViewToFile(kind, m_pPopupWnd, lpszPathName, pPicture->m_nWidth, pPicture->m_nHeight,
-                                   pPicture->m_nAreaMode, pPicture->m_dX1, pPicture->m_dY1, pPicture->m_dX2,
-                                   pPicture->m_dY2, (m_nFlags & 1) ? 1 : 0);
+    return m_pFigures->RenderViewToFile(kind, m_pPopupWnd, lpszPathName, pPicture->m_nWidth, pPicture->m_nHeight,
+                                        pPicture->m_nAreaMode, pPicture->m_dX1, pPicture->m_dY1, pPicture->m_dX2,
+                                        pPicture->m_dY2, (m_nFlags & 1) ? 1 : 0);
 }
 
 int CReportWriter::FillPictureLegend(CFEMInterfaceReportPicture* pPicture)
@@ -242,8 +225,12 @@ int CReportWriter::FillPictureLegend(CFEMInterfaceReportPicture* pPicture)
 
 int CReportWriter::RenderGraphFile(CFEMInterfaceReportGraph2D* pGraph, LPCSTR lpszPathName)
 {
-    CMainFrame* frame = MainFrame();
-    if (!pGraph || !m_pDocument || !m_pPopupWnd || !frame)
+    if (!pGraph || !m_pDocument || !m_pPopupWnd || !m_pFigures)
+        return 0;
+    // The result-plot view of the figures is made for the first graph.
+    if (!m_pResultWnd)
+        m_pResultWnd = m_pFigures->CreateSurfacePlotView(m_pPopupWnd);
+    if (!m_pResultWnd)
         return 0;
     CFEMInterfacePlotPropertyData& project = m_pDocument->m_projectData.m_PlotPropertyData;
     CFEMInterfacePlotPropertyData kept;
@@ -252,10 +239,10 @@ int CReportWriter::RenderGraphFile(CFEMInterfaceReportGraph2D* pGraph, LPCSTR lp
     const int mode = m_pDocument->m_nResultDisplayMode;
     m_pDocument->m_nResultDisplayMode = 0;
     BuildPlots(&pGraph->m_PlotPropertyData);
-    const int result = frame->RenderSurfacePlotToFile(m_pPopupWnd, m_pResultWnd, lpszPathName, pGraph->m_nWidth,
-                                                      pGraph->m_nHeight, pGraph->m_nAreaMode, pGraph->m_dX1,
-                                                      pGraph->m_dY1, pGraph->m_dX2, pGraph->m_dY2,
-                                                      (m_nFlags & 1) ? 1 : 0);
+    const int result = m_pFigures->RenderSurfacePlotToFile(m_pPopupWnd, m_pResultWnd, lpszPathName,
+                                                           pGraph->m_nWidth, pGraph->m_nHeight, pGraph->m_nAreaMode,
+                                                           pGraph->m_dX1, pGraph->m_dY1, pGraph->m_dX2, pGraph->m_dY2,
+                                                           (m_nFlags & 1) ? 1 : 0);
     project = kept;
     m_pDocument->m_nResultDisplayMode = mode;
     return result;

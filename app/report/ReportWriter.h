@@ -9,7 +9,7 @@ class CFEMInterfaceReportPicture;
 class CFEMInterfacePlotPropertyData;
 class CLegendBar;
 class COrvantaDoc;
-class COrvantaSurfacePlotView;
+class IReportFigureSource;
 class CTaskProgressWnd;
 
 // Base of the report writers: walks the template's enabled top-level items and
@@ -42,6 +42,8 @@ public:
     virtual int WriteSVTable(CFEMInterfaceReportItem* pItem) = 0;
 
     void DestroyFigureWindows();
+    // Where figures are drawn; without one, Write takes the document's.
+    void SetFigureSource(IReportFigureSource* pFigures) { m_pFigures = pFigures; }
 
     CString GetFileName() const { return m_strFileName; }
     int GetFigureCounter() const { return m_nFigureCounter; }
@@ -77,7 +79,7 @@ protected:
     unsigned m_nFlags;
     COrvantaDoc* m_pDocument;
     CWnd* m_pPopupWnd;
-    COrvantaSurfacePlotView* m_pResultWnd;
+    CView* m_pResultWnd;
     CLegendBar* m_pLegendBar;
     int m_nFigureCounter;
     int m_nTableCounter;
@@ -88,6 +90,7 @@ protected:
     int m_nFailedItems;
     // A graph item filled the document's plot objects during this report.
     int m_bPlotsBuilt = 0;
+    IReportFigureSource* m_pFigures;
 
 private:
     CReportWriter(const CReportWriter&) = delete;
