@@ -219,6 +219,38 @@ TEST_F(GraphOutput, MetafileHasItsHeaderBoundsDescriptionAndRecords)
     EXPECT_TRUE(kinds.count(84) || kinds.count(83)); // axis texts
 }
 
+// After a zoom the curves run far beyond the plot area (clipped there): the frame is
+// still the figure's own rectangle, in 0.01 mm of the screen, and so are the bounds.
+TEST_F(GraphOutput, MetafileFrameIsTheFigureAfterAZoom)
+{
+    CTracelySubplot* subplot = m_graph.GetSubplot(1);
+    const CRect plot = subplot->GetDataSeries()->GetRect();
+    subplot->ZoomX(plot.left + plot.Width() / 3, plot.left + plot.Width() / 2, FALSE);
+    subplot->ZoomY(plot.bottom - plot.Height() / 3, plot.bottom - plot.Height() / 2, FALSE);
+    m_graph.Invalidate();
+    ::UpdateWindow(m_graph.m_hWnd);
+    TempFolder folder;
+    const std::string path = folder.File("zoomed.emf");
+    ASSERT_TRUE(m_graph.SaveFigureToFile(path.c_str()));
+    const std::vector<std::uint8_t> b = FileBytes(path);
+    ASSERT_GT(b.size(), 108u);
+
+    HDC hScreen = ::GetDC(m_graph.m_hWnd);
+    const int mmX = ::GetDeviceCaps(hScreen, HORZSIZE) * 100, pelsX = ::GetDeviceCaps(hScreen, HORZRES);
+    const int mmY = ::GetDeviceCaps(hScreen, VERTSIZE) * 100, pelsY = ::GetDeviceCaps(hScreen, VERTRES);
+    ::ReleaseDC(m_graph.m_hWnd, hScreen);
+    // rclFrame, inclusive: the 320 x 240 client area.
+    EXPECT_EQ(0, I32(b, 24));
+    EXPECT_EQ(0, I32(b, 28));
+    EXPECT_NEAR(::MulDiv(320, mmX, pelsX), I32(b, 32), 2);
+    EXPECT_NEAR(::MulDiv(240, mmY, pelsY), I32(b, 36), 2);
+    // rclBounds in pixels: inside the client area (text cells a pixel or two past its edge).
+    EXPECT_GE(I32(b, 8), 0);
+    EXPECT_GE(I32(b, 12), 0);
+    EXPECT_LE(I32(b, 16), 320 + 3);
+    EXPECT_LE(I32(b, 20), 240 + 3);
+}
+
 TEST_F(GraphOutput, PngAndBmpOfAHiddenWindowShowTheVisiblePicture)
 {
     const std::vector<std::uint32_t> screen = ScreenPixels();
