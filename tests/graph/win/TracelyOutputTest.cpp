@@ -63,6 +63,24 @@ std::vector<std::uint32_t> BmpPixels(const std::vector<std::uint8_t>& b, int* pW
     return pixels;
 }
 
+// The frame a metafile of the whole 320 x 240 figure should carry: 0.01 mm of the window's device.
+RECTL FigureFrame(HWND hWnd)
+{
+    HDC hDC = ::GetDC(hWnd);
+    const RECTL frame = {0, 0, ::MulDiv(320, ::GetDeviceCaps(hDC, HORZSIZE) * 100, ::GetDeviceCaps(hDC, HORZRES)),
+                         ::MulDiv(240, ::GetDeviceCaps(hDC, VERTSIZE) * 100, ::GetDeviceCaps(hDC, VERTRES))};
+    ::ReleaseDC(hWnd, hDC);
+    return frame;
+}
+
+void ExpectFrame(const RECTL& expected, const RECTL& frame)
+{
+    EXPECT_EQ(expected.left, frame.left);
+    EXPECT_EQ(expected.top, frame.top);
+    EXPECT_NEAR(expected.right, frame.right, 2);
+    EXPECT_NEAR(expected.bottom, frame.bottom, 2);
+}
+
 std::vector<std::uint32_t> PngPixels(const PngImage& png)
 {
     std::vector<std::uint32_t> pixels;
@@ -235,15 +253,8 @@ TEST_F(GraphOutput, MetafileFrameIsTheFigureAfterAZoom)
     const std::vector<std::uint8_t> b = FileBytes(path);
     ASSERT_GT(b.size(), 108u);
 
-    HDC hScreen = ::GetDC(m_graph.m_hWnd);
-    const int mmX = ::GetDeviceCaps(hScreen, HORZSIZE) * 100, pelsX = ::GetDeviceCaps(hScreen, HORZRES);
-    const int mmY = ::GetDeviceCaps(hScreen, VERTSIZE) * 100, pelsY = ::GetDeviceCaps(hScreen, VERTRES);
-    ::ReleaseDC(m_graph.m_hWnd, hScreen);
     // rclFrame, inclusive: the 320 x 240 client area.
-    EXPECT_EQ(0, I32(b, 24));
-    EXPECT_EQ(0, I32(b, 28));
-    EXPECT_NEAR(::MulDiv(320, mmX, pelsX), I32(b, 32), 2);
-    EXPECT_NEAR(::MulDiv(240, mmY, pelsY), I32(b, 36), 2);
+    ExpectFrame(FigureFrame(m_graph.m_hWnd), RECTL{I32(b, 24), I32(b, 28), I32(b, 32), I32(b, 36)});
     // rclBounds in pixels: inside the client area (text cells a pixel or two past its edge).
     EXPECT_GE(I32(b, 8), 0);
     EXPECT_GE(I32(b, 12), 0);
@@ -304,6 +315,7 @@ TEST_F(GraphOutput, FigureOnTheClipboardIsAMetafile)
     EXPECT_LE(9u, ::GetEnhMetaFileDescriptionA(hMeta, sizeof(description), description));
     EXPECT_STREQ("Tracely", description);
     EXPECT_GT(header.nRecords, 10u);
+    ExpectFrame(FigureFrame(m_graph.m_hWnd), header.rclFrame);
     ::CloseClipboard();
 }
 
