@@ -9,7 +9,8 @@
 // A diagnostic text file (a log, a dump) collected in memory and written when the
 // object goes: to a new file of its own beside the target, then renamed over the
 // target, so a file or link of that name is replaced and never followed. A folder
-// of the name, or a folder that takes no file, leaves nothing written.
+// of the name, or a folder that takes no file, leaves nothing written. Meant for
+// the fixed plain names of the diagnostic files, in the current folder.
 class BASALTO_API CFEMDiagnosticFile
 {
 public:
