@@ -9,11 +9,21 @@
 
 #include "DialogHarness.h"
 #include "FEMFieldLine.h"
+#include "FEMLinePlotDataSegment.h"
+#include "FEMLinePlotDataSerie.h"
+#include "PlumeriaResource.h"
+#include "TempFolder.h"
+#include "TracelyCaption.h"
+#include "TracelyDataSeries.h"
+#include "TracelySubplot.h"
 #include "kit/BCGPKit.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -435,4 +445,75 @@ TEST(ViewCursors, TheLanguageLibraryHoldsTheViewsCursors)
         if (info.hbmColor)
             ::DeleteObject(info.hbmColor);
     }
+}
+
+TEST_F(ViewMenus, LinePlotDataIsExportedFromTheResultsMenu)
+{
+    // The Results menu carries the command, with its prompt.
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    std::set<UINT> results;
+    for (int i = 0; i < static_cast<int>(menu.GetMenuItemCount()); ++i)
+    {
+        CMenu* popup = menu.GetSubMenu(i);
+        std::set<UINT> ids;
+        for (int j = 0; popup && j < static_cast<int>(popup->GetMenuItemCount()); ++j)
+            ids.insert(popup->GetMenuItemID(j));
+        if (ids.count(ID_PLOTS))
+            results = ids;
+    }
+    menu.DestroyMenu();
+    EXPECT_EQ(results.count(ID_VIEWS_GRAPH_EXPORT), 1u);
+    EXPECT_EQ(Text(ID_VIEWS_GRAPH_EXPORT).find("\n"), Text(ID_VIEWS_GRAPH_EXPORT).rfind("\n"));
+    EXPECT_NE(Text(ID_VIEWS_GRAPH_EXPORT).find("\n"), std::string::npos);
+
+    // A line plot of the potential along boundary 4: V = 10 L at x = L, y = 0.
+    doc->m_bLinePlotComparison = 0;
+    doc->m_linePlot.ClearData();
+    doc->m_linePlot.Quantity = 0;
+    doc->m_linePlot.PathMode = 0;
+    CFEMLinePlotDataSerie* serie = new CFEMLinePlotDataSerie(4);
+    for (int i = 0; i < 4; ++i)
+        serie->Samples.push_back(new CFEMLinePlotDataSegment(4, i, i, 0, 10.0 * i));
+    doc->m_linePlot.AddDataSerie(serie);
+    frame->ShowLinePlotView();
+    ASSERT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
+    COrvantaLinePlotView* view = dynamic_cast<COrvantaLinePlotView*>(View(CMainFrame::viewLinePlot));
+    ASSERT_NE(view, nullptr);
+    view->UpdateGraph();
+    PumpWaiting();
+    // Until the graph is selected there is nothing to export.
+    EXPECT_FALSE(Enabled(*frame, ID_VIEWS_GRAPH_EXPORT));
+    const CRect plot = view->m_Graph.GetSubplot(1)->GetDataSeries()->GetRect();
+    const CPoint inside(plot.right - 5, plot.bottom - 5);
+    view->m_Graph.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
+    view->m_Graph.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(inside.x, inside.y));
+    PumpWaiting();
+    EXPECT_TRUE(Enabled(*frame, ID_VIEWS_GRAPH_EXPORT));
+
+    TempFolder exports;
+    const std::string path = exports.File("line-plot.txt");
+    ModalScript sheet([&](CWnd* wnd) {
+        harness::SheetDriver driver(wnd);
+        driver.Page().SetText(IDC_TRACELY_EXPORT_PATH, path);
+        driver.Page().Click(IDC_TRACELY_EXPORT_ALL);
+        driver.Ok();
+    });
+    frame->SendMessage(WM_COMMAND, ID_VIEWS_GRAPH_EXPORT);
+    PumpWaiting();
+    EXPECT_EQ(sheet.Opened(), 1);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const double fl = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() /
+                      doc->m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const double fv = doc->m_projectData.m_MeshUnitsData.GetVoltageUnitsCoef() /
+                      doc->m_projectData.m_GlobalUnitsData.GetVoltageUnitsCoef(-1);
+    std::ostringstream expected;
+    expected << "Graph data for document " << doc->GetTitle() << "\r\n"
+             << view->m_Graph.GetSubplot(1)->GetCaption()->GetText() << "\r\n\r\n"
+             << Text(IDS_VIEWS_LP_BOUNDARY) << " 4: V\r\nL     x1     x2     y\r\n";
+    for (int i = 0; i < 4; ++i)
+        expected << fl * i << " " << fl * i << " " << 0.0 << " " << fv * 10.0 * i << "\r\n";
+    expected << "\r\n";
+    EXPECT_EQ(text, expected.str());
 }
