@@ -389,7 +389,7 @@ TEST_F(ViewMenus, MeshViewCommandsRefineTheSelectedElementsAndRegions)
     }
 }
 
-TEST(MainMenu, OffersPictureAndImportCommandsInBothLanguages)
+TEST(MainMenu, OffersPictureImportAndExportCommandsInBothLanguages)
 {
     for (const char* name : {"OrvantaResENG.dll", "OrvantaResRUS.dll"})
     {
@@ -411,6 +411,11 @@ TEST(MainMenu, OffersPictureAndImportCommandsInBothLanguages)
         EXPECT_TRUE(has(file, ID_VIEWS_SAVE_FIGURE));
         EXPECT_TRUE(has(edit, ID_VIEWS_COPY_FIGURE));
         EXPECT_TRUE(has(::GetSubMenu(menu, 6), ID_VIEWS_FIELD_LINES_TABLE)) << "the Results menu";
+        EXPECT_TRUE(has(::GetSubMenu(menu, 6), ID_VIEWS_GRAPH_EXPORT)) << "the Results menu";
+        // Its status-bar prompt and tip.
+        char prompt[256] = {};
+        EXPECT_GT(::LoadStringA(library, ID_VIEWS_GRAPH_EXPORT, prompt, sizeof prompt), 0);
+        EXPECT_NE(std::string(prompt).find('\n'), std::string::npos) << prompt;
         char text[128] = {};
         ::GetMenuStringA(edit, ID_VIEWS_COPY_FIGURE, text, sizeof text, MF_BYCOMMAND);
         EXPECT_NE(std::string(text).find("\tCtrl+C"), std::string::npos) << text;
@@ -449,24 +454,6 @@ TEST(ViewCursors, TheLanguageLibraryHoldsTheViewsCursors)
 
 TEST_F(ViewMenus, LinePlotDataIsExportedFromTheResultsMenu)
 {
-    // The Results menu carries the command, with its prompt.
-    CMenu menu;
-    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
-    std::set<UINT> results;
-    for (int i = 0; i < static_cast<int>(menu.GetMenuItemCount()); ++i)
-    {
-        CMenu* popup = menu.GetSubMenu(i);
-        std::set<UINT> ids;
-        for (int j = 0; popup && j < static_cast<int>(popup->GetMenuItemCount()); ++j)
-            ids.insert(popup->GetMenuItemID(j));
-        if (ids.count(ID_PLOTS))
-            results = ids;
-    }
-    menu.DestroyMenu();
-    EXPECT_EQ(results.count(ID_VIEWS_GRAPH_EXPORT), 1u);
-    EXPECT_EQ(Text(ID_VIEWS_GRAPH_EXPORT).find("\n"), Text(ID_VIEWS_GRAPH_EXPORT).rfind("\n"));
-    EXPECT_NE(Text(ID_VIEWS_GRAPH_EXPORT).find("\n"), std::string::npos);
-
     // A line plot of the potential along boundary 4: V = 10 L at x = L, y = 0.
     doc->m_bLinePlotComparison = 0;
     doc->m_linePlot.ClearData();
