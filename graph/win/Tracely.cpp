@@ -71,6 +71,8 @@ BEGIN_MESSAGE_MAP(CTracely, CWnd)
     ON_UPDATE_COMMAND_UI(ID_TRACELY_DATACURSOR, OnUpdateDataCursor)
     ON_COMMAND(ID_TRACELY_DATALINE, OnDataLine)
     ON_UPDATE_COMMAND_UI(ID_TRACELY_DATALINE, OnUpdateDataLine)
+    ON_COMMAND(ID_TRACELY_DATAEXPORT, DataExport)
+    ON_UPDATE_COMMAND_UI(ID_TRACELY_DATAEXPORT, OnUpdateDataExport)
     ON_COMMAND(ID_TRACELY_PROPERTIES, OnProperties)
     ON_UPDATE_COMMAND_UI(ID_TRACELY_PROPERTIES, OnUpdateProperties)
 END_MESSAGE_MAP()
@@ -1072,6 +1074,8 @@ void CTracely::OnUpdateDataCursor(CCmdUI* pCmdUI)
     pCmdUI->Enable(EnableDataCursor());
     pCmdUI->SetCheck(m_nMode == GM_DATACURSOR);
 }
+
+void CTracely::OnUpdateDataExport(CCmdUI* pCmdUI) { pCmdUI->Enable(EnableDataExport()); }
 
 void CTracely::OnDataLine() { DataLine(); }
 

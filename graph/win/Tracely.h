@@ -172,6 +172,7 @@ protected:
     void OnUpdateDataCursor(CCmdUI* pCmdUI);
     void OnDataLine();
     void OnUpdateDataLine(CCmdUI* pCmdUI);
+    void OnUpdateDataExport(CCmdUI* pCmdUI);
     void OnProperties();
     void OnUpdateProperties(CCmdUI* pCmdUI);
 

@@ -1,6 +1,9 @@
 """End-to-end scenarios of the plot sheet: the solved coax gets a colour map through the
 plot sheet, seen in the result plot view by its pixels, and a line plot along a typed
-radial path, seen as a curve in the line-plot view."""
+radial path, seen as a curve in the line-plot view, whose values the Results menu writes
+to a text file."""
+import math
+
 from harness.helper import hex_text
 from scenarios import LEGEND_PANE, check, check_closes, check_painted, open_fixture, scenario, wait_output
 from scenarios_views import pane_view
@@ -157,6 +160,62 @@ def plots_line_plot_along_a_typed_path(s):
     # The first curve of the graph is drawn in blue.
     check(colours.get(bytes((0, 0, 255)), 0) > 50, "the graph shows no curve: %s"
           % sorted(colours, key=colours.get)[-5:])
+    save_and_close(s)
+
+
+EXPORT_LINE_PLOT_DATA = 32110
+EXPORT_PATH, EXPORT_ALL = 7550, 7615
+
+
+@scenario(timeout=300, both_languages=True)
+def line_plot_data_exported_from_the_results_menu(s):
+    """The line plot across the coax's gap, its graph clicked, then Results, Export Line Plot
+    Data: the text file holds the curve's points along the path, and the potential between
+    the cylinders follows a + b ln r."""
+    from harness.prefix import WORK_FOLDER
+    prompt = s.string(EXPORT_LINE_PLOT_DATA)
+    check("\n" in prompt and prompt.split("\n")[1], "the command's prompt and tip are %r" % prompt)
+    solved_coax(s)
+    graph = line_plot_along_the_gap(s)
+    left, top, right, bottom = graph["client"]
+    s.pointer(left + (right - left) * 6 // 10, top + (bottom - top) // 2, 1)
+    s.wait_idle()
+    s.command(EXPORT_LINE_PLOT_DATA)
+    sheet = dialog_with(s, EXPORT_PATH, "the data export sheet")
+    target = WORK_FOLDER + "\\line-plot.txt"
+    edit = s.find(sheet["hwnd"], ids=EXPORT_PATH, cls="Edit")[0]
+    s.request("settext", edit["hwnd"], hex_text(target))
+    press(s, sheet, EXPORT_ALL)
+    s.wait_idle()
+    close_with_ok(s, sheet)
+
+    def written():
+        try:
+            return s.read_file(target) or None
+        except (OSError, IOError):
+            return None
+    data = s.wait_for("the exported line plot", written, 20, 0.3)
+    lines = data.decode("cp1251").split("\r\n")
+    check(lines[0].endswith(" coax.orx"), "the export names %r, not the project" % lines[0])
+    check("L     x1     x2     y" in lines, "the export has no four-column curve: %s" % lines[:6])
+    start = lines.index("L     x1     x2     y")
+    rows = []
+    for line in lines[start + 1:]:
+        if not line:
+            break
+        rows.append([float(v) for v in line.split()])
+    check(len(rows) >= 10, "the curve has %d points" % len(rows))
+    # Along the path from (1.2, 0) to (2.8, 0): L from 0, x = 1.2 + L, y = 0.
+    check(all(abs(r[1] - (1.2 + r[0])) < 1e-3 * max(1.0, r[1]) and abs(r[2]) < 1e-9 for r in rows),
+          "the points are not on the typed path: %s" % rows[:3])
+    # A coaxial field: V = a + b ln r through the ends, met in between to a percent of the span.
+    first, last = rows[0], rows[-1]
+    b = (last[3] - first[3]) / math.log(last[1] / first[1])
+    a = first[3] - b * math.log(first[1])
+    span = abs(last[3] - first[3])
+    check(span > 0, "the potential does not change along the gap")
+    worst = max(abs(a + b * math.log(r[1]) - r[3]) for r in rows)
+    check(worst < 0.01 * span, "the potential strays %g from a + b ln r (span %g)" % (worst, span))
     save_and_close(s)
 
 

@@ -9,6 +9,7 @@
 #include "OrvantaView.h"
 
 #include "FEMInterfaceGeometryData.h"
+#include "FEMInterfaceGeometryPropPage.h"
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "FEMInterfaceGlobalUnitsPropPage.h"
 #include "FEMInterfaceOptionsExtraData.h"
@@ -350,26 +351,33 @@ void COrvantaApp::CloseConsole()
         m_console.close();
 }
 
-int COrvantaApp::RunNewProjectWizard()
+int COrvantaApp::RunNewProjectWizard(CFEMInterfaceGeometryData* pGeometry)
 {
     if (!m_bStarted || !m_pDefaultProjectProperties || !m_pDefaultTask || !m_pDefaultUnits)
         return 0;
     CFEMInterfaceProjectPropertyPropPage project;
     CFEMInterfaceTaskPropertyPropPage task;
     CFEMInterfaceGlobalUnitsPropPage units;
+    CFEMInterfaceGeometryPropPage geometry;
     project.m_data = *m_pDefaultProjectProperties;
     task.m_data = *m_pDefaultTask;
     units.m_data = *m_pDefaultUnits;
+    if (pGeometry)
+        geometry.m_data = *pGeometry;
     CNewProjectWizard wizard(IDS_WIZARD_CAPTION, m_pMainWnd);
     wizard.SetLeftImage(IDB_WIZARD);
     wizard.AddPage(&project);
     wizard.AddPage(&task);
     wizard.AddPage(&units);
+    if (pGeometry)
+        wizard.AddPage(&geometry);
     if (wizard.DoModal() != ID_WIZFINISH)
         return 0;
     *m_pDefaultProjectProperties = project.m_data;
     *m_pDefaultTask = task.m_data;
     *m_pDefaultUnits = units.m_data;
+    if (pGeometry)
+        *pGeometry = geometry.m_data;
     return 1;
 }
 

@@ -27,7 +27,10 @@ public:
     int ExitInstance() override;
     int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
 
-    int RunNewProjectWizard();
+    // The new-project wizard: project, task and units pages, and the geometry-analysis
+    // page when a record for it is given; on Finish the defaults (and the record) take
+    // the pages' values and 1 is returned.
+    int RunNewProjectWizard(CFEMInterfaceGeometryData* pGeometry = nullptr);
     void LoadSettings();
     void SaveSettings();
     // Language libraries for the toolkit's language; the Pellwick one replaces

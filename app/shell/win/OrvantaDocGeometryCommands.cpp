@@ -106,10 +106,13 @@ void COrvantaDocGeometryCommands::ImportDXF()
     dialog.m_ofn.lpstrTitle = title;
     if (dialog.DoModal() != IDOK)
         return;
-    // The import's analysis settings hold while the drawing is read and analysed; the
-    // user's settings come back afterwards.
+    // The new project's pages and the import's analysis settings are asked in the
+    // new-project wizard; those settings hold while the drawing is read and analysed,
+    // and the user's settings come back afterwards.
     COrvantaApp* app = GetOrvantaApp();
-    CFEMInterfaceGeometryData* settings = app ? app->m_pGeometryData : nullptr;
+    if (!app)
+        return;
+    CFEMInterfaceGeometryData* settings = app->m_pGeometryData;
     CFEMInterfaceGeometryData userSettings;
     if (settings)
     {
@@ -117,7 +120,8 @@ void COrvantaDocGeometryCommands::ImportDXF()
         settings->SetDefaultDXFImport();
     }
     CFEMInputData model;
-    int result;
+    int result = -1;
+    if (app->RunNewProjectWizard(settings))
     {
         CWaitCursor wait;
         result = m_document.ReadDXFDrawing(dialog.GetPathName(), settings, model);

@@ -16,7 +16,7 @@ public:
     void OnApplyGeometryCommand();
     void ApplyGeometry();
     void ExportDXF();
-    // A DXF drawing becomes the geometry of a new project.
+    // A DXF drawing becomes the geometry of a new project set up in the new-project wizard.
     void ImportDXF();
     void OnUpdateImportDocumentDXF(CCmdUI* pCmdUI);
     void OnUpdateApplyGeometry(CCmdUI* pCmdUI);

@@ -183,8 +183,8 @@ protected:
 
 TEST_F(KitMenu, EveryPopupItemIsOwnerDrawnWithItsTextAndTheToolbarImages)
 {
-    ASSERT_EQ(14, ::GetMenuItemCount(m_hPopup));
-    for (int i = 0; i < 14; ++i) {
+    ASSERT_EQ(15, ::GetMenuItemCount(m_hPopup));
+    for (int i = 0; i < 15; ++i) {
         const Item item = ItemAt(m_hPopup, i);
         EXPECT_TRUE(item.type & MFT_OWNERDRAW) << i;
         EXPECT_TRUE(BCMenu::IsKitItem(item.data)) << i;
@@ -192,11 +192,13 @@ TEST_F(KitMenu, EveryPopupItemIsOwnerDrawnWithItsTextAndTheToolbarImages)
     EXPECT_TRUE(BCMenu::IsKitMenu(m_hPopup));
     EXPECT_FALSE(BCMenu::IsKitMenu(m_menu.GetSafeHmenu()));
     EXPECT_EQ("Zoom X-axis", std::string(BCMenu::GetItemText(m_hPopup, 2)));
-    EXPECT_EQ("Properties", std::string(BCMenu::GetItemText(m_hPopup, 13)));
+    EXPECT_EQ("Export Data...", std::string(BCMenu::GetItemText(m_hPopup, 12)));
+    EXPECT_EQ("Properties", std::string(BCMenu::GetItemText(m_hPopup, 14)));
     const UINT withImage[] = {32510, 32511, 32512, 32530, 32513, 32514, 32515, 32516};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(i, m_menu.GetImageIndex(withImage[i]));
     EXPECT_EQ(-1, m_menu.GetImageIndex(32509));
+    EXPECT_EQ(-1, m_menu.GetImageIndex(32517));
     EXPECT_EQ(8, m_menu.GetImageCount());
 
     // Separators are thin, items leave room for the image.
@@ -275,7 +277,7 @@ TEST_F(KitMenu, CommandTextChangeIsKeptWhenTheItemIsRefreshed)
     BCMenu::RefreshItems(m_hPopup);
     EXPECT_TRUE(ItemAt(m_hPopup, 0).type & MFT_OWNERDRAW);
     EXPECT_EQ("Deselect", std::string(BCMenu::GetItemText(m_hPopup, 0)));
-    EXPECT_EQ(14, ::GetMenuItemCount(m_hPopup));
+    EXPECT_EQ(15, ::GetMenuItemCount(m_hPopup));
 }
 
 TEST_F(KitMenu, RequestsAboutOtherItemsAreLeftToTheCaller)
@@ -457,8 +459,8 @@ TEST(KitContextMenu, GraphContextMenuIsBuiltWithImagesAndItsCommandRuns)
     ::SendMessageA(graph.m_hWnd, WM_CONTEXTMENU, (WPARAM)graph.m_hWnd, MAKELPARAM(screen.x, screen.y));
     harness::Pump();
     CTracely::SetMenuChooser(nullptr);
-    EXPECT_EQ(14, contextSeen.items);
-    EXPECT_EQ(14, contextSeen.kitItems);
+    EXPECT_EQ(15, contextSeen.items);
+    EXPECT_EQ(15, contextSeen.kitItems);
     EXPECT_EQ("Zoom X-axis", contextSeen.zoomText);
     EXPECT_EQ(0, contextSeen.wrongImagePixels);
     EXPECT_EQ(CTracely::GM_SCALEX, graph.GetCurMode());

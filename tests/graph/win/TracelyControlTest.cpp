@@ -1,5 +1,6 @@
 #include "PlumeriaResource.h"
 #include "Tracely.h"
+#include "TracelyCaption.h"
 #include "TracelyCursorTracker.h"
 #include "TracelyDataLabel.h"
 #include "TracelyLanguage.h"
@@ -19,10 +20,13 @@
 #include "ZeltTextHeightPicker.h"
 
 #include "DialogHarness.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -415,6 +419,33 @@ TEST_F(GraphControl, ContextMenuFollowsModeAndSelection)
     ContextMenu(Plot().CenterPoint(), ID_TRACELY_CANCEL);
     EXPECT_EQ(CTracely::GM_NONE, m_graph.GetCurMode());
     EXPECT_FALSE(m_graph.GetDataLine()->IsVisible());
+}
+
+TEST_F(GraphControl, ContextMenuExportsTheSelectedGraphsCurves)
+{
+    // Nothing is selected: there is nothing to export.
+    ContextMenu(Plot().CenterPoint(), 0);
+    EXPECT_EQ("Export Data...", menuSeen.items.at(ID_TRACELY_DATAEXPORT).text);
+    EXPECT_FALSE(Enabled(ID_TRACELY_DATAEXPORT));
+
+    TempFolder folder;
+    const std::string path = folder.File("parabola.txt");
+    Click(CPoint(Plot().right - 5, Plot().bottom - 5));
+    harness::ModalScript script([&](CWnd* pSheet) {
+        harness::SheetDriver sheet(pSheet);
+        sheet.Page().SetText(IDC_TRACELY_EXPORT_PATH, path);
+        sheet.Page().Click(IDC_TRACELY_EXPORT_ALL);
+        sheet.Ok();
+    });
+    ContextMenu(Plot().CenterPoint(), ID_TRACELY_DATAEXPORT);
+    EXPECT_TRUE(Enabled(ID_TRACELY_DATAEXPORT));
+    EXPECT_EQ(1, script.Opened());
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ("Graph data for document \r\n" + std::string(Subplot()->GetCaption()->GetText()) +
+                  "\r\n\r\nparabola\r\nx     y\r\n0 0\r\n1 1\r\n2 4\r\n3 9\r\n4 16\r\n5 25\r\n6 36\r\n7 49\r\n"
+                  "8 64\r\n9 81\r\n10 100\r\n\r\n",
+              text);
 }
 
 TEST_F(GraphControl, RussianMenuAndLabels)

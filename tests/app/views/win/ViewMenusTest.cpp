@@ -9,11 +9,21 @@
 
 #include "DialogHarness.h"
 #include "FEMFieldLine.h"
+#include "FEMLinePlotDataSegment.h"
+#include "FEMLinePlotDataSerie.h"
+#include "PlumeriaResource.h"
+#include "TempFolder.h"
+#include "TracelyCaption.h"
+#include "TracelyDataSeries.h"
+#include "TracelySubplot.h"
 #include "kit/BCGPKit.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -379,7 +389,7 @@ TEST_F(ViewMenus, MeshViewCommandsRefineTheSelectedElementsAndRegions)
     }
 }
 
-TEST(MainMenu, OffersPictureAndImportCommandsInBothLanguages)
+TEST(MainMenu, OffersPictureImportAndExportCommandsInBothLanguages)
 {
     for (const char* name : {"OrvantaResENG.dll", "OrvantaResRUS.dll"})
     {
@@ -401,6 +411,11 @@ TEST(MainMenu, OffersPictureAndImportCommandsInBothLanguages)
         EXPECT_TRUE(has(file, ID_VIEWS_SAVE_FIGURE));
         EXPECT_TRUE(has(edit, ID_VIEWS_COPY_FIGURE));
         EXPECT_TRUE(has(::GetSubMenu(menu, 6), ID_VIEWS_FIELD_LINES_TABLE)) << "the Results menu";
+        EXPECT_TRUE(has(::GetSubMenu(menu, 6), ID_VIEWS_GRAPH_EXPORT)) << "the Results menu";
+        // Its status-bar prompt and tip.
+        char prompt[256] = {};
+        EXPECT_GT(::LoadStringA(library, ID_VIEWS_GRAPH_EXPORT, prompt, sizeof prompt), 0);
+        EXPECT_NE(std::string(prompt).find('\n'), std::string::npos) << prompt;
         char text[128] = {};
         ::GetMenuStringA(edit, ID_VIEWS_COPY_FIGURE, text, sizeof text, MF_BYCOMMAND);
         EXPECT_NE(std::string(text).find("\tCtrl+C"), std::string::npos) << text;
@@ -435,4 +450,57 @@ TEST(ViewCursors, TheLanguageLibraryHoldsTheViewsCursors)
         if (info.hbmColor)
             ::DeleteObject(info.hbmColor);
     }
+}
+
+TEST_F(ViewMenus, LinePlotDataIsExportedFromTheResultsMenu)
+{
+    // A line plot of the potential along boundary 4: V = 10 L at x = L, y = 0.
+    doc->m_bLinePlotComparison = 0;
+    doc->m_linePlot.ClearData();
+    doc->m_linePlot.Quantity = 0;
+    doc->m_linePlot.PathMode = 0;
+    CFEMLinePlotDataSerie* serie = new CFEMLinePlotDataSerie(4);
+    for (int i = 0; i < 4; ++i)
+        serie->Samples.push_back(new CFEMLinePlotDataSegment(4, i, i, 0, 10.0 * i));
+    doc->m_linePlot.AddDataSerie(serie);
+    frame->ShowLinePlotView();
+    ASSERT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
+    COrvantaLinePlotView* view = dynamic_cast<COrvantaLinePlotView*>(View(CMainFrame::viewLinePlot));
+    ASSERT_NE(view, nullptr);
+    view->UpdateGraph();
+    PumpWaiting();
+    // Until the graph is selected there is nothing to export.
+    EXPECT_FALSE(Enabled(*frame, ID_VIEWS_GRAPH_EXPORT));
+    const CRect plot = view->m_Graph.GetSubplot(1)->GetDataSeries()->GetRect();
+    const CPoint inside(plot.right - 5, plot.bottom - 5);
+    view->m_Graph.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
+    view->m_Graph.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(inside.x, inside.y));
+    PumpWaiting();
+    EXPECT_TRUE(Enabled(*frame, ID_VIEWS_GRAPH_EXPORT));
+
+    TempFolder exports;
+    const std::string path = exports.File("line-plot.txt");
+    ModalScript sheet([&](CWnd* wnd) {
+        harness::SheetDriver driver(wnd);
+        driver.Page().SetText(IDC_TRACELY_EXPORT_PATH, path);
+        driver.Page().Click(IDC_TRACELY_EXPORT_ALL);
+        driver.Ok();
+    });
+    frame->SendMessage(WM_COMMAND, ID_VIEWS_GRAPH_EXPORT);
+    PumpWaiting();
+    EXPECT_EQ(sheet.Opened(), 1);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const double fl = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() /
+                      doc->m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const double fv = doc->m_projectData.m_MeshUnitsData.GetVoltageUnitsCoef() /
+                      doc->m_projectData.m_GlobalUnitsData.GetVoltageUnitsCoef(-1);
+    std::ostringstream expected;
+    expected << "Graph data for document " << doc->GetTitle() << "\r\n"
+             << view->m_Graph.GetSubplot(1)->GetCaption()->GetText() << "\r\n\r\n"
+             << Text(IDS_VIEWS_LP_BOUNDARY) << " 4: V\r\nL     x1     x2     y\r\n";
+    for (int i = 0; i < 4; ++i)
+        expected << fl * i << " " << fl * i << " " << 0.0 << " " << fv * 10.0 * i << "\r\n";
+    expected << "\r\n";
+    EXPECT_EQ(text, expected.str());
 }
