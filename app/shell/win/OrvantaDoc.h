@@ -18,6 +18,15 @@ class CFEMInterfaceBoundCondData;
 class CFEMInterfaceMaterialData;
 class CFEMInterfaceMeshSizeData;
 class CFEMInterfaceSubdomainData;
+// The command table's entries that only hand the command to its area's commands class:
+// one line each in the class, no body of their own.
+#define ORVANTA_DOC_COMMAND(area, name) \
+    void name() { area.name(); }
+#define ORVANTA_DOC_UPDATE(area, name) \
+    void name(CCmdUI* pCmdUI) { area.name(pCmdUI); }
+#define ORVANTA_DOC_FORWARD(area, name, params, args) \
+    void name params { area.name args; }
+
 class CMainFrame;
 class IReportFigureSource;
 class CReportObserver;
@@ -49,10 +58,10 @@ public:
     // The results database beside the project's file; 1 when written.
     int SaveResultsToDatabase();
     // Renames the uses of a record (the tree renames the record itself).
-    void RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew);
-    void RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew);
-    void RenameMaterial(LPCSTR lpszOld, LPCSTR lpszNew);
-    void RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew);
+    ORVANTA_DOC_FORWARD(m_recordCommands, RenameBoundary, (LPCSTR lpszOld, LPCSTR lpszNew), (lpszOld, lpszNew))
+    ORVANTA_DOC_FORWARD(m_recordCommands, RenameSubdomain, (LPCSTR lpszOld, LPCSTR lpszNew), (lpszOld, lpszNew))
+    ORVANTA_DOC_FORWARD(m_recordCommands, RenameMaterial, (LPCSTR lpszOld, LPCSTR lpszNew), (lpszOld, lpszNew))
+    ORVANTA_DOC_FORWARD(m_recordCommands, RenameMeshSize, (LPCSTR lpszOld, LPCSTR lpszNew), (lpszOld, lpszNew))
 
     // Set while the frame closes the program: closing does not ask about edits again.
     int m_bClosingFrame;
@@ -70,115 +79,115 @@ public:
 
 protected:
     // -- views, solve and mesh, the file commands' states
-    void OnShowFieldView();
-    void OnSolve();
-    void OnCheckInput();
-    void OnBuildMesh();
-    void OnRefineMesh();
-    void OnRefineSelectedElements();
-    void OnRefineSelectedRegions();
-    void OnUpdateGeometry(CCmdUI* pCmdUI);
-    void OnUpdateBuildMesh(CCmdUI* pCmdUI);
-    void OnUpdateRefineMesh(CCmdUI* pCmdUI);
-    void OnUpdateRefineSelection(CCmdUI* pCmdUI);
-    void OnShowMeshView();
+    ORVANTA_DOC_COMMAND(m_switchCommands, OnShowFieldView)
+    ORVANTA_DOC_COMMAND(m_solveCommands, OnSolve)
+    ORVANTA_DOC_COMMAND(m_solveCommands, OnCheckInput)
+    ORVANTA_DOC_COMMAND(m_solveCommands, OnBuildMesh)
+    ORVANTA_DOC_COMMAND(m_solveCommands, OnRefineMesh)
+    ORVANTA_DOC_COMMAND(m_solveCommands, OnRefineSelectedElements)
+    ORVANTA_DOC_COMMAND(m_solveCommands, OnRefineSelectedRegions)
+    ORVANTA_DOC_UPDATE(m_solveCommands, OnUpdateGeometry)
+    ORVANTA_DOC_UPDATE(m_solveCommands, OnUpdateBuildMesh)
+    ORVANTA_DOC_UPDATE(m_solveCommands, OnUpdateRefineMesh)
+    ORVANTA_DOC_UPDATE(m_solveCommands, OnUpdateRefineSelection)
+    ORVANTA_DOC_COMMAND(m_switchCommands, OnShowMeshView)
     void OnModifiedState();
-    void OnSaveResults();
-    void OnUpdateShowFieldView(CCmdUI* pCmdUI);
-    void OnUpdateShowMeshedField(CCmdUI* pCmdUI);
-    void OnUpdateShowMeshView(CCmdUI* pCmdUI);
+    ORVANTA_DOC_COMMAND(m_solveCommands, OnSaveResults)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateShowFieldView)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateShowMeshedField)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateShowMeshView)
     void OnUpdateModifiedState(CCmdUI* pCmdUI);
-    void OnUpdateSaveResults(CCmdUI* pCmdUI);
+    ORVANTA_DOC_UPDATE(m_solveCommands, OnUpdateSaveResults)
     void OnUpdateNever(CCmdUI* pCmdUI);
     void OnUpdateEditing(CCmdUI* pCmdUI);
     void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
     // -- geometry editing and DXF export
 public:
-    void EditGeometry();
-    void ApplyGeometry();
-    void ExportDXF();
+    ORVANTA_DOC_COMMAND(m_geometryCommands, EditGeometry)
+    ORVANTA_DOC_COMMAND(m_geometryCommands, ApplyGeometry)
+    ORVANTA_DOC_COMMAND(m_geometryCommands, ExportDXF)
     // A DXF drawing becomes the geometry of a new project.
-    void ImportDXF();
+    ORVANTA_DOC_COMMAND(m_geometryCommands, ImportDXF)
 
 protected:
-    void OnApplyGeometryCommand();
-    void OnUpdateApplyGeometry(CCmdUI* pCmdUI);
-    void OnUpdateEditGeometry(CCmdUI* pCmdUI);
-    void OnUpdateExportDXF(CCmdUI* pCmdUI);
-    void OnUpdateImportDXF(CCmdUI* pCmdUI);
-    void OnUpdateImportDocumentDXF(CCmdUI* pCmdUI);
+    ORVANTA_DOC_COMMAND(m_geometryCommands, OnApplyGeometryCommand)
+    ORVANTA_DOC_UPDATE(m_geometryCommands, OnUpdateApplyGeometry)
+    ORVANTA_DOC_UPDATE(m_geometryCommands, OnUpdateEditGeometry)
+    ORVANTA_DOC_UPDATE(m_geometryCommands, OnUpdateExportDXF)
+    ORVANTA_DOC_UPDATE(m_geometryCommands, OnUpdateImportDXF)
+    ORVANTA_DOC_UPDATE(m_geometryCommands, OnUpdateImportDocumentDXF)
     // -- settings sheets and plots
 public:
-    void EditProjectProperties();
-    void EditMeshProperties();
-    void EditSolverProperties();
+    ORVANTA_DOC_COMMAND(m_settingsCommands, EditProjectProperties)
+    ORVANTA_DOC_COMMAND(m_settingsCommands, EditMeshProperties)
+    ORVANTA_DOC_COMMAND(m_settingsCommands, EditSolverProperties)
     // bPick 1: reopened after the line plot's boundaries were picked.
-    void EditPlotProperties(int bPick);
-    void ShowSolverReport();
+    ORVANTA_DOC_FORWARD(m_settingsCommands, EditPlotProperties, (int bPick), (bPick))
+    ORVANTA_DOC_COMMAND(m_settingsCommands, ShowSolverReport)
     using COrvantaDocData::BuildPlots;
     // Legend none: the main frame's legend pane.
-    void BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend, int bSwitch);
+    ORVANTA_DOC_FORWARD(m_settingsCommands, BuildPlots, (const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend, int bSwitch), (pSettings, pLegend, bSwitch))
 
 protected:
-    void OnEditProjectProperties();
-    void OnEditMeshProperties();
-    void OnEditSolverProperties();
-    void OnEditPlotProperties();
-    void OnShowSolverReport();
-    void OnUpdateSettingsAlways(CCmdUI* pCmdUI);
-    void OnUpdateSettingsNotEditing(CCmdUI* pCmdUI);
-    void OnUpdatePlotProperties(CCmdUI* pCmdUI);
-    void OnUpdateSolverReport(CCmdUI* pCmdUI);
+    ORVANTA_DOC_COMMAND(m_settingsCommands, OnEditProjectProperties)
+    ORVANTA_DOC_COMMAND(m_settingsCommands, OnEditMeshProperties)
+    ORVANTA_DOC_COMMAND(m_settingsCommands, OnEditSolverProperties)
+    ORVANTA_DOC_COMMAND(m_settingsCommands, OnEditPlotProperties)
+    ORVANTA_DOC_COMMAND(m_settingsCommands, OnShowSolverReport)
+    ORVANTA_DOC_UPDATE(m_settingsCommands, OnUpdateSettingsAlways)
+    ORVANTA_DOC_UPDATE(m_settingsCommands, OnUpdateSettingsNotEditing)
+    ORVANTA_DOC_UPDATE(m_settingsCommands, OnUpdatePlotProperties)
+    ORVANTA_DOC_UPDATE(m_settingsCommands, OnUpdateSolverReport)
     // -- record commands
 public:
     // Sheets of the boundaries or subdomains marked in the field view.
-    void EditBoundaryProperties();
-    void EditSubdomainProperties();
+    ORVANTA_DOC_COMMAND(m_recordCommands, EditBoundaryProperties)
+    ORVANTA_DOC_COMMAND(m_recordCommands, EditSubdomainProperties)
     // Conditions for the marked boundaries by their position.
-    void EditBoundaryGroup();
+    ORVANTA_DOC_COMMAND(m_recordCommands, EditBoundaryGroup)
     // One named record from the project tree; nothing for null.
-    void EditBoundaryRecord(CFEMInterfaceBoundCondData* pRecord);
-    void EditSubdomainRecord(CFEMInterfaceSubdomainData* pRecord);
-    void EditMaterialRecord(CFEMInterfaceMaterialData* pMaterial);
-    void EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pRecord);
+    ORVANTA_DOC_FORWARD(m_recordCommands, EditBoundaryRecord, (CFEMInterfaceBoundCondData* pRecord), (pRecord))
+    ORVANTA_DOC_FORWARD(m_recordCommands, EditSubdomainRecord, (CFEMInterfaceSubdomainData* pRecord), (pRecord))
+    ORVANTA_DOC_FORWARD(m_recordCommands, EditMaterialRecord, (CFEMInterfaceMaterialData* pMaterial), (pMaterial))
+    ORVANTA_DOC_FORWARD(m_recordCommands, EditMeshSizeRecord, (CFEMInterfaceMeshSizeData* pRecord), (pRecord))
     // The new material, or null after Cancel.
     CFEMInterfaceMaterialData* NewLibraryMaterial();
     CFEMInterfaceMaterialData* NewProjectMaterial();
-    void EditMaterialLibrary();
+    ORVANTA_DOC_COMMAND(m_recordCommands, EditMaterialLibrary)
     // -- switches and options
     // The line-plot path takes the picked boundaries and the plot sheet opens again.
-    void EndLinePlotBoundarySelection();
-    void ShowFieldLinesCompPlot();
-    void ShowBoundarySummary();
-    void ShowCaptionHint();
+    ORVANTA_DOC_COMMAND(m_switchCommands, EndLinePlotBoundarySelection)
+    ORVANTA_DOC_COMMAND(m_switchCommands, ShowFieldLinesCompPlot)
+    ORVANTA_DOC_COMMAND(m_switchCommands, ShowBoundarySummary)
+    ORVANTA_DOC_COMMAND(m_switchCommands, ShowCaptionHint)
 
 protected:
-    void OnPickBoundaryGroup();
-    void OnPickBoundaryName();
-    void OnPickSubdomainName();
-    void OnBoundaryDrawOption();
-    void OnShowBoundaryNames();
-    void OnShowSegmentNumbers();
-    void OnColourByMaterial();
-    void OnColourByPotential();
-    void OnMeshShowBoundaries();
-    void OnProgramOptions();
-    void OnUpdatePickBoundaryGroup(CCmdUI* pCmdUI);
-    void OnUpdatePickBoundaryName(CCmdUI* pCmdUI);
-    void OnUpdatePickSubdomainName(CCmdUI* pCmdUI);
-    void OnUpdateBoundaryDrawOption(CCmdUI* pCmdUI);
-    void OnUpdateShowBoundaryNames(CCmdUI* pCmdUI);
-    void OnUpdateShowSegmentNumbers(CCmdUI* pCmdUI);
-    void OnUpdateColourByMaterial(CCmdUI* pCmdUI);
-    void OnUpdateColourByPotential(CCmdUI* pCmdUI);
-    void OnUpdateMeshShowBoundaries(CCmdUI* pCmdUI);
-    void OnUpdateProgramOptions(CCmdUI* pCmdUI);
-    void OnEditBoundaryGroup();
-    void OnUpdateEditBoundaryGroup(CCmdUI* pCmdUI);
+    ORVANTA_DOC_COMMAND(m_switchCommands, OnPickBoundaryGroup)
+    ORVANTA_DOC_COMMAND(m_switchCommands, OnPickBoundaryName)
+    ORVANTA_DOC_COMMAND(m_switchCommands, OnPickSubdomainName)
+    ORVANTA_DOC_COMMAND(m_switchCommands, OnBoundaryDrawOption)
+    ORVANTA_DOC_COMMAND(m_switchCommands, OnShowBoundaryNames)
+    ORVANTA_DOC_COMMAND(m_switchCommands, OnShowSegmentNumbers)
+    ORVANTA_DOC_COMMAND(m_switchCommands, OnColourByMaterial)
+    ORVANTA_DOC_COMMAND(m_switchCommands, OnColourByPotential)
+    ORVANTA_DOC_COMMAND(m_switchCommands, OnMeshShowBoundaries)
+    ORVANTA_DOC_COMMAND(m_switchCommands, OnProgramOptions)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdatePickBoundaryGroup)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdatePickBoundaryName)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdatePickSubdomainName)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateBoundaryDrawOption)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateShowBoundaryNames)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateShowSegmentNumbers)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateColourByMaterial)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateColourByPotential)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateMeshShowBoundaries)
+    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateProgramOptions)
+    ORVANTA_DOC_COMMAND(m_recordCommands, OnEditBoundaryGroup)
+    ORVANTA_DOC_UPDATE(m_recordCommands, OnUpdateEditBoundaryGroup)
     // -- capacitance analysis
-    void OnCapacitance();
-    void OnUpdateCapacitance(CCmdUI* pCmdUI);
+    ORVANTA_DOC_COMMAND(m_capacitanceCommands, OnCapacitance)
+    ORVANTA_DOC_UPDATE(m_capacitanceCommands, OnUpdateCapacitance)
     // -- report output
 public:
     // Owns the report window; made on the first report command.
@@ -186,8 +195,8 @@ public:
     CReportObserver& m_ReportObserver;
 
 protected:
-    void OnReport();
-    void OnUpdateReport(CCmdUI* pCmdUI);
+    ORVANTA_DOC_COMMAND(m_reportCommands, OnReport)
+    ORVANTA_DOC_UPDATE(m_reportCommands, OnUpdateReport)
     // -- undo drop-downs and automation
     DECLARE_MESSAGE_MAP()
 
