@@ -10,6 +10,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -220,5 +223,31 @@ TEST(ProjectRead, CoefficientsTheTaskDoesNotUseLoad)
         ASSERT_EQ(-1, Load(body, read));
         EXPECT_EQ(CFEMInterfaceProjectCheck::checkSound, read.m_nCheckResult);
         EXPECT_EQ(body, Store(read));
+    }
+}
+
+// The committed projects of a coaxial line whose inner region is labelled "Core" with no
+// named "Core" record are the encoder's bodies (ORVANTA_WRITE_FIXTURES writes them).
+TEST(ProjectRead, CommittedCoreProjectsAreTheEncodersBodies)
+{
+    FixedTime clock;
+    const struct
+    {
+        const char* version;
+        const char* file;
+    } cases[] = {{ORX_VERSION_1_4, "coax-core-1.4.orx"}, {ORX_VERSION_1_3, "coax-core-1.3.orx"}};
+    for (const auto& c : cases)
+    {
+        OrxLists lists = CoaxLists(2.2);
+        lists.subdomains[1].label = "Core";
+        const Bytes body = CoaxBody(c.version, lists);
+        const std::string path = std::string(ORVANTA_FIXTURES_DIR) + "/orx-corpus/" + c.file;
+        if (std::getenv("ORVANTA_WRITE_FIXTURES"))
+        {
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
+        }
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(body, Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())) << c.file;
     }
 }
