@@ -67,22 +67,21 @@ bool UsableValues(const double* values, int count)
 }
 
 // The coefficient the task solves with: a permittivity in electrostatics, a
-// permeability in magnetostatics; no region (kind 0) uses either. A region the geometry
-// was applied to and that was never assigned holds permeability 0, which the pages show
-// as 1: it loads.
-bool PhysicalRegion(const CFEMInterfaceSubdomainData& record, int task, bool perCurve)
+// permeability in magnetostatics; no region (kind 0) uses either. A coefficient of +0 is
+// one never set (a region the geometry was applied to, a named region made for the other
+// kind of task): it loads, and the solver refuses to solve with it.
+bool PhysicalRegion(const CFEMInterfaceSubdomainData& record, int task)
 {
     if (record.m_nKind == 0)
         return true;
     const double* v = record.m_dValues;
     if (!CFEMInterfaceSettingLimits::IsConductivity(v[2]))
         return false;
-    if (task == 2)
-    {
-        const bool unassigned = perCurve && record.m_strLabel.IsEmpty() && v[1] == 0.0 && !std::signbit(v[1]);
-        return unassigned || CFEMInterfaceSettingLimits::IsPermeability(v[1]);
-    }
-    return CFEMInterfaceSettingLimits::IsPermittivity(v[0]);
+    const double used = task == 2 ? v[1] : v[0];
+    if (used == 0.0 && !std::signbit(used))
+        return true;
+    return task == 2 ? CFEMInterfaceSettingLimits::IsPermeability(used)
+                     : CFEMInterfaceSettingLimits::IsPermittivity(used);
 }
 
 bool InRange(int index, int count)
@@ -249,7 +248,7 @@ int CFEMInterfaceProjectCheck::CheckRecords(const CFEMInterfaceProjectData& proj
         if (!named)
             return checkReference;
         if (!UsableValues(named->m_dValues, CFEMInterfaceSubdomainData::ValueCount) ||
-            !PhysicalRegion(*named, task, false))
+            !PhysicalRegion(*named, task))
             return checkValue;
     }
     // Record j describes curve j: none beyond the last curve, each numbering a curve.
@@ -260,7 +259,7 @@ int CFEMInterfaceProjectCheck::CheckRecords(const CFEMInterfaceProjectData& proj
         if (!record || !curveNumbers.count(record->m_nNumber))
             return checkReference;
         if (!UsableValues(record->m_dValues, CFEMInterfaceSubdomainData::ValueCount) ||
-            !PhysicalRegion(*record, task, true))
+            !PhysicalRegion(*record, task))
             return checkValue;
     }
     for (const CFEMInterfaceMeshSizeData& size : project.m_MeshPropertyData.m_MeshSizeData)

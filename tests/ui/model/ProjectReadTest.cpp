@@ -188,8 +188,9 @@ TEST(ProjectRead, WhatWouldMislead)
     }
 }
 
-// What the coefficients do not use, and a region the geometry was applied to and never
-// assigned, stay loadable.
+// What the coefficients do not use, and a coefficient never set (+0: a region the geometry
+// was applied to, a named region made for the other kind of task), stay loadable; a
+// region that solves with a coefficient of 0 is refused by the solver.
 TEST(ProjectRead, CoefficientsTheTaskDoesNotUseLoad)
 {
     FixedTime clock;
@@ -205,6 +206,17 @@ TEST(ProjectRead, CoefficientsTheTaskDoesNotUseLoad)
          [](OrxLists& l) {
              l.subdomains[1].eps = 0.0;
              l.subdomains[1].mu = 0.0;
+         }},
+        {"named region of permeability 0 in magnetostatics", 2,
+         [](OrxLists& l) {
+             l.namedSubdomains[0].mu = 0.0;
+             l.subdomains[0].mu = 0.0;
+         }},
+        {"named region of permittivity 0 in electrostatics", 0,
+         [](OrxLists& l) {
+             l.namedSubdomains[0].eps = 0.0;
+             l.subdomains[0].eps = 0.0;
+             l.materials.clear();
          }},
         {"unassigned region of permeability 0", 2,
          [](OrxLists& l) {
@@ -224,6 +236,22 @@ TEST(ProjectRead, CoefficientsTheTaskDoesNotUseLoad)
         EXPECT_EQ(CFEMInterfaceProjectCheck::checkSound, read.m_nCheckResult);
         EXPECT_EQ(body, Store(read));
     }
+
+    OrxLists lists = CoaxLists(2.2);
+    lists.namedSubdomains[0].eps = 0.0;
+    lists.subdomains[0].eps = 0.0;
+    lists.materials.clear();
+    CFEMInterfaceProjectData read;
+    ASSERT_EQ(-1, Load(CoaxBody(ORX_VERSION_1_4, lists), read));
+    read.CreateInputData();
+    CSoltrane solver;
+    ASSERT_EQ(1, solver.CreateNewProblem(&read.m_InputData));
+    ASSERT_EQ(1, solver.CreateMesh(0));
+    ASSERT_EQ(1, solver.AddNewTask(0));
+    CFEMSolverProgressData progress;
+    EXPECT_NE(0, solver.SolveTask(&progress));
+    double value = -7.0;
+    EXPECT_EQ(0, solver.GetValue(0, 2.0, 0.0, value));
 }
 
 // The committed projects of a coaxial line whose inner region is labelled "Core" with no
