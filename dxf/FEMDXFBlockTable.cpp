@@ -74,6 +74,12 @@ CFEMDXFEntity* CFEMDXFBlockTable::CreateEntity(const std::string& name)
     return nullptr;
 }
 
+bool CFEMDXFBlockTable::IsEntityName(const std::string& name)
+{
+    return name == "LINE" || name == "ARC" || name == "CIRCLE" || name == "LWPOLYLINE" || name == "POLYLINE" ||
+           name == "INSERT";
+}
+
 int CFEMDXFBlockTable::ReadEntity(CFEMDXFEntity* entity, int& objectCount)
 {
     if (entity == nullptr || entity->Read() != 0 || !entity->IsWithinBounds())

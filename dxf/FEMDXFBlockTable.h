@@ -34,6 +34,8 @@ public:
 
     // A new entity for a recognised entity name (LINE, ARC, CIRCLE, LWPOLYLINE, POLYLINE, INSERT), else none.
     CFEMDXFEntity* CreateEntity(const std::string& name);
+    // Whether CreateEntity makes an entity of that name.
+    static bool IsEntityName(const std::string& name);
     // Reads a new entity, accounts for what it holds and adds the objects it becomes to objectCount:
     // 0 read, 1 failed, over a limit or holding a coordinate beyond the model's bound.
     int ReadEntity(CFEMDXFEntity* entity, int& objectCount);

@@ -41,6 +41,9 @@ int CFEMDXFEntitiesSection::Read()
             }
             else if (value == "ENDSEC")
                 end = true;
+            // The start of a section or the end of the file: this section lost its end mark.
+            else if (value == "SECTION" || value == "EOF")
+                return 1;
         }
         const int state = CFEMDXFTokenizer::AfterPair(in, count, end);
         if (state >= 0)

@@ -56,6 +56,7 @@ int CFEMDXFReader::ReadDXF(CString path)
     int count = 0;
     bool endOfFile = false;
     bool limit = false;
+    bool strayEntity = false;
     for (;;)
     {
         int code = CFEMDXFTokenizer::ReadCode(in);
@@ -85,6 +86,9 @@ int CFEMDXFReader::ReadDXF(CString path)
                         failed[kObjects] = objects.Read();
                 }
             }
+            // An entity outside every section: the ENTITIES section lost its start mark.
+            if (code == 0 && CFEMDXFBlockTable::IsEntityName(value))
+                strayEntity = true;
             if (value == "EOF")
                 endOfFile = true;
         }
@@ -112,6 +116,8 @@ int CFEMDXFReader::ReadDXF(CString path)
         failed[kEntities] = 0;
         failed[kBlocks] = 1;
     }
+    if (strayEntity)
+        failed[kEntities] = 1;
     int result = 0;
     if (failed[kEntities])
         result = 5;

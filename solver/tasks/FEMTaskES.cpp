@@ -11,6 +11,7 @@
 #include "FEMLinePlotBuilder.h"
 #include "FEMNode.h"
 #include "FEMPCGSolver.h"
+#include "FEMSystemCheck.h"
 #include "FEMPlotFieldES.h"
 #include "FEMRegion.h"
 #include "FEMStressVolumeBuilder.h"
@@ -191,6 +192,14 @@ void CFEMTaskES::Solver(int /*method*/, double tolerance, int maxIterations)
         m_RightSide->size() != n || !m_UnknownMap)
     {
         m_SolverStatus = CFEMPCGSolver::StatusNoSystem;
+        m_SolverIterations = 0;
+        m_SolverResidual = 0.0;
+        return;
+    }
+    if (!CFEMSystemCheck::IsSolvable(*m_Matrix, *m_RightSide) ||
+        !CFEMSystemCheck::HasPositiveCoefficients(m_Elements, false))
+    {
+        m_SolverStatus = CFEMSystemCheck::StatusSingular;
         m_SolverIterations = 0;
         m_SolverResidual = 0.0;
         return;

@@ -14,6 +14,7 @@
 #include "FEMGlobalUnitsData.h"
 #include "FEMNode.h"
 #include "FEMPCGSolver.h"
+#include "FEMSystemCheck.h"
 #include "FEMRegion.h"
 #include "FEMTaskTools.h"
 
@@ -319,6 +320,14 @@ void CFEMTaskMS::Solver(int /*method*/, double tolerance, int maxIterations)
         m_Matrix->cols() != n || m_RightSide->size() != n)
     {
         m_SolverStatus = CFEMPCGSolver::StatusNoSystem;
+        return;
+    }
+    if (!CFEMSystemCheck::IsSolvable(*m_Matrix, *m_RightSide) ||
+        !CFEMSystemCheck::HasPositiveCoefficients(m_Elements, true))
+    {
+        m_SolverStatus = CFEMSystemCheck::StatusSingular;
+        m_SolverIterations = 0;
+        m_SolverResidual = 0.0;
         return;
     }
     CFEMPCGSolver pcg;

@@ -73,8 +73,11 @@ TEST(DxfReader, ResultOfEachFailingSection)
         {"EOF without a line end", kGoodEntities + "  0\nEOF", 0},
         {"ENDSEC without a line end", Pairs({{"  0", "SECTION"}, {"  2", "ENTITIES"}}) + kLine + "  0\nENDSEC", 5},
         {"blank after a group code", Section("ENTITIES", "  0 \nLINE\n 10\n1\n") + kEof, 5},
+        // No section: the line lies outside every section, which is damage.
         {"keyword with a trailing blank",
-         Pairs({{"  0", "SECTION "}, {"  2", "ENTITIES"}, {"  0", "LINE"}, {" 10", "zero"}, {"  0", "ENDSEC"}}) + kEof, 0},
+         Pairs({{"  0", "SECTION "}, {"  2", "ENTITIES"}, {"  0", "LINE"}, {" 10", "zero"}, {"  0", "ENDSEC"}}) + kEof, 5},
+        {"a keyword with a trailing blank read over",
+         Pairs({{"  0", "SECTION "}, {"  2", "THUMBNAILIMAGE"}, {" 90", "1"}, {"  0", "ENDSEC"}}) + kEof, 0},
         {"unknown section read over", Section("THUMBNAILIMAGE", Repeat(" 90", "1", 10)) + kGoodEntities + kEof, 0},
         {"CR LF line ends", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n1\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n", 0},
         {"garbage", "\x01\x02 not a drawing \xff\n\n\n", 7},
@@ -222,6 +225,36 @@ TEST(DxfReader, CoordinatesBeyondTheModelsBoundAreRefused)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Read(c.text), c.result) << c.what;
+}
+
+// An ENTITIES section whose start or end mark was lost or swapped is damage, not a
+// complete drawing with fewer entities.
+TEST(DxfReader, EntitiesWithoutTheirMarksAreDamaged)
+{
+    const std::string start = Pairs({{"  0", "SECTION"}, {"  2", "ENTITIES"}});
+    const std::string end = Pairs({{"  0", "ENDSEC"}});
+    const std::string objects = Section("OBJECTS", Pairs({{"  5", "1"}}));
+    const struct
+    {
+        const char* what;
+        std::string text;
+        int result;
+    } cases[] = {
+        {"sound", start + kLine + end + objects + kEof, 0},
+        {"ENDSEC lost before EOF", start + kLine + kEof, 5},
+        {"ENDSEC lost before the next section", start + kLine + objects + kEof, 5},
+        {"ENDSEC lost before a second ENTITIES", start + kLine + kGoodEntities + kEof, 5},
+        {"SECTION lost", Pairs({{"  2", "ENTITIES"}}) + kLine + end + kEof, 5},
+        {"SECTION and ENTITIES swapped", Pairs({{"  2", "ENTITIES"}, {"  0", "SECTION"}}) + kLine + end + kEof, 5},
+        {"SECTION and ENDSEC swapped", end + Pairs({{"  2", "ENTITIES"}}) + kLine + start + kEof, 5},
+        {"a section read over, then the entities", Section("THUMBNAILIMAGE", Repeat(" 90", "1", 3)) + kLine + kEof,
+         5},
+    };
+    for (const auto& c : cases)
+    {
+        int entities = -1;
+        EXPECT_EQ(Read(c.text, &entities), c.result) << c.what;
+    }
 }
 
 // A drawing without an ENTITIES section reads, holds nothing, and says so.

@@ -249,6 +249,36 @@ def dxf_import_wizard_cancel_keeps_the_project(s):
     check(not close_discarding(s), "closing the untouched coax asked about saving it")
 
 
+def _entities_marks_lost(good):
+    """The drawing with the ENTITIES section's end mark, then with its start mark, taken out."""
+    start = good.index(b"  0\nSECTION\n  2\nENTITIES\n")
+    end = good.index(b"  0\nENDSEC\n", start)
+    no_end = good[:end] + good[end + len(b"  0\nENDSEC\n"):]
+    no_start = good[:start] + good[start + len(b"  0\nSECTION\n"):]
+    return (("no-endsec.dxf", no_end), ("no-section.dxf", no_start))
+
+
+@scenario(timeout=180)
+def dxf_import_of_entities_without_their_marks_is_refused(s):
+    """A drawing whose ENTITIES section lost its ENDSEC or its SECTION is damaged: 63009 then
+    the ENTITIES message, no drawing read, the coax stays."""
+    path, _ = open_fixture(s)
+    original = s.read_file(path)
+    for name, data in _entities_marks_lost(_drawing_bytes(_rectangle_with_hole)):
+        drawing = s.put_file(name, data)
+        count = len(output_lines(s))
+        _import(s, drawing)
+        wait_output(s, 63009, icon=11, after=count)
+        s.answer_message(63006, 1)
+        lines = output_lines(s)[count:]
+        check(not any(line[2] == s.string(63001) for line in lines), "%s was reported read" % name)
+        check(s.caption().startswith("coax.orx"), "after %s the caption is %r" % (name, s.caption()))
+        check(find_tree_item(_tree(s), "HV"), "after %s the tree lost boundary HV" % name)
+        check(s.read_file(drawing) == data, "importing changed %s" % name)
+    check(s.read_file(path) == original, "the open project's file changed")
+    close_discarding(s)
+
+
 def _readable(s, windows_path):
     try:
         return s.read_file(windows_path) or None

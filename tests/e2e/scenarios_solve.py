@@ -6,8 +6,8 @@ import os
 from harness.helper import hex_text
 from harness.prefix import WORK_FOLDER
 from harness.session import check
-from scenarios import (_exists, check_closes, close_discarding, open_fixture, output_lines, reopen, scenario,
-                       start_with, wait_output)
+from scenarios import (_exists, check_closes, close_discarding, fixture, open_fixture, output_lines, reopen,
+                       scenario, start_with, wait_output)
 from scenarios_axisymmetric import _imported_and_assigned
 
 PROGRESS_CANCEL = 10
@@ -86,6 +86,24 @@ def solved_project_saved_as_reopens_with_its_results(s):
     texts = [line[2] for line in output_lines(s)[index:]]
     check(s.string(63391) not in texts, "the saved project's results were refused")
     check_closes(s)
+
+
+@scenario(timeout=180)
+def project_with_a_label_of_no_record_opens_and_solves(s):
+    """A coax whose inner region is labelled "Core" with no named "Core" record, in both
+    stored versions: it opens and solves, and the file keeps its bytes."""
+    for version in ("1.4", "1.3"):
+        if s.started:
+            close_discarding(s)
+            s.started = False
+        name = "core-%s.orx" % version
+        original = fixture(s, "orx-corpus/coax-core-%s.orx" % version)
+        path, _ = open_fixture(s, "orx-corpus/coax-core-%s.orx" % version, name)
+        s.command(32013)
+        wait_output(s, 63398, icon=10)
+        wait_line(s, s.string(63086), icon=6)
+        check(s.read_file(path) == original, "opening and solving changed %s" % name)
+    close_discarding(s)
 
 
 @scenario(timeout=240)

@@ -50,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (result != 0)
         return 0;
+    // Entities come from an ENTITIES section only.
+    if (!reader.GetEntities().empty() && !reader.HasEntitiesSection())
+        std::abort();
 
     CFEMInputData model;
     for (CFEMDXFEntity* entity : reader.GetEntities())

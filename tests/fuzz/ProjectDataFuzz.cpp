@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the project document reader. A read may refuse the
 // file with an archive exception or a load status, but it must not crash or
 // hang; a refused file leaves the open project exactly as it was, a project that
-// was read passes the project check, and it writes, reads and writes again to the
+// was read passes the project check and builds its model, and it writes, reads and writes again to the
 // same bytes.
 
 #include "FEMInterfaceDocumentVersion.h"
@@ -57,8 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // without segments).
     if (open.m_nLoadStatus != 0 || open.m_InputData.SegmentList.empty())
         return 0;
-    // What was taken over holds only what the program itself could have written.
+    // What was taken over passes the check and builds a model: a condition for each
+    // named condition at most, a region for each curve at most.
     if (CFEMInterfaceProjectCheck::Check(open) != CFEMInterfaceProjectCheck::checkSound)
+        std::abort();
+    open.CreateInputData();
+    if (open.m_InputData.BoundCondList.size() > open.m_NamedBoundCondData.size() ||
+        open.m_InputData.RegionList.size() > open.m_InputData.CurveList.size())
         std::abort();
     // Only the writer's own output needs to come back byte for byte.
     open.m_strVersion = ORX_VERSION_1_4;

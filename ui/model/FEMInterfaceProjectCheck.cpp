@@ -4,6 +4,7 @@
 #include "FEMInterfaceFunction.h"
 #include "FEMInterfaceMaterialData.h"
 #include "FEMInterfaceProjectData.h"
+#include "FEMInterfaceSettingLimits.h"
 #include "FEMInterfaceSubdomainData.h"
 
 #include "FEMCurve.h"
@@ -12,7 +13,6 @@
 #include "FEMSegmentArc.h"
 
 #include <cmath>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -66,9 +66,22 @@ bool UsableValues(const double* values, int count)
     return true;
 }
 
-std::string Key(const CString& text)
+// The coefficient the task solves with: a permittivity in electrostatics, a
+// permeability in magnetostatics; no region (kind 0) uses either. A coefficient of +0 is
+// one never set (a region the geometry was applied to, a named region made for the other
+// kind of task): it loads, and the solver refuses to solve with it.
+bool PhysicalRegion(const CFEMInterfaceSubdomainData& record, int task)
 {
-    return std::string(static_cast<LPCSTR>(text), static_cast<size_t>(text.GetLength()));
+    if (record.m_nKind == 0)
+        return true;
+    const double* v = record.m_dValues;
+    if (!CFEMInterfaceSettingLimits::IsConductivity(v[2]))
+        return false;
+    const double used = task == 2 ? v[1] : v[0];
+    if (used == 0.0 && !std::signbit(used))
+        return true;
+    return task == 2 ? CFEMInterfaceSettingLimits::IsPermeability(used)
+                     : CFEMInterfaceSettingLimits::IsPermittivity(used);
 }
 
 bool InRange(int index, int count)
@@ -76,10 +89,6 @@ bool InRange(int index, int count)
     return index >= 0 && index < count;
 }
 
-bool Finite(double value)
-{
-    return std::isfinite(value);
-}
 } // namespace
 
 int CFEMInterfaceProjectCheck::Check(const CFEMInterfaceProjectData& project)
@@ -161,18 +170,29 @@ int CFEMInterfaceProjectCheck::CheckGeometry(const CFEMInterfaceProjectData& pro
         for (int direction : curve->DirectionList)
             if (direction != 0 && direction != 1)
                 return checkDirection;
-        // A closed chain meets every end point an even number of times.
+        // A closed chain meets every end point an even number of times, runs along each
+        // of its segments once and passes exactly the curve's own nodes.
         std::unordered_map<const CFEMNodeHelper*, int> ends;
-        for (const CFEMSegment* segment : curve->SegmentList)
+        std::unordered_set<const CFEMSegment*> along;
+        std::unordered_set<const CFEMNodeHelper*> passed;
+        for (CFEMSegment* segment : curve->SegmentList)
         {
             if (!segment || !segments.count(segment))
                 return checkReference;
+            if (!along.insert(segment).second)
+                return checkOpenCurve;
             ++ends[segment->GetStartPoint()];
             ++ends[segment->GetEndPoint()];
+            std::vector<CFEMNodeHelper*> chain;
+            segment->GetNodes(&chain);
+            passed.insert(chain.begin(), chain.end());
         }
         for (const auto& end : ends)
             if (end.second % 2 != 0)
                 return checkOpenCurve;
+        const std::unordered_set<const CFEMNodeHelper*> own(curve->NodeList.begin(), curve->NodeList.end());
+        if (own != passed)
+            return checkOpenCurve;
     }
     if (CFEMCurve::HasParentCycle(model.CurveList))
         return checkParentCycle;
@@ -181,6 +201,8 @@ int CFEMInterfaceProjectCheck::CheckGeometry(const CFEMInterfaceProjectData& pro
 
 int CFEMInterfaceProjectCheck::CheckRecords(const CFEMInterfaceProjectData& project)
 {
+    // A label that no named record carries and a material name that the project does not
+    // list are sound: such a record keeps its own kind and values.
     const CFEMInputData& model = project.m_InputData;
     std::unordered_set<int> segmentNumbers;
     for (const CFEMSegment* segment : model.SegmentList)
@@ -189,7 +211,6 @@ int CFEMInterfaceProjectCheck::CheckRecords(const CFEMInterfaceProjectData& proj
     for (const CFEMCurve* curve : model.CurveList)
         curveNumbers.insert(curve->Number);
 
-    std::unordered_set<std::string> boundaryLabels;
     for (const CFEMInterfaceBoundCondData* named : project.m_NamedBoundCondData)
     {
         if (!named)
@@ -197,7 +218,6 @@ int CFEMInterfaceProjectCheck::CheckRecords(const CFEMInterfaceProjectData& proj
         const int result = CheckBoundary(named);
         if (result != checkSound)
             return result;
-        boundaryLabels.insert(Key(named->m_strLabel));
     }
     for (const CFEMInterfaceBoundCondData* record : project.m_BoundCondData)
     {
@@ -205,14 +225,11 @@ int CFEMInterfaceProjectCheck::CheckRecords(const CFEMInterfaceProjectData& proj
             return checkReference;
         if (record->m_nCurveNumber != 0 && !curveNumbers.count(record->m_nCurveNumber))
             return checkReference;
-        if (!record->m_strLabel.IsEmpty() && !boundaryLabels.count(Key(record->m_strLabel)))
-            return checkReference;
         const int result = CheckBoundary(record);
         if (result != checkSound)
             return result;
     }
 
-    std::unordered_set<std::string> materials;
     for (const CFEMInterfaceMaterialData* material : project.m_MaterialData)
     {
         if (!material)
@@ -220,31 +237,29 @@ int CFEMInterfaceProjectCheck::CheckRecords(const CFEMInterfaceProjectData& proj
         if (!Usable(material->m_dEps) || !Usable(material->m_dMu) || !Usable(material->m_dSigma) ||
             !Usable(material->m_dLambda))
             return checkValue;
-        materials.insert(Key(material->m_strName));
+        if (!CFEMInterfaceSettingLimits::IsPermittivity(material->m_dEps) ||
+            !CFEMInterfaceSettingLimits::IsPermeability(material->m_dMu) ||
+            !CFEMInterfaceSettingLimits::IsConductivity(material->m_dSigma))
+            return checkValue;
     }
-    std::unordered_set<std::string> subdomainLabels;
+    const int task = project.m_TaskData.m_nTaskType;
     for (const CFEMInterfaceSubdomainData* named : project.m_NamedSubdomainData)
     {
         if (!named)
             return checkReference;
-        if (!named->m_strMaterialName.IsEmpty() && !materials.count(Key(named->m_strMaterialName)))
-            return checkReference;
-        if (!UsableValues(named->m_dValues, CFEMInterfaceSubdomainData::ValueCount))
+        if (!UsableValues(named->m_dValues, CFEMInterfaceSubdomainData::ValueCount) ||
+            !PhysicalRegion(*named, task))
             return checkValue;
-        subdomainLabels.insert(Key(named->m_strLabel));
     }
-    // Record j describes curve j: none beyond the last curve.
+    // Record j describes curve j: none beyond the last curve, each numbering a curve.
     if (project.m_SubdomainData.size() > model.CurveList.size())
         return checkReference;
     for (const CFEMInterfaceSubdomainData* record : project.m_SubdomainData)
     {
-        if (!record)
+        if (!record || !curveNumbers.count(record->m_nNumber))
             return checkReference;
-        if (!record->m_strLabel.IsEmpty() && !subdomainLabels.count(Key(record->m_strLabel)))
-            return checkReference;
-        if (!record->m_strMaterialName.IsEmpty() && !materials.count(Key(record->m_strMaterialName)))
-            return checkReference;
-        if (!UsableValues(record->m_dValues, CFEMInterfaceSubdomainData::ValueCount))
+        if (!UsableValues(record->m_dValues, CFEMInterfaceSubdomainData::ValueCount) ||
+            !PhysicalRegion(*record, task))
             return checkValue;
     }
     for (const CFEMInterfaceMeshSizeData& size : project.m_MeshPropertyData.m_MeshSizeData)
@@ -255,8 +270,8 @@ int CFEMInterfaceProjectCheck::CheckRecords(const CFEMInterfaceProjectData& proj
 
 int CFEMInterfaceProjectCheck::CheckSettings(const CFEMInterfaceProjectData& project)
 {
-    const int order = project.m_TaskData.m_nElementOrder;
-    if (order < 2 || order > 4)
+    if (!CFEMInterfaceSettingLimits::IsTaskType(project.m_TaskData.m_nTaskType) ||
+        !CFEMInterfaceSettingLimits::IsElementOrder(project.m_TaskData.m_nElementOrder))
         return checkSetting;
 
     const CFEMInterfaceGlobalUnitsData& units = project.m_GlobalUnitsData;
@@ -271,21 +286,18 @@ int CFEMInterfaceProjectCheck::CheckSettings(const CFEMInterfaceProjectData& pro
         !InRange(units.m_nVoltageUnits, units.GetVoltageUnitsCount()))
         return checkSetting;
 
+    typedef CFEMInterfaceSettingLimits Limits;
     const CFEMInterfaceSolverMainData& solver = project.m_SolverData.m_MainData;
-    if (!Finite(solver.m_dPrecision) || !(solver.m_dPrecision > 0.0) || !(solver.m_dPrecision < 1.0) ||
-        solver.m_nMaxIterations < 1)
+    if (!Limits::IsPrecision(solver.m_dPrecision) || !Limits::IsIterationCount(solver.m_nMaxIterations))
         return checkSetting;
     const CFEMInterfaceSolverAdaptiveData& adaptive = project.m_SolverData.m_AdaptiveData;
-    if (adaptive.m_nMaxElements < 1 || adaptive.m_nMaxIterations < 1 || !Finite(adaptive.m_dMaxErrorPercent) ||
-        !(adaptive.m_dMaxErrorPercent > 0.0) || !(adaptive.m_dMaxErrorPercent <= 100.0))
+    if (!Limits::IsElementCount(adaptive.m_nMaxElements) || !Limits::IsPassCount(adaptive.m_nMaxIterations) ||
+        !Limits::IsErrorPercent(adaptive.m_dMaxErrorPercent))
         return checkSetting;
 
-    // The mesher takes ratios from 1.1 to 10 and densities from 1 to 100; the mesh page
-    // gives no density below 1.
     const CFEMInterfaceMeshPropertyData& mesh = project.m_MeshPropertyData;
-    if (mesh.m_nGridSizeMode < 0 || mesh.m_nGridSizeMode > 2 || mesh.m_nMaxElements < 1 ||
-        !Finite(mesh.m_dRatioLimit) || !(mesh.m_dRatioLimit >= 1.0) || !(mesh.m_dRatioLimit <= 10.0) ||
-        !Finite(mesh.m_dMeshDensity) || !(mesh.m_dMeshDensity > 0.0) || !(mesh.m_dMeshDensity <= 1e6))
+    if (mesh.m_nGridSizeMode < 0 || mesh.m_nGridSizeMode > 2 || !Limits::IsElementCount(mesh.m_nMaxElements) ||
+        !Limits::IsRatioLimit(mesh.m_dRatioLimit) || !Limits::IsMeshDensity(mesh.m_dMeshDensity))
         return checkSetting;
     return checkSound;
 }

@@ -1,5 +1,6 @@
 #include "FEMInterfaceMaterialLibraryData.h"
 
+#include "FEMInterfaceSettingLimits.h"
 #include "SaveFile.h"
 
 #include <algorithm>
@@ -132,9 +133,9 @@ bool CFEMInterfaceMaterialLibraryData::IsAcceptedMaterial(const CFEMInterfaceMat
 {
     const CString& name = material.m_strName;
     return !name.IsEmpty() && std::strlen(name) == static_cast<size_t>(name.GetLength()) &&
-           std::isfinite(material.m_dEps) && material.m_dEps >= 1.0 && std::isfinite(material.m_dMu) &&
-           material.m_dMu >= 1.0 && std::isfinite(material.m_dSigma) && material.m_dSigma >= 0.0 &&
-           std::isfinite(material.m_dLambda);
+           CFEMInterfaceSettingLimits::IsPermittivity(material.m_dEps) &&
+           CFEMInterfaceSettingLimits::IsPermeability(material.m_dMu) &&
+           CFEMInterfaceSettingLimits::IsConductivity(material.m_dSigma) && std::isfinite(material.m_dLambda);
 }
 
 int CFEMInterfaceMaterialLibraryData::LoadLibraryData()

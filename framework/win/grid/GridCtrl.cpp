@@ -22,7 +22,7 @@ void Fill(HDC hDC, const RECT& rect, COLORREF cr)
 
 CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
     : m_nFixedRows(0), m_nFixedCols(0), m_nDefaultRowHeight(20), m_nDefaultColWidth(60), m_nTopRow(0),
-      m_nFocusRow(-1), m_nFocusCol(-1), m_bEditable(TRUE), m_bEditing(FALSE), m_nEditRow(-1), m_nEditCol(-1),
+      m_nFocusRow(-1), m_nFocusCol(-1), m_bEditable(TRUE), m_bEditing(FALSE), m_bEditRefused(FALSE), m_nEditRow(-1), m_nEditCol(-1),
       m_crGridBk(::GetSysColor(COLOR_3DFACE)), m_crGridLine(RGB(192, 192, 192)),
       m_crFixedBk(::GetSysColor(COLOR_3DFACE)), m_crTextBk(::GetSysColor(COLOR_WINDOW)), m_hFont(nullptr)
 {
@@ -666,8 +666,7 @@ void CGridCtrl::EndEditing(BOOL bCancel)
     if (cell == nullptr)
         return;
     const CString before = cell->GetText();
-    if (!bCancel)
-        cell->SetText(text);
+    m_bEditRefused = !bCancel && !cell->SetText(text);
     if (SendGridNotify(GVN_ENDLABELEDIT, row, col) < 0)
     {
         cell = GetCell(row, col);

@@ -95,6 +95,8 @@ public:
     // parent gets the end-edit notification in both cases.
     void EndEditing(BOOL bCancel = FALSE);
     BOOL IsEditing() const { return m_bEditing; }
+    // Whether the cell refused the text of the edit that ended last (it kept its text).
+    BOOL IsEditRefused() const { return m_bEditRefused; }
     CGridInPlaceEdit* GetInPlaceEdit() { return &m_edit; }
     // Used by the in-place edit.
     BOOL IsCharAllowedInEdit(UINT nChar) const;
@@ -127,6 +129,7 @@ private:
     int m_nFocusCol;
     BOOL m_bEditable;
     BOOL m_bEditing;
+    BOOL m_bEditRefused;
     int m_nEditRow;
     int m_nEditCol;
     CString m_strEditOldText;

@@ -563,12 +563,22 @@ TEST_F(DocData, DamagedProjectsAreRefusedByNameAndChangeNothing)
         {"segment record of no segment", Damaged(folder, "rec.orx", [](CFEMInterfaceProjectData& p) {
              p.m_BoundCondData[0]->m_nNumber = 555;
          }), CFEMInterfaceProjectCheck::checkReference},
-        {"boundary label without a record", Damaged(folder, "label.orx", [](CFEMInterfaceProjectData& p) {
-             p.m_BoundCondData[0]->m_strLabel = "nowhere";
+        {"curve along one segment twice", Damaged(folder, "twice.orx", [](CFEMInterfaceProjectData& p) {
+             CFEMCurve* c = Model(p).CurveList[1];
+             c->SegmentList[1] = c->SegmentList[0];
+         }), CFEMInterfaceProjectCheck::checkOpenCurve},
+        {"subdomain record of no curve", Damaged(folder, "nocurve.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_SubdomainData[1]->m_nNumber = 9;
          }), CFEMInterfaceProjectCheck::checkReference},
-        {"missing material", Damaged(folder, "mat.orx", [](CFEMInterfaceProjectData& p) {
-             p.m_SubdomainData[0]->m_strMaterialName = "Unobtainium";
-         }), CFEMInterfaceProjectCheck::checkReference},
+        {"task type 7", Damaged(folder, "task.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_TaskData.m_nTaskType = 7;
+         }), CFEMInterfaceProjectCheck::checkSetting},
+        {"permittivity 1e-300", Damaged(folder, "eps.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_SubdomainData[0]->m_dValues[0] = 1e-300;
+         }), CFEMInterfaceProjectCheck::checkValue},
+        {"material permeability 0.5", Damaged(folder, "mu.orx", [](CFEMInterfaceProjectData& p) {
+             p.m_MaterialData[0]->m_dMu = 0.5;
+         }), CFEMInterfaceProjectCheck::checkValue},
         {"infinite subdomain value", Damaged(folder, "inf.orx", [](CFEMInterfaceProjectData& p) {
              p.m_SubdomainData[0]->m_dValues[0] = HUGE_VAL;
          }), CFEMInterfaceProjectCheck::checkValue},

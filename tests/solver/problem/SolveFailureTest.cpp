@@ -38,6 +38,21 @@ CFEMSolverData Settings(double precision, int iterations)
     settings.SetAdaptiveSolver(0);
     return settings;
 }
+// The nested model with the outer and inner region's permittivity (or permeability).
+CFEMInputData* Scaled(CFEMInputData* model, double outer, double inner, bool permeability = false)
+{
+    if (permeability)
+    {
+        model->RegionList[0]->SetMu(outer);
+        model->RegionList[1]->SetMu(inner);
+    }
+    else
+    {
+        model->RegionList[0]->SetEps(outer);
+        model->RegionList[1]->SetEps(inner);
+    }
+    return model;
+}
 } // namespace
 
 // A model with a value that is not finite or out of range is refused before any
@@ -121,6 +136,19 @@ TEST_F(SolveFailureTest, FailedSolvesAreReportedAndKeepNoSolution)
              return m;
          },
          0, Settings(1e-10, 5000), CFEMProblem::SolveFailed, true},
+        // Coefficients so small that the system is singular in double precision.
+        {"permittivity 1e-300 everywhere", [] { return Scaled(MakeNestedModel(), 1e-300, 1e-300); }, 0,
+         Settings(1e-10, 5000), CFEMProblem::SolveFailed, true},
+        {"permittivity 5e-324 everywhere", [] { return Scaled(MakeNestedModel(), 5e-324, 5e-324); }, 0,
+         Settings(1e-10, 5000), CFEMProblem::SolveFailed, true},
+        {"permittivity -0 everywhere", [] { return Scaled(MakeNestedModel(), -0.0, -0.0); }, 0,
+         Settings(1e-10, 5000), CFEMProblem::SolveFailed, true},
+        {"permittivity 1e-300 beside 3", [] { return Scaled(MakeNestedModel(), 1e-300, 3.0); }, 0,
+         Settings(1e-10, 5000), CFEMProblem::SolveFailed, true},
+        {"permeability 0 everywhere", [] { return Scaled(MakeNestedModel(), 0.0, 0.0, true); }, 2,
+         Settings(1e-10, 5000), CFEMProblem::SolveFailed, true},
+        {"permeability 1e-300 everywhere", [] { return Scaled(MakeNestedModel(), 1e-300, 1e-300, true); }, 2,
+         Settings(1e-10, 5000), CFEMProblem::SolveFailed, true},
         {"iteration limit 1", [] { return MakeNestedModel(); }, 0, Settings(1e-10, 1), CFEMProblem::SolveFailed,
          true},
         {"iteration limit 0", [] { return MakeNestedModel(); }, 0, Settings(1e-10, 0), CFEMProblem::SolveFailed,

@@ -9,6 +9,7 @@
 #include "Soltrane.h"
 
 #include "ProjectModels.h"
+#include "SolveProject.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -147,14 +148,7 @@ TEST(CreateInputData, CoaxialLineSolvesToItsCapacitance)
     EXPECT_EQ(project.m_InputData.RegionList[0], project.m_InputData.CurveList[0]->Region);
 
     CSoltrane solver;
-    ASSERT_EQ(1, solver.CreateNewProblem(&project.m_InputData));
-    ASSERT_EQ(1, solver.CreateMesh(0));
-    ASSERT_EQ(1, solver.AddNewTask(project.m_TaskData.m_nTaskType));
-    CFEMSolverData settings = project.m_SolverData.ConvertToSoltraneSolverData();
-    settings.SetSolverPrecision(1e-12);
-    solver.SetSolverProperty(&settings);
-    CFEMSolverProgressData progress;
-    ASSERT_EQ(0, solver.SolveTask(&progress));
+    const CFEMSolverData settings = SolveProject(solver, project);
     EXPECT_EQ(7u, solver.GetProblemState());
 
     CFEMCapacitanceData request;

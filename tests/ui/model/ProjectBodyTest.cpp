@@ -3,6 +3,7 @@
 #include "FEMInterfaceProjectData.h"
 
 #include "ArchiveBytes.h"
+#include "OrxEncoder.h"
 #include "ProjectModels.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,6 @@
 
 namespace
 {
-CTime FixedClock()
-{
-    return CTime(static_cast<time_t>(1700000000));
-}
-
-struct FixedTime
-{
-    FixedTime() { CFEMInterfaceProjectPropertyData::SetTimeSource(FixedClock); }
-    ~FixedTime() { CFEMInterfaceProjectPropertyData::SetTimeSource(nullptr); }
-};
-
 tagCONTOURPLOTDATA Style(double level)
 {
     tagCONTOURPLOTDATA style = {level, 2, 0x00FF00, 0x0000FF, 0};
@@ -100,23 +90,6 @@ Bytes TriangleGeometry()
                 I32(3), I32(1), I32(2), I32(3), I32(1),
                 I32(1), I32(1), I32(3), I32(1), I32(2), I32(3), I32(3), I32(1), I32(2), I32(3),  // curve
                 I32(0), I32(0), I32(0), I32(0), I32(0)});
-}
-
-// Every section after the geometry of a default project, in the 1.3 layout.
-Bytes DefaultSettings13()
-{
-    Bytes bytes = Cat({Str("a"), Str(""), I32(1700000000), I32(1700000000)});                  // project
-    Append(bytes, Cat({I32(1), I32(2)}));                                                       // task
-    Append(bytes, Cat({I32(0), I32(0), I32(0), I32(2), I32(3), I32(1), I32(3), I32(0), I32(3)}));  // units
-    Append(bytes, Cat({I32(1), I32(10000), F64(1e-8), I32(0), I32(20000), I32(20), F64(10.0)}));     // solver
-    Append(bytes, Cat({I32(0), I32(10000), F64(1.5), F64(2.0), I32(0)}));                            // mesh
-    Append(bytes, Cat({I32(1), I32(0), I32(0), I32(0), I32(0), I32(1), I32(1), I32(1), F64(50.0)}));   // contour
-    Append(bytes, Cat({I32(0), I32(0), I32(0), I32(0), I32(0), I32(0), I32(0), I32(0), I32(0)}));      // map, lines
-    Append(bytes, Cat({I32(0), I32(0), I32(0), I32(0), I32(0), I32(0)}));                              // line plot
-    Append(bytes, Cat({I32(0), I32(1), I32(3), I32(0), I32(10), F64(0.0), I32(0), I32(0), I32(0), I32(1), I32(0),
-                       U16(0), U16(0), I32(0), I32(0), Str(""), I32(1), I32(63), I32(1), I32(510)}));  // field lines
-    Append(bytes, Cat({I32(0), Str(""), I32(0)}));                                                      // capacitance
-    return bytes;
 }
 
 Bytes Body(const char* version, const Bytes& geometry, const Bytes& settings, const Bytes& lists)

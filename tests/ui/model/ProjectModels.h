@@ -89,3 +89,11 @@ inline void MakeCoaxProject(CFEMInterfaceProjectData& project, double a, double 
     project.UpdateSubdomainsData();
     project.UpdateMaterialsData();
 }
+
+// Project properties stamped with one fixed time while it lives.
+struct FixedTime
+{
+    static CTime Clock() { return CTime(static_cast<time_t>(1700000000)); }
+    FixedTime() { CFEMInterfaceProjectPropertyData::SetTimeSource(Clock); }
+    ~FixedTime() { CFEMInterfaceProjectPropertyData::SetTimeSource(nullptr); }
+};

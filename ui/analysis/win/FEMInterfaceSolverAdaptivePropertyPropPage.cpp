@@ -1,6 +1,8 @@
 #include "FEMInterfaceSolverAdaptivePropertyPropPage.h"
 
+#include "FEMInterfaceSettingLimits.h"
 #include "PlotPageControls.h"
+#include "win/GeometryDialogControls.h"
 #include "ZeltDDX.h"
 
 #include "PellwickResource.h"
@@ -64,6 +66,23 @@ void CFEMInterfaceSolverAdaptivePropertyPropPage::OnAdaptive()
 {
     m_SolverAdaptiveData.m_nAdaptiveSolver = m_checkAdaptive.GetCheck() == BST_CHECKED ? 1 : 0;
     EnableAdaptive();
+}
+
+// Values the project could not hold keep the page, in the order of the edits.
+BOOL CFEMInterfaceSolverAdaptivePropertyPropPage::OnKillActive()
+{
+    if (!CZeltPropertyPage::OnKillActive())
+        return FALSE;
+    typedef CFEMInterfaceSettingLimits Limits;
+    if (!Limits::IsElementCount(m_nMaxElements))
+        return GeometryDialogControls::RefuseEdit(this, IDS_ANALYSIS_ADAPTIVE_ELEMENTS_RANGE,
+                                                  IDC_ANALYSIS_ADAPTIVE_ELEMENTS);
+    if (!Limits::IsErrorPercent((double)m_fMaxError))
+        return GeometryDialogControls::RefuseEdit(this, IDS_ANALYSIS_ADAPTIVE_ERROR_RANGE, IDC_ANALYSIS_ADAPTIVE_ERROR);
+    if (!Limits::IsPassCount(m_nMaxIterations))
+        return GeometryDialogControls::RefuseEdit(this, IDS_ANALYSIS_ADAPTIVE_PASSES_RANGE,
+                                                  IDC_ANALYSIS_ADAPTIVE_PASSES);
+    return TRUE;
 }
 
 // The values are those of the last exchange, made when the page was left or validated.

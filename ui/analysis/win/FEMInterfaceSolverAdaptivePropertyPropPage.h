@@ -23,6 +23,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    BOOL OnKillActive() override;
     void OnOK() override;
     void OnAdaptive();
     void EnableAdaptive();

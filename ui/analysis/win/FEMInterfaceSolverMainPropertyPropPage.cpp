@@ -1,6 +1,8 @@
 #include "FEMInterfaceSolverMainPropertyPropPage.h"
 
+#include "FEMInterfaceSettingLimits.h"
 #include "PlotPageControls.h"
+#include "win/GeometryDialogControls.h"
 #include "ZeltDDX.h"
 
 #include "PellwickResource.h"
@@ -44,6 +46,17 @@ BOOL CFEMInterfaceSolverMainPropertyPropPage::OnInitDialog()
     m_dPrecision = m_SolverMainData.m_dPrecision;
     CZeltPropertyPage::OnInitDialog();
     Enable(this, {IDC_ANALYSIS_SOLVER_DIRECT, IDC_ANALYSIS_SOLVER_ITERATIONS}, FALSE);
+    return TRUE;
+}
+
+// A precision the project could not hold keeps the page.
+BOOL CFEMInterfaceSolverMainPropertyPropPage::OnKillActive()
+{
+    if (!CZeltPropertyPage::OnKillActive())
+        return FALSE;
+    if (!CFEMInterfaceSettingLimits::IsPrecision(m_dPrecision))
+        return GeometryDialogControls::RefuseEdit(this, IDS_ANALYSIS_SOLVER_PRECISION_RANGE,
+                                                  IDC_ANALYSIS_SOLVER_PRECISION);
     return TRUE;
 }
 

@@ -31,6 +31,14 @@ inline CString LoadText(UINT id)
 
 inline void SetText(CWnd* dialog, int id, const char* text) { ::SetDlgItemTextA(AfxGetSafeHwnd(dialog), id, text); }
 
+// A value refused with its message: the focus goes to its edit and the page stays (FALSE).
+inline BOOL RefuseEdit(CWnd* dialog, UINT message, int edit)
+{
+    AfxMessageBox(message, MB_OK);
+    ::SetFocus(::GetDlgItem(AfxGetSafeHwnd(dialog), edit));
+    return FALSE;
+}
+
 // Labels by coordinate mode: 0 (and 2) plane, 1 (and 3) axisymmetric; other modes keep the template's.
 inline void SetLabels(CWnd* dialog, int coordinateMode, std::initializer_list<int> ids,
                       std::initializer_list<const char*> plane, std::initializer_list<const char*> axisymmetric)

@@ -1,6 +1,7 @@
 #include "FEMInterfaceMeshMainPropPage.h"
 
 #include "SetupDialogControls.h"
+#include "FEMInterfaceSettingLimits.h"
 #include "ZeltDDX.h"
 
 #include "pellwick/SetupListsResource.h"
@@ -99,6 +100,9 @@ BOOL CFEMInterfaceMeshMainPropPage::OnKillActive()
         return Refuse(m_fRatioLimit, 3.0f, IDS_SETUPLISTS_RATIO_HIGH, IDC_SETUPLISTS_MESH_RATIO);
     if (m_fMeshDensity < 1.0)
         return Refuse(m_fMeshDensity, 1.0f, IDS_SETUPLISTS_DENSITY_LOW, IDC_SETUPLISTS_MESH_DENSITY);
+    if (!CFEMInterfaceSettingLimits::IsMeshDensity((double)m_fMeshDensity))
+        return Refuse(m_fMeshDensity, (float)CFEMInterfaceSettingLimits::MaxMeshDensity, IDS_SETUPLISTS_DENSITY_HIGH,
+                      IDC_SETUPLISTS_MESH_DENSITY);
     return CPropertyPage::OnKillActive();
 }
 

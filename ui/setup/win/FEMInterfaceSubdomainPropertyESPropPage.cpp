@@ -1,8 +1,12 @@
 #include "FEMInterfaceSubdomainPropertyESPropPage.h"
 
 #include "FEMInterfaceNumberUtils.h"
+#include "FEMInterfaceSettingLimits.h"
 #include "SubdomainPageControls.h"
 #include "ZeltDDX.h"
+#include "win/GeometryDialogControls.h"
+
+#include "PellwickResource.h"
 
 using namespace SubdomainPageControls;
 
@@ -228,6 +232,9 @@ BOOL CFEMInterfaceSubdomainPropertyESPropPage::OnKillActive()
         m_comboLabel.SetFocus();
         return FALSE;
     }
+    // A region below the permittivity of vacuum is refused, as the project reader does.
+    if (m_nKind == 1 && !CFEMInterfaceSettingLimits::IsPermittivity((double)m_fPermittivity))
+        return GeometryDialogControls::RefuseEdit(this, IDS_SETUP_MATERIAL_EPS_RANGE, IDC_SETUPLISTS_SES_EPS);
     return TRUE;
 }
 

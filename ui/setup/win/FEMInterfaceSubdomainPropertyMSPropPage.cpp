@@ -225,6 +225,9 @@ void CFEMInterfaceSubdomainPropertyMSPropPage::OnBeginLabelEdit(NMHDR*, LRESULT*
 void CFEMInterfaceSubdomainPropertyMSPropPage::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const NM_GRIDVIEW* nm = reinterpret_cast<NM_GRIDVIEW*>(pNMHDR);
+    // A text that is not a number left the cell as it was: say why, as a number edit does.
+    if (m_pGrid->IsEditRefused())
+        AfxMessageBox(AFX_IDP_PARSE_REAL, MB_OK);
     if (nm->iRow == kRowMuR && nm->iColumn == 1 && ::GetFocus() != m_comboLabel.m_hWnd)
     {
         m_pGrid->SetItemText(kRowMuZ, 1, m_pGrid->GetItemText(kRowMuR, 1));

@@ -130,3 +130,68 @@ TEST_F(SolverPages, TextThatIsNoIntegerIsRefusedAndCancelKeepsEverything)
     EXPECT_EQ(boxes.Count(), 1u);
     EXPECT_TRUE(m_adaptive.m_SolverAdaptiveData == before);
 }
+
+// What the project reader refuses, the pages refuse: the message, the focus in the edit,
+// the sheet open and nothing taken.
+TEST_F(SolverPages, ValuesTheProjectCannotHoldAreRefusedWithTheirMessage)
+{
+    m_adaptive.m_SolverAdaptiveData.m_nAdaptiveSolver = 1;
+    const CFEMInterfaceSolverMainData main(&m_main.m_SolverMainData);
+    const CFEMInterfaceSolverAdaptiveData adaptive(&m_adaptive.m_SolverAdaptiveData);
+    const struct
+    {
+        int page;
+        int edit;
+        const char* text;
+        UINT message;   // 0: taken
+    } cases[] = {
+        {0, IDC_ANALYSIS_SOLVER_PRECISION, "-1", IDS_ANALYSIS_SOLVER_PRECISION_RANGE},
+        {0, IDC_ANALYSIS_SOLVER_PRECISION, "0", IDS_ANALYSIS_SOLVER_PRECISION_RANGE},
+        {0, IDC_ANALYSIS_SOLVER_PRECISION, "1", IDS_ANALYSIS_SOLVER_PRECISION_RANGE},
+        {0, IDC_ANALYSIS_SOLVER_PRECISION, "0.5", 0},
+        {1, IDC_ANALYSIS_ADAPTIVE_ELEMENTS, "-5", IDS_ANALYSIS_ADAPTIVE_ELEMENTS_RANGE},
+        {1, IDC_ANALYSIS_ADAPTIVE_ELEMENTS, "0", IDS_ANALYSIS_ADAPTIVE_ELEMENTS_RANGE},
+        {1, IDC_ANALYSIS_ADAPTIVE_ELEMENTS, "1", 0},
+        {1, IDC_ANALYSIS_ADAPTIVE_ERROR, "0", IDS_ANALYSIS_ADAPTIVE_ERROR_RANGE},
+        {1, IDC_ANALYSIS_ADAPTIVE_ERROR, "-3", IDS_ANALYSIS_ADAPTIVE_ERROR_RANGE},
+        {1, IDC_ANALYSIS_ADAPTIVE_ERROR, "100.5", IDS_ANALYSIS_ADAPTIVE_ERROR_RANGE},
+        {1, IDC_ANALYSIS_ADAPTIVE_ERROR, "100", 0},
+        {1, IDC_ANALYSIS_ADAPTIVE_PASSES, "0", IDS_ANALYSIS_ADAPTIVE_PASSES_RANGE},
+        {1, IDC_ANALYSIS_ADAPTIVE_PASSES, "1", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        m_main.m_SolverMainData = main;
+        m_adaptive.m_SolverAdaptiveData = adaptive;
+        BoxCapture boxes;
+        bool stayed = false;
+        int focus = 0;
+        const INT_PTR result = Run([&](const SheetDriver& sheet) {
+            sheet.SelectPage(c.page);
+            DialogDriver page = sheet.Page();
+            page.SetText(c.edit, c.text);
+            sheet.Ok();
+            stayed = !sheet.Closed();
+            if (!stayed)
+                return;
+            focus = page.FocusedId();
+            sheet.Cancel();
+        });
+        if (c.message == 0)
+        {
+            EXPECT_EQ(result, IDOK);
+            EXPECT_EQ(boxes.Count(), 0u);
+            continue;
+        }
+        EXPECT_TRUE(stayed);
+        ASSERT_EQ(boxes.Count(), 1u);
+        CString text;
+        text.LoadString(c.message);
+        EXPECT_EQ(boxes.Boxes()[0].text, (LPCSTR)text);
+        EXPECT_EQ(focus, c.edit);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(m_main.m_SolverMainData == main);
+        EXPECT_TRUE(m_adaptive.m_SolverAdaptiveData == adaptive);
+    }
+}

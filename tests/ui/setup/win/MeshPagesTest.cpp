@@ -125,6 +125,8 @@ TEST_F(MeshPagesTest, MainPageChecksRatioThenDensityAndKeepsThePage)
         {"1.05", "2", IDS_SETUPLISTS_RATIO_LOW, "1.1", "2", IDC_SETUPLISTS_MESH_RATIO},
         {"3.5", "2", IDS_SETUPLISTS_RATIO_HIGH, "3", "2", IDC_SETUPLISTS_MESH_RATIO},
         {"1.2", "0.5", IDS_SETUPLISTS_DENSITY_LOW, "1.2", "1", IDC_SETUPLISTS_MESH_DENSITY},
+        {"1.2", "2e6", IDS_SETUPLISTS_DENSITY_HIGH, "1.2", "1e6", IDC_SETUPLISTS_MESH_DENSITY},
+        {"1.2", "1e6", 0, nullptr, nullptr, 0},
         {"1", "0.5", IDS_SETUPLISTS_RATIO_LOW, "1.1", "0.5", IDC_SETUPLISTS_MESH_RATIO},
         {"1.1", "1", 0, nullptr, nullptr, 0},
         {"3", "7.5", 0, nullptr, nullptr, 0},

@@ -7,7 +7,10 @@
 #include "win/FEMInterfaceSubdomainPropertyMSPropPage.h"
 #include "win/FEMInterfaceSubdomainTreeESPropPage.h"
 
+#include "PellwickResource.h"
 #include "pellwick/SetupListsResource.h"
+
+#include <cstdlib>
 
 #include <memory>
 
@@ -259,6 +262,88 @@ TEST_F(SubdomainPagesTest, EnterInAGridCellEndsTheEditAndLeavesTheSheetOpen)
         SheetDriver(wnd).Cancel();
     });
     EXPECT_EQ(result, IDCANCEL);
+}
+
+// A cell text that is not a number and Enter: the cell keeps its value and the page says
+// why with the number message of the dialogs; a number is taken without a word.
+TEST_F(SubdomainPagesTest, TextThatIsNoNumberInAGridCellIsAnswered)
+{
+    const struct
+    {
+        const char* typed;
+        const char* kept;
+        size_t boxes;
+    } cases[] = {{"0.70.5", "1", 1}, {"1e", "1", 1}, {"2.5", "2.5", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        CFEMInterfaceSubdomainPropertyMSPropPage page;
+        page.m_SelectedSubdomains = {first.get()};
+        page.m_NamedSubdomains = named;
+        BoxCapture boxes;
+        Run(page, [&](CWnd* wnd) {
+            CGridCtrl* grid = page.GetGrid();
+            ASSERT_TRUE(grid->EditCell(4, 1));
+            ::SetWindowTextA(grid->GetInPlaceEdit()->m_hWnd, "");
+            for (char ch : std::string(c.typed))
+                ::PostMessageA(::GetFocus(), WM_CHAR, (unsigned char)ch, 1);
+            harness::Pump();
+            DialogDriver(wnd).Key(VK_RETURN);
+            EXPECT_EQ(std::string(grid->GetItemText(4, 1)), c.kept);
+            EXPECT_EQ(std::string(grid->GetItemText(5, 1)), c.kept);
+            ASSERT_EQ(boxes.Count(), c.boxes);
+            if (c.boxes)
+            {
+                EXPECT_EQ(boxes.Boxes()[0].text, Text(AFX_IDP_PARSE_REAL));
+            }
+            SheetDriver(wnd).Cancel();
+        });
+    }
+}
+
+// A region's permittivity below 1 is refused as the project reader refuses it.
+TEST_F(SubdomainPagesTest, ElectrostaticPermittivityBelowOneIsRefused)
+{
+    const struct
+    {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"0.5", false}, {"0", false}, {"-2", false}, {"1e-9", false}, {"1", true}, {"3.5", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        first.reset(Named("oil", 1, 2.2, 1.0, 0.5));
+        oil.reset(Named("oil", 1, 2.2, 1.0, 0.5));
+        named = {oil.get(), metal.get()};
+        CFEMInterfaceSubdomainPropertyESPropPage page;
+        Fill(page);
+        BoxCapture boxes;
+        int focus = 0;
+        bool stayed = false;
+        const INT_PTR result = Run(page, [&](CWnd* wnd) {
+            SheetDriver sheet(wnd);
+            DialogDriver p = sheet.Page();
+            p.SetText(IDC_SETUPLISTS_SES_EPS, c.typed);
+            sheet.Ok();
+            stayed = !sheet.Closed();
+            if (!stayed)
+                return;
+            focus = p.FocusedId();
+            sheet.Cancel();
+        });
+        if (c.taken)
+        {
+            EXPECT_EQ(result, IDOK);
+            EXPECT_EQ(boxes.Count(), 0u);
+            EXPECT_NEAR(oil->m_dValues[0], std::atof(c.typed), 1e-6);
+            continue;
+        }
+        EXPECT_TRUE(stayed);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, Text(IDS_SETUP_MATERIAL_EPS_RANGE));
+        EXPECT_EQ(focus, IDC_SETUPLISTS_SES_EPS);
+        EXPECT_EQ(oil->m_dValues[0], 2.2);
+    }
 }
 
 TEST_F(SubdomainPagesTest, MagnetostaticSingleRecordIsEditedDirectly)
