@@ -29,6 +29,9 @@ public:
 
     int RunNewProjectWizard();
     void LoadSettings();
+    // Whether the texts of a language can show on this system: Russian needs the
+    // Cyrillic ANSI code page, elsewhere every text reads "??????".
+    static bool CanShowLanguage(WORD wLanguage);
     void SaveSettings();
     // Language libraries for the toolkit's language; the Pellwick one replaces
     // Pellwick's own module in the resource chain.
