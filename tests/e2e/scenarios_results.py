@@ -14,7 +14,7 @@ from scenarios_plots import show_colour_map, solved_coax
 from scenarios_views import pane_view
 
 SOLVE, SOLVER_SETTINGS, FILE_SAVE, FILE_OPEN = 32013, 32012, 57603, 57601
-VIEW_RESULTS = 32083
+VIEW_RESULTS, VIEW_LEGEND = 32083, LEGEND_PANE
 PROJECT_OPENED, PROJECT_SAVED, DB_LOADED, DB_SAVED, DB_OTHER_DATA = 63040, 63038, 63158, 63398, 63391
 SOLVE_FINISHED, NEW_PROJECT = 63086, 63157
 PSM_SETCURSEL = 0x0465
@@ -113,6 +113,9 @@ def reopened_results_show_their_plots(s):
     index, _ = wait_output(s, PROJECT_OPENED, icon=2)
     wait_output(s, DB_LOADED, icon=10, after=index)
     s.command(VIEW_RESULTS)
+    s.wait_idle()
+    # The legend pane starts hidden: shown from the View menu.
+    s.command(VIEW_LEGEND)
     s.wait_idle()
     view = pane_view(s)
     check(len(_saturated(s, view["client"], "reopened-colour-map")) >= 30,
