@@ -8,6 +8,7 @@
 #include "FEMInterfaceTreeData.h"
 #include "Soltrane.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -40,6 +41,23 @@ UINT SaveFailureMessage(LPCTSTR lpszPathName, int cause)
 
 // The whole file in memory; FALSE when it cannot be opened or read (a file larger than
 // the memory available included).
+// Whether the results database beside a project is missing (never written), as opposed
+// to one that is there and cannot be opened.
+bool DatabaseMissing(LPCTSTR lpszProjectPath)
+{
+    CString path(lpszProjectPath);
+    const int dot = path.ReverseFind('.');
+    const int separator = std::max(path.ReverseFind('\\'), std::max(path.ReverseFind('/'), path.ReverseFind(':')));
+    if (dot > separator)
+        path = path.Left(dot);
+    path += ".orz";
+    CFile file;
+    CFileException error;
+    if (file.Open(path, CFile::modeRead | CFile::shareDenyNone, &error))
+        return false;
+    return error.m_cause == CFileException::fileNotFound;
+}
+
 BOOL ReadWholeFile(LPCTSTR lpszPathName, std::vector<BYTE>& bytes)
 {
     CFile file;
@@ -187,6 +205,7 @@ void COrvantaDocData::ClearContents(int keepGeometry, int keepSettings, int keep
     m_unassignedSubdomains.clear();
     m_refinedElements.clear();
     ResetSwitches();
+    m_pHost->ClearLegend();
 }
 
 void COrvantaDocData::UpdatePreviewMesh()
@@ -282,6 +301,9 @@ void COrvantaDocData::LoadContents(CArchive& ar)
                     m_projectData.m_MeshUnitsData = m_pSoltrane->GetGlobalUnits();
                     m_bDisplayStale = 1;
                 }
+                // The stored settings' plots are shown as after a solve.
+                if (m_bSolved)
+                    RebuildShownPlots();
             }
         }
         m_pHost->OnModelChanged();
@@ -329,6 +351,9 @@ int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
         m_pHost->ShowMessage(CString(m_projectData.m_strVersion) < ORX_VERSION_1_4 ? IDS_VERSION_TOO_OLD : IDS_VERSION_TOO_NEW);
         return readRefused;
     }
+    // A project that never had results: nothing to read, nothing went wrong.
+    if (m_nResultsLoadStatus == 1 && DatabaseMissing(lpszPathName))
+        m_nResultsLoadStatus = resultsNotStored;
     m_strPathName = lpszPathName;
     return readDone;
 }

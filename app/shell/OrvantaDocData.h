@@ -53,6 +53,11 @@ public:
         readFailed = 2,      // empty or damaged (the message naming the file shown); nothing changed
         readRefused = 3      // version refused (63303 or 63304 shown); the contents are emptied
     };
+    // m_nResultsLoadStatus of a project read without a results database beside it.
+    enum
+    {
+        resultsNotStored = -2
+    };
     // Results of WriteProjectFile.
     enum
     {
@@ -233,6 +238,7 @@ public:
     int m_bPlotsChanged;
     int m_nTaskState;
     int m_nMeshState;
+    // CSoltrane::LoadFromDB's status, or resultsNotStored: no database beside the project.
     int m_nResultsLoadStatus;
     // Why the last ReadProjectFile refused a file it could read (CFEMInterfaceProjectCheck; 0 none).
     int m_nReadFault;
@@ -254,7 +260,8 @@ private:
     // FALSE when the model has no nodes or segments (63039 shown, nothing written).
     BOOL StoreContents(CArchive& ar);
     void ReportProjectSaved();
-    // After a solve: the plots the settings show are built again from the new solution.
+    // After a solve or a read of stored results: the plots the settings show are built
+    // again from the solution.
     void RebuildShownPlots();
     // New segments (0 in the map) lying where an old segment lay, which no other
     // segment comes from, are taken as coming from it.

@@ -63,6 +63,10 @@ void COrvantaDocDefaultHost::UpdateMaterialLegend()
 {
 }
 
+void COrvantaDocDefaultHost::ClearLegend()
+{
+}
+
 void COrvantaDocDefaultHost::UpdatePotentialLegend()
 {
 }
@@ -102,6 +106,11 @@ void COrvantaDocDefaultHost::SetDocumentModified()
 
 void COrvantaDocDefaultHost::MarkModified()
 {
+}
+
+int COrvantaDocDefaultHost::IsDocumentModified() const
+{
+    return 0;
 }
 
 CString COrvantaDocDefaultHost::GetDocumentPath() const

@@ -26,6 +26,7 @@ public:
     void RedrawFieldView(int bErase) override;
     void UpdateMaterialLegend() override;
     void UpdatePotentialLegend() override;
+    void ClearLegend() override;
     void SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData& settings, double dMin,
                        double dMax) override;
     void ShowPlotView(int nView, int bLegend) override;
@@ -36,6 +37,8 @@ public:
     int AskSolveBeforePlots() override;
     void SetDocumentModified() override;
     void MarkModified() override;
+    // No window keeps a modified flag: 0.
+    int IsDocumentModified() const override;
     // The file the document last read or wrote.
     CString GetDocumentPath() const override;
     // The file name of the document's path.

@@ -32,6 +32,8 @@ public:
     virtual void RedrawFieldView(int bErase) = 0;
     virtual void UpdateMaterialLegend() = 0;
     virtual void UpdatePotentialLegend() = 0;
+    // The legend pane empty: the project's plots and colours are gone.
+    virtual void ClearLegend() = 0;
     // The legend of the colour map (bContour 0) or of the contour plot over the range.
     virtual void SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData& settings, double dMin,
                                double dMax) = 0;
@@ -51,6 +53,8 @@ public:
     // -- the document and the program's settings
     virtual void SetDocumentModified() = 0;
     virtual void MarkModified() = 0;
+    // 1 while the project has changes its file does not hold.
+    virtual int IsDocumentModified() const = 0;
     virtual CString GetDocumentPath() const = 0;
     virtual CString GetDocumentTitle() const = 0;
     virtual CString GetProgramFolder() const = 0;

@@ -265,8 +265,10 @@ int COrvantaDocData::Solve()
         const bool solved = result >= 0 && result <= 3;
 
         // A failed solve keeps no solution: a stored database is not replaced by it.
-        // An untitled project has no place for one: saving it writes the database.
-        if (solved && m_pHost->GetSaveResults() == 1 && !m_pHost->GetDocumentPath().IsEmpty())
+        // An untitled project has no place for one, and the database beside a changed
+        // project belongs to its saved file: saving it writes the database.
+        if (solved && m_pHost->GetSaveResults() == 1 && !m_pHost->GetDocumentPath().IsEmpty() &&
+            !m_pHost->IsDocumentModified())
             m_pHost->StoreResults();
         FetchMesh();
 

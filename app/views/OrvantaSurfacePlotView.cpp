@@ -335,10 +335,13 @@ void COrvantaSurfacePlotView::DrawScene()
         glPopMatrix();
         glLineWidth(width);
     };
-    if (doc->m_bSolved && settings.m_ContourPlotData.m_nShow && settings.m_ContourPlotData.m_nShow2)
+    // Markers only of a built plot: an empty one has no extremes.
+    if (doc->m_bSolved && settings.m_ContourPlotData.m_nShow && settings.m_ContourPlotData.m_nShow2 &&
+        !(doc->m_contourPlot.IsEmptyLines() && doc->m_contourPlot.IsEmptyFills()))
         markers(doc->m_contourPlot.m_MinPointX, doc->m_contourPlot.m_MinPointY, doc->m_contourPlot.m_MaxPointX,
                 doc->m_contourPlot.m_MaxPointY, false);
-    if (doc->m_bSolved && settings.m_SurfacePlotData.m_nShow && settings.m_SurfacePlotData.m_nShow2)
+    if (doc->m_bSolved && settings.m_SurfacePlotData.m_nShow && settings.m_SurfacePlotData.m_nShow2 &&
+        !doc->m_surfacePlot.IsEmpty())
         markers(doc->m_surfacePlot.m_MinPointX, doc->m_surfacePlot.m_MinPointY, doc->m_surfacePlot.m_MaxPointX,
                 doc->m_surfacePlot.m_MaxPointY, true);
     if (doc->m_bSolved && settings.m_FieldLinesData.m_nShow && (settings.m_FieldLinesData.m_nOptions & 1))

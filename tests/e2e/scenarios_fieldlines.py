@@ -16,6 +16,11 @@ WM_COMMAND, IDCANCEL = 0x0111, 2
 
 def field_lines_from_hv(s):
     """Field lines from HV switched on in the plot sheet of the solved coax."""
+    field_lines_from(s, "HV")
+
+
+def field_lines_from(s, name):
+    """Field lines from the boundaries of a name switched on in the plot sheet."""
     sheet = plot_sheet(s)
     open_page(s, sheet, FIELD_LINES_PAGE)
     press(s, sheet, LINES_SHOW)
@@ -24,9 +29,9 @@ def field_lines_from_hv(s):
     bounds = s.wait_for("the start boundaries",
                         lambda: next(iter(s.find(sheet["hwnd"], ids=LINES_BOUNDS, visible=True)), None), 10, 0.2)
     rows = s.list_items(bounds["hwnd"])
-    hv = [i for i, row in enumerate(rows) if row["texts"] and row["texts"][0] == "HV"]
-    check(hv, "the start boundaries do not list HV: %s" % [row["texts"] for row in rows])
-    s.request("lvstate", bounds["hwnd"], hv[0], LVIS_CHECKED, LVIS_STATEIMAGEMASK)
+    named = [i for i, row in enumerate(rows) if row["texts"] and row["texts"][0] == name]
+    check(named, "the start boundaries do not list %s: %s" % (name, [row["texts"] for row in rows]))
+    s.request("lvstate", bounds["hwnd"], named[0], LVIS_CHECKED, LVIS_STATEIMAGEMASK)
     close_with_ok(s, sheet)
     s.wait_idle()
 
@@ -42,20 +47,26 @@ def close_table(s, table):
     s.wait_for("the table to close", lambda: s.gone(table["hwnd"]), 10)
 
 
+def check_table(s, name, least, low, high):
+    """The field-line table lists at least that many lines, each from the boundaries of
+    the name with a mean field strength between low and high V/mm (or the same in V/m)."""
+    table = field_line_table(s)
+    lines = s.list_items(s.find(table["hwnd"], ids=TABLE_LIST)[0]["hwnd"])
+    check(len(lines) >= least, "the table lists %d field lines" % len(lines))
+    for row in lines:
+        texts = row["texts"]
+        check(texts[0] == name, "a line starts on %r, not %s" % (texts[0], name))
+        mean = float(texts[3])
+        check(low < mean < high or 1000 * low < mean < 1000 * high,
+              "a mean field strength of %r is outside %g to %g" % (texts[3], low, high))
+    close_table(s, table)
+
+
 @scenario(timeout=300)
 def field_line_table_from_the_results_menu(s):
     solved_coax(s)
     field_lines_from_hv(s)
-    table = field_line_table(s)
-    lines = s.list_items(s.find(table["hwnd"], ids=TABLE_LIST)[0]["hwnd"])
-    check(len(lines) >= 2, "the table lists %d field lines" % len(lines))
-    for row in lines:
-        texts = row["texts"]
-        check(texts[0] == "HV", "a line starts on %r, not HV" % texts[0])
-        # 1 V across radii of 1 and 3 mm: between 1/(3 ln 3) and 1/ln 3 V/mm (or V/m).
-        mean = float(texts[3])
-        check(0.27 < mean < 1.0 or 270 < mean < 1000,
-              "a mean field strength of %r is outside the coax's range" % texts[3])
-    close_table(s, table)
+    # 1 V across radii of 1 and 3 mm: between 1/(3 ln 3) and 1/ln 3 V/mm.
+    check_table(s, "HV", 2, 0.27, 1.0)
     save_and_close(s)
 

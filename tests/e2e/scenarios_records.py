@@ -149,5 +149,8 @@ def records_deleting_a_used_condition_drops_the_solution(s):
     s.wait_for("boundary HV to leave the tree", lambda: leaf(s, "HV", boundaries) is None, 10)
     s.command(SOLVE)
     wait_output(s, 63000, icon=9, timeout=60, after=again + 1)
-    wait_output(s, 63398, icon=10, timeout=60, after=again + 1)
+    # The changed project's solve leaves the stored results of its file alone.
+    wait_output(s, 63086, icon=6, timeout=60, after=again + 1)
+    check(s.string(63398) not in [line[2] for line in output_lines(s)[again + 1:]],
+          "the solve of the changed project wrote the results database")
     check(close_discarding(s), "closing did not ask about the deleted condition")

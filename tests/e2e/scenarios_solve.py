@@ -40,21 +40,24 @@ def wait_line(s, text, icon=None, timeout=60):
 
 @scenario(timeout=180)
 def mesh_solve_and_reopen(s):
-    """Open the coax, mesh, solve through the menu; the result is stored and read back."""
+    """Open the coax, mesh, solve through the menu; the result is stored with the saved
+    project and read back."""
     path, _ = open_fixture(s, "shell/coax-solve.orx", "coax.orx")
     s.command(32054)
     wait_output(s, 63000, icon=9)
     s.command(32013)
     wait_output(s, 63041, icon=6)
-    wait_output(s, 63398, icon=10)
     wait_line(s, s.string(63086), icon=6)
-    check(_exists(s, WORK_FOLDER + "\\coax.orz"), "no results database beside the project")
     check(_exists(s, WORK_FOLDER + "\\Result_Time_Electro.txt"), "no Result_Time_Electro.txt in the working folder")
     check(not any(line[2] == s.string(63318) for line in output_lines(s)),
           "solving announced the passed input check")
-    # The mesh build set the project's element limit: it is saved before it is opened again.
+    # The mesh build set the project's element limit: the results wait for the project's save.
+    check(not _exists(s, WORK_FOLDER + "\\coax.orz"), "the solve of the changed project wrote a results database")
+    count = len(output_lines(s))
     s.command(57603)
-    wait_output(s, 63038, icon=3)
+    wait_output(s, 63038, icon=3, after=count)
+    wait_output(s, 63398, icon=10, after=count)
+    check(_exists(s, WORK_FOLDER + "\\coax.orz"), "no results database beside the saved project")
     reopen(s, path)
     index, _ = wait_output(s, 63040, icon=2)
     wait_output(s, 63158, icon=10, after=index)

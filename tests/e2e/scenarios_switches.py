@@ -111,8 +111,9 @@ def switches_toggled_from_the_toolbar_show_in_the_field_view(s):
 
 @scenario(timeout=120)
 def options_sheet_settings_are_stored_at_exit(s):
-    """Options: Russian chosen (the next-start message), both results rows unchecked;
-    exit stores the language and the switches; a cancelled sheet stores nothing new."""
+    """Options: Russian chosen (on this system without the Cyrillic code page the message
+    that it will not show), both results rows unchecked; exit stores the language and the
+    switches; a cancelled sheet stores nothing new."""
     open_fixture(s, "shell/coax.orx", "coax.orx")
     s.command(OPTIONS)
     sheet = s.property_sheet()
@@ -128,7 +129,7 @@ def options_sheet_settings_are_stored_at_exit(s):
     for row in (0, 1):
         s.request("lvstate", rows["hwnd"], row, 0x1000, LVIS_STATEIMAGEMASK)
     s.click(sheet, 1)
-    s.answer_message(63201)
+    s.answer_message(63951)
     s.wait_for("the options sheet to close", lambda: s.gone(sheet["hwnd"]), 10)
 
     # A cancelled sheet changes nothing.

@@ -50,12 +50,25 @@ CLegendBar::CLegendBar()
     for (int i = 0; i < 9; ++i)
         if (kPrefixIds[i])
             m_strPrefixes[i] = Loaded(kPrefixIds[i]);
-    for (CString& caption : m_strCaptions)
-        caption = " ";
+    Clear();
 }
 
 CLegendBar::~CLegendBar()
 {
+}
+
+void CLegendBar::Clear()
+{
+    m_nMode = 0;
+    m_nPalette = 0;
+    m_dMin = 0.0;
+    m_dMax = 1.0;
+    m_dExponent = 0.0;
+    m_Entries.clear();
+    for (CString& caption : m_strCaptions)
+        caption = " ";
+    if (GetSafeHwnd())
+        Invalidate();
 }
 
 BOOL CLegendBar::CreatePane(CWnd* pParent, UINT nID, const CRect& rect)

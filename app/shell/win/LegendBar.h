@@ -27,6 +27,8 @@ public:
 
     BOOL CreatePane(CWnd* pParent, UINT nID, const CRect& rect);
 
+    // Back to the empty legend of a program that has shown none.
+    void Clear();
     void SetCaptions(int nTaskKind, int nQuantity, const CFEMInterfaceGlobalUnitsData* pUnits);
     void SetContourLegend(const CFEMInterfaceContourPlotData* pContour, const CFEMInterfaceGlobalUnitsData* pUnits);
     void SetSubdomainLegend(const std::vector<CFEMInterfaceSubdomainData*>& records);

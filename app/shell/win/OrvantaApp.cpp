@@ -7,6 +7,7 @@
 #include "OrvantaDoc.h"
 #include "OrvantaResource.h"
 #include "OrvantaView.h"
+#include "orvanta/SwitchesResource.h"
 
 #include "FEMInterfaceGeometryData.h"
 #include "FEMInterfaceGeometryPropPage.h"
@@ -27,6 +28,9 @@ namespace {
 
 const char kSettings[] = "Settings";
 const char kProgramKey[] = "Software\\Halvern Software\\Orvanta\\Settings";
+const WORD kEnglish = 1033;
+const WORD kRussian = 1049;
+const UINT kCyrillicCodePage = 1251;
 
 HHOOK g_buttonHook = nullptr;
 
@@ -133,7 +137,16 @@ BOOL COrvantaApp::InitInstance()
     SetRegistryBase(kSettings);
     InitContextMenuManager();
     LoadSettings();
+    // A language this system cannot show would leave no readable way back to English.
+    const bool unreadable = !CanShowLanguage(m_wLanguage);
+    if (unreadable)
+    {
+        m_wLanguage = m_wNextLanguage = kEnglish;
+        CZeltGlobalData::GetInstance()->SetCurrentLangID(kEnglish);
+    }
     LoadLanguageLibraries();
+    if (unreadable)
+        AfxMessageBox(IDS_SWITCHES_LANGUAGE_NOT_SHOWN, MB_OK | MB_ICONINFORMATION);
 
     CreateDefaultObjects();
 
@@ -194,6 +207,11 @@ int COrvantaApp::ExitInstance()
     CloseConsole();
     ::OleUninitialize();
     return CWinApp::ExitInstance();
+}
+
+bool COrvantaApp::CanShowLanguage(WORD wLanguage)
+{
+    return wLanguage != kRussian || ::GetACP() == kCyrillicCodePage;
 }
 
 void COrvantaApp::LoadSettings()

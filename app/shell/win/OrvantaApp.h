@@ -32,6 +32,9 @@ public:
     // the pages' values and 1 is returned.
     int RunNewProjectWizard(CFEMInterfaceGeometryData* pGeometry = nullptr);
     void LoadSettings();
+    // Whether the texts of a language can show on this system: Russian needs the
+    // Cyrillic ANSI code page, elsewhere every text reads "??????".
+    static bool CanShowLanguage(WORD wLanguage);
     void SaveSettings();
     // Language libraries for the toolkit's language; the Pellwick one replaces
     // Pellwick's own module in the resource chain.

@@ -184,7 +184,9 @@ void COrvantaDocSwitchCommands::OnProgramOptions()
     if (language != app->m_wNextLanguage)
     {
         app->m_wNextLanguage = language;
-        AfxMessageBox(IDS_SWITCHES_LANGUAGE_CHANGED, MB_OK);
+        AfxMessageBox(COrvantaApp::CanShowLanguage(language) ? IDS_SWITCHES_LANGUAGE_CHANGED
+                                                              : IDS_SWITCHES_LANGUAGE_WILL_NOT_SHOW,
+                      MB_OK);
     }
     app->m_nSplashScreen = program.m_bSplashScreen;
     app->m_nSaveResults = (results.m_nResultsOptions & CFEMInterfaceProgram2PropPage::SaveResults) ? 1 : 0;

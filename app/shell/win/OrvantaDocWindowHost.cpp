@@ -114,10 +114,19 @@ void COrvantaDocWindowHost::UpdatePotentialLegend()
         frame->m_wndLegendBar.Invalidate();
 }
 
+void COrvantaDocWindowHost::ClearLegend()
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->m_wndLegendBar.Clear();
+}
+
 void COrvantaDocWindowHost::SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData& settings, double dMin,
                                           double dMax)
 {
-    CLegendBar* legend = m_pPlotLegend;
+    // The plot command's or a report's legend; else the plots rebuilt after a solve or
+    // a read of stored results are the frame's.
+    CMainFrame* frame = m_document.GetMainFrame();
+    CLegendBar* legend = m_pPlotLegend ? m_pPlotLegend : frame ? &frame->m_wndLegendBar : nullptr;
     if (!legend)
         return;
     const CFEMInterfaceProjectData& project = m_document.m_projectData;
@@ -195,6 +204,11 @@ void COrvantaDocWindowHost::SetDocumentModified()
 void COrvantaDocWindowHost::MarkModified()
 {
     m_document.SetModifiedFlag(TRUE);
+}
+
+int COrvantaDocWindowHost::IsDocumentModified() const
+{
+    return m_document.IsModified() ? 1 : 0;
 }
 
 CString COrvantaDocWindowHost::GetDocumentPath() const

@@ -30,6 +30,7 @@ public:
     void RedrawFieldView(int bErase) override;
     void UpdateMaterialLegend() override;
     void UpdatePotentialLegend() override;
+    void ClearLegend() override;
     void SetPlotLegend(int bContour, const CFEMInterfacePlotPropertyData& settings, double dMin,
                        double dMax) override;
     void ShowPlotView(int nView, int bLegend) override;
@@ -43,6 +44,7 @@ public:
     CString GetDocumentPath() const override;
     CString GetDocumentTitle() const override;
     CString GetProgramFolder() const override;
+    int IsDocumentModified() const override;
     int GetSaveResults() const override;
     int StoreResults() override;
     int GetLoadResults() const override;

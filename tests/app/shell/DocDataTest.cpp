@@ -155,12 +155,26 @@ TEST_F(DocData, OpensFixtureWithGeometryRecordsAndNoDatabase)
     const double pi = std::acos(-1.0);
     EXPECT_NEAR(area[1], 8 * pi, 0.01 * 8 * pi);
     EXPECT_NEAR(area[2], pi, 0.01 * pi);
-    EXPECT_EQ(doc.m_nResultsLoadStatus, 1); // no database beside it
+    // No database beside it: nothing to read and nothing went wrong.
+    EXPECT_EQ(doc.m_nResultsLoadStatus, COrvantaDocData::resultsNotStored);
     EXPECT_TRUE(doc.boxes.empty());
     doc.ReportOpenedDocument(1);
-    const std::vector<std::pair<UINT, int>> expected = {
-        {IDS_PROJECT_OPENED, 2}, {IDS_DB_NO_PATH, 11}, {IDS_DB_NOT_LOADED, 11}};
+    const std::vector<std::pair<UINT, int>> expected = {{IDS_PROJECT_OPENED, 2}};
     EXPECT_EQ(doc.lines, expected);
+}
+
+TEST_F(DocData, ADatabaseThatIsThereButCannotBeOpenedIsReported)
+{
+    RecordingDoc doc;
+    const std::string path = CopyFixture(folder, "coax.orx");
+    std::filesystem::create_directory(folder.File("coax.orz"));
+    ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
+    // Not opened (1) or not read (8), as the system's files allow.
+    EXPECT_TRUE(doc.m_nResultsLoadStatus == 1 || doc.m_nResultsLoadStatus == 8) << doc.m_nResultsLoadStatus;
+    doc.ReportOpenedDocument(1);
+    ASSERT_EQ(doc.lines.size(), 3u);
+    EXPECT_EQ(doc.lines[1].second, 11);
+    EXPECT_EQ(doc.lines[2], (std::pair<UINT, int>(IDS_DB_NOT_LOADED, 11)));
 }
 
 TEST_F(DocData, WithoutLoadResultsTheDatabaseIsNotReadAndOnlyTheOpenIsReported)

@@ -6,16 +6,20 @@
 #include "../../ui/model/ProjectModels.h"
 
 #include "FEMFieldLine.h"
+#include "FEMFieldLinesBound.h"
 #include "FEMFieldLinesBoundGroup.h"
 #include "FEMLinePlotDataSegment.h"
 #include "FEMLinePlotDataSerie.h"
+#include "FEMInterfaceGeometryData.h"
 #include "FEMInterfaceMeshSizeData.h"
+#include "FEMSegment.h"
 #include "FEMInterfaceSubdomainData.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +71,44 @@ double Radius(double x, double y)
 {
     return std::sqrt(x * x + y * y);
 }
+
+// Concentric spheres of radii 1 ("Inner", 1 V) and 2 ("Outer", 0 V) about the origin in the
+// axisymmetric task, imported as a drawing does: two half circles from -90 to 90 degrees
+// closed by two lines on the axis, the gap filled with a material of permittivity 1.
+void ImportSpheres(PlottingDoc& doc, const TempFolder& folder)
+{
+    auto n = [](double v) { return std::to_string(v) + "\n"; };
+    auto arc = [&](double r) { return "0\nARC\n8\n0\n10\n0\n20\n0\n40\n" + n(r) + "50\n-90\n51\n90\n"; };
+    auto line = [&](double y1, double y2) { return "0\nLINE\n8\n0\n10\n0\n20\n" + n(y1) + "11\n0\n21\n" + n(y2); };
+    const std::string path = folder.File("spheres.dxf");
+    std::ofstream(path, std::ios::binary) << "0\nSECTION\n2\nENTITIES\n" + arc(1) + arc(2) + line(-2, -1) +
+                                                 line(1, 2) + "0\nENDSEC\n0\nEOF\n";
+    CFEMInputData drawing;
+    CFEMInterfaceGeometryData import;
+    import.SetDefaultDXFImport();
+    ASSERT_EQ(doc.ReadDXFDrawing(path.c_str(), &import, drawing), 0);
+    doc.TakeImportedGeometry(drawing);
+    CFEMInterfaceProjectData& project = doc.m_projectData;
+    ASSERT_EQ(project.m_BoundCondData.size(), 4u);
+    for (CFEMInterfaceBoundCondData* bound : project.m_BoundCondData)
+    {
+        const CFEMSegment* segment = project.m_InputData.SegmentList[static_cast<size_t>(bound->m_nNumber - 1)];
+        const double r = Radius(segment->StartPoint->GetX(), segment->StartPoint->GetY());
+        if (segment->GetType() == 2)
+            bound->m_strLabel = r < 1.5 ? "Inner" : "Outer";
+    }
+    project.m_NamedBoundCondData = {Bound(0, "Inner", 1, 1.0), Bound(0, "Outer", 1, 0.0)};
+    ASSERT_EQ(project.m_SubdomainData.size(), 1u);
+    project.m_SubdomainData[0]->m_strLabel = "Gap";
+    project.m_NamedSubdomainData = {Subdomain(0, "Gap", "Oil", 1)};
+    project.m_MaterialData = {new CFEMInterfaceMaterialData("Oil", 1.0, 1.0, 0.0, 1.0)};
+    project.UpdateBoundsData();
+    project.UpdateSubdomainsData();
+    project.UpdateMaterialsData();
+    project.m_TaskData.m_nTaskType = 1;
+    project.m_TaskData.m_nElementOrder = 2;
+}
+
 
 class Plots : public ::testing::Test
 {
@@ -215,6 +257,43 @@ TEST_F(Plots, FieldLinesFromTheInnerConductorRunRadiallyAndEnterTheComparison)
     EXPECT_TRUE(doc.m_fieldLines.m_Groups.empty());
     EXPECT_TRUE(doc.views.empty());
     EXPECT_EQ(doc.waits, 0);
+}
+
+TEST(PlotsAxisymmetric, FieldLinesBetweenConcentricSpheresAreRadial)
+{
+    TempFolder folder;
+    PlottingDoc doc;
+    ImportSpheres(doc, folder);
+    ASSERT_EQ(doc.Solve(), 1);
+    CFEMInterfacePlotPropertyData settings;
+    settings.m_FieldLinesData.m_nShow = 1;
+    settings.m_FieldLinesData.m_BoundLabels = {"Inner"};
+    doc.BuildPlots(&settings, 1);
+    ASSERT_EQ(doc.m_fieldLines.m_Groups.size(), 1u);
+    size_t lines = 0;
+    for (const CFEMFieldLinesBound* bound : doc.m_fieldLines.m_Groups[0]->m_Bounds)
+        for (const CFEMFieldLine* line : bound->m_Lines)
+        {
+            ++lines;
+            const std::vector<CFEMNodeHelper>& points = line->Points;
+            ASSERT_GE(points.size(), 3u);
+            EXPECT_NEAR(Radius(points.front().GetX(), points.front().GetY()), 1.0, 0.02);
+            // A line from the axis runs along it and ends where it meets the axis's edges.
+            if (points.front().GetX() > 0.01)
+            {
+                EXPECT_NEAR(Radius(points.back().GetX(), points.back().GetY()), 2.0, 0.05);
+            }
+            // Radial: the angle stays; the field of the spheres is 2/r^2.
+            const double a0 = std::atan2(points.front().GetY(), points.front().GetX());
+            for (size_t i = 0; i < points.size(); ++i)
+            {
+                const double r = Radius(points[i].GetX(), points[i].GetY());
+                EXPECT_NEAR(std::atan2(points[i].GetY(), points[i].GetX()), a0, 0.03) << i;
+                EXPECT_NEAR(line->Em[i], 2.0 / (r * r), 0.1 * 2.0 / (r * r)) << r;
+            }
+        }
+    EXPECT_GT(lines, 5u);
+    ASSERT_FALSE(doc.m_fieldLinesComparison.m_Types.empty());
 }
 
 TEST_F(Plots, HiddenSubdomainsAreLeftOutOfThePlots)

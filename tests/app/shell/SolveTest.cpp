@@ -24,6 +24,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -57,6 +59,7 @@ public:
     void EndProgress() override { ++ended; }
     int GetSaveResults() const override { return saveResults; }
     CString GetDocumentPath() const override { return path.c_str(); }
+    int IsDocumentModified() const override { return modified; }
 
     static std::string Id(UINT nID) { return "#" + std::to_string(nID); }
     bool HasLine(const std::string& text) const
@@ -75,6 +78,7 @@ public:
     int ended = 0;
     int cancel = 0;
     int saveResults = 1;
+    int modified = 0;
     std::string path;
 };
 
@@ -565,6 +569,100 @@ TEST_F(Solving, SavingASolvedUntitledProjectWritesTheDatabaseThatReopens)
         double value = 0.0;
         ASSERT_NE(reader.m_pSoltrane->GetValue(0, 2.0, 0.0, value), 0) << c.name;
         EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01) << c.name;
+    }
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The project at the path opens with its stored solution on a mesh of that many elements.
+void ExpectStoredResults(const std::string& path, size_t elements)
+{
+    SolvingDoc reader;
+    ASSERT_EQ(reader.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
+    EXPECT_EQ(reader.m_nResultsLoadStatus, 0);
+    EXPECT_EQ(reader.m_bSolved, 1);
+    EXPECT_EQ(reader.m_mesh.m_Elements.size(), elements);
+}
+
+TEST_F(Solving, ASolveOfUnsavedChangesLeavesTheSavedProjectsResultsUntilItIsSaved)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(SolvingDoc&);
+    };
+    const Case cases[] = {
+        {"solver settings", [](SolvingDoc& doc) { doc.m_projectData.m_SolverData.m_MainData.m_nMaxIterations += 7; }},
+        {"element order",
+         [](SolvingDoc& doc) {
+             doc.m_projectData.m_TaskData.m_nElementOrder = 3;
+             doc.m_nTaskState = 0;
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SolvingDoc doc;
+        doc.path = folder.File(std::string(c.name) + ".orx");
+        const std::string database = folder.File(std::string(c.name) + ".orz");
+        MakeCoax(doc.m_projectData, 0);
+        ASSERT_EQ(doc.WriteProjectFile(doc.path.c_str()), COrvantaDocData::writeDone);
+        ASSERT_EQ(doc.Solve(), 1);
+        ASSERT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_DB_SAVED)));
+        const std::string stored = FileBytes(database);
+        ASSERT_FALSE(stored.empty());
+        const size_t elements = doc.m_mesh.m_Elements.size();
+
+        c.change(doc);
+        doc.modified = 1;
+        doc.lines.clear();
+        ASSERT_EQ(doc.Solve(), 1);
+        EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED)));
+        EXPECT_FALSE(doc.HasLine(SolvingDoc::Id(IDS_DB_SAVED)));
+        EXPECT_EQ(FileBytes(database), stored);
+
+        // The change discarded: the saved project reads its results back.
+        ExpectStoredResults(doc.path, elements);
+
+        // Saved: the new results go with it and read back with it.
+        doc.lines.clear();
+        ASSERT_EQ(doc.WriteProjectFile(doc.path.c_str()), COrvantaDocData::writeDone);
+        EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_DB_SAVED)));
+        EXPECT_NE(FileBytes(database), stored);
+        ExpectStoredResults(doc.path, doc.m_mesh.m_Elements.size());
+    }
+}
+
+TEST_F(Solving, StoredResultsReadBackBuildTheShownPlotsAsASolveDoes)
+{
+    for (int shown : {1, 0})
+    {
+        SCOPED_TRACE(shown);
+        SolvingDoc doc;
+        doc.path = folder.File("coax.orx");
+        MakeCoax(doc.m_projectData, 0);
+        CFEMInterfaceSurfacePlotData& surface = doc.m_projectData.m_PlotPropertyData.m_SurfacePlotData;
+        surface.m_nShow = shown;
+        surface.m_nQuantity = 0;
+        ASSERT_EQ(doc.Solve(), 1);
+        ASSERT_EQ(doc.WriteProjectFile(doc.path.c_str()), COrvantaDocData::writeDone);
+
+        SolvingDoc reader;
+        ASSERT_EQ(reader.ReadProjectFile(doc.path.c_str()), COrvantaDocData::readDone);
+        ASSERT_EQ(reader.m_nResultsLoadStatus, 0);
+        ASSERT_EQ(reader.m_bSolved, 1);
+        EXPECT_EQ(reader.m_surfacePlot.IsEmpty(), shown == 0);
+        EXPECT_EQ(reader.m_bPlotsChanged, shown);
+        EXPECT_TRUE(reader.views.empty()); // shown where the user looks next, not switched to
+        if (shown)
+        {
+            EXPECT_NEAR(reader.m_surfacePlot.m_MinValue, doc.m_surfacePlot.m_MinValue, 1e-9);
+            EXPECT_NEAR(reader.m_surfacePlot.m_MaxValue, doc.m_surfacePlot.m_MaxValue, 1e-9);
+        }
     }
 }
 

@@ -118,9 +118,9 @@ TEST_F(Program, OpensAProjectReportsItAndListsItInTheTree)
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(doc->HasGeometry());
     const std::vector<std::string> lines = OutputTexts();
-    ASSERT_GE(lines.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
-              (std::vector<std::string>{Text(IDS_PROJECT_OPENED), Text(IDS_DB_NO_PATH), Text(IDS_DB_NOT_LOADED)}));
+    ASSERT_GE(lines.size(), 3u);
+    // No results database beside it: the open alone is reported.
+    EXPECT_EQ(lines.back(), Text(IDS_PROJECT_OPENED));
     CProjectTree& tree = frame->m_wndWorkspaceBar.m_wndTree;
     EXPECT_NE(tree.FindChild(tree.m_hBoundaries, "HV"), nullptr);
     EXPECT_NE(tree.FindChild(tree.m_hSubdomains, "Gap"), nullptr);

@@ -87,9 +87,13 @@ TEST_F(SolveCommands, MeshAndSolveFromTheMenuReportAndStoreTheResult)
     EXPECT_EQ(doc->m_solverReport.m_nResult, 0);
     EXPECT_TRUE(HasLine(Text(IDS_SOLVE_STARTED)));
     EXPECT_TRUE(HasLine(Text(IDS_SOLVE_FINISHED)));
-    EXPECT_TRUE(HasLine(Text(IDS_DB_SAVED)));
     EXPECT_FALSE(HasLine(Text(IDS_SOLVE_INPUT_OK)));
     EXPECT_TRUE(std::filesystem::exists(folder.File("Result_Time_Electro.txt")));
+    // The mesh build changed the project: its results wait for the save.
+    EXPECT_FALSE(HasLine(Text(IDS_DB_SAVED)));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("coax.orz")));
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    EXPECT_TRUE(HasLine(Text(IDS_DB_SAVED)));
     EXPECT_TRUE(std::filesystem::exists(folder.File("coax.orz")));
     CString caption;
     frame->m_wndCaptionBar.GetWindowText(caption);

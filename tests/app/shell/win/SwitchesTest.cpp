@@ -326,7 +326,10 @@ TEST_F(Switches, OptionsSheetTakesItsPagesBackOnOkOnlyAndExitStoresThem)
         ASSERT_EQ(boxes.boxes().size(), c.message ? 1u : 0u);
         if (c.message)
         {
-            EXPECT_EQ(boxes.boxes()[0].text, Text(IDS_SWITCHES_LANGUAGE_CHANGED));
+            // Russian on a system without the Cyrillic code page: the next start is English.
+            const bool shows = COrvantaApp::CanShowLanguage(c.nextLanguage);
+            EXPECT_EQ(boxes.boxes()[0].text,
+                      Text(shows ? IDS_SWITCHES_LANGUAGE_CHANGED : IDS_SWITCHES_LANGUAGE_WILL_NOT_SHOW));
         }
         app.SaveSettings();
         const struct

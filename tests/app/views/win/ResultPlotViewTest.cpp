@@ -206,6 +206,15 @@ TEST_F(ResultPlotView, MarkersCrossTheMinimumInBlueAndTheMaximumInRed)
     ::DeleteObject(bitmap);
     EXPECT_EQ(plain.Count(RGB(0, 0, 255)), 0);
     EXPECT_EQ(plain.Count(RGB(255, 0, 0)), 0);
+    // A shown plot that is not built has no extremes to mark: no cross at the origin.
+    plots.m_ContourPlotData.m_nShow2 = 1;
+    doc.m_contourPlot.DeleteAllData();
+    doc.m_bPlotsChanged = 1;
+    bitmap = Draw(view);
+    Pixels unbuilt(bitmap);
+    ::DeleteObject(bitmap);
+    EXPECT_EQ(unbuilt.Count(RGB(0, 0, 255)), 0);
+    EXPECT_EQ(unbuilt.Count(RGB(255, 0, 0)), 0);
 }
 
 TEST_F(ResultPlotView, ColourMapNearTheOuterConductorIsThePaletteColourOfTheExactPotential)
