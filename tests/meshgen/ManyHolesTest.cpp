@@ -1,3 +1,4 @@
+#include "AddressSpaceLimit.h"
 #include "FEMFrontGenerator.h"
 #include "FEMGridSizeFunction.h"
 #include "Gridmora.h"
@@ -10,9 +11,6 @@
 #include <cstdlib>
 #include <vector>
 
-#if !defined(_WIN32)
-#include <sys/resource.h>
-#endif
 
 namespace
 {
@@ -120,18 +118,7 @@ TEST(ManyHoles, FiveThousandHolesAreMeshedWithinHalfAGigabyte)
 {
     EXPECT_EXIT(
         {
-            // The limit counts what the process holds already.
-            long pages = 0;
-            if (FILE* f = std::fopen("/proc/self/statm", "r"))
-            {
-                if (std::fscanf(f, "%ld", &pages) != 1)
-                    pages = 0;
-                std::fclose(f);
-            }
-            const rlim_t held = static_cast<rlim_t>(pages) * 4096u;
-            struct rlimit limit;
-            limit.rlim_cur = limit.rlim_max = held + (512u << 20);
-            if (held == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+            if (!LimitAddressSpace(512ul << 20))
                 std::exit(2);
             const int result = MeshHoles(5000);
             std::exit(result == 1 || result == -1 ? 0 : 1);
