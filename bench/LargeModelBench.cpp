@@ -95,7 +95,8 @@ int main(int argc, char** argv)
         CSoltrane facade;
         const double copy = Seconds([&] { facade.CreateNewProblem(&model); });
         CFEMMeshExportData preview;
-        const double previewTime = Seconds([&] { facade.PrecreateMesh(&model, &preview); });
+        int previewResult = 0;
+        const double previewTime = Seconds([&] { previewResult = facade.PrecreateMesh(&model, &preview); });
 
         CFEMInputData drawing;
         Polygon(drawing, n, false);
@@ -122,8 +123,9 @@ int main(int argc, char** argv)
             CGridmora mesher(&in);
             result = mesher.CreateGrid(&out);
         });
-        std::printf("%10d %12.3f %12.3f %12.3f %12.3f %12.3f %12zu (mesher %d)\n", n, copy, previewTime, analyse,
-                    lines, mesh, out.ElementList.size(), result);
+        std::printf("%10d %12.3f %12.3f %12.3f %12.3f %12.3f %12zu (mesher %d, preview %d: %zu elements)\n", n, copy,
+                    previewTime, analyse, lines, mesh, out.ElementList.size(), result, previewResult,
+                    preview.m_Elements.size());
         std::fflush(stdout);
         out.RegionList.clear();
         out.ClearData();
