@@ -112,7 +112,12 @@ TEST(ManyHoles, FiveThousandHolesAreMeshedWithinTheAddressSpace)
     EXPECT_TRUE(result == 1 || result == -1) << result;
 }
 #elif defined(__SANITIZE_ADDRESS__)
-// The sanitizer's shadow memory does not fit an address-space limit.
+// The sanitizer's shadow memory does not fit an address-space limit: unbounded here.
+TEST(ManyHoles, FiveThousandHolesAreMeshed)
+{
+    const int result = MeshHoles(5000);
+    EXPECT_TRUE(result == 1 || result == -1) << result;
+}
 #else
 TEST(ManyHoles, FiveThousandHolesAreMeshedWithinHalfAGigabyte)
 {

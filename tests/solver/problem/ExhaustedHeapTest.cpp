@@ -19,6 +19,8 @@
 #include <vector>
 
 
+// The sanitizer's allocator and shadow memory do not fit a filled heap.
+#if !defined(__SANITIZE_ADDRESS__)
 namespace
 {
 // Takes every block the heap gives, largest first, then hands back a few small ones.
@@ -98,8 +100,6 @@ TEST_F(ExhaustedHeapTest, MeshingReportsOutOfMemoryAndWorksAgainAfterwards)
 {
     EXPECT_EQ(1, MeshWithFullHeap());
 }
-#elif defined(__SANITIZE_ADDRESS__)
-// The sanitizer's shadow memory does not fit an address-space limit.
 #else
 TEST_F(ExhaustedHeapTest, MeshingReportsOutOfMemoryAndWorksAgainAfterwards)
 {
@@ -111,4 +111,5 @@ TEST_F(ExhaustedHeapTest, MeshingReportsOutOfMemoryAndWorksAgainAfterwards)
         },
         ::testing::ExitedWithCode(0), "");
 }
+#endif
 #endif
