@@ -162,10 +162,12 @@ CFEMFrontEdgeTree::Trial::Trial(const CFEMFrontNode* from, const CFEMFrontNode* 
 bool CFEMFrontEdgeTree::Trial::Misses(double x0, double y0, double x1, double y1) const
 {
     // All four corners clearly on one side of the trial edge's line (the margin is far
-    // above the rounding of the crossing test, so no subtree with a crossing is skipped).
+    // above the rounding of the crossing test, at the sizes and at the distance from the
+    // origin of the coordinates, so no subtree with a crossing is skipped).
     const double dx = X2 - X1, dy = Y2 - Y1;
     const double reach = std::fabs(dx) + std::fabs(dy);
-    const double margin = 1e-9 * reach * (reach + (x1 - x0) + (y1 - y0));
+    const double far = std::fabs(X1) + std::fabs(Y1) + std::fabs(x0) + std::fabs(y0) + std::fabs(x1) + std::fabs(y1);
+    const double margin = reach * (1e-9 * (reach + (x1 - x0) + (y1 - y0)) + 1e-12 * far);
     int above = 0, below = 0;
     for (double x : {x0, x1})
         for (double y : {y0, y1})

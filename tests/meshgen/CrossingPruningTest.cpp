@@ -65,6 +65,16 @@ TEST(CrossingPruning, MeshesAreTheSameAsWithTheFullWalk)
         });
     cases.emplace_back("ManyHoles100", [](TestModel& m) { geometries::ManyHoles(m, 100); });
     cases.emplace_back("Polygon3000", [](TestModel& m) { Polygon(m, 3000); });
+    // Small holes far from the origin: the rounding of the coordinates matters.
+    cases.emplace_back("FarHoles", [](TestModel& m) {
+        const double x0 = 1e6, y0 = -2e6;
+        CFEMCurve* outer = m.Curve(m.Rectangle(x0, y0, x0 + 4, y0 + 4), nullptr, true);
+        for (int i = 0; i < 16; ++i)
+        {
+            const double x = x0 + i % 4 + 0.4, y = y0 + i / 4 + 0.4;
+            m.Curve(m.Rectangle(x, y, x + 0.2, y + 0.2), outer, false);
+        }
+    });
     for (const auto& c : cases)
         for (int method : {0, 2})
         {
