@@ -34,7 +34,8 @@ public:
     CFEMGridSizeFunction* GetBoundaryFunction(int row, int column) const;
 
     // Boundary row `boundaryRow` also uses the functions region row `regionRow` holds now, as
-    // if each had been cloned into it; the region row keeps them (and adds none later to it).
+    // if each had been cloned into it; the region row keeps them, and functions added to it
+    // later stay out of the boundary row.
     void LinkRegionRow(unsigned boundaryRow, unsigned regionRow);
     int GetBoundaryLinkCount(unsigned row) const;
     // Functions held by both tables.

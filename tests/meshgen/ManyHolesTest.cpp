@@ -75,6 +75,9 @@ TEST(ManyHoles, EveryBoundaryOfARegionGetsTheRegionsSizes)
         for (CFEMSegment* s : c->SegmentList)
         {
             const unsigned row = static_cast<unsigned>(s->GetNumber());
+            // A hole's side refers to its own curve's row and to the region's, the outer
+            // side to the region's only; no function is copied onto it.
+            EXPECT_EQ(c->Parent ? 2 : 1, g.SizeTable.GetBoundaryLinkCount(row)) << "segment " << row;
             for (double t : {0.0, 0.3, 0.5, 1.0})
             {
                 double x = s->GetStartPoint()->GetX() + t * (s->GetEndPoint()->GetX() - s->GetStartPoint()->GetX());
