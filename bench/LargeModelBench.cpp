@@ -3,9 +3,11 @@
 // n-segment polygon and a grid of crossing lines that splits into about n segments
 // (CFEMGeometryAnalyser), and
 // meshing an n-segment circle (CGridmora). Prints the time of each step.
-// Usage: LargeModelBench [n ...] (default 1000 10000 100000).
+// Usage: LargeModelBench [full] [n ...] (default 1000 10000 100000); full: the crossing
+// searches of the mesher's front walk every subtree the trial box overlaps, for comparison.
 
 #include "FEMCurve.h"
+#include "FEMFrontEdgeTree.h"
 #include "FEMGeometryAnalyser.h"
 #include "FEMInputData.h"
 #include "FEMNodeHelper.h"
@@ -23,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -51,6 +54,39 @@ void Polygon(CFEMInputData& model, int n, bool withCurve)
     CFEMCurve* curve = new CFEMCurve(region, nullptr, 1);
     curve->AddSegments(model.SegmentList, std::vector<int>(model.SegmentList.size(), 0));
     model.CurveList.push_back(curve);
+}
+
+// About n points: n / 4 - 1 small square holes, one in each unit cell of a square region.
+void Holes(CFEMInputData& model, int n)
+{
+    const int holes = std::max(1, n / 4 - 1);
+    const int k = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(holes))));
+    auto square = [&](double x0, double y0, double side, CFEMCurve* parent) {
+        const double xy[4][2] = {{x0, y0}, {x0 + side, y0}, {x0 + side, y0 + side}, {x0, y0 + side}};
+        const size_t first = model.NodeList.size();
+        for (const auto& p : xy)
+            model.NodeList.push_back(new CFEMNodeHelper(static_cast<int>(model.NodeList.size()) + 1, p[0], p[1]));
+        const int number = static_cast<int>(model.CurveList.size()) + 1;
+        CFEMRegion* region = nullptr;
+        if (!parent)
+        {
+            region = new CFEMRegion(number, 1.0, 1.0, 0, 0, 0, 0, 0);
+            model.RegionList.push_back(region);
+        }
+        CFEMCurve* curve = new CFEMCurve(region, parent, number);
+        for (size_t i = 0; i < 4; ++i)
+        {
+            model.SegmentList.push_back(new CFEMSegmentLine(static_cast<int>(model.SegmentList.size()) + 1,
+                                                            model.NodeList[first + i],
+                                                            model.NodeList[first + (i + 1) % 4]));
+            curve->AddSegment(model.SegmentList.back(), 0);
+        }
+        model.CurveList.push_back(curve);
+        return curve;
+    };
+    CFEMCurve* outer = square(0, 0, k, nullptr);
+    for (int i = 0; i < holes; ++i)
+        square(i % k + 0.4, i / k + 0.4, 0.2, outer);
 }
 
 // k horizontal and k vertical lines across [0, k + 1]^2, each on points of its own,
@@ -83,11 +119,16 @@ int main(int argc, char** argv)
 {
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
+    {
+        if (std::string(argv[i]) == "full")
+            CFEMFrontEdgeTree::SetCrossingPruning(false);
+        else
+            sizes.push_back(std::atoi(argv[i]));
+    }
     if (sizes.empty())
         sizes = {1000, 10000, 100000};
-    std::printf("%10s %12s %12s %12s %12s %12s %12s\n", "n", "copy s", "preview s", "analyse s", "lines s", "mesh s",
-                "elements");
+    std::printf("%10s %12s %12s %12s %12s %12s %12s %12s\n", "n", "copy s", "preview s", "holes s", "analyse s",
+                "lines s", "mesh s", "elements");
     for (int n : sizes)
     {
         CFEMInputData model;
@@ -95,7 +136,14 @@ int main(int argc, char** argv)
         CSoltrane facade;
         const double copy = Seconds([&] { facade.CreateNewProblem(&model); });
         CFEMMeshExportData preview;
-        const double previewTime = Seconds([&] { facade.PrecreateMesh(&model, &preview); });
+        int previewResult = 0;
+        const double previewTime = Seconds([&] { previewResult = facade.PrecreateMesh(&model, &preview); });
+
+        CFEMInputData holes;
+        Holes(holes, n);
+        CFEMMeshExportData holesPreview;
+        int holesResult = 0;
+        const double holesTime = Seconds([&] { holesResult = facade.PrecreateMesh(&holes, &holesPreview); });
 
         CFEMInputData drawing;
         Polygon(drawing, n, false);
@@ -122,8 +170,10 @@ int main(int argc, char** argv)
             CGridmora mesher(&in);
             result = mesher.CreateGrid(&out);
         });
-        std::printf("%10d %12.3f %12.3f %12.3f %12.3f %12.3f %12zu (mesher %d)\n", n, copy, previewTime, analyse,
-                    lines, mesh, out.ElementList.size(), result);
+        std::printf("%10d %12.3f %12.3f %12.3f %12.3f %12.3f %12.3f %12zu (mesher %d, previews %d: %zu, %d: %zu "
+                    "elements)\n",
+                    n, copy, previewTime, holesTime, analyse, lines, mesh, out.ElementList.size(), result,
+                    previewResult, preview.m_Elements.size(), holesResult, holesPreview.m_Elements.size());
         std::fflush(stdout);
         out.RegionList.clear();
         out.ClearData();

@@ -128,6 +128,19 @@ void HoleGrid(Model& m)
         }
 }
 
+// n small square holes, one in each unit cell of a square region: every hole gives its
+// region a size function, which the size analysis puts onto the region's boundaries.
+void ManyHoles(Model& m, int n)
+{
+    const int k = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+    CFEMCurve* outer = m.Curve(m.Rectangle(0, 0, k, k), nullptr, true);
+    for (int i = 0; i < n; ++i)
+    {
+        const double x = i % k + 0.4, y = i / k + 0.4;
+        m.Curve(m.Rectangle(x, y, x + 0.2, y + 0.2), outer, false);
+    }
+}
+
 // A comb of 60 thin teeth: long facing sides.
 void Comb(Model& m)
 {
@@ -272,6 +285,9 @@ int main(int argc, char** argv)
         {"Square", Square},         {"CircularHole", CircularHole}, {"HoleGrid", HoleGrid},
         {"Comb", Comb},             {"Polygon200", Polygon200},     {"EqualEdges", EqualEdges},
         {"Polygon2000", Polygon2000},
+        {"Holes1000", [](Model& m) { ManyHoles(m, 1000); }},
+        {"Holes3000", [](Model& m) { ManyHoles(m, 3000); }},
+        {"Holes10000", [](Model& m) { ManyHoles(m, 10000); }},
     };
     std::printf("%-13s %3s %8s %9s %10s %9s %7s %7s %6s %6s %7s\n", "geometry", "res", "elements", "seconds",
                 "elem/s", "peak MB", "minAng", "maxAng", "rrMin", "rrMean", "inSize");

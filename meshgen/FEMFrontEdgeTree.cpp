@@ -5,15 +5,29 @@
 #include "FEMFrontNode.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 
 namespace
 {
+std::atomic<bool> crossingPruning{true};
+
 void AddUnique(std::vector<CFEMFrontNode*>* list, CFEMFrontNode* n)
 {
     if (std::find(list->begin(), list->end(), n) == list->end())
         list->push_back(n);
 }
 }  // namespace
+
+void CFEMFrontEdgeTree::SetCrossingPruning(bool on)
+{
+    crossingPruning = on;
+}
+
+bool CFEMFrontEdgeTree::GetCrossingPruning()
+{
+    return crossingPruning;
+}
 
 CFEMFrontEdgeTree::CFEMFrontEdgeTree() : BoxMinX(0.0), BoxMinY(0.0), BoxMaxX(1.0), BoxMaxY(1.0) {}
 
@@ -93,12 +107,16 @@ void CFEMFrontEdgeTree::Remove(CFEMSearchTreeNode* base)
 }
 
 template <class Visit>
-bool CFEMFrontEdgeTree::Walk(double minX, double minY, double maxX, double maxY, Visit visit) const
+bool CFEMFrontEdgeTree::Walk(const Trial& trial, bool crossingsOnly, Visit visit) const
 {
+    const double minX = trial.MinX, minY = trial.MinY, maxX = trial.MaxX, maxY = trial.MaxY;
     auto reaches = [&](const CFEMSearchTreeNode* base) -> CFEMFrontEdgeTreeNode* {
         auto* n = static_cast<CFEMFrontEdgeTreeNode*>(const_cast<CFEMSearchTreeNode*>(base));
         if (!n || n->Range[0][0] > maxX || n->Range[1][0] > maxY || n->Range[2][2] < minX ||
             n->Range[3][2] < minY)
+            return nullptr;
+        // An edge crossing the trial edge holds a point of it, inside the subtree's area.
+        if (crossingsOnly && trial.Misses(n->Range[0][0], n->Range[1][0], n->Range[2][2], n->Range[3][2]))
             return nullptr;
         return n;
     };
@@ -139,6 +157,28 @@ CFEMFrontEdgeTree::Trial::Trial(const CFEMFrontNode* from, const CFEMFrontNode* 
     MaxX = std::max(X1, X2);
     MinY = std::min(Y1, Y2);
     MaxY = std::max(Y1, Y2);
+}
+
+bool CFEMFrontEdgeTree::Trial::Misses(double x0, double y0, double x1, double y1) const
+{
+    // All four corners clearly on one side of the trial edge's line (the margin is far
+    // above the rounding of the crossing test, at the sizes and at the distance from the
+    // origin of the coordinates, so no subtree with a crossing is skipped).
+    const double dx = X2 - X1, dy = Y2 - Y1;
+    const double reach = std::fabs(dx) + std::fabs(dy);
+    const double far = std::fabs(X1) + std::fabs(Y1) + std::fabs(x0) + std::fabs(y0) + std::fabs(x1) + std::fabs(y1);
+    const double margin = reach * (1e-9 * (reach + (x1 - x0) + (y1 - y0)) + 1e-12 * far);
+    int above = 0, below = 0;
+    for (double x : {x0, x1})
+        for (double y : {y0, y1})
+        {
+            const double side = (x - X1) * dy - (y - Y1) * dx;
+            if (side > margin)
+                ++above;
+            else if (side < -margin)
+                ++below;
+        }
+    return above == 4 || below == 4;
 }
 
 bool CFEMFrontEdgeTree::Crosses(const CFEMFrontEdge* edge, const CFEMFrontNode* p1, const CFEMFrontNode* p2)
@@ -182,7 +222,7 @@ bool CFEMFrontEdgeTree::FindCrossingEdges(CFEMFrontNode* a, CFEMFrontNode* b, CF
     {
         const Trial trial(p, c);
         const double minX = trial.MinX, maxX = trial.MaxX, minY = trial.MinY, maxY = trial.MaxY;
-        Walk(minX, minY, maxX, maxY, [&](CFEMFrontEdge* e) {
+        Walk(trial, incident == nullptr && GetCrossingPruning(), [&](CFEMFrontEdge* e) {
             if (Crosses(e, trial))
             {
                 AddUnique(nodes, e->FirstNode);
@@ -207,8 +247,7 @@ bool CFEMFrontEdgeTree::HasCrossingEdge(CFEMFrontNode* a, CFEMFrontNode* b, CFEM
     for (CFEMFrontNode* p : firsts)
     {
         const Trial trial(p, c);
-        if (Walk(trial.MinX, trial.MinY, trial.MaxX, trial.MaxY,
-                 [&](CFEMFrontEdge* e) { return Crosses(e, trial); }))
+        if (Walk(trial, GetCrossingPruning(), [&](CFEMFrontEdge* e) { return Crosses(e, trial); }))
             return true;
     }
     return false;

@@ -35,6 +35,11 @@ public:
     // Whether the stored edge crosses the trial edge p1-p2 (shared front nodes never cross).
     static bool Crosses(const CFEMFrontEdge* edge, const CFEMFrontNode* p1, const CFEMFrontNode* p2);
 
+    // Whether the crossing searches skip subtrees whose area the trial edge misses (on by
+    // default; off walks every subtree the trial box overlaps, with the same answers).
+    static void SetCrossingPruning(bool on);
+    static bool GetCrossingPruning();
+
     double BoxMinX, BoxMinY, BoxMaxX, BoxMaxY;
 
 private:
@@ -42,6 +47,8 @@ private:
     struct Trial
     {
         Trial(const CFEMFrontNode* from, const CFEMFrontNode* to);
+        // Whether the edge surely meets no point of the box.
+        bool Misses(double x0, double y0, double x1, double y1) const;
         const CFEMFrontNode* P;
         const CFEMFrontNode* C;
         double X1, Y1, X2, Y2;
@@ -49,10 +56,11 @@ private:
     };
     static bool Crosses(const CFEMFrontEdge* edge, const Trial& trial);
 
-    // Visits the stored edges whose subtrees may overlap the trial box in pre-order; the
-    // visitor returns true to stop.
+    // Visits the stored edges whose subtrees may overlap the trial box in pre-order (with
+    // crossingsOnly, only subtrees whose area the trial edge may meet); the visitor returns
+    // true to stop.
     template <class Visit>
-    bool Walk(double minX, double minY, double maxX, double maxY, Visit visit) const;
+    bool Walk(const Trial& trial, bool crossingsOnly, Visit visit) const;
 
     mutable std::vector<CFEMFrontEdgeTreeNode*> m_Stack;   // scratch of Walk
 };

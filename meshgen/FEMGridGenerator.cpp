@@ -993,34 +993,49 @@ void CFEMGridGenerator::AddHoleSizes(CGridmoraInData* in, double density)
 
 void CFEMGridGenerator::CopyRegionFunctionsToBoundaries(CGridmoraInData* in)
 {
+    // Each segment of a region's curve and of its holes' curves refers to the region's row
+    // instead of holding a copy of every function in it.
     auto& curves = Curves(in);
-    const int curveCount = static_cast<int>(curves.size());
-    std::vector<CFEMGridSizeFunction*> sources;
-    for (size_t row = 1; row < SizeTable.RegionFunctions.size(); ++row)
-        for (CFEMGridSizeFunction* f : SizeTable.RegionFunctions[row])
-            if (f)
-                sources.push_back(f);
-    for (CFEMGridSizeFunction* f : sources)
+    const size_t rows = SizeTable.RegionFunctions.size();
+    const size_t curveCount = curves.size();
+    std::vector<std::vector<CFEMCurve*>> byNumber(rows), byParent(rows);
+    for (CFEMCurve* c : curves)
     {
-        const int rho = f->GetRegionNumber();
-        if (rho < 1 || rho > curveCount)
+        if (!c)
             continue;
-        auto copyOnto = [&](CFEMCurve* c) {
-            for (CFEMSegment* s : c->SegmentList)
-            {
-                if (!s)
-                    continue;
-                CFEMGridSizeFunction* clone = f->Clone();
-                clone->SetRegionNumber(s->GetNumber());
-                SizeTable.AddBoundaryFunction(clone);
-            }
-        };
-        for (CFEMCurve* c : curves)
-            if (c && c->GetNumber() == rho)
-                copyOnto(c);
-        for (CFEMCurve* c : curves)
-            if (c && c->Parent && c->Parent->GetNumber() == rho)
-                copyOnto(c);
+        const int number = c->GetNumber();
+        if (number >= 1 && static_cast<size_t>(number) < rows)
+            byNumber[number].push_back(c);
+        const int parent = c->Parent ? c->Parent->GetNumber() : 0;
+        if (parent >= 1 && static_cast<size_t>(parent) < rows)
+            byParent[parent].push_back(c);
+    }
+    for (size_t row = 1; row < rows && row <= curveCount; ++row)
+    {
+        if (SizeTable.RegionFunctions[row].empty())
+            continue;
+        for (const auto* list : {&byNumber[row], &byParent[row]})
+            for (CFEMCurve* c : *list)
+                for (CFEMSegment* s : c->SegmentList)
+                {
+                    if (!s)
+                        continue;
+                    if (s->GetNumber() >= 1)
+                    {
+                        SizeTable.LinkRegionRow(static_cast<unsigned>(s->GetNumber()), static_cast<unsigned>(row));
+                        continue;
+                    }
+                    // A segment without a number of its own: copies in the row for every segment.
+                    const std::vector<CFEMGridSizeFunction*> functions = SizeTable.RegionFunctions[row];
+                    for (CFEMGridSizeFunction* f : functions)
+                    {
+                        if (!f)
+                            continue;
+                        CFEMGridSizeFunction* clone = f->Clone();
+                        clone->SetRegionNumber(s->GetNumber());
+                        SizeTable.AddBoundaryFunction(clone);
+                    }
+                }
     }
 }
 

@@ -199,6 +199,7 @@ void CFEMGridSizeTable::Clear()
             delete f;
     RegionFunctions.clear();
     BoundaryFunctions.clear();
+    m_boundaryLinks.clear();
     m_regionIndexes.clear();
     m_boundaryIndexes.clear();
     m_regionQueries.clear();
@@ -228,6 +229,38 @@ void CFEMGridSizeTable::AddBoundaryFunction(CFEMGridSizeFunction* f)
 {
     AddFunction(BoundaryFunctions, f);
     Invalidate(m_boundaryIndexes, f);
+}
+
+void CFEMGridSizeTable::LinkRegionRow(unsigned boundaryRow, unsigned regionRow)
+{
+    const size_t count = regionRow < RegionFunctions.size() ? RegionFunctions[regionRow].size() : 0;
+    if (count == 0)
+        return;
+    if (m_boundaryLinks.size() <= boundaryRow)
+        m_boundaryLinks.resize(static_cast<size_t>(boundaryRow) + 1);
+    std::vector<RowLink>& links = m_boundaryLinks[boundaryRow];
+    for (RowLink& link : links)
+        if (link.Row == regionRow)
+        {
+            link.Count = count;
+            return;
+        }
+    links.push_back({regionRow, count});
+}
+
+int CFEMGridSizeTable::GetBoundaryLinkCount(unsigned row) const
+{
+    return row < m_boundaryLinks.size() ? static_cast<int>(m_boundaryLinks[row].size()) : 0;
+}
+
+size_t CFEMGridSizeTable::GetFunctionCount() const
+{
+    size_t n = 0;
+    for (const auto& row : RegionFunctions)
+        n += row.size();
+    for (const auto& row : BoundaryFunctions)
+        n += row.size();
+    return n;
 }
 
 int CFEMGridSizeTable::GetRegionRowCount() const
@@ -306,6 +339,27 @@ double CFEMGridSizeTable::TableSize(std::vector<std::vector<CFEMGridSizeFunction
     return h;
 }
 
+double CFEMGridSizeTable::LinkedSize(double& x, double& y, unsigned row, double h)
+{
+    if (row >= m_boundaryLinks.size())
+        return h;
+    for (const RowLink& link : m_boundaryLinks[row])
+    {
+        if (link.Row >= RegionFunctions.size())
+            continue;
+        const std::vector<CFEMGridSizeFunction*>& functions = RegionFunctions[link.Row];
+        if (link.Count == functions.size())
+        {
+            h = RowSize(RegionFunctions, m_regionIndexes, m_regionQueries, x, y, link.Row, h);
+            continue;
+        }
+        for (size_t k = 0; k < link.Count && k < functions.size(); ++k)
+            if (functions[k])
+                functions[k]->GetSizeValue(x, y, h);
+    }
+    return h;
+}
+
 double CFEMGridSizeTable::GetRegionSize(double& x, double& y, unsigned row, double h)
 {
     return TableSize(RegionFunctions, m_regionIndexes, m_regionQueries, x, y, row, h);
@@ -313,11 +367,16 @@ double CFEMGridSizeTable::GetRegionSize(double& x, double& y, unsigned row, doub
 
 double CFEMGridSizeTable::GetBoundarySize(double& x, double& y, unsigned row, double h)
 {
-    return TableSize(BoundaryFunctions, m_boundaryIndexes, m_boundaryQueries, x, y, row, h);
+    if (row < BoundaryFunctions.size())
+        h = RowSize(BoundaryFunctions, m_boundaryIndexes, m_boundaryQueries, x, y, row, h);
+    h = LinkedSize(x, y, row, h);
+    if (!BoundaryFunctions.empty())
+        h = RowSize(BoundaryFunctions, m_boundaryIndexes, m_boundaryQueries, x, y, 0, h);
+    return h;
 }
 
 double CFEMGridSizeTable::GetSize(double& x, double& y, unsigned regionRow, unsigned boundaryRow, double h)
 {
-    h = TableSize(BoundaryFunctions, m_boundaryIndexes, m_boundaryQueries, x, y, boundaryRow, h);
+    h = GetBoundarySize(x, y, boundaryRow, h);
     return TableSize(RegionFunctions, m_regionIndexes, m_regionQueries, x, y, regionRow, h);
 }

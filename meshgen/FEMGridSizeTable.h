@@ -33,6 +33,14 @@ public:
     int GetBoundaryRowSize(unsigned row) const;
     CFEMGridSizeFunction* GetBoundaryFunction(int row, int column) const;
 
+    // Boundary row `boundaryRow` also uses the functions region row `regionRow` holds now, as
+    // if each had been cloned into it; the region row keeps them, and functions added to it
+    // later stay out of the boundary row.
+    void LinkRegionRow(unsigned boundaryRow, unsigned regionRow);
+    int GetBoundaryLinkCount(unsigned row) const;
+    // Functions held by both tables.
+    size_t GetFunctionCount() const;
+
     // h lowered by the functions of the row and of row 0 (h = -1: no size yet).
     double GetRegionSize(double& x, double& y, unsigned row, double h);
     double GetBoundarySize(double& x, double& y, unsigned row, double h);
@@ -57,7 +65,17 @@ private:
     double RowSize(std::vector<std::vector<CFEMGridSizeFunction*>>& table,
                    std::vector<std::unique_ptr<RowIndex>>& indexes, std::vector<unsigned>& queries, double& x,
                    double& y, unsigned row, double h);
+    // h lowered by the region functions linked to a boundary row.
+    double LinkedSize(double& x, double& y, unsigned row, double h);
     static void Invalidate(std::vector<std::unique_ptr<RowIndex>>& indexes, const CFEMGridSizeFunction* f);
+
+    // A region row seen from a boundary row: its first Count functions.
+    struct RowLink
+    {
+        unsigned Row;
+        size_t Count;
+    };
+    std::vector<std::vector<RowLink>> m_boundaryLinks;
 
     // Queries per row while its index is not built (a row asked rarely is scanned).
     std::vector<unsigned> m_regionQueries;

@@ -49,15 +49,19 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
     std::vector<CFEMCurve*>& curves = in->CurveList ? *in->CurveList : noCurves;
 
     // Curve groups and the number of curves holding each segment.
+    std::unordered_map<int, std::vector<CFEMCurve*>> enclosed;   // by the parent's number, in list order
+    for (CFEMCurve* d : curves)
+        if (d && d->Parent)
+            enclosed[d->Parent->GetNumber()].push_back(d);
     std::vector<std::vector<CFEMCurve*>> groups;
     for (CFEMCurve* c : curves)
     {
         if (!c)
             continue;
         std::vector<CFEMCurve*> group{c};
-        for (CFEMCurve* d : curves)
-            if (d && d->Parent && d->Parent->GetNumber() == c->GetNumber())
-                group.push_back(d);
+        const auto inside = enclosed.find(c->GetNumber());
+        if (inside != enclosed.end())
+            group.insert(group.end(), inside->second.begin(), inside->second.end());
         groups.push_back(group);
     }
     const int S = static_cast<int>(segments.size());

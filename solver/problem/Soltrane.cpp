@@ -9,11 +9,28 @@
 
 namespace
 {
-// Runs an operation of the problem; when memory runs out on the way the problem is left
-// consistent (the task goes; a mesh that may be incomplete goes with it) and the
-// operation reports OutOfMemory.
+// A thread's first throw sets up the runtime's exception state for the thread, in blocks
+// it allocates then (MinGW: emulated thread-local storage); on an exhausted heap that throw
+// ends the program instead of reaching its handler. One throw on each thread, while memory
+// is still there, makes them exist before an operation can run out.
+void PrepareThrow()
+{
+    static thread_local bool prepared = false;
+    if (prepared)
+        return;
+    try
+    {
+        throw std::bad_alloc();
+    }
+    catch (const std::bad_alloc&)
+    {
+        prepared = true;
+    }
+}
+
 template <class Run> int Guarded(CFEMProblem* problem, bool meshIncomplete, Run run)
 {
+    PrepareThrow();
     try
     {
         return run();
@@ -43,6 +60,7 @@ int CSoltrane::CreateNewProblem(CFEMInputData* model)
 {
     delete m_pProblem;
     m_pProblem = nullptr;
+    PrepareThrow();
     try
     {
         m_pProblem = new CFEMProblem(model);

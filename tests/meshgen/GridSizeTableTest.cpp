@@ -150,4 +150,31 @@ TEST(GridSizeTable, IndexedRowsGiveTheSameSizesAsThePlainScan)
                 << q << " row " << row << " from " << start;
     }
 }
+TEST(GridSizeTable, ALinkedRegionRowActsInTheBoundaryRowAsCopiesWould)
+{
+    CFEMGridSizeTable t;
+    t.AddRegionFunction(Constant(2, 0.4));
+    t.AddRegionFunction(Constant(2, 0.6));
+    t.AddBoundaryFunction(Constant(7, 0.5));
+    t.LinkRegionRow(7, 2);
+    t.LinkRegionRow(7, 2);   // once is enough
+    t.LinkRegionRow(8, 3);   // an empty region row gives no link
+    t.LinkRegionRow(9, 2);   // a boundary row beyond the table
+    double x = 0.0, y = 0.0;
+    EXPECT_EQ(1, t.GetBoundaryLinkCount(7));
+    EXPECT_EQ(0, t.GetBoundaryLinkCount(8));
+    EXPECT_EQ(0.4, t.GetBoundarySize(x, y, 7, -1.0));
+    EXPECT_EQ(0.4, t.GetBoundarySize(x, y, 9, -1.0));
+    EXPECT_EQ(-1.0, t.GetBoundarySize(x, y, 8, -1.0));
+    EXPECT_EQ(0.4, t.GetSize(x, y, 0, 9, -1.0));
+    // The region row's functions stay its own: one copy each in the table.
+    EXPECT_EQ(3u, t.GetFunctionCount());
+    // A function added to the region row later is not in the linked rows.
+    t.AddRegionFunction(Constant(2, 0.1));
+    EXPECT_EQ(0.4, t.GetBoundarySize(x, y, 9, -1.0));
+    EXPECT_EQ(0.1, t.GetRegionSize(x, y, 2, -1.0));
+    t.Clear();
+    EXPECT_EQ(0, t.GetBoundaryLinkCount(7));
+    EXPECT_EQ(-1.0, t.GetBoundarySize(x, y, 7, -1.0));
+}
 }  // namespace

@@ -20,6 +20,18 @@ inline void SquareWithSquareHole(TestModel& m)
     m.Curve(m.Rectangle(1.5, 1.5, 2.5, 2.5), outer, false);
 }
 
+// n square holes of side 0.2, one in each unit cell of a square region.
+inline void ManyHoles(TestModel& m, int n)
+{
+    const int k = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+    CFEMCurve* outer = m.Curve(m.Rectangle(0, 0, k, k), nullptr, true);
+    for (int i = 0; i < n; ++i)
+    {
+        const double x = i % k + 0.4, y = i / k + 0.4;
+        m.Curve(m.Rectangle(x, y, x + 0.2, y + 0.2), outer, false);
+    }
+}
+
 inline void SquareWithCircularHole(TestModel& m)
 {
     CFEMCurve* outer = m.Curve(m.Rectangle(0, 0, 4, 4), nullptr, true);

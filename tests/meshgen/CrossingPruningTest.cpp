@@ -1,0 +1,89 @@
+#include "FEMFrontEdgeTree.h"
+#include "Gridmora.h"
+#include "support/Geometries.h"
+#include "support/TestModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct MeshRun
+{
+    int Result = 0;
+    std::vector<double> Corners;   // x, y of each element's three nodes, in element order
+};
+
+MeshRun Mesh(const std::function<void(TestModel&)>& build, int method, bool pruning)
+{
+    CFEMFrontEdgeTree::SetCrossingPruning(pruning);
+    TestModel m;
+    build(m);
+    m.In.GridmoraMethod = method;
+    m.PrepareOutput();
+    MeshRun run;
+    {
+        CGridmora mesher(&m.In);
+        run.Result = mesher.CreateGrid(&m.Out);
+    }
+    CFEMFrontEdgeTree::SetCrossingPruning(true);
+    for (CFEMElement* e : m.Out.ElementList)
+        for (CFEMNode* n : {e->Node1, e->Node2, e->Node3})
+        {
+            run.Corners.push_back(n->GetX());
+            run.Corners.push_back(n->GetY());
+        }
+    return run;
+}
+
+void Polygon(TestModel& m, int n)
+{
+    std::vector<std::pair<double, double>> xy;
+    for (int i = 0; i < n; ++i)
+    {
+        const double a = 2.0 * 3.14159265358979323846 * i / n;
+        xy.emplace_back(std::cos(a), std::sin(a));
+    }
+    m.Curve(m.Polygon(m.Points(xy)), nullptr, true);
+}
+}  // namespace
+
+// Skipping the subtrees that a trial edge cannot meet changes no answer of the crossing
+// searches: the mesh and the preview mesh are the same element for element.
+TEST(CrossingPruning, MeshesAreTheSameAsWithTheFullWalk)
+{
+    std::vector<std::pair<std::string, std::function<void(TestModel&)>>> cases;
+    for (const auto& g : geometries::All())
+        cases.emplace_back(g.Name, [g](TestModel& m) {
+            g.Build(m);
+            if (std::string(g.Name) == "Polygon200")
+                m.In.MeshData.SetGridSizeMode(2);   // else past the element limit
+        });
+    cases.emplace_back("ManyHoles100", [](TestModel& m) { geometries::ManyHoles(m, 100); });
+    cases.emplace_back("Polygon3000", [](TestModel& m) { Polygon(m, 3000); });
+    // Small holes far from the origin: the rounding of the coordinates matters.
+    cases.emplace_back("FarHoles", [](TestModel& m) {
+        const double x0 = 1e6, y0 = -2e6;
+        CFEMCurve* outer = m.Curve(m.Rectangle(x0, y0, x0 + 4, y0 + 4), nullptr, true);
+        for (int i = 0; i < 16; ++i)
+        {
+            const double x = x0 + i % 4 + 0.4, y = y0 + i / 4 + 0.4;
+            m.Curve(m.Rectangle(x, y, x + 0.2, y + 0.2), outer, false);
+        }
+    });
+    for (const auto& c : cases)
+        for (int method : {0, 2})
+        {
+            if (c.first == "Polygon3000" && method == 0)
+                continue;   // past the element limit
+            const MeshRun full = Mesh(c.second, method, false);
+            const MeshRun pruned = Mesh(c.second, method, true);
+            EXPECT_EQ(full.Result, pruned.Result) << c.first << " method " << method;
+            EXPECT_EQ(1, pruned.Result) << c.first << " method " << method;
+            EXPECT_EQ(full.Corners, pruned.Corners) << c.first << " method " << method;
+        }
+}
