@@ -34,6 +34,8 @@ public:
     void EndProgress() override;
     void SolveFinishedBeep() override;
     int AskSolveBeforePlots() override;
+    // Without a user to ask, an existing file is never replaced.
+    int AskReplaceFile(LPCSTR lpszPath) override;
     void SetDocumentModified() override;
     void MarkModified() override;
     // The file the document last read or wrote.

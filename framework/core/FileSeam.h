@@ -32,6 +32,7 @@ void Replace(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
 BOOL IsFolder(LPCTSTR lpszPath);
 // An existing file the caller may not write.
 BOOL IsReadOnly(LPCTSTR lpszPath);
+BOOL Exists(LPCTSTR lpszPath);
 // The longest name of a file in a folder, and the longest whole path a file can be opened by.
 int MaxNameLength();
 int MaxPathLength();

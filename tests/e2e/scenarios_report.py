@@ -2,6 +2,8 @@
 template read through its Open button, an HTML report of the coax created by its
 Create button (the unsolved project solved first on the user's Yes), and the page
 with its support folder checked by their bytes."""
+import html.parser
+import os
 import struct
 
 from harness.prefix import WORK_FOLDER
@@ -53,12 +55,12 @@ def html_report_of_the_coax(s):
     s.wait_for("the whole report page",
                lambda: _exists(s, page_path) and s.read_file(page_path).endswith(b"</html>"), 180, 0.5)
     page = s.read_file(page_path)
-    for text in (b"<html><head><meta charset=windows-1251><title>" + s.string(63205).encode("cp1251") +
+    for text in (b"<html><head><meta charset=windows-1252><title>" + s.string(63205).encode("cp1252") +
                  b"</title></head>\n<body>\n",
-                 b"<link rel=stylesheet href=CoaxReport_files\\main.css>\n",
-                 b"<img src=CoaxReport_files\\logo.png border=0 hspace=0 vspace=0></tr>\n",
-                 b"<td><img src=CoaxReport_files\\Figure1_legend.png border=0 hspace=0 vspace=0></td>\n",
-                 b"<img src=CoaxReport_files\\Figure3.png border=0 hspace=0 vspace=0>\n<h1>Figure 3. Mesh</h1>",
+                 b"<link rel=stylesheet href=\"CoaxReport_files\\main.css\">\n",
+                 b"<img src=\"CoaxReport_files\\logo.png\" border=0 hspace=0 vspace=0></tr>\n",
+                 b"<td><img src=\"CoaxReport_files\\Figure1_legend.png\" border=0 hspace=0 vspace=0></td>\n",
+                 b"<img src=\"CoaxReport_files\\Figure3.png\" border=0 hspace=0 vspace=0>\n<h1>Figure 3. Mesh</h1>",
                  b"<p class=pcenter><h1>Table 1. Materials</h1>\n",
                  b"<p>\nThe line is <b>solved</b>.\n</p>\n",
                  b"<h1>Figure 4. Potentials</h1>&nbsp</p>\n\n<td width=5%>&nbsp</td></tr></table>\n</body>\n</html>"):
@@ -83,6 +85,61 @@ def html_report_of_the_coax(s):
             # The picture of the legend that the page shows, beside the metafile.
             check(png_size(s.read_file(folder + "Figure%d_legend.png" % number)) == (130, size[1]),
                   "Figure%d_legend.png is not 130 x %d" % (number, size[1]))
+    check_closes(s)
+
+
+class SupportReferences(html.parser.HTMLParser):
+    """The files a page refers to: every src, href and background attribute."""
+    def __init__(self):
+        super().__init__()
+        self.references = []
+
+    def handle_starttag(self, tag, attrs):
+        self.references += [value for name, value in attrs if name in ("src", "href", "background")]
+
+
+@scenario(timeout=300, both_languages=True)
+def html_report_named_with_a_space_beside_the_project(s):
+    """A template whose relative report name has a space: the page lands beside the project
+    (not in the current folder), every reference an HTML parser reads names a file of the
+    support folder, and the page declares the code page its bytes are in."""
+    os.makedirs(s.work_path("project"))
+    open_fixture(s, "shell/coax-solve.orx", "project\\coax.orx")
+    body = fixture(s, "report/coax.orq")
+    stored = b"C:\\e2e\\work\\CoaxReport.html"
+    body = body.replace(bytes([len(stored)]) + stored, bytes([len(b"My report.html")]) + b"My report.html")
+    # A text item with a letter outside ASCII, in the code page of the user's system.
+    codepage = {"ENG": "cp1252", "RUS": "cp1251"}[s.language]
+    letter = {"ENG": "\u00fc", "RUS": "\u0436"}[s.language]
+    body = body.replace(b"The line is", b"The l" + letter.encode(codepage) + b"ne is")
+    template = s.put_file("coax.orq", body)
+    before = {window["hwnd"] for window in s.toplevels()}
+    s.command(REPORT_COMMAND)
+    window = report_window(s, before)
+    s.command(REPORT_OPEN, window=window["hwnd"])
+    s.fill_file_dialog(template)
+    s.command(REPORT_CREATE, window=window["hwnd"])
+    s.answer_message(63019, IDYES, timeout=30)
+
+    folder = WORK_FOLDER + "\\project\\"
+    page_path = folder + "My report.html"
+    s.wait_for("the whole report page",
+               lambda: _exists(s, page_path) and s.read_file(page_path).endswith(b"</html>"), 180, 0.5)
+    s.wait_idle()
+    check(not _exists(s, WORK_FOLDER + "\\My report.html"), "the page was written in the current folder")
+    page = s.read_file(page_path)
+    charset = {"ENG": "windows-1252", "RUS": "windows-1251"}[s.language]
+    check(page.startswith(b"<html><head><meta charset=%s><title>" % charset.encode()),
+          "the page declares %r" % page[:60])
+    text = page.decode(charset)
+    check(s.string(63205) in text, "the title %r does not read in the declared code page" % s.string(63205))
+    check("The l%sne is <b>solved</b>." % letter in text, "the text item does not read in the declared code page")
+    parser = SupportReferences()
+    parser.feed(text)
+    check(len(parser.references) >= 9, "the page refers to %r" % parser.references)
+    for reference in parser.references:
+        check(reference.startswith("My report_files\\"), "the reference %r is not the support folder's" % reference)
+        check(_exists(s, folder + reference), "the page refers to %r, which is not there" % reference)
     check_closes(s)
 
 

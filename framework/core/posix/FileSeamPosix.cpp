@@ -161,6 +161,12 @@ BOOL IsReadOnly(LPCTSTR lpszPath)
            ::faccessat(AT_FDCWD, lpszPath, W_OK, AT_EACCESS) != 0;
 }
 
+BOOL Exists(LPCTSTR lpszPath)
+{
+    struct stat info;
+    return ::stat(lpszPath, &info) == 0;
+}
+
 int MaxNameLength()
 {
     return NAME_MAX;

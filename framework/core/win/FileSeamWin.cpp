@@ -156,6 +156,11 @@ BOOL IsReadOnly(LPCTSTR lpszPath)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
+BOOL Exists(LPCTSTR lpszPath)
+{
+    return ::GetFileAttributesA(lpszPath) != INVALID_FILE_ATTRIBUTES;
+}
+
 int MaxNameLength()
 {
     return 255;

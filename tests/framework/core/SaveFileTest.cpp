@@ -132,6 +132,10 @@ TEST(SaveFile, FlushAndFolderQuery)
     EXPECT_TRUE(CFile::IsFolder(folder.Path().string().c_str()));
     EXPECT_FALSE(CFile::IsFolder(folder.File("f.bin").c_str()));
     EXPECT_FALSE(CFile::IsFolder(folder.File("none").c_str()));
+    EXPECT_TRUE(CFile::Exists(folder.Path().string().c_str()));
+    EXPECT_TRUE(CFile::Exists(folder.File("f.bin").c_str()));
+    EXPECT_FALSE(CFile::Exists(folder.File("none").c_str()));
+    EXPECT_FALSE(CFile::Exists(""));
     CFile again;
     EXPECT_FALSE(again.Open(folder.File("f.bin").c_str(), CFile::modeCreate | CFile::modeCreateNew | CFile::modeWrite));
     EXPECT_EQ(ReadAll(folder.File("f.bin")), "x");
