@@ -25,6 +25,17 @@ def report_window(s, before):
     return s.wait_for("the report window", probe, 20, 0.1)
 
 
+def open_report_window(s):
+    """The coax opened, its report template put beside it, the report window shown."""
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
+    before = {window["hwnd"] for window in s.toplevels()}
+    s.command(REPORT_COMMAND)
+    window = report_window(s, before)
+    s.wait_idle()
+    return template, window
+
+
 def png_size(data):
     check(data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR", "not a PNG file")
     return struct.unpack(">II", data[16:24])
@@ -34,12 +45,7 @@ def png_size(data):
 def html_report_of_the_coax(s):
     """Report command, open the template, create: the unsolved coax is solved on Yes and
     the page, its style sheet, images, figures and legends are written."""
-    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
-    template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
-    before = {window["hwnd"] for window in s.toplevels()}
-    s.command(REPORT_COMMAND)
-    window = report_window(s, before)
-    s.wait_idle()
+    template, window = open_report_window(s)
     image = s.screenshot("report-window")
     toolbar = s.find(window["hwnd"], cls="ToolbarWindow32", visible=True)
     check(toolbar, "the report window shows no toolbar")
@@ -89,11 +95,7 @@ def html_report_of_the_coax(s):
 @scenario(timeout=120)
 def report_window_in_front_after_its_open_dialog(s):
     """The report window's Open dialog closes: the report window is in front of the main window again."""
-    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
-    template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
-    before = {window["hwnd"] for window in s.toplevels()}
-    s.command(REPORT_COMMAND)
-    window = report_window(s, before)
+    template, window = open_report_window(s)
     for path in (template, None):
         s.command(REPORT_OPEN, window=window["hwnd"])
         if path:
@@ -164,12 +166,7 @@ def report_window_shows_its_whole_page(s):
     """The report window opens wide enough for its pages: on the main page and on the page
     of every item of an opened template no group box, edit or browse button reaches past
     the window, and the tree keeps room of its own."""
-    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
-    template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
-    before = {window["hwnd"] for window in s.toplevels()}
-    s.command(REPORT_COMMAND)
-    window = report_window(s, before)
-    s.wait_idle()
+    template, window = open_report_window(s)
     s.command(REPORT_OPEN, window=window["hwnd"])
     s.fill_file_dialog(template)
     s.wait_idle()
