@@ -114,7 +114,7 @@ BOOL CBCGPFrameWnd::PreTranslateMessage(MSG* pMsg)
         else if (menuBar->TranslateMenuKeys(pMsg))
             return TRUE;
         // Alt with a letter opens the menu bar's submenu of that mnemonic.
-        if (own && pMsg->message == WM_SYSCHAR && pMsg->wParam < 0x80 && !(pMsg->lParam & 0x40000000) &&
+        if (own && pMsg->message == WM_SYSCHAR && pMsg->wParam < 0x100 && !(pMsg->lParam & 0x40000000) &&
             menuBar->OpenMenuByMnemonic(static_cast<char>(pMsg->wParam)))
             return TRUE;
     }

@@ -3,7 +3,6 @@
 #include "kit/BCGPPopupMenu.h"
 #include "kit/BCGPToolbarMenuButton.h"
 
-#include <cctype>
 
 IMPLEMENT_DYNAMIC(CBCGPMenuBar, CBCGPToolBar)
 
@@ -100,15 +99,26 @@ BOOL CBCGPMenuBar::OpenMenu(int iIndex, BOOL bFromKeyboard)
     return opened;
 }
 
+namespace {
+
+// A character of the ANSI code page in upper case (Cyrillic mnemonics too).
+char Upper(char ch)
+{
+    char text[2] = {ch, 0};
+    ::CharUpperBuffA(text, 1);
+    return text[0];
+}
+
+} // namespace
+
 BOOL CBCGPMenuBar::OpenMenuByMnemonic(char chKey)
 {
-    const int wanted = std::toupper(static_cast<unsigned char>(chKey));
+    const char wanted = Upper(chKey);
     for (int i = 0; i < GetCount(); ++i)
     {
         const CString& text = GetButton(i)->m_strText;
         const int amp = text.Find('&');
-        if (amp >= 0 && amp + 1 < text.GetLength() &&
-            std::toupper(static_cast<unsigned char>(text[amp + 1])) == wanted)
+        if (amp >= 0 && amp + 1 < text.GetLength() && Upper(text[amp + 1]) == wanted)
             return OpenMenu(i, TRUE);
     }
     return FALSE;
@@ -212,18 +222,20 @@ BOOL CBCGPMenuBar::TranslateMenuKeys(MSG* pMsg)
         case VK_ESCAPE: LeaveKeyboardMode(); return TRUE;
         default: break;
         }
-        if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
-        {
-            const int index = m_nKeyboardItem;
-            if (!OpenMenuByMnemonic(static_cast<char>(key)))
-                HighlightItem(index);
-            return TRUE;
-        }
         if (key == VK_TAB || (key >= VK_F1 && key <= VK_F24))
         {
             LeaveKeyboardMode();
             return FALSE;
         }
+        // The character of the key in the keyboard's layout comes back as WM_CHAR.
+        ::TranslateMessage(pMsg);
+        return TRUE;
+    }
+    if ((message == WM_CHAR || message == WM_SYSCHAR) && key > ' ')
+    {
+        if (!OpenMenuByMnemonic(static_cast<char>(key)))
+            HighlightItem(m_nKeyboardItem);
+        return TRUE;
     }
     // Everything else of the keyboard is the bar's while it holds it.
     return TRUE;

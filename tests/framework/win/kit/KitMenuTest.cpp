@@ -159,13 +159,18 @@ TEST_F(Kit, MenuBarIsReachedFromTheKeyboard)
     EXPECT_FALSE(Key(m_app, child, WM_KEYDOWN, 'V'));
     EXPECT_EQ(KitTracked().size(), 2u);
 
-    // A letter opens the item of its mnemonic; one no item has keeps the highlight.
+    // A letter key gives its character in the keyboard's layout; a character opens the item
+    // of its mnemonic, one that no item has keeps the highlight.
     EXPECT_FALSE(Key(m_app, child, WM_SYSKEYDOWN, VK_MENU));
     EXPECT_TRUE(Key(m_app, child, WM_SYSKEYUP, VK_MENU));
     EXPECT_EQ(bar.GetKeyboardItem(), 0);
     EXPECT_TRUE(Key(m_app, child, WM_KEYDOWN, 'Q'));
+    MSG character = {};
+    EXPECT_TRUE(::PeekMessageA(&character, child, WM_CHAR, WM_CHAR, PM_REMOVE));
+    EXPECT_EQ(character.wParam, static_cast<WPARAM>('q'));
+    EXPECT_TRUE(Key(m_app, child, WM_CHAR, 'q'));
     EXPECT_EQ(bar.GetKeyboardItem(), 0);
-    EXPECT_TRUE(Key(m_app, child, WM_KEYDOWN, 'V'));
+    EXPECT_TRUE(Key(m_app, child, WM_CHAR, 'v'));
     ASSERT_EQ(KitTracked().size(), 3u);
     EXPECT_EQ(KitTracked()[2].ids, std::vector<UINT>{ID_FIRST});
 
@@ -198,6 +203,33 @@ TEST_F(Kit, MenuBarIsReachedFromTheKeyboard)
     m_frame->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
     EXPECT_EQ(bar.GetKeyboardItem(), -1);
     EXPECT_EQ(KitTracked().size(), 3u);
+}
+
+// Run again under the Russian code page, where the mnemonics are Cyrillic.
+class KitMenuRussian : public Kit
+{
+};
+
+TEST_F(KitMenuRussian, MenuBarMnemonicsAreMatchedInTheCodePagesOwnCase)
+{
+    if (::GetACP() != 1251)
+        GTEST_SKIP() << "runs under a Russian code page";
+    ASSERT_TRUE(m_frame = MakeFrame());
+    CBCGPMenuBar& bar = m_frame->m_wndMenuBar;
+    HMENU menu = ::CreateMenu();
+    for (const char* text : {"&\xD4\xE0\xE9\xEB", "&\xC2\xE8\xE4"}) // File, View
+    {
+        HMENU popup = ::CreatePopupMenu();
+        ::AppendMenuA(popup, MF_STRING, ID_FIRST, "x");
+        ::AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text);
+    }
+    bar.CreateFromMenu(menu);
+    KitAnswer() = 0;
+    MSG alt = {m_frame->m_hWnd, WM_SYSCHAR, 0xE2, 0x20000000, 0, {}}; // Alt and the small letter
+    EXPECT_TRUE(m_app->PreTranslateMessage(&alt));
+    ASSERT_EQ(KitTracked().size(), 1u);
+    EXPECT_EQ(bar.GetKeyboardItem(), -1);
+    ::DestroyMenu(menu);
 }
 
 TEST_F(Kit, MenuButtonDropsItsListBelowTheButtonAndAClickChooses)
