@@ -147,6 +147,7 @@
 #define IDS_DB_NO_HEADER 63403
 #define IDS_CLOSE_EDITING 63404
 #define IDS_CAPTION_HINT 63405
+#define IDS_HELP_NOT_INSTALLED 63406
 
 // The framework's commands and panes, for the resource scripts.
 #ifndef ID_FILE_NEW

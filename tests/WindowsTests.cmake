@@ -124,7 +124,7 @@ foreach(dialog_test test_ui_setup test_ui_analysis)
   endif()
 endforeach()
 # The kit's texts drawn under the Russian ANSI code page.
-add_test(NAME test_framework_win_russian COMMAND test_framework_win --gtest_brief=1 --gtest_filter=KitRussian*)
+add_test(NAME test_framework_win_russian COMMAND test_framework_win --gtest_brief=1 --gtest_filter=Kit*Russian*)
 set_tests_properties(test_framework_win_russian PROPERTIES LABELS window TIMEOUT 600 ENVIRONMENT "LANG=ru_RU.UTF-8")
 # The set-up dialogs' Russian texts, read back under the Russian ANSI code page.
 if(TARGET test_ui_setup)

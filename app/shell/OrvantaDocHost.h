@@ -17,6 +17,8 @@ public:
     virtual void AddOutputMessage(UINT nID, int nIcon, int bTime) = 0;
     virtual void AddOutputText(LPCSTR lpszText, int nIcon, int bTime) = 0;
     virtual void ShowMessage(UINT nID) = 0;
+    // A message that tells of a success rather than warns.
+    virtual void ShowInformation(UINT nID) { ShowMessage(nID); }
     virtual void ShowMessageText(LPCSTR lpszText) = 0;
     virtual CString LoadText(UINT nID) = 0;
 

@@ -162,7 +162,7 @@ int COrvantaDocData::CheckInput(int report)
     if (report == 1)
     {
         m_pHost->AddOutputMessage(IDS_SOLVE_INPUT_OK, 10, 1);
-        m_pHost->ShowMessage(IDS_SOLVE_INPUT_OK);
+        m_pHost->ShowInformation(IDS_SOLVE_INPUT_OK);
     }
     return 1;
 }

@@ -3,6 +3,7 @@ editing, on while editing; the line button clicked, a closed triangle drawn with
 mouse in the editor view, the line mode left from the button, the drawing applied and
 its lines read back from a DXF export by an independent reader."""
 from harness.prefix import PROGRAM_FOLDER, WORK_FOLDER
+from harness.session import WM_CLOSE
 from scenarios import check, close_discarding, open_fixture, output_lines, scenario, wait_output
 from scenarios_geometry import _read, click, pane_view
 
@@ -120,3 +121,51 @@ def editor_buttons_draw_a_triangle_that_is_applied(s):
     check(len(ends) == 3 and set(ends.values()) == {2}, "the lines' end points %s do not close a triangle" % ends)
     check(close_discarding(s), "closing the applied project did not ask about saving it")
 
+
+
+VK_DELETE, VK_ESCAPE = 0x2E, 0x1B
+
+
+def select_by_window(s, view):
+    """A window dragged from the view's top left to its bottom right corner."""
+    left, top, right, bottom = view["client"]
+    width, height = right - left, bottom - top
+    s.post(view["hwnd"], WM_LBUTTONDOWN, MK_LBUTTON, (2 << 16) | 2)
+    s.post(view["hwnd"], WM_MOUSEMOVE, MK_LBUTTON, ((height - 3) << 16) | (width - 3))
+    s.post(view["hwnd"], WM_LBUTTONUP, 0, ((height - 3) << 16) | (width - 3))
+    s.wait_idle()
+
+
+@scenario(timeout=180)
+def delete_key_removes_a_rubber_band_selection_and_esc_reports_no_mode(s):
+    """A window dragged round the whole coax selects it; the Delete key removes it (a second
+    window finds nothing to select); neither the Delete nor Esc pressed again and again tell
+    of a drawing mode left when none was on."""
+    open_fixture(s)
+    s.command(EDIT_GEOMETRY)
+    wait_output(s, 63028, icon=4)
+    view = pane_view(s)
+    press(s, ZOOM_TO_WINDOW)
+    left, top = view["client"][0], view["client"][1]
+    # A real click on the view's empty corner gives it the keys.
+    s.pointer(left + 4, top + 4, 1)
+    s.wait_idle()
+    count = len(output_lines(s))
+    select_by_window(s, view)
+    expect_states(s, {DELETE: 0}, "the coax selected by the window")
+    s.screenshot("coax-selected-by-a-window")
+
+    s.request("key", VK_DELETE)
+    expect_states(s, {DELETE: -1}, "after the Delete key")
+    select_by_window(s, view)
+    expect_states(s, {DELETE: -1}, "a window over the view after the Delete key")
+    s.screenshot("coax-deleted")
+    for _ in range(3):
+        s.request("key", VK_ESCAPE)
+    s.wait_idle()
+    text = s.string(DRAWING_OFF, library=PROGRAM_FOLDER + "\\PellwickResENG.dll")
+    said = [line for line in output_lines(s)[count:] if line[2] == text]
+    check(not said, "with no mode on the editor said %r %d times" % (text, len(said)))
+    s.post(s.main["hwnd"], WM_CLOSE)
+    s.answer_message(63404, IDYES)
+    check(s.wait_exit(30) == 0, "exit code is not 0")

@@ -7,7 +7,7 @@ import os
 import struct
 
 from harness.prefix import WORK_FOLDER
-from harness.session import check
+from harness.session import TVGN_CARET, TVM_SELECTITEM, WM_CLOSE, check
 from scenarios import _exists, check_closes, check_painted, fixture, open_fixture, scenario
 
 REPORT_COMMAND = 32163
@@ -30,6 +30,17 @@ def report_window(s, before):
     return s.wait_for("the report window", probe, 20, 0.1)
 
 
+def open_report_window(s):
+    """The coax opened, its report template put beside it, the report window shown."""
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
+    before = {window["hwnd"] for window in s.toplevels()}
+    s.command(REPORT_COMMAND)
+    window = report_window(s, before)
+    s.wait_idle()
+    return template, window
+
+
 def png_size(data):
     check(data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR", "not a PNG file")
     return struct.unpack(">II", data[16:24])
@@ -39,12 +50,7 @@ def png_size(data):
 def html_report_of_the_coax(s):
     """Report command, open the template, create: the unsolved coax is solved on Yes and
     the page, its style sheet, images, figures and legends are written."""
-    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
-    template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
-    before = {window["hwnd"] for window in s.toplevels()}
-    s.command(REPORT_COMMAND)
-    window = report_window(s, before)
-    s.wait_idle()
+    template, window = open_report_window(s)
     image = s.screenshot("report-window")
     toolbar = s.find(window["hwnd"], cls="ToolbarWindow32", visible=True)
     check(toolbar, "the report window shows no toolbar")
@@ -196,11 +202,7 @@ def report_page_outside_the_project_replaced_only_where_the_user_chose(s):
 @scenario(timeout=120)
 def report_window_in_front_after_its_open_dialog(s):
     """The report window's Open dialog closes: the report window is in front of the main window again."""
-    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
-    template = s.put_file("coax.orq", fixture(s, "report/coax.orq"))
-    before = {window["hwnd"] for window in s.toplevels()}
-    s.command(REPORT_COMMAND)
-    window = report_window(s, before)
+    template, window = open_report_window(s)
     for path in (template, None):
         s.command(REPORT_OPEN, window=window["hwnd"])
         if path:
@@ -257,3 +259,38 @@ def changed_report_template_is_offered_for_saving_at_exit(s):
         return False
     s.wait_for("the program to end", ended, 30, 0.3)
     check(s.read_file(template) == fixture(s, "report/coax.orq"), "the template file changed")
+
+
+def _outside(s, window):
+    """The visible controls of the report window that reach past its client area."""
+    left, top, right, bottom = window["client"]
+    return [(w["class"], w["id"], w["text"], w["rect"]) for w in s.children(window["hwnd"])
+            if w["visible"] and (w["rect"][0] < left or w["rect"][2] > right or w["rect"][3] > bottom)]
+
+
+@scenario(timeout=200, both_languages=True)
+def report_window_shows_its_whole_page(s):
+    """The report window opens wide enough for its pages: on the main page and on the page
+    of every item of an opened template no group box, edit or browse button reaches past
+    the window, and the tree keeps room of its own."""
+    template, window = open_report_window(s)
+    s.command(REPORT_OPEN, window=window["hwnd"])
+    s.fill_file_dialog(template)
+    s.wait_idle()
+    tree = s.wait_for("the item tree", lambda: next(iter(s.find(window["hwnd"], cls="SysTreeView32", visible=True)),
+                                                     None), 10, 0.2)
+    items = s.wait_for("the template's items", lambda: s.tree_items(tree["hwnd"])[1:], 10, 0.2)
+    for n, item in enumerate([None] + items):
+        if item is not None:
+            s.send(tree["hwnd"], TVM_SELECTITEM, TVGN_CARET, item["item"])
+        s.wait_idle()
+        shown = s.info(window["hwnd"])
+        what = "the page of %r" % (item["text"] if item else "the main entry")
+        cut = _outside(s, shown)
+        s.screenshot("report-window-page-%d" % n)
+        check(not cut, "%s: controls past the report window's client area %s: %s" % (what, shown["client"], cut))
+        tree = s.info(tree["hwnd"])
+        check(tree["rect"][2] - tree["rect"][0] > 50, "%s: the item tree has no room: %s" % (what, tree["rect"]))
+    s.post(window["hwnd"], WM_CLOSE)
+    s.wait_for("the report window to hide", lambda: not (s.info(window["hwnd"]) or {}).get("visible"), 10, 0.2)
+    check_closes(s)

@@ -5,8 +5,8 @@ import io
 from PIL import Image
 
 from harness.prefix import WORK_FOLDER
-from scenarios import (check, check_closes, check_painted, close_discarding, open_fixture, scenario, start_with,
-                       wait_output)
+from scenarios import (check, check_closes, check_painted, close_discarding, open_fixture, reopen, scenario,
+                       start_with, wait_output)
 
 PANE_VIEW = 59648
 BUILD_MESH, SOLVE, SAVE_FIGURE = 32054, 32013, 32150
@@ -224,3 +224,48 @@ def views_draw_arcs_on_their_own_side(s):
         check(crossed >= 1, "no outline where the arc runs at %d degrees: the arc is drawn on the other side"
               % degrees)
     check(close_discarding(s), "closing the new project did not ask about saving it")
+
+
+CHECK_INPUT = 32153
+MB_ICON_CONTROL = 1088  # the icon of a system message box
+
+
+def _icon_colours(s, box, label):
+    """The colours of a message box's icon as the screen shows it."""
+    icons = [w for w in s.children(box["hwnd"]) if w["class"] == "Static" and w["id"] == MB_ICON_CONTROL]
+    check(icons, "the message box shows no icon")
+    left, top, right, bottom = icons[0]["rect"]
+    return s.screenshot(label).colours(left, top, right, bottom)
+
+
+def _yellowish(colour):
+    r, g, b = colour[0], colour[1], colour[2]
+    return r > 180 and g > 150 and b < 100
+
+
+def _check_input_box(s, string_id, warning, label):
+    """Check Input's box: its text, centred on the main window, the warning sign or not."""
+    s.command(CHECK_INPUT)
+    box = s.message_box()
+    s.wait_idle()
+    check(box["text"] == s.string(string_id), "the box says %r" % box["text"])
+    _check_centred(s, box["hwnd"], "the message %d" % string_id)
+    colours = _icon_colours(s, box, label)
+    check(any(_yellowish(c) for c in colours) == warning, "the message %d %s the yellow warning sign: %s"
+          % (string_id, "lacks" if warning else "shows", sorted(colours, key=colours.get)[-4:]))
+    s.click(box, 1)
+    s.wait_for("the box to close", lambda: s.gone(box["hwnd"]), 10)
+
+
+@scenario(timeout=120)
+def message_boxes_open_centred_on_the_main_window_with_their_icon(s):
+    """Check Input's message opens centred over the main window like the dialogs, and tells
+    of the pass with the information icon, not the yellow warning sign; a refused check
+    keeps the warning."""
+    open_fixture(s, "shell/coax-solve.orx", "coax.orx")
+    _check_input_box(s, 63318, False, "check-input-passed")
+    path = s.put_file("unassigned.orx", open("%s/shell/coax.orx" % s.fixtures, "rb").read())
+    reopen(s, path)
+    wait_output(s, 63040, icon=2)
+    _check_input_box(s, 63202, True, "check-input-refused")
+    check_closes(s)

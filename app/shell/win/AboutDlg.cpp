@@ -52,5 +52,7 @@ BOOL CAboutDlg::OnInitDialog()
     m_wndLink1.SetURL("halvern.example");
     m_wndLink2.SetURLPrefix("mailto:");
     m_wndLink2.SetURL("support@halvern.example");
-    return TRUE;
+    // The links come first in the tab order; Return closes the box, it follows no link.
+    GotoDlgCtrl(GetDlgItem(IDOK));
+    return FALSE;
 }

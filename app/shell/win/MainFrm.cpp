@@ -534,12 +534,20 @@ void CMainFrame::WinHelp(DWORD dwData, UINT nCmd)
     if (!htmlHelp)
         if (HMODULE library = ::LoadLibraryA("hhctrl.ocx"))
             htmlHelp = reinterpret_cast<HtmlHelpProc>(reinterpret_cast<void (*)()>(::GetProcAddress(library, "HtmlHelpA")));
-    if (!htmlHelp)
+    const CString& path = GetOrvantaApp()->m_strHelpPath;
+    if (::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+    {
+        CString format, text;
+        format.LoadString(IDS_HELP_NOT_INSTALLED);
+        text.Format(format, static_cast<LPCSTR>(path));
+        AfxMessageBox(text);
         return;
+    }
     const DWORD context = nCmd == HELP_CONTEXT ? dwData : 0;
     const UINT kHelpContext = 0x000F;
     const UINT kDisplayTopic = 0x0000;
-    htmlHelp(m_hWnd, GetOrvantaApp()->m_strHelpPath, context ? kHelpContext : kDisplayTopic, context);
+    if (!htmlHelp || !htmlHelp(m_hWnd, path, context ? kHelpContext : kDisplayTopic, context))
+        AfxMessageBox(AFX_IDP_FAILED_TO_LAUNCH_HELP);
 }
 
 void CMainFrame::OnHelp()

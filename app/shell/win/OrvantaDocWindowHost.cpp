@@ -31,6 +31,11 @@ void COrvantaDocWindowHost::ShowMessage(UINT nID)
     AfxMessageBox(nID, MB_OK);
 }
 
+void COrvantaDocWindowHost::ShowInformation(UINT nID)
+{
+    AfxMessageBox(nID, MB_OK | MB_ICONINFORMATION);
+}
+
 void COrvantaDocWindowHost::ShowMessageText(LPCSTR lpszText)
 {
     AfxMessageBox(lpszText, MB_OK);

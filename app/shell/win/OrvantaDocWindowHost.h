@@ -19,6 +19,7 @@ public:
     void AddOutputMessage(UINT nID, int nIcon, int bTime) override;
     void AddOutputText(LPCSTR lpszText, int nIcon, int bTime) override;
     void ShowMessage(UINT nID) override;
+    void ShowInformation(UINT nID) override;
     void ShowMessageText(LPCSTR lpszText) override;
     CString LoadText(UINT nID) override;
     void SwitchView(int nIndex) override;

@@ -4,6 +4,8 @@
 #include "app/WinApp.h"
 #include "wnd/Wnd.h"
 
+#include <algorithm>
+
 namespace {
 
 AFX_MESSAGEBOX_SEAM g_seam = nullptr;
@@ -21,6 +23,64 @@ public:
 private:
     UINT m_outer;
 };
+
+// Centres the box the system makes on its owner, as dialogs are, kept on the work area.
+class CentreOnOwnerScope
+{
+public:
+    explicit CentreOnOwnerScope(HWND owner) : m_outer(s_owner), m_outerHook(s_hook)
+    {
+        s_owner = owner && ::IsWindowVisible(owner) && !::IsIconic(owner) ? owner : nullptr;
+        s_hook = s_owner ? ::SetWindowsHookExA(WH_CBT, &CentreOnOwnerScope::Hook, nullptr, ::GetCurrentThreadId())
+                         : nullptr;
+    }
+    ~CentreOnOwnerScope()
+    {
+        if (s_hook)
+            ::UnhookWindowsHookEx(s_hook);
+        s_owner = m_outer;
+        s_hook = m_outerHook;
+    }
+    CentreOnOwnerScope(const CentreOnOwnerScope&) = delete;
+    CentreOnOwnerScope& operator=(const CentreOnOwnerScope&) = delete;
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const HHOOK hook = s_hook;
+        if (code == HCBT_ACTIVATE && s_owner)
+        {
+            HWND box = reinterpret_cast<HWND>(wParam);
+            char name[16] = {};
+            ::GetClassNameA(box, name, sizeof name);
+            if (lstrcmpA(name, "#32770") == 0)
+            {
+                Centre(box, s_owner);
+                s_owner = nullptr; // the box's own dialogs stay where they open
+            }
+        }
+        return ::CallNextHookEx(hook, code, wParam, lParam);
+    }
+    static void Centre(HWND box, HWND owner)
+    {
+        RECT self, area, work;
+        ::GetWindowRect(box, &self);
+        ::GetWindowRect(owner, &area);
+        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        const int width = self.right - self.left, height = self.bottom - self.top;
+        int x = (area.left + area.right - width) / 2, y = (area.top + area.bottom - height) / 2;
+        x = std::max(static_cast<int>(work.left), std::min(x, static_cast<int>(work.right) - width));
+        y = std::max(static_cast<int>(work.top), std::min(y, static_cast<int>(work.bottom) - height));
+        ::SetWindowPos(box, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    static thread_local HWND s_owner;
+    static thread_local HHOOK s_hook;
+    HWND m_outer;
+    HHOOK m_outerHook;
+};
+
+thread_local HWND CentreOnOwnerScope::s_owner = nullptr;
+thread_local HHOOK CentreOnOwnerScope::s_hook = nullptr;
 
 } // namespace
 
@@ -40,6 +100,7 @@ int AfxShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nTy
 {
     if (AFX_MESSAGEBOX_SEAM seam = g_seam)
         return seam(hOwner, lpszText ? lpszText : "", lpszCaption ? lpszCaption : "", nType);
+    CentreOnOwnerScope centre(hOwner);
     return ::MessageBoxA(hOwner, lpszText, lpszCaption, nType);
 }
 

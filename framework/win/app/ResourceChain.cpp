@@ -29,37 +29,35 @@ bool Holds(HINSTANCE module, LPCSTR name, LPCSTR type)
     return module && ::FindResourceA(module, name, type) != nullptr;
 }
 
-HINSTANCE SearchLibraries(LPCSTR name, LPCSTR type, BOOL system)
+// The modules in the order the chain searches them.
+std::vector<HINSTANCE> ChainModules()
 {
-    HINSTANCE found = nullptr;
-    AfxLockGlobals(CRIT_DYNLINKLIST);
-    for (CDynLinkLibrary* library = AfxGetModuleState()->m_libraryList; library; library = library->m_pNextDLL)
-    {
-        if ((library->m_bSystem != FALSE) == (system != FALSE) && Holds(library->m_hResource, name, type))
-        {
-            found = library->m_hResource;
-            break;
-        }
-    }
-    AfxUnlockGlobals(CRIT_DYNLINKLIST);
-    return found;
+    std::vector<HINSTANCE> modules;
+    AFX_MODULE_STATE* state = AfxGetModuleState();
+    auto libraries = [&](BOOL system) {
+        AfxLockGlobals(CRIT_DYNLINKLIST);
+        for (CDynLinkLibrary* library = state->m_libraryList; library; library = library->m_pNextDLL)
+            if ((library->m_bSystem != FALSE) == (system != FALSE))
+                modules.push_back(library->m_hResource);
+        AfxUnlockGlobals(CRIT_DYNLINKLIST);
+    };
+    if (!state->m_bSystem)
+        modules.push_back(AfxGetResourceHandle());
+    libraries(FALSE);
+    modules.push_back(state->m_appLangDLL);
+    if (state->m_bSystem)
+        modules.push_back(AfxGetResourceHandle());
+    libraries(TRUE);
+    return modules;
 }
 
 } // namespace
 
 HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType)
 {
-    AFX_MODULE_STATE* state = AfxGetModuleState();
-    if (!state->m_bSystem && Holds(AfxGetResourceHandle(), lpszName, lpszType))
-        return AfxGetResourceHandle();
-    if (HINSTANCE library = SearchLibraries(lpszName, lpszType, FALSE))
-        return library;
-    if (Holds(state->m_appLangDLL, lpszName, lpszType))
-        return state->m_appLangDLL;
-    if (state->m_bSystem && Holds(AfxGetResourceHandle(), lpszName, lpszType))
-        return AfxGetResourceHandle();
-    if (HINSTANCE library = SearchLibraries(lpszName, lpszType, TRUE))
-        return library;
+    for (HINSTANCE module : ChainModules())
+        if (Holds(module, lpszName, lpszType))
+            return module;
     return AfxGetResourceHandle();
 }
 
@@ -67,11 +65,20 @@ int AfxLoadString(UINT nID, LPSTR lpszBuf, UINT nMaxBuf)
 {
     if (!lpszBuf || nMaxBuf == 0)
         return 0;
-    HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEA((nID >> 4) + 1), MAKEINTRESOURCEA(6));
-    const int length = ::LoadStringA(module, nID, lpszBuf, static_cast<int>(nMaxBuf));
-    if (length <= 0)
+    // Strings come in blocks of sixteen: a module whose block lacks this one
+    // hands the search on to the next module that holds the block.
+    LPCSTR block = MAKEINTRESOURCEA((nID >> 4) + 1);
+    lpszBuf[0] = 0;
+    for (HINSTANCE module : ChainModules())
+    {
+        if (!Holds(module, block, MAKEINTRESOURCEA(6)))
+            continue;
+        const int length = ::LoadStringA(module, nID, lpszBuf, static_cast<int>(nMaxBuf));
+        if (length > 0)
+            return length;
         lpszBuf[0] = 0;
-    return length > 0 ? length : 0;
+    }
+    return 0;
 }
 
 BOOL AfxLoadString(UINT nID, CString& rString)

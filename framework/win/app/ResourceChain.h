@@ -9,6 +9,7 @@ ORVFRAME_API void AfxSetResourceHandle(HINSTANCE hInstResource);
 // extension libraries (last joined first), the language satellite, then the
 // framework's own modules; the application's resource module when none has it.
 ORVFRAME_API HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType);
-// Loads a string from the module the chain finds; the length, 0 when missing.
+// Loads a string from the first module of the chain that has it (a module may
+// hold the string's block without it); the length, 0 when missing.
 ORVFRAME_API int AfxLoadString(UINT nID, LPSTR lpszBuf, UINT nMaxBuf = 256);
 ORVFRAME_API BOOL AfxLoadString(UINT nID, CString& rString);

@@ -9,6 +9,7 @@ IMPLEMENT_DYNCREATE(CBCGPFrameWnd, CFrameWnd)
 BEGIN_MESSAGE_MAP(CBCGPFrameWnd, CFrameWnd)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
+    ON_WM_ACTIVATE()
     ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
 END_MESSAGE_MAP()
 
@@ -99,14 +100,34 @@ BOOL CBCGPFrameWnd::SaveBarState(LPCSTR lpszProfileName)
 
 BOOL CBCGPFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    // Alt with a letter opens the menu bar's submenu of that mnemonic.
-    if (pMsg->message == WM_SYSCHAR && pMsg->wParam < 0x80 && !(pMsg->lParam & 0x40000000))
+    const UINT message = pMsg->message;
+    const bool input = (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+                       (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ||
+                       (message >= WM_NCLBUTTONDOWN && message <= WM_NCMBUTTONDBLCLK);
+    CBCGPMenuBar* menuBar = input ? GetMenuBar() : nullptr;
+    if (menuBar && menuBar->IsVisible())
     {
-        CBCGPMenuBar* menuBar = GetMenuBar();
-        if (menuBar && menuBar->IsVisible() && menuBar->OpenMenuByMnemonic(static_cast<char>(pMsg->wParam)))
+        // The keys of the frame's own windows; those of its dialogs and popups stay theirs.
+        const bool own = pMsg->hwnd && ::GetAncestor(pMsg->hwnd, GA_ROOT) == m_hWnd;
+        if (!own)
+            menuBar->LeaveKeyboardMode();
+        else if (menuBar->TranslateMenuKeys(pMsg))
+            return TRUE;
+        // Alt with a letter opens the menu bar's submenu of that mnemonic.
+        if (own && pMsg->message == WM_SYSCHAR && pMsg->wParam < 0x100 && !(pMsg->lParam & 0x40000000) &&
+            menuBar->OpenMenuByMnemonic(static_cast<char>(pMsg->wParam)))
             return TRUE;
     }
     return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+void CBCGPFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    // Another window has the keys now: the menu bar gives up its highlight.
+    if (nState == WA_INACTIVE)
+        if (CBCGPMenuBar* menuBar = GetMenuBar())
+            menuBar->LeaveKeyboardMode();
+    CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
 }
 
 void CBCGPFrameWnd::OnClose()

@@ -39,6 +39,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     void OnClose();
     void OnDestroy();
     // The key panes show their text while the key's lock is on.

@@ -24,8 +24,16 @@ public:
     HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
     // Opens the submenu whose text has the mnemonic (Alt+letter); FALSE when none has.
     BOOL OpenMenuByMnemonic(char chKey);
-    // Opens the submenu of the item at iIndex.
-    BOOL OpenMenu(int iIndex);
+    // Opens the submenu of the item at iIndex; from the keyboard its first item is chosen.
+    BOOL OpenMenu(int iIndex, BOOL bFromKeyboard = FALSE);
+    // The keys of the bar, seen before any window of the frame gets them: Alt alone or F10
+    // highlight the first item, Left and Right move, Return, Down or Up open, Esc, Alt or
+    // F10 again leave, a letter opens the item of that mnemonic, and so does Alt with it.
+    // TRUE when the message was the bar's.
+    BOOL TranslateMenuKeys(MSG* pMsg);
+    // The highlighted item while the keys are the bar's, else -1.
+    int GetKeyboardItem() const { return m_bKeyboardMode ? m_nKeyboardItem : -1; }
+    void LeaveKeyboardMode();
     // The items are always enabled; their submenus are updated when they open.
     void OnUpdateCmdUI(CWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
@@ -33,6 +41,12 @@ public:
     enum { ID_FIRST_MENU_ITEM = 0xE880 };
 
 protected:
+    void EnterKeyboardMode();
+    void HighlightItem(int iIndex);
+
     HMENU m_hMenu;
     HMENU m_hDefaultMenu;
+    BOOL m_bKeyboardMode;
+    BOOL m_bAltAlone; // Alt is down and no other key came since
+    int m_nKeyboardItem;
 };

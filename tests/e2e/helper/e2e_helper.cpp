@@ -663,6 +663,22 @@ std::string Serve(const std::vector<std::string>& a)
         keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
         return Ok(Object().Add("result", "1"));
     }
+    if (command == "chord" && need(1)) {
+        // Keys pressed one after another and held, then released the other way round (Alt+F).
+        std::vector<BYTE> keys;
+        for (size_t i = 1; i < a.size(); ++i)
+            keys.push_back(static_cast<BYTE>(NumberArg(a[i])));
+        for (BYTE key : keys) {
+            keybd_event(key, 0, 0, 0);
+            Sleep(60);
+        }
+        Sleep(90);
+        for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+            keybd_event(*key, 0, KEYEVENTF_KEYUP, 0);
+            Sleep(60);
+        }
+        return Ok(Object().Add("result", "1"));
+    }
     if (command == "pointer" && need(3)) {
         // The real pointer moved to a screen position, then a left click (2: a double click) or a wheel turn
         // there (0 only moves), so the program gets the input a hand on the mouse gives it.

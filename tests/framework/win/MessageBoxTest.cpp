@@ -185,3 +185,42 @@ TEST(ExceptionBarrier, AnExceptionInCreationFailsTheCreation)
     ASSERT_EQ(capture.boxes().size(), 1u);
     EXPECT_NE(capture.boxes()[0].text.find("creation refused"), std::string::npos);
 }
+
+namespace {
+
+// Reads where the first message box of the thread lies and answers it with OK.
+struct BoxReader
+{
+    static RECT& Rect()
+    {
+        static RECT rect;
+        return rect;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        HWND box = ::FindWindowA("#32770", "Placement");
+        if (!box || !::IsWindowVisible(box))
+            return;
+        ::GetWindowRect(box, &Rect());
+        ::KillTimer(nullptr, id);
+        ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }
+};
+
+} // namespace
+
+TEST(MessageBoxFunnel, ASystemBoxOpensCentredOnItsOwner)
+{
+    HWND owner = MakeOwnerWindow();
+    ASSERT_NE(owner, nullptr);
+    BoxReader::Rect() = RECT{};
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, &BoxReader::Tick);
+    EXPECT_EQ(AfxShowMessageBox(owner, "A box placed over its owner", "Placement", MB_OK | MB_ICONEXCLAMATION), IDOK);
+    ::KillTimer(nullptr, timer);
+    const RECT& box = BoxReader::Rect();
+    ASSERT_GT(box.right - box.left, 0);
+    const POINT expected = WindowCentre(owner);
+    EXPECT_NEAR((box.left + box.right) / 2, expected.x, 1);
+    EXPECT_NEAR((box.top + box.bottom) / 2, expected.y, 1);
+    ::DestroyWindow(owner);
+}

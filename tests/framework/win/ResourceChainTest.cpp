@@ -145,6 +145,20 @@ TEST_F(ResourceChain, ApplicationResourceModuleComesFirst)
     EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(IDS_EXT_GREETING / 16 + 1), RT_STRING), extension);
 }
 
+TEST_F(ResourceChain, AStringMissingFromAnEarlierModulesBlockComesFromTheNextThatHasIt)
+{
+    // The extension holds the block of the framework's command prompts with one string of its own.
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(AFX_IDP_COMMAND_FAILURE / 16 + 1), RT_STRING), extension);
+    EXPECT_STREQ(Load(IDS_EXT_IN_FRAMEWORK_BLOCK), "The extension's own file prompt");
+    char expected[256] = {};
+    ASSERT_GT(::LoadStringA(AfxGetModuleState()->m_hFrameworkModule, AFX_IDP_COMMAND_FAILURE, expected, sizeof expected), 0);
+    EXPECT_STREQ(Load(AFX_IDP_COMMAND_FAILURE), expected);
+    char buffer[8] = {};
+    EXPECT_EQ(AfxLoadString(AFX_IDP_COMMAND_FAILURE, buffer, sizeof buffer), 7);
+    EXPECT_EQ(AfxLoadString(IDS_EXT_IN_FRAMEWORK_BLOCK + 15, buffer, sizeof buffer), 0);
+    EXPECT_STREQ(buffer, "");
+}
+
 TEST(FrameworkStrings, ComeFromTheFrameworkModuleInTheUsersLanguage)
 {
     const bool russian = PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_RUSSIAN && ::GetACP() == 1251;

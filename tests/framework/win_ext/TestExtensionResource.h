@@ -6,3 +6,5 @@
 #define IDD_EXT_PROBE 41010
 #define IDB_EXT_PROBE 41020
 #define IDM_EXT_PROBE 41030
+// In the block of the framework's own file and command prompts (0xF100 to 0xF10F).
+#define IDS_EXT_IN_FRAMEWORK_BLOCK 61696

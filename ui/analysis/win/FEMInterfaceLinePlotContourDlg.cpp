@@ -103,6 +103,7 @@ void CFEMInterfaceLinePlotContourDlg::RenewRow(int nRow)
 }
 
 // A line from its page: by end point or, in shift mode, by start point plus the shift.
+// A line without length is refused and the piece stays as it was.
 BOOL CFEMInterfaceLinePlotContourDlg::EditLine(CFEMInterfaceLinePlotSegment& piece)
 {
     CFEMInterfaceLinePropertyPropPage page;
@@ -121,6 +122,11 @@ BOOL CFEMInterfaceLinePlotContourDlg::EditLine(CFEMInterfaceLinePlotSegment& pie
         return FALSE;
     const double x2 = page.m_nMode == 1 ? page.m_dX1 + page.m_dDX : page.m_dX2;
     const double y2 = page.m_nMode == 1 ? page.m_dY1 + page.m_dDY : page.m_dY2;
+    if (x2 == page.m_dX1 && y2 == page.m_dY1)
+    {
+        AfxMessageBox(IDS_ANALYSIS_PATH_BAD_LINE, MB_OK);
+        return FALSE;
+    }
     piece = CFEMInterfaceLinePlotSegment(CFEMInterfaceLinePlotNode(page.m_dX1, page.m_dY1),
                                          CFEMInterfaceLinePlotNode(x2, y2));
     return TRUE;

@@ -2,6 +2,32 @@
 
 #include "NumberFormat.h"
 
+#include <algorithm>
+
+namespace {
+
+// The width a header item needs to show its whole title: the text in the header's font
+// and the header's margins on both sides.
+int TitleWidth(CZeltListCtrl& list, const CString& title)
+{
+    CHeaderCtrl* header = list.GetHeaderCtrl();
+    HWND hHeader = header ? header->GetSafeHwnd() : nullptr;
+    HWND hMeasured = hHeader ? hHeader : list.GetSafeHwnd();
+    HDC dc = ::GetDC(hMeasured);
+    if (!dc)
+        return 0;
+    HFONT font = reinterpret_cast<HFONT>(::SendMessageA(hMeasured, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
+    SIZE size = {0, 0};
+    ::GetTextExtentPoint32A(dc, title, title.GetLength(), &size);
+    if (old)
+        ::SelectObject(dc, old);
+    ::ReleaseDC(hMeasured, dc);
+    return size.cx + 8 * ::GetSystemMetrics(SM_CXEDGE);
+}
+
+} // namespace
+
 FieldLineTableColumns::FieldLineTableColumns(const Column* pColumns, int nCount)
     : m_columns(pColumns, pColumns + nCount), m_shown(nCount, TRUE), m_positions(nCount, -1)
 {
@@ -40,7 +66,8 @@ void FieldLineTableColumns::Insert(CZeltListCtrl& list, int nWidth, const CStrin
         else if (column.nUnit == 3)
             title += fieldUnits;
         m_positions[i] = position;
-        list.InsertColumn(position, title, LVCFMT_LEFT, static_cast<int>(nWidth * column.dWidth));
+        const int width = std::max(static_cast<int>(nWidth * column.dWidth), TitleWidth(list, title));
+        list.InsertColumn(position, title, LVCFMT_LEFT, width);
         ++position;
     }
 }

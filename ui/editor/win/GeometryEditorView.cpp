@@ -178,9 +178,12 @@ CGEDrawMode CGeometryEditorView::SetGeomDrawMode(CGEDrawMode mode)
 
 void CGeometryEditorView::SetDrawModeOff()
 {
+    // Only a mode that was on is reported as left.
+    const bool wasOn = m_nDrawMode != GEDrawModeOff;
     SetGeomDrawMode(GEDrawModeOff);
     m_editor.EndTool();
-    AddOutputString(62332u, 10);
+    if (wasOn)
+        AddOutputString(62332u, 10);
     Repaint();
 }
 
@@ -676,6 +679,8 @@ void CGeometryEditorView::OnKeyDown(UINT key, UINT, UINT)
             else
                 UnselectAllObjects();
         }
+        else if (key == VK_DELETE && m_nNavigation == 0 && m_editor.GetSelObjectsCount() > 0)
+            DeleteSelectedObjects();
     }
     Default();
 }

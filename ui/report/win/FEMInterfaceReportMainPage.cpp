@@ -45,7 +45,9 @@ void CFEMInterfaceReportMainPage::DoDataExchange(CDataExchange* pDX)
 BOOL CFEMInterfaceReportMainPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
+    // The browse button shows its folder image alone, in the middle.
     m_btnBrowse.SetImage(kBrowseImage, RGB(0xC0, 0xC0, 0xC0));
+    m_btnBrowse.SetAlignStyle(ZBS_IMAGE | ZBS_IMAGE_CENTER);
     ReportOptionList::SetUp(m_listOptions);
     ReportOptionList::AddRow(m_listOptions, kOptionText, FALSE);
     ReportOptionList::FitColumn(m_listOptions);

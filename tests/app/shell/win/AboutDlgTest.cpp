@@ -41,3 +41,23 @@ TEST(AboutBox, ShowsItsTextsAndClosesWithOk)
     // The test program has no version block: the numbers are zero, the date stays.
     EXPECT_NE(version.find("2012.05.19"), std::string::npos) << version;
 }
+
+TEST(AboutBox, ReturnClosesTheBoxWithOkAndFollowsNoLink)
+{
+    TestApp app;
+    EnglishResources resources;
+    ASSERT_TRUE(resources.Loaded());
+    HWND focus = nullptr, ok = nullptr;
+    harness::ModalScript script([&](CWnd* dialog) {
+        focus = ::GetFocus();
+        ok = ::GetDlgItem(dialog->GetSafeHwnd(), IDOK);
+        // Return where the keys go; had it pressed a link, the box would stay open.
+        harness::DialogDriver(dialog).Key(VK_RETURN);
+    });
+    CAboutDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(script.Opened(), 1);
+    EXPECT_EQ(script.LeftOpen(), 0);
+    EXPECT_NE(ok, nullptr);
+    EXPECT_EQ(focus, ok);
+}

@@ -162,6 +162,8 @@ TEST_F(SolveCommands, CheckInputAnnouncesAPassAndAFailedCheckShowsItsMessage)
         frame->SendMessage(WM_COMMAND, ID_CHECK_INPUT);
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, BoxCapture::Prompt(IDS_SOLVE_INPUT_OK));
+        // A pass is news, not a warning.
+        EXPECT_EQ(boxes.Boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
         EXPECT_EQ(OutputTexts().back(), Text(IDS_SOLVE_INPUT_OK));
     }
     // Without its subdomain a closed curve is reported and the field view shows it.
@@ -172,6 +174,7 @@ TEST_F(SolveCommands, CheckInputAnnouncesAPassAndAFailedCheckShowsItsMessage)
         frame->SendMessage(WM_COMMAND, ID_SOLVE);
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, BoxCapture::Prompt(IDS_SOLVE_NO_SUBDOMAIN));
+        EXPECT_EQ(boxes.Boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
         EXPECT_EQ(OutputTexts().back(), Text(IDS_SOLVE_NO_SUBDOMAIN));
         EXPECT_EQ(frame->m_nCurrentView, 1);
         EXPECT_EQ(doc->m_unassignedSubdomains, std::vector<int>{doc->m_projectData.m_SubdomainData[1]->m_nNumber});

@@ -102,6 +102,136 @@ TEST_F(Kit, MenuBarShowsTheFramesMenuAndOpensItsSubmenus)
     EXPECT_EQ(KitTracked().size(), 2u);
 }
 
+namespace {
+
+// A key as the frame's message loop sees it, before any window gets it.
+BOOL Key(CWinApp* app, HWND hwnd, UINT message, UINT key)
+{
+    const bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
+    const bool alt = message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+    MSG msg = {hwnd, message, key, static_cast<LPARAM>((up ? 0xC0000001u : 1u) | (alt ? 0x20000000u : 0u)), 0, {}};
+    return app->PreTranslateMessage(&msg);
+}
+
+} // namespace
+
+TEST_F(Kit, MenuBarIsReachedFromTheKeyboard)
+{
+    ASSERT_TRUE(m_frame = MakeFrame());
+    CBCGPMenuBar& bar = m_frame->m_wndMenuBar;
+    const HWND frame = m_frame->m_hWnd;
+    const HWND child = bar.m_hWnd; // any window inside the frame
+    auto hot = [&] { return static_cast<int>(bar.SendMessage(TB_GETHOTITEM)); };
+    KitAnswer() = 0;
+
+    // Alt alone highlights the first item; the arrows move round; Return opens the item.
+    EXPECT_FALSE(Key(m_app, child, WM_SYSKEYDOWN, VK_MENU));
+    EXPECT_TRUE(Key(m_app, child, WM_SYSKEYUP, VK_MENU));
+    EXPECT_EQ(bar.GetKeyboardItem(), 0);
+    EXPECT_EQ(hot(), 0);
+    const struct { UINT key; int item; } moves[] = {{VK_RIGHT, 1}, {VK_RIGHT, 0}, {VK_LEFT, 1}, {VK_HOME, 0}, {VK_END, 1}};
+    for (const auto& move : moves)
+    {
+        EXPECT_TRUE(Key(m_app, child, WM_KEYDOWN, move.key));
+        EXPECT_TRUE(Key(m_app, child, WM_KEYUP, move.key));
+        EXPECT_EQ(bar.GetKeyboardItem(), move.item) << move.key;
+        EXPECT_EQ(hot(), move.item) << move.key;
+    }
+    EXPECT_TRUE(Key(m_app, child, WM_KEYDOWN, VK_RETURN));
+    ASSERT_EQ(KitTracked().size(), 1u);
+    EXPECT_EQ(KitTracked()[0].ids, std::vector<UINT>{ID_FIRST});
+    EXPECT_EQ(bar.GetKeyboardItem(), -1) << "the opened menu has the keys";
+    EXPECT_EQ(hot(), -1);
+    MSG left;
+    EXPECT_FALSE(::PeekMessageA(&left, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE)) << "no key left behind";
+
+    // F10 highlights too, Down opens; Esc leaves and the keys are the windows' again.
+    EXPECT_TRUE(Key(m_app, child, WM_SYSKEYDOWN, VK_F10));
+    EXPECT_TRUE(Key(m_app, child, WM_SYSKEYUP, VK_F10));
+    EXPECT_EQ(bar.GetKeyboardItem(), 0);
+    EXPECT_TRUE(Key(m_app, child, WM_KEYDOWN, VK_DOWN));
+    ASSERT_EQ(KitTracked().size(), 2u);
+    EXPECT_EQ(KitTracked()[1].ids, (std::vector<UINT>{ID_PROBE, 0, 0x84FF}));
+    EXPECT_TRUE(Key(m_app, child, WM_SYSKEYDOWN, VK_F10));
+    EXPECT_TRUE(Key(m_app, child, WM_KEYDOWN, VK_ESCAPE));
+    EXPECT_EQ(bar.GetKeyboardItem(), -1);
+    EXPECT_FALSE(Key(m_app, child, WM_KEYDOWN, VK_DOWN));
+    EXPECT_FALSE(Key(m_app, child, WM_KEYDOWN, 'V'));
+    EXPECT_EQ(KitTracked().size(), 2u);
+
+    // A letter key gives its character in the keyboard's layout; a character opens the item
+    // of its mnemonic, one that no item has keeps the highlight.
+    EXPECT_FALSE(Key(m_app, child, WM_SYSKEYDOWN, VK_MENU));
+    EXPECT_TRUE(Key(m_app, child, WM_SYSKEYUP, VK_MENU));
+    EXPECT_EQ(bar.GetKeyboardItem(), 0);
+    EXPECT_TRUE(Key(m_app, child, WM_KEYDOWN, 'Q'));
+    MSG character = {};
+    EXPECT_TRUE(::PeekMessageA(&character, child, WM_CHAR, WM_CHAR, PM_REMOVE));
+    EXPECT_EQ(character.wParam, static_cast<WPARAM>('q'));
+    EXPECT_TRUE(Key(m_app, child, WM_CHAR, 'q'));
+    EXPECT_EQ(bar.GetKeyboardItem(), 0);
+    EXPECT_TRUE(Key(m_app, child, WM_CHAR, 'v'));
+    ASSERT_EQ(KitTracked().size(), 3u);
+    EXPECT_EQ(KitTracked()[2].ids, std::vector<UINT>{ID_FIRST});
+
+    // Alt held with another key is no Alt alone; a second Alt leaves; a click leaves.
+    EXPECT_FALSE(Key(m_app, child, WM_SYSKEYDOWN, VK_MENU));
+    EXPECT_FALSE(Key(m_app, child, WM_SYSKEYDOWN, VK_TAB));
+    EXPECT_FALSE(Key(m_app, child, WM_SYSKEYUP, VK_MENU));
+    EXPECT_EQ(bar.GetKeyboardItem(), -1);
+    for (int i = 0; i < 2; ++i)
+    {
+        Key(m_app, child, WM_SYSKEYDOWN, VK_MENU);
+        EXPECT_TRUE(Key(m_app, child, WM_SYSKEYUP, VK_MENU));
+        EXPECT_EQ(bar.GetKeyboardItem(), i == 0 ? 0 : -1);
+    }
+    Key(m_app, child, WM_SYSKEYDOWN, VK_F10);
+    MSG click = {frame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5), 0, {}};
+    m_app->PreTranslateMessage(&click);
+    EXPECT_EQ(bar.GetKeyboardItem(), -1);
+
+    // The keys of another window of the program (which the loop gives the main window to
+    // look at) are never the bar's; nor are any once the frame is no longer active.
+    Key(m_app, child, WM_SYSKEYDOWN, VK_F10);
+    HWND other = ::CreateWindowExA(0, "STATIC", "other", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    MSG foreign = {other, WM_KEYDOWN, VK_RIGHT, 1, 0, {}};
+    EXPECT_FALSE(m_frame->PreTranslateMessage(&foreign));
+    EXPECT_EQ(bar.GetKeyboardItem(), -1);
+    ::DestroyWindow(other);
+    Key(m_app, child, WM_SYSKEYDOWN, VK_F10);
+    EXPECT_EQ(bar.GetKeyboardItem(), 0);
+    m_frame->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+    EXPECT_EQ(bar.GetKeyboardItem(), -1);
+    EXPECT_EQ(KitTracked().size(), 3u);
+}
+
+// Run again under the Russian code page, where the mnemonics are Cyrillic.
+class KitMenuRussian : public Kit
+{
+};
+
+TEST_F(KitMenuRussian, MenuBarMnemonicsAreMatchedInTheCodePagesOwnCase)
+{
+    if (::GetACP() != 1251)
+        GTEST_SKIP() << "runs under a Russian code page";
+    ASSERT_TRUE(m_frame = MakeFrame());
+    CBCGPMenuBar& bar = m_frame->m_wndMenuBar;
+    HMENU menu = ::CreateMenu();
+    for (const char* text : {"&\xD4\xE0\xE9\xEB", "&\xC2\xE8\xE4"}) // File, View
+    {
+        HMENU popup = ::CreatePopupMenu();
+        ::AppendMenuA(popup, MF_STRING, ID_FIRST, "x");
+        ::AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text);
+    }
+    bar.CreateFromMenu(menu);
+    KitAnswer() = 0;
+    MSG alt = {m_frame->m_hWnd, WM_SYSCHAR, 0xE2, 0x20000000, 0, {}}; // Alt and the small letter
+    EXPECT_TRUE(m_app->PreTranslateMessage(&alt));
+    ASSERT_EQ(KitTracked().size(), 1u);
+    EXPECT_EQ(bar.GetKeyboardItem(), -1);
+    ::DestroyMenu(menu);
+}
+
 TEST_F(Kit, MenuButtonDropsItsListBelowTheButtonAndAClickChooses)
 {
     ASSERT_TRUE(m_frame = MakeFrame());

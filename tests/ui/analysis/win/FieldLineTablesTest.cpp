@@ -323,3 +323,52 @@ TEST_F(FieldLineTablesTest, NothingToShowGivesEmptyTables)
     });
     EXPECT_EQ(points.DoModal(), IDOK);
 }
+
+namespace {
+
+// The width a header item needs for its whole title: the text in the header's font and
+// the three edges of room the header leaves on either side.
+int NeededWidth(HWND header, const std::string& title)
+{
+    HDC dc = ::GetDC(header);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(header, WM_GETFONT, 0, 0)));
+    SIZE size = {};
+    ::GetTextExtentPoint32A(dc, title.c_str(), static_cast<int>(title.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(header, dc);
+    return size.cx + 6 * ::GetSystemMetrics(SM_CXEDGE);
+}
+
+} // namespace
+
+TEST_F(FieldLineTablesTest, EveryHeaderShowsItsWholeTitleInEveryUnit)
+{
+    CFEMInterfaceGlobalUnitsData units;
+    for (int v = 0; v < units.GetVoltageUnitsCount(); ++v)
+        for (int l = 0; l < units.GetLengthUnitsCount(); ++l)
+        {
+            CFEMInterfaceFieldLinesParametersTotalDlg dialog;
+            dialog.m_pPlotData = &plot;
+            dialog.m_UnitsData.m_nVoltageUnits = v;
+            dialog.m_UnitsData.m_nLengthUnits = l;
+            std::vector<std::string> cut;
+            ModalScript script([&](CWnd* wnd) {
+                DialogDriver d(wnd);
+                HWND list = d.Item(IDC_COMPUTE_FIELDLINES_LINES);
+                HWND header = reinterpret_cast<HWND>(::SendMessageA(list, LVM_GETHEADER, 0, 0));
+                const int columns = static_cast<int>(::SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+                EXPECT_EQ(columns, 10);
+                for (int c = 0; c < columns; ++c)
+                {
+                    RECT rect = {};
+                    ::SendMessageA(header, HDM_GETITEMRECT, c, reinterpret_cast<LPARAM>(&rect));
+                    const std::string title = ListDriver(d, IDC_COMPUTE_FIELDLINES_LINES).ColumnTitle(c);
+                    if (rect.right - rect.left < NeededWidth(header, title))
+                        cut.push_back(title);
+                }
+                d.Click(IDOK);
+            });
+            EXPECT_EQ(dialog.DoModal(), IDOK);
+            EXPECT_EQ(cut, std::vector<std::string>{}) << "voltage unit " << v << ", length unit " << l;
+        }
+}

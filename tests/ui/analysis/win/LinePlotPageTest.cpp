@@ -54,6 +54,24 @@ protected:
         EXPECT_EQ(modal.LeftOpen(), 0);
         return result;
     }
+    // Adds a piece from the path dialog's button over a path of one line, the piece's page
+    // filled by the script; true when the dialog refused it with the prompt and kept the path.
+    bool AddIsRefused(int nButton, const ModalScript::Script& fill, UINT nPrompt)
+    {
+        m_path = {Line(0, 0, 1, 0)};
+        BoxCapture boxes;
+        RunPath({[&](CWnd* wnd) {
+                     DialogDriver dlg(wnd);
+                     dlg.Click(nButton);
+                     EXPECT_EQ(ListView_GetItemCount(dlg.Item(IDC_ANALYSIS_PATH_LIST)), 1);
+                     dlg.Click(IDOK);
+                 },
+                 fill});
+        bool refused = false;
+        for (const harness::Box& box : boxes.Boxes())
+            refused = refused || box.text == Prompt(nPrompt);
+        return refused && m_path == std::vector<CFEMInterfaceLinePlotSegment>{Line(0, 0, 1, 0)};
+    }
     CFEMInterfaceLinePlotPropPage m_page;
     std::vector<CFEMInterfaceLinePlotSegment> m_path;
 };
@@ -312,39 +330,63 @@ TEST_F(LinePlotPage, ArcWithoutACircleIsRefused)
     };
     for (const Case& c : cases)
     {
-        m_path = {Line(0, 0, 1, 0)};
-        BoxCapture boxes;
-        RunPath({[&](CWnd* wnd) {
-                     DialogDriver dlg(wnd);
-                     dlg.Click(IDC_ANALYSIS_PATH_ADD_ARC);
-                     EXPECT_EQ(ListView_GetItemCount(dlg.Item(IDC_ANALYSIS_PATH_LIST)), 1);
-                     dlg.Click(IDOK);
-                 },
-                 [&](CWnd* wnd) {
-                     SheetDriver sheet(wnd);
-                     DialogDriver page = sheet.Page();
-                     page.SetText(IDC_ARC_CENTER_X, c.values[0]);
-                     page.SetText(IDC_ARC_CENTER_Y, c.values[1]);
-                     if (c.angles)
-                     {
-                         page.Click(IDC_ARC_MODE_ANGLES);
-                         page.SetText(IDC_ARC_START_ANGLE, c.values[2]);
-                         page.SetText(IDC_ARC_END_ANGLE, c.values[3]);
-                         page.SetText(IDC_ARC_RADIUS, c.values[4]);
-                     }
-                     else
-                     {
-                         page.SetText(IDC_ARC_START_X, c.values[2]);
-                         page.SetText(IDC_ARC_START_Y, c.values[3]);
-                         page.SetText(IDC_ARC_END_X, c.values[4]);
-                         page.SetText(IDC_ARC_END_Y, c.endY);
-                     }
-                     sheet.Ok();
-                 }});
-        bool refused = false;
-        for (const harness::Box& box : boxes.Boxes())
-            refused = refused || box.text == Prompt(IDS_ANALYSIS_PATH_BAD_ARC);
-        EXPECT_TRUE(refused) << c.values[2];
-        EXPECT_EQ(m_path, (std::vector<CFEMInterfaceLinePlotSegment>{Line(0, 0, 1, 0)}));
+        EXPECT_TRUE(AddIsRefused(IDC_ANALYSIS_PATH_ADD_ARC,
+                                 [&](CWnd* wnd) {
+                                     SheetDriver sheet(wnd);
+                                     DialogDriver page = sheet.Page();
+                                     page.SetText(IDC_ARC_CENTER_X, c.values[0]);
+                                     page.SetText(IDC_ARC_CENTER_Y, c.values[1]);
+                                     if (c.angles)
+                                     {
+                                         page.Click(IDC_ARC_MODE_ANGLES);
+                                         page.SetText(IDC_ARC_START_ANGLE, c.values[2]);
+                                         page.SetText(IDC_ARC_END_ANGLE, c.values[3]);
+                                         page.SetText(IDC_ARC_RADIUS, c.values[4]);
+                                     }
+                                     else
+                                     {
+                                         page.SetText(IDC_ARC_START_X, c.values[2]);
+                                         page.SetText(IDC_ARC_START_Y, c.values[3]);
+                                         page.SetText(IDC_ARC_END_X, c.values[4]);
+                                         page.SetText(IDC_ARC_END_Y, c.endY);
+                                     }
+                                     sheet.Ok();
+                                 },
+                                 IDS_ANALYSIS_PATH_BAD_ARC))
+            << c.values[2];
+    }
+}
+
+TEST_F(LinePlotPage, LineWithoutLengthIsRefused)
+{
+    struct Case
+    {
+        const char* what;
+        bool shift;
+        const char* values[4]; // x1, y1, then x2, y2 or the shift; null leaves the page's text
+    };
+    const Case cases[] = {
+        {"the page as it opens", false, {nullptr, nullptr, nullptr, nullptr}},
+        {"end point on the start point", false, {"2", "3", "2", "3"}},
+        {"no shift", true, {"2", "3", "0", "0"}},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_TRUE(AddIsRefused(IDC_ANALYSIS_PATH_ADD_LINE,
+                                 [&](CWnd* wnd) {
+                                     SheetDriver sheet(wnd);
+                                     DialogDriver page = sheet.Page();
+                                     if (c.shift)
+                                         page.Click(IDC_LINE_MODE_SHIFT);
+                                     const int ids[4] = {IDC_LINE_X1, IDC_LINE_Y1,
+                                                         c.shift ? IDC_LINE_DX : IDC_LINE_X2,
+                                                         c.shift ? IDC_LINE_DY : IDC_LINE_Y2};
+                                     for (int i = 0; i < 4; ++i)
+                                         if (c.values[i])
+                                             page.SetText(ids[i], c.values[i]);
+                                     sheet.Ok();
+                                 },
+                                 IDS_ANALYSIS_PATH_BAD_LINE))
+            << c.what;
     }
 }

@@ -197,6 +197,35 @@ TEST_F(EditorViewTest, ClickAndCrossingSelection)
     EXPECT_EQ(view->GetSelObjectsCount(), 0);
 }
 
+TEST_F(EditorViewTest, DeleteKeyRemovesARubberBandSelectionAndOnlyALeftModeIsReported)
+{
+    DrawLine(CPoint(100, 100), CPoint(200, 100));
+    DrawLine(CPoint(100, 200), CPoint(300, 200));
+    DrawLine(CPoint(100, 300), CPoint(300, 300));
+    const size_t reported = view->outputs.size();
+    // A window round the first two lines, then Delete.
+    Drag(CPoint(90, 90), CPoint(310, 210));
+    ASSERT_EQ(view->GetSelObjectsCount(), 2);
+    Key(VK_DELETE);
+    EXPECT_EQ(view->GetEditor()->GetObjects()->GetCount(), 1);
+    EXPECT_EQ(view->GetSelObjectsCount(), 0);
+    EXPECT_EQ(view->CanUndo(), 1);
+    // Delete with nothing selected, Esc after Esc and the delete command with no mode on
+    // neither change the drawing nor tell of a mode left.
+    Key(VK_DELETE);
+    for (int i = 0; i < 3; ++i)
+        Key(VK_ESCAPE);
+    view->SelectAllObjects();
+    view->DeleteSelectedObjects();
+    EXPECT_FALSE(view->GetEditor()->HasObjects());
+    EXPECT_EQ(std::count(view->outputs.begin() + reported, view->outputs.end(), std::make_pair(62332u, 10)), 0);
+    // Leaving a mode still says so, once.
+    view->SetDrawModeLine();
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(std::count(view->outputs.begin() + reported, view->outputs.end(), std::make_pair(62332u, 10)), 1);
+}
+
 TEST_F(EditorViewTest, MoveCopyAndRotateByTool)
 {
     DrawLine(CPoint(100, 100), CPoint(200, 100));

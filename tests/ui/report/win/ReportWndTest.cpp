@@ -960,3 +960,62 @@ TEST_F(ReportWndTest, ThePagesLastListFillsTheWindowDownToTheStatusBar)
         }
     }
 }
+
+TEST_F(ReportWndTest, EveryPageWithAllItsControlsFitsInTheWindowAsItOpens)
+{
+    TestReportWnd wnd;
+    ASSERT_EQ(wnd.Create(nullptr), 1);
+    wnd.ShowWindow(SW_SHOW);
+    harness::Pump();
+    CRect client;
+    wnd.GetClientRect(&client);
+    const auto inClient = [&wnd](HWND hChild) {
+        CRect rect;
+        ::GetWindowRect(hChild, &rect);
+        ::MapWindowPoints(nullptr, wnd.m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    };
+    // The main page, then a page of every kind of plain item.
+    for (unsigned type : {0u, 17u, 4097u, 18u, 4098u, 20u, 4100u, 24u, 273u, 0x10000u})
+    {
+        if (type != 0)
+            Add(wnd, type);
+        harness::Pump();
+        CPropertyPage* page = wnd.GetPageHost()->GetActivePage();
+        ASSERT_NE(page, nullptr) << type;
+        const CRect host = inClient(wnd.GetPageHost()->m_hWnd);
+        const CRect tree = inClient(wnd.GetTree().m_hWnd);
+        EXPECT_GE(host.left, client.left) << type;
+        EXPECT_LE(host.right, client.right) << type;
+        EXPECT_GT(tree.Width(), 50) << type << ": the tree has no room left";
+        const CRect pageRect = inClient(page->m_hWnd);
+        if (type == 0)
+        {
+            // The browse button's 16-pixel image, its margin of 5 and any text all fit on it.
+            HWND hBrowse = ::GetDlgItem(page->m_hWnd, IDC_REPORT_MAIN_BROWSE);
+            ASSERT_NE(hBrowse, nullptr);
+            char text[32] = {};
+            ::GetWindowTextA(hBrowse, text, sizeof text);
+            HDC dc = ::GetDC(hBrowse);
+            HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+            SIZE extent = {};
+            ::GetTextExtentPoint32A(dc, text, static_cast<int>(strlen(text)), &extent);
+            ::SelectObject(dc, old);
+            ::ReleaseDC(hBrowse, dc);
+            CRect button;
+            ::GetClientRect(hBrowse, &button);
+            EXPECT_LE(5 + 16 + extent.cx + (extent.cx ? 4 : 0), button.Width() - 2) << "browse button text '" << text << "'";
+        }
+        for (HWND hChild = ::GetWindow(page->m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        {
+            if (!::IsWindowVisible(hChild))
+                continue;
+            const CRect rect = inClient(hChild);
+            char text[64] = {};
+            ::GetWindowTextA(hChild, text, sizeof text);
+            EXPECT_GE(rect.left, host.left) << type << " control " << ::GetDlgCtrlID(hChild) << " " << text;
+            EXPECT_LE(rect.right, std::min(host.right, pageRect.right))
+                << type << " control " << ::GetDlgCtrlID(hChild) << " " << text;
+        }
+    }
+}
