@@ -115,6 +115,10 @@ TEST_F(SolveCancelTest, CancelDuringAStepKeepsTheLastCompletedPass)
     {
         SCOPED_TRACE(std::to_string(c.pass) + " " + c.call);
         problem->DeleteTask();
+        for (CFEMElement* e : problem->m_Elements)
+            delete e;
+        for (CFEMNode* n : problem->m_Nodes)
+            delete n;
         problem->m_Elements.clear();
         problem->m_Nodes.clear();
         problem->m_IsMesh = 0;
