@@ -165,8 +165,8 @@ def escape_cancels_adaptive_solve(s):
     open_fixture(s, LONG_ADAPTIVE, "adaptive.orx")
     s.command(32013)
     window = progress_window(s)
-    # The mesh is built once the first pass assembles.
-    wait_progress_text(s, window, "the first pass in the progress window", s.string(63177) % 1)
+    # The mesh is built once a pass shows.
+    wait_progress_text(s, window, "a pass in the progress window", s.string(63177).split("%d")[0])
     s.wait_for("the progress window to take the keyboard",
                lambda: s.request("front")["hwnd"] == window["hwnd"], 30, 0.05)
     s.x_key("Escape")
