@@ -16,13 +16,22 @@
 
 using namespace refinetest;
 
+namespace
+{
+// The mesher's input: the square with a circular hole.
+CGridmoraInData* SquareWithHole(TestModel& m)
+{
+    geometries::SquareWithCircularHole(m);
+    m.PrepareOutput();
+    return &m.In;
+}
+} // namespace
+
 TEST(GridmoraRefinement, EachRefinementMakesNewWorkersAndSmooths)
 {
     TempFolder folder;
     TestModel m;
-    geometries::SquareWithCircularHole(m);
-    m.PrepareOutput();
-    CGridmora mesher(&m.In);
+    CGridmora mesher(SquareWithHole(m));
     ASSERT_EQ(mesher.CreateGrid(&m.Out), 1);
     ASSERT_TRUE(CheckMesh(m));
     const size_t meshed = m.Out.ElementList.size();
@@ -96,9 +105,7 @@ TEST(GridmoraRefinement, ACancelInsideARefinementLeavesTheMeshItWasGiven)
 {
     TempFolder folder;
     TestModel m;
-    geometries::SquareWithCircularHole(m);
-    m.PrepareOutput();
-    CGridmora mesher(&m.In);
+    CGridmora mesher(SquareWithHole(m));
     ASSERT_EQ(mesher.CreateGrid(&m.Out), 1);
     const std::vector<CFEMNode*> nodes = m.Out.NodeList;
     const std::vector<CFEMElement*> elements = m.Out.ElementList;
