@@ -619,6 +619,38 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
 int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& log)
 {
     const int kind = m_pTask->m_TaskKind;
+    // The last completed pass while the next one runs, and the elements its estimate marked.
+    CFEMPassBackup backup;
+    std::vector<int> keptMarks;
+    // A solved adaptive problem goes on from its solution, which stands until a refinement.
+    bool solutionStands = m_IsSolved && m_SolverData.AdaptiveSolver != 0;
+    try
+    {
+        return RunPasses(progress, log, backup, keptMarks, solutionStands);
+    }
+    catch (const CFEMCancelled&)
+    {
+        // The pass under way goes: the last completed one is put back, else the
+        // solution the problem had, else none.
+        if (!backup.IsEmpty())
+            backup.Restore(*this);
+        else if (solutionStands)
+            keptMarks.clear();
+        else
+            DropSolution(kind);
+        if (progress)
+        {
+            CFEMProgressLock lock(progress);
+            progress->m_RefineElements = keptMarks;
+        }
+        return SolveCancelled;
+    }
+}
+
+int CFEMProblem::RunPasses(CFEMSolverProgressData* progress, std::ostream& log, CFEMPassBackup& backup,
+                           std::vector<int>& keptMarks, bool& solutionStands)
+{
+    const int kind = m_pTask->m_TaskKind;
     const CFEMSolverData& settings = m_SolverData;
     int result = 0;
     int pass = 1;
@@ -627,14 +659,7 @@ int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& lo
     CStopwatch step;
     CStopwatch total;
     bool refine = false;
-    // The last completed pass while the next one runs, and the elements its estimate marked.
-    CFEMPassBackup backup;
-    std::vector<int> keptMarks;
-    // A solved adaptive problem goes on from its solution, which stands until a refinement.
-    bool solutionStands = m_IsSolved && settings.AdaptiveSolver != 0;
 
-    try
-    {
     do
     {
         if (!marked.empty())
@@ -777,24 +802,6 @@ int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& lo
                 progress->m_RefineElements = marked;
         }
     } while (refine);
-    }
-    catch (const CFEMCancelled&)
-    {
-        // The pass under way goes: the last completed one is put back, else the
-        // solution the problem had, else none.
-        if (!backup.IsEmpty())
-            backup.Restore(*this);
-        else if (solutionStands)
-            keptMarks.clear();
-        else
-            DropSolution(kind);
-        if (progress)
-        {
-            CFEMProgressLock lock(progress);
-            progress->m_RefineElements = keptMarks;
-        }
-        return SolveCancelled;
-    }
 
     m_IsSolved = 1;
     return result;

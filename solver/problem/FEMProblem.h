@@ -24,6 +24,7 @@ class CFEMLinePlotData;
 class CFEMMeshExportData;
 class CFEMNode;
 class CFEMNodeHelper;
+class CFEMPassBackup;
 class CFEMRegion;
 class CFEMSegment;
 class CFEMSolverProgressData;
@@ -205,6 +206,10 @@ private:
     // Records the task's solver outcome; true when its solution holds.
     bool TakeSolverOutcome(CFEMTask* task);
     int RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& log);
+    // The passes of the loop; a cancel leaves them through CFEMCancelled with the last
+    // completed pass in the backup (its marks beside it) or the entry solution standing.
+    int RunPasses(CFEMSolverProgressData* progress, std::ostream& log, CFEMPassBackup& backup,
+                  std::vector<int>& keptMarks, bool& solutionStands);
     // An axisymmetric task needs the mesh on one side of the axis (x >= 0).
     bool IsSolvable(int kind) const;
     // Ends a solve that failed: no solution, a fresh task for the mesh; SolveFailed.
