@@ -221,22 +221,51 @@ template <class T, class RecordBytes> long long SumOver(const std::vector<T*>& l
     return bytes;
 }
 
-long long BoundCondFunctionBytes(CFEMBoundCondFunction* function)
+// Bytes of a function entry: 4 for no function; else the type, fields bytes and the
+// parameters with their count.
+template <class TFunction> long long FunctionEntryBytes(TFunction* function, long long fields)
 {
     if (!function)
         return 4;
     std::vector<double> parameters;
     function->GetParameters(&parameters);
-    return 8 + 8 * static_cast<long long>(parameters.size());
+    return 8 + fields + 8 * static_cast<long long>(parameters.size());
 }
 
-long long GridSizeFunctionBytes(CFEMGridSizeFunction* function)
+long long BoundCondFunctionBytes(CFEMBoundCondFunction* function) { return FunctionEntryBytes(function, 0); }
+
+long long GridSizeFunctionBytes(CFEMGridSizeFunction* function) { return FunctionEntryBytes(function, 4); }
+
+// A function entry: type 0 alone for no function; else the type, what putFields (function)
+// adds and the parameters with their count.
+template <class TFunction, class PutFields>
+void PutFunctionEntry(std::vector<unsigned char>& buffer, TFunction* function, PutFields putFields)
 {
     if (!function)
-        return 4;
+    {
+        PutInt(buffer, 0);
+        return;
+    }
     std::vector<double> parameters;
     function->GetParameters(&parameters);
-    return 12 + 8 * static_cast<long long>(parameters.size());
+    PutInt(buffer, function->GetType());
+    putFields(*function);
+    PutValues(buffer, parameters);
+}
+
+// A function entry at [cursor, end): its type and, for a type other than 0, the number (when
+// asked for) and the parameters. False, with the cursor where it was, when the entry reaches
+// past the end; else the cursor moves past the entry.
+bool ReadFunctionEntry(const unsigned char*& cursor, const unsigned char* end, int& type, int* number,
+                       std::vector<double>& values)
+{
+    Cursor in(cursor, end);
+    if (!in.Int(type))
+        return false;
+    if (type != 0 && ((number && !in.Int(*number)) || !ReadValues(in, values)))
+        return false;
+    cursor = in.m_Cursor;
+    return true;
 }
 
 long long GridSizeListBytes(const std::vector<CFEMGridSizeFunction*>& list)
@@ -322,6 +351,23 @@ FEMSectionResult EachRecord(FEMSectionResult read, const std::vector<unsigned ch
                             ReadRecord readRecord)
 {
     return EachRecord(read, data, count, false, readRecord, NoCheck);
+}
+
+// Records of two finite coordinates, each appended to list as make (number, x, y).
+template <class T, class Make>
+FEMSectionResult EachPoint(FEMSectionResult read, const std::vector<unsigned char>& data, const int& count,
+                           std::vector<T*>& list, Make make)
+{
+    return EachRecord(read, data, count, [&](Cursor& in, int) {
+        double x = 0.0;
+        double y = 0.0;
+        in.Double(x);
+        in.Double(y);
+        if (!Finite(x, y))
+            return FEMSectionResult::NotAccepted;
+        list.push_back(make(static_cast<int>(list.size()) + 1, x, y));
+        return FEMSectionResult::Done;
+    });
 }
 
 } // namespace
@@ -559,15 +605,7 @@ FEMSectionResult CFEMDataBase::WriteElements(std::FILE* file, int bytes)
 void CFEMDataBase::WriteBoundCondFunction(std::vector<unsigned char>& buffer,
                                           CFEMBoundCondFunction* function)
 {
-    if (!function)
-    {
-        PutInt(buffer, 0);
-        return;
-    }
-    std::vector<double> parameters;
-    function->GetParameters(&parameters);
-    PutInt(buffer, function->GetType());
-    PutValues(buffer, parameters);
+    PutFunctionEntry(buffer, function, [](CFEMBoundCondFunction&) {});
 }
 
 FEMSectionResult CFEMDataBase::WriteBoundConditions(std::FILE* file, int bytes)
@@ -618,16 +656,8 @@ FEMSectionResult CFEMDataBase::WriteCurves(std::FILE* file, int bytes)
 void CFEMDataBase::WriteGridSizeFunction(std::vector<unsigned char>& buffer,
                                          CFEMGridSizeFunction* function)
 {
-    if (!function)
-    {
-        PutInt(buffer, 0);
-        return;
-    }
-    std::vector<double> parameters;
-    function->GetParameters(&parameters);
-    PutInt(buffer, function->GetType());
-    PutInt(buffer, function->GetRegionNumber());
-    PutValues(buffer, parameters);
+    PutFunctionEntry(buffer, function,
+                     [&buffer](CFEMGridSizeFunction& f) { PutInt(buffer, f.GetRegionNumber()); });
 }
 
 FEMSectionResult CFEMDataBase::WriteGridSizeFunctions(std::FILE* file, int bytes,
@@ -899,17 +929,8 @@ FEMSectionResult CFEMDataBase::ReadNodeHelpers(std::FILE* file)
 {
     std::vector<unsigned char> data;
     int count = 0;
-    std::vector<CFEMNodeHelper*>& points = Target()->m_Points;
-    return EachRecord(ReadRecords(file, data, count, 16), data, count, [&](Cursor& in, int) {
-        double x = 0.0;
-        double y = 0.0;
-        in.Double(x);
-        in.Double(y);
-        if (!Finite(x, y))
-            return FEMSectionResult::NotAccepted;
-        points.push_back(new CFEMNodeHelper(static_cast<int>(points.size()) + 1, x, y));
-        return FEMSectionResult::Done;
-    });
+    return EachPoint(ReadRecords(file, data, count, 16), data, count, Target()->m_Points,
+                     [](int number, double x, double y) { return new CFEMNodeHelper(number, x, y); });
 }
 
 FEMSectionResult CFEMDataBase::ReadSegments(std::FILE* file)
@@ -966,17 +987,8 @@ FEMSectionResult CFEMDataBase::ReadMeshNodes(std::FILE* file)
 {
     std::vector<unsigned char> data;
     int count = 0;
-    std::vector<CFEMNode*>& nodes = Target()->m_Nodes;
-    return EachRecord(ReadRecords(file, data, count, 16), data, count, [&](Cursor& in, int) {
-        double x = 0.0;
-        double y = 0.0;
-        in.Double(x);
-        in.Double(y);
-        if (!Finite(x, y))
-            return FEMSectionResult::NotAccepted;
-        nodes.push_back(new CFEMNode(x, y, static_cast<int>(nodes.size()) + 1));
-        return FEMSectionResult::Done;
-    });
+    return EachPoint(ReadRecords(file, data, count, 16), data, count, Target()->m_Nodes,
+                     [](int number, double x, double y) { return new CFEMNode(x, y, number); });
 }
 
 FEMSectionResult CFEMDataBase::ReadElements(std::FILE* file)
@@ -1009,22 +1021,13 @@ FEMSectionResult CFEMDataBase::ReadBoundCondFunction(const unsigned char*& curso
 {
     if (function)
         *function = nullptr;
-    Cursor in(cursor, end);
     int type = 0;
-    if (!in.Int(type))
-        return FEMSectionResult::SizeMismatch;
-    if (type == 0)
-    {
-        cursor = in.m_Cursor;
-        return FEMSectionResult::Done;
-    }
     std::vector<double> v;
-    if (!ReadValues(in, v))
+    if (!ReadFunctionEntry(cursor, end, type, nullptr, v))
         return FEMSectionResult::SizeMismatch;
-    const std::size_t n = v.size();
-    cursor = in.m_Cursor;
-    if (!function)
+    if (type == 0 || !function)
         return FEMSectionResult::Done;
+    const std::size_t n = v.size();
     if (type == 1 && n == 1)
         *function = new CFEMBoundCondFunctionConst(v[0]);
     else if (type == 2 && n == 2)
@@ -1180,21 +1183,15 @@ FEMSectionResult CFEMDataBase::ReadGridSizeFunction(const unsigned char*& cursor
 {
     if (function)
         *function = nullptr;
-    Cursor in(cursor, end);
     int type = 0;
-    if (!in.Int(type))
-        return FEMSectionResult::SizeMismatch;
-    if (type == 0)
-    {
-        cursor = in.m_Cursor;
-        return FEMSectionResult::NotAccepted;
-    }
     int number = 0;
     std::vector<double> v;
-    if (!in.Int(number) || !ReadValues(in, v))
+    if (!ReadFunctionEntry(cursor, end, type, &number, v))
         return FEMSectionResult::SizeMismatch;
+    // An empty slot is not taken back into a list.
+    if (type == 0)
+        return FEMSectionResult::NotAccepted;
     const std::size_t n = v.size();
-    cursor = in.m_Cursor;
     CFEMGridSizeFunction* made = nullptr;
     if (type == 1 && n == 5)
         made = new CFEMGridSizeFunction1ord(number, v[0], v[1], v[2], v[3], v[4]);
