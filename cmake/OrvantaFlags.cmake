@@ -13,8 +13,8 @@ if(WIN32)
   add_link_options(-shared-libgcc)
   # Up to 4 GB of address space on 64-bit Windows instead of 2 GB.
   add_link_options(-Wl,--large-address-aware)
-  # Internal invariants (ORV_ASSERT, FEM_ASSERT) are checked in the Debug build and in a
-  # checked tree (ORVANTA_CHECKED, which the test run's tree turns on).
+  # Internal invariants (ORV_ASSERT, FEM_ASSERT) are checked in the Debug build, and in
+  # every configuration of a tree made with ORVANTA_CHECKED (the test run's).
   option(ORVANTA_CHECKED "Check internal invariants in every configuration" OFF)
   if(ORVANTA_CHECKED)
     add_compile_definitions(ORVANTA_CHECKED)

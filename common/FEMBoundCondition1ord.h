@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FEMBoundCondition.h"
+#include "FEMBoundConditionValueT.h"
 
 // First kind: a prescribed value of the solved quantity.
 // Owns its value function; a missing function evaluates as 0.0.
-class BASALTO_API CFEMBoundCondition1ord : public CFEMBoundCondition
+class BASALTO_API CFEMBoundCondition1ord : public CFEMBoundConditionValueT<CFEMBoundCondition1ord, 1>
 {
 public:
     CFEMBoundCondition1ord();
@@ -16,15 +16,4 @@ public:
     CFEMBoundCondition1ord(const CFEMBoundCondition1ord&) = delete;
     CFEMBoundCondition1ord& operator=(const CFEMBoundCondition1ord&) = delete;
     ~CFEMBoundCondition1ord() override;
-
-    CFEMBoundCondition* Clone() override;
-    double GetValue(double x, double y, double t) override;
-    double GetCoef(double x, double y, double t) override;
-    double GetValue2(double x, double y, double t) override;
-    CFEMBoundCondFunction* GetValueFunction() override;
-    CFEMBoundCondFunction* GetCoefFunction() override;
-    CFEMBoundCondFunction* GetValue2Function() override;
-
-protected:
-    CFEMBoundCondFunction* ValueFunction = nullptr;
 };

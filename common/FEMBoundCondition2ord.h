@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FEMBoundCondition.h"
+#include "FEMBoundConditionValueT.h"
 
 // Second kind: a prescribed flux (normal derivative).
 // Owns its value function; a missing function evaluates as 0.0.
-class BASALTO_API CFEMBoundCondition2ord : public CFEMBoundCondition
+class BASALTO_API CFEMBoundCondition2ord : public CFEMBoundConditionValueT<CFEMBoundCondition2ord, 2>
 {
 public:
     CFEMBoundCondition2ord();
@@ -16,15 +16,4 @@ public:
     CFEMBoundCondition2ord(const CFEMBoundCondition2ord&) = delete;
     CFEMBoundCondition2ord& operator=(const CFEMBoundCondition2ord&) = delete;
     ~CFEMBoundCondition2ord() override;
-
-    CFEMBoundCondition* Clone() override;
-    double GetValue(double x, double y, double t) override;
-    double GetCoef(double x, double y, double t) override;
-    double GetValue2(double x, double y, double t) override;
-    CFEMBoundCondFunction* GetValueFunction() override;
-    CFEMBoundCondFunction* GetCoefFunction() override;
-    CFEMBoundCondFunction* GetValue2Function() override;
-
-protected:
-    CFEMBoundCondFunction* ValueFunction = nullptr;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "FEMGridSizeFunction.h"
-#include "FEMGridSizeLineTools.h"
+#include "FEMGridSizeFunctionLineT.h"
 
 // Straight segment source (x1, y1)-(x2, y2): inside the segment's strip, h0 within r of the
 // segment, growing by k per unit beyond r. q is carried, not used.
-class BASALTO_API CFEMGridSizeFunctionLine1ord : public CFEMGridSizeFunction
+class BASALTO_API CFEMGridSizeFunctionLine1ord : public CFEMGridSizeFunctionLineT<CFEMGridSizeFunctionLine1ord, 5>
 {
 public:
     CFEMGridSizeFunctionLine1ord();
@@ -16,22 +15,7 @@ public:
     CFEMGridSizeFunctionLine1ord& operator=(const CFEMGridSizeFunctionLine1ord& other);
     ~CFEMGridSizeFunctionLine1ord() override;
 
-    CFEMGridSizeFunction* Clone() override;
-    double GetMinValue() override;
-    void GetSizeValue(double& x, double& y, double& h) override;
-    double GetSizeValue(double& x, double& y) override;
-    void GetParameters(std::vector<double>* v) override;
-
-protected:
-    double X1 = 0.0;
-    double Y1 = 0.0;
-    double X2 = 0.0;
-    double Y2 = 0.0;
-    double R = 0.0;
-    double H0 = 0.0;
-    double K = 0.0;
-    double Q = 0.0;
-
-    // Derived from the segment by the constructor with parameters.
-    FEMGridSizeLine::SegmentData Segment;
+    static double GrowSize(double h0, double k, double d);
+    // Without a positive rate the size is h0 everywhere, with no strip test.
+    static constexpr bool kStripOnlyWithRate = true;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "FEMGridSizeFunction.h"
-#include "FEMGridSizeLineTools.h"
+#include "FEMGridSizeFunctionLineT.h"
 
 // Straight segment source (x1, y1)-(x2, y2): inside the segment's strip, h0 within r of the
 // segment, doubling every L beyond r. q is carried, not used.
-class BASALTO_API CFEMGridSizeFunctionLineExponential : public CFEMGridSizeFunction
+class BASALTO_API CFEMGridSizeFunctionLineExponential : public CFEMGridSizeFunctionLineT<CFEMGridSizeFunctionLineExponential, 4>
 {
 public:
     CFEMGridSizeFunctionLineExponential();
@@ -16,22 +15,7 @@ public:
     CFEMGridSizeFunctionLineExponential& operator=(const CFEMGridSizeFunctionLineExponential& other);
     ~CFEMGridSizeFunctionLineExponential() override;
 
-    CFEMGridSizeFunction* Clone() override;
-    double GetMinValue() override;
-    void GetSizeValue(double& x, double& y, double& h) override;
-    double GetSizeValue(double& x, double& y) override;
-    void GetParameters(std::vector<double>* v) override;
-
-protected:
-    double X1 = 0.0;
-    double Y1 = 0.0;
-    double X2 = 0.0;
-    double Y2 = 0.0;
-    double R = 0.0;
-    double H0 = 0.0;
-    double L = 0.0;
-    double Q = 0.0;
-
-    // Derived from the segment by the constructor with parameters.
-    FEMGridSizeLine::SegmentData Segment;
+    static double GrowSize(double h0, double l, double d);
+    // Points outside the strip never lower the size; without a positive L the size is h0.
+    static constexpr bool kStripOnlyWithRate = false;
 };

@@ -5,8 +5,8 @@
 // States only a broken caller reaches: a position or index outside its container,
 // an object used before it was set up or after it was given away. ORV_ASSERT checks
 // them where ORVANTA_CHECKED is defined (every native build, so tests, sanitizers and
-// fuzzers; the Windows Debug build) and is compiled out of the product. Where a state
-// can come from outside (a file, the user, another program), the code checks it itself
+// fuzzers; the Windows Debug build and a tree made with ORVANTA_CHECKED=ON) and is
+// compiled out of the product. Where a state can come from outside (a file, the user, another program), the code checks it itself
 // and tells its caller instead.
 ORVFRAME_API void OrvAssertFailed(const char* condition, const char* file, int line);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FEMDataBaseResult.h"
 #include "SoltraneExport.h"
 
 #include <cstdio>
@@ -58,62 +59,71 @@ public:
     static std::string GetFileName(const std::string& projectPath);
 
     // Section writers: the file and the section's byte count (size and count
-    // fields included); 0 or a section code.
-    int WriteNodeHelpers(std::FILE* file, int bytes);
-    int WriteSegments(std::FILE* file, int bytes);
-    int WriteRegions(std::FILE* file, int bytes);
-    int WriteMeshNodes(std::FILE* file, int bytes);
-    int WriteElements(std::FILE* file, int bytes);
-    int WriteBoundConditions(std::FILE* file, int bytes);
-    int WriteBoundAssignments(std::FILE* file, int bytes);
-    int WriteBoundaries(std::FILE* file, int bytes);
-    int WriteCurves(std::FILE* file, int bytes);
-    int WriteGridSizeFunctions(std::FILE* file, int bytes,
-                               std::vector<CFEMGridSizeFunction*>* functions);
-    int WriteSettings(std::FILE* file, int bytes);
+    // fields included).
+    FEMSectionResult WriteNodeHelpers(std::FILE* file, int bytes);
+    FEMSectionResult WriteSegments(std::FILE* file, int bytes);
+    FEMSectionResult WriteRegions(std::FILE* file, int bytes);
+    FEMSectionResult WriteMeshNodes(std::FILE* file, int bytes);
+    FEMSectionResult WriteElements(std::FILE* file, int bytes);
+    FEMSectionResult WriteBoundConditions(std::FILE* file, int bytes);
+    FEMSectionResult WriteBoundAssignments(std::FILE* file, int bytes);
+    FEMSectionResult WriteBoundaries(std::FILE* file, int bytes);
+    FEMSectionResult WriteCurves(std::FILE* file, int bytes);
+    FEMSectionResult WriteGridSizeFunctions(std::FILE* file, int bytes,
+                                            std::vector<CFEMGridSizeFunction*>* functions);
+    FEMSectionResult WriteSettings(std::FILE* file, int bytes);
 
     // Section readers: they append to the problem being read (during Load the
-    // new problem, else the bound one); 0 or a section code.
-    int ReadNodeHelpers(std::FILE* file);
-    int ReadSegments(std::FILE* file);
-    int ReadRegions(std::FILE* file);
-    int ReadMeshNodes(std::FILE* file);
-    int ReadElements(std::FILE* file);
-    int ReadBoundConditions(std::FILE* file);
-    int ReadBoundAssignments(std::FILE* file);
-    int ReadBoundaries(std::FILE* file);
-    int ReadCurves(std::FILE* file);
-    int ReadGridSizeFunctions(std::FILE* file, std::vector<CFEMGridSizeFunction*>* functions);
-    int ReadSettings(std::FILE* file);
+    // new problem, else the bound one).
+    FEMSectionResult ReadNodeHelpers(std::FILE* file);
+    FEMSectionResult ReadSegments(std::FILE* file);
+    FEMSectionResult ReadRegions(std::FILE* file);
+    FEMSectionResult ReadMeshNodes(std::FILE* file);
+    FEMSectionResult ReadElements(std::FILE* file);
+    FEMSectionResult ReadBoundConditions(std::FILE* file);
+    FEMSectionResult ReadBoundAssignments(std::FILE* file);
+    FEMSectionResult ReadBoundaries(std::FILE* file);
+    FEMSectionResult ReadCurves(std::FILE* file);
+    FEMSectionResult ReadGridSizeFunctions(std::FILE* file, std::vector<CFEMGridSizeFunction*>* functions);
+    FEMSectionResult ReadSettings(std::FILE* file);
 
     // Function entries inside a section buffer: the writer appends the entry;
     // the reader takes one entry from [cursor, end), advances the cursor and
-    // returns 0 (function made, or passed over and left null), 5 (the entry
-    // reaches past the end) or, for grid-size entries, 7 (not accepted).
+    // gives Done (function made, or passed over and left null), SizeMismatch (the
+    // entry reaches past the end) or, for grid-size entries, NotAccepted.
     static void WriteBoundCondFunction(std::vector<unsigned char>& buffer,
                                        CFEMBoundCondFunction* function);
-    static int ReadBoundCondFunction(const unsigned char*& cursor, const unsigned char* end,
-                                     CFEMBoundCondFunction** function);
+    static FEMSectionResult ReadBoundCondFunction(const unsigned char*& cursor, const unsigned char* end,
+                                                  CFEMBoundCondFunction** function);
     static void WriteGridSizeFunction(std::vector<unsigned char>& buffer,
                                       CFEMGridSizeFunction* function);
-    static int ReadGridSizeFunction(const unsigned char*& cursor, const unsigned char* end,
-                                    CFEMGridSizeFunction** function);
+    static FEMSectionResult ReadGridSizeFunction(const unsigned char*& cursor, const unsigned char* end,
+                                                 CFEMGridSizeFunction** function);
 
 private:
+    FEMDataBaseResult SaveFile();
+    FEMDataBaseResult LoadFile();
+    // Section k (1 to 12) of the bound problem, of the given byte count.
+    FEMSectionResult WriteSection(int k, int bytes);
+    // Section k (1 to 12) into the problem being read.
+    FEMSectionResult ReadSection(int k);
+    // Ends a failed Load: the file closed and what was read dropped.
+    FEMDataBaseResult DropRead(FEMDataBaseResult result);
     void CloseFile();
     CFEMProblem* Target();
     // Section byte counts 1 to 11 of the bound problem; false when one does not
     // fit the int32 size field.
     bool ComputeSizes(long long sizes[11]);
-    int WriteBuffer(std::FILE* file, const std::vector<unsigned char>& buffer, int bytes);
-    // Reads the size field and the section into data: 0, 3, 4 or 6.
-    int ReadSection(std::FILE* file, std::vector<unsigned char>& data);
-    // Reads a section that opens with its record count: ReadSection's codes, or 5 when the
-    // count is missing or more records of at least width bytes than the rest can hold.
-    int ReadRecords(std::FILE* file, std::vector<unsigned char>& data, int& count, long long width);
+    // Reads the size field and the section into data: Done, NoMemory, ShortTransfer or SizeBelowOne.
+    FEMSectionResult ReadSectionData(std::FILE* file, std::vector<unsigned char>& data);
+    // Reads a section that opens with its record count: ReadSectionData's results, or
+    // SizeMismatch when the count is missing or more records of at least width bytes than
+    // the rest can hold.
+    FEMSectionResult ReadRecords(std::FILE* file, std::vector<unsigned char>& data, int& count, long long width);
     bool ReadBytes(std::FILE* file, void* bytes, long long count);
-    int LoadTask(int kind, unsigned char solved);
-    // The loaded task's tables against the mesh and the region count it was made for.
+    FEMDataBaseResult LoadTask(int kind, unsigned char solved);
+    // The loaded task's tables against the mesh and the region count it was made for
+    // (the task's results code 4 when they do not fit, else 0).
     int CheckTaskTables(int regions);
 
     CFEMProblem* m_pProblem;

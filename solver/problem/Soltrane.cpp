@@ -1,5 +1,6 @@
 #include "Soltrane.h"
 
+#include "FEMDataBaseResult.h"
 #include "FEMInputData.h"
 #include "FEMProblem.h"
 #include "Stopwatch.h"
@@ -87,12 +88,16 @@ void CSoltrane::SetCheckSum(unsigned int checkSum)
 
 int CSoltrane::SaveToDB()
 {
-    return m_pProblem ? Guarded(m_pProblem, false, [&] { return m_pProblem->SaveToDB(); }) : -1;
+    if (!m_pProblem)
+        return DataBaseCode(FEMDataBaseResult::NoProblem);
+    return Guarded(m_pProblem, false, [&] { return m_pProblem->SaveToDB(); });
 }
 
 int CSoltrane::LoadFromDB()
 {
-    return m_pProblem ? Guarded(m_pProblem, false, [&] { return m_pProblem->LoadFromDB(); }) : -1;
+    if (!m_pProblem)
+        return DataBaseCode(FEMDataBaseResult::NoProblem);
+    return Guarded(m_pProblem, false, [&] { return m_pProblem->LoadFromDB(); });
 }
 
 unsigned int CSoltrane::GetProblemState() { return m_pProblem ? m_pProblem->GetProblemState() : 0; }

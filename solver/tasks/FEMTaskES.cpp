@@ -3,6 +3,7 @@
 #include "FEMBinaryReader.h"
 #include "FEMBinaryWriter.h"
 
+#include "FEMAssert.h"
 #include "FEMBoundary.h"
 #include "FEMContourBuilder.h"
 #include "FEMCurve.h"
@@ -188,6 +189,9 @@ int CFEMTaskES::GetSolverOutcome(int* iterations, double* residual)
 void CFEMTaskES::Solver(int /*method*/, double tolerance, int maxIterations)
 {
     const int n = m_UnknownCount;
+    // A system the task assembled is square in its own unknowns, with their right side and map.
+    FEM_ASSERT(!m_Matrix || (m_RightSide && m_UnknownMap && m_Matrix->rows() == n && m_Matrix->cols() == n &&
+                             m_RightSide->size() == n));
     if (!m_Matrix || !m_RightSide || n <= 0 || m_Matrix->rows() != n ||
         m_RightSide->size() != n || !m_UnknownMap)
     {

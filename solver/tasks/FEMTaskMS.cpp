@@ -3,6 +3,7 @@
 #include "FEMBinaryReader.h"
 #include "FEMBinaryWriter.h"
 
+#include "FEMAssert.h"
 #include "FEMBoundary.h"
 #include "FEMContourBuilder.h"
 #include "FEMFieldLineTracer.h"
@@ -316,6 +317,9 @@ int CFEMTaskMS::GetSolverOutcome(int* iterations, double* residual)
 void CFEMTaskMS::Solver(int /*method*/, double tolerance, int maxIterations)
 {
     const int n = m_UnknownCount;
+    // A system the task assembled is square in its own unknowns, with their right side and map.
+    FEM_ASSERT(!m_Matrix || (m_RightSide && m_UnknownMap && m_Matrix->rows() == n && m_Matrix->cols() == n &&
+                             m_RightSide->size() == n));
     if (!m_Matrix || !m_RightSide || !m_UnknownMap || n <= 0 || m_Matrix->rows() != n ||
         m_Matrix->cols() != n || m_RightSide->size() != n)
     {
