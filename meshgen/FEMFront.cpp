@@ -1,5 +1,6 @@
 #include "FEMFront.h"
 
+#include "FEMDiagnosticFile.h"
 #include "FEMFrontEdge.h"
 #include "FEMFrontEdgeTreeNode.h"
 #include "FEMFrontNode.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <locale>
 #include <unordered_map>
 
@@ -358,9 +358,8 @@ CFEMFrontNode* CFEMFront::FindCandidate()
 
 void CFEMFront::Dump(bool preMesh) const
 {
-    std::ofstream out(preMesh ? "Results_Mesh_Precreate.frs" : "Results_Mesh.frs");
-    if (!out)
-        return;
+    CFEMDiagnosticFile file(preMesh ? "Results_Mesh_Precreate.frs" : "Results_Mesh.frs");
+    std::ostream& out = file.Stream();
     out.imbue(std::locale::classic());
     std::vector<CFEMFrontEdge*> edges;
     LengthTree.CollectItems(&edges);

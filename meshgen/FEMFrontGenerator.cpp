@@ -49,8 +49,7 @@ int CFEMFrontGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
     // A failed run leaves no mesh behind.
     if (result != 1)
     {
-        if (GetFailureDumps())
-            DumpMesh(out);
+        DumpMesh(out);
         for (CFEMElement* e : out->ElementList)
             out->DeleteElement(e);
         for (CFEMNode* n : out->NodeList)
@@ -178,7 +177,7 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
         }
     }
 
-    if (result != 1 && GetFailureDumps())
+    if (result != 1)
         front->Dump(false);
     initial.clear();
     delete front;

@@ -3,6 +3,7 @@
 
 #include "FEMBoundary.h"
 #include "FEMCurve.h"
+#include "FEMDiagnosticFile.h"
 #include "FEMElement.h"
 #include "FEMFront.h"
 #include "FEMGridSizeFunction.h"
@@ -18,9 +19,7 @@
 #include "GridmoraOutData.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <locale>
 
@@ -1208,28 +1207,12 @@ CFEMElement* CFEMGridGenerator::AddTriangle(CGridmoraOutData* out, CFEMNode* a, 
     return element;
 }
 
-namespace
-{
-std::atomic<bool> failureDumps{false};
-} // namespace
-
-void CFEMGridGenerator::SetFailureDumps(bool bWrite)
-{
-    failureDumps = bWrite;
-}
-
-bool CFEMGridGenerator::GetFailureDumps()
-{
-    return failureDumps;
-}
-
 void CFEMGridGenerator::WriteMeshDump(CGridmoraOutData* out, const char* fileName)
 {
     if (!out || !fileName)
         return;
-    std::ofstream file(fileName);
-    if (!file)
-        return;
+    CFEMDiagnosticFile dump(fileName);
+    std::ostream& file = dump.Stream();
     file.imbue(std::locale::classic());
     file << out->NodeList.size() << "\n";
     for (CFEMNode* n : out->NodeList)

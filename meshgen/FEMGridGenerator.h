@@ -51,11 +51,6 @@ public:
     static double ClampGrowthRatio(double q);
     static double ClampDensity(double d);
 
-    // The dumps of a failed run (the front and the mesh, written into the current
-    // folder) are made only while switched on; off by default.
-    static void SetFailureDumps(bool bWrite);
-    static bool GetFailureDumps();
-
     CFEMGridSizeTable SizeTable;
     std::vector<double> SegmentExtents;
     std::vector<double> ArcCentersX;

@@ -136,8 +136,8 @@ int CFEMPreGenerator::Generate(CGridmoraInData* in, CGridmoraOutData* out)
             result = closed;
     }
 
-    // A failed run leaves its mesh in place (and a dump of it when asked for).
-    if (result != 1 && GetFailureDumps())
+    // A failed run leaves its mesh in place (and a dump of it).
+    if (result != 1)
         DumpMesh(out);
     return result;
 }
@@ -213,8 +213,7 @@ int CFEMPreGenerator::MeshGroup(const std::vector<CFEMCurve*>& group, int number
     // Chains that do not close (an open or broken curve) leave loose ends: nothing to mesh.
     if (!CFEMFront::IsClosed(initial))
     {
-        if (GetFailureDumps())
-            front->Dump(true);
+        front->Dump(true);
         delete front;
         return 0;
     }
@@ -225,8 +224,7 @@ int CFEMPreGenerator::MeshGroup(const std::vector<CFEMCurve*>& group, int number
         CFEMFrontNode* c = e ? front->FindCandidate() : nullptr;
         if (!c || !front->CanClose(c))
         {
-            if (GetFailureDumps())
-                front->Dump(true);
+            front->Dump(true);
             result = 0;
             break;
         }

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -445,6 +446,15 @@ CZeltPaletteManager* COGLView::GetPaletteManager()
 {
     CZeltGlobalData* global = CZeltGlobalData::GetInstance();
     return global ? global->GetPaletteManager() : nullptr;
+}
+
+CString COGLView::FormatTick(const CString& format, double value)
+{
+    const std::string text = static_cast<LPCSTR>(Printed(format, value));
+    // "-0", "-0.0", ...: no negative zero.
+    if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+        return CString(text.c_str() + 1);
+    return CString(text.c_str());
 }
 
 CString COGLView::FormatValue(double value)
@@ -980,7 +990,7 @@ void COGLView::DrawTicks(const SAxesFrame& frame, const CString& formatX, double
     m_dLastTickX = m_dFirstTickX;
     for (double x = m_dFirstTickX; x < px1 - m_dStepX / 10; x += m_dStepX)
     {
-        const CString label = Printed(formatX, x * scaleX);
+        const CString label = FormatTick(formatX, x * scaleX);
         DrawText(label, x - label.GetLength() * u / 2, py0 - 2 * u, 0.0);
         glBegin(GL_LINES);
         glVertex2d(x, py0);
@@ -993,7 +1003,7 @@ void COGLView::DrawTicks(const SAxesFrame& frame, const CString& formatX, double
     m_dLastTickY = m_dFirstTickY;
     for (double y = m_dFirstTickY; y < py1 - m_dStepY / 10; y += m_dStepY)
     {
-        const CString label = Printed(formatY, y * scaleY);
+        const CString label = FormatTick(formatY, y * scaleY);
         const int n = label.GetLength() + 1;
         DrawText(label, px0 - n * u, y - u / 2, 0.0);
         glBegin(GL_LINES);

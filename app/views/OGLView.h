@@ -47,6 +47,8 @@ public:
     CGeometryPoint ScreenDeltaToModel(int dx, int dy) const;
     CGeometryRect GetVisibleRect() const;
     static CString FormatValue(double value);
+    // A tick label in the axis format; a tick the steps leave a hair below zero reads as zero.
+    static CString FormatTick(const CString& format, double value);
     // A COLORREF as the current OpenGL colour.
     static void SendColor(COLORREF color);
     // The toolkit's palettes, or null before the settings exist.

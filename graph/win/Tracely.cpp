@@ -1085,7 +1085,9 @@ void CTracely::OnProperties() { ShowProperty(); }
 
 void CTracely::OnUpdateProperties(CCmdUI* pCmdUI)
 {
+    // With nothing selected the item keeps its own text ("Properties") and is disabled.
     const CString label = GetPropertyLabel();
-    pCmdUI->SetText(label);
+    if (!label.IsEmpty())
+        pCmdUI->SetText(label);
     pCmdUI->Enable(!label.IsEmpty());
 }

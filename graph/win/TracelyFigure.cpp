@@ -19,6 +19,27 @@ struct CFigureDrawing
     ~CFigureDrawing() { CTracelyObject::SetDrawingFigure(FALSE); }
 };
 
+// The figure's rectangle: the window's client area, or the control's own rectangle
+// while it has no window.
+CRect FigureRect(HWND hWnd, const CRect& own)
+{
+    CRect client = own;
+    if (hWnd)
+        ::GetClientRect(hWnd, &client);
+    return client;
+}
+
+// A rectangle of reference-device pixels in the metafile frame's 0.01 mm.
+CRect FrameOf(HDC hRef, const CRect& pixels)
+{
+    const int mmX = ::GetDeviceCaps(hRef, HORZSIZE), pelsX = ::GetDeviceCaps(hRef, HORZRES);
+    const int mmY = ::GetDeviceCaps(hRef, VERTSIZE), pelsY = ::GetDeviceCaps(hRef, VERTRES);
+    if (mmX <= 0 || pelsX <= 0 || mmY <= 0 || pelsY <= 0)
+        return CRect(0, 0, 0, 0);
+    return CRect(::MulDiv(pixels.left, mmX * 100, pelsX), ::MulDiv(pixels.top, mmY * 100, pelsY),
+                 ::MulDiv(pixels.right, mmX * 100, pelsX), ::MulDiv(pixels.bottom, mmY * 100, pelsY));
+}
+
 } // namespace
 
 void CTracely::CopyFigure()
@@ -28,7 +49,9 @@ void CTracely::CopyFigure()
     CDC windowDC;
     windowDC.Attach(hWindowDC);
     CMetaFileDC metaDC;
-    if (metaDC.CreateEnhanced(&windowDC, nullptr, nullptr, kDescription)) {
+    // The frame is the figure, not every extent drawn (curves beyond a zoomed plot).
+    const CRect frame = FrameOf(hWindowDC, FigureRect(m_hWnd, m_rect));
+    if (metaDC.CreateEnhanced(&windowDC, nullptr, frame.IsRectEmpty() ? nullptr : &frame, kDescription)) {
         metaDC.SetAttribDC(hWindowDC);
         {
             CFigureDrawing figure;
@@ -66,7 +89,8 @@ BOOL CTracely::SaveFigureToFile(CString strPath)
     BOOL result = FALSE;
     if (ext == "emf") {
         CMetaFileDC metaDC;
-        if (metaDC.CreateEnhanced(&windowDC, strPath, nullptr, kDescription)) {
+        const CRect frame = FrameOf(hWindowDC, FigureRect(m_hWnd, m_rect));
+        if (metaDC.CreateEnhanced(&windowDC, strPath, frame.IsRectEmpty() ? nullptr : &frame, kDescription)) {
             metaDC.SetAttribDC(hWindowDC);
             {
                 CFigureDrawing figure;
@@ -81,9 +105,7 @@ BOOL CTracely::SaveFigureToFile(CString strPath)
         }
     } else {
         // Drawn into a bitmap of its own, so a covered or hidden window saves its whole picture.
-        CRect client = m_rect;
-        if (m_hWnd)
-            ::GetClientRect(m_hWnd, &client);
+        const CRect client = FigureRect(m_hWnd, m_rect);
         const int w = client.Width(), h = client.Height();
         HBITMAP hBitmap = (w > 0 && h > 0) ? ::CreateCompatibleBitmap(hWindowDC, w, h) : nullptr;
         HDC hMemDC = hBitmap ? ::CreateCompatibleDC(hWindowDC) : nullptr;

@@ -4,6 +4,7 @@
 #include "FEMBoundCondition1ord.h"
 #include "FEMBoundary.h"
 #include "FEMCapacitanceData.h"
+#include "FEMDiagnosticFile.h"
 #include "FEMProblem.h"
 #include "FEMProgressLock.h"
 #include "FEMSolverProgressData.h"
@@ -14,7 +15,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -30,7 +30,8 @@ int CFEMCapacitanceAnalysis::Run(CFEMProblem& problem, CFEMCapacitanceData* data
     const int conductors = static_cast<int>(data->m_Conductors.size());
     const int patterns = conductors * (conductors + 1) / 2;
 
-    std::ofstream log("Results_GetCapacitance.txt", std::ios::out | std::ios::trunc);
+    CFEMDiagnosticFile logFile("Results_GetCapacitance.txt");
+    std::ostream& log = logFile.Stream();
     log << "Start" << std::endl;
     CStopwatch total;
     total.Start();

@@ -5,6 +5,7 @@
 #include "FEMCapacitanceAnalysis.h"
 #include "FEMCurve.h"
 #include "FEMDataBase.h"
+#include "FEMDiagnosticFile.h"
 #include "FEMElement.h"
 #include "FEMGridRefiner.h"
 #include "FEMGridSizeFunction.h"
@@ -571,7 +572,8 @@ void CFEMProblem::SetSolverProperty(CFEMSolverData* data)
 
 int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
 {
-    std::ofstream log("Result_Time_Electro.txt", std::ios::out | std::ios::trunc);
+    CFEMDiagnosticFile logFile("Result_Time_Electro.txt");
+    std::ostream& log = logFile.Stream();
     log << "Start" << std::endl;
 
     if (!GetUsableTask() || m_Elements.empty())

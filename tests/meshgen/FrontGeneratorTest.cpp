@@ -4,7 +4,7 @@
 #include "FEMGridSizeFunctionPolynomial1ord.h"
 #include "FEMNode.h"
 #include "FEMRegion.h"
-#include "support/FailureDumps.h"
+#include "LinkedVictim.h"
 #include "support/Geometries.h"
 #include "support/MeshChecker.h"
 #include "SaveFaults.h"
@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -215,22 +216,28 @@ CFEMCurve* MakeUnclosable(TestModel& m)
     return c;
 }
 
-TEST(FrontGenerator, AFailedRunWritesNoFileUnlessDumpsAreAskedFor)
+// Links of the dumps' names are replaced by the dumps; what they pointed at stays.
+TEST(FrontGenerator, AFailedRunReplacesLinksOfTheDumpsNames)
 {
     TempFolder folder;
-    ASSERT_FALSE(CFEMGridGenerator::GetFailureDumps());
+    LinkedVictim front("Results_Mesh.frs");
+    if (!front.Made())
+        GTEST_SKIP() << "no symbolic links here";
     TestModel m;
     MakeUnclosable(m);
     m.PrepareOutput();
     CFEMFrontGenerator generator;
     EXPECT_EQ(0, generator.Generate(&m.In, &m.Out));
-    EXPECT_TRUE(FolderNames(folder.Path()).empty());
+    EXPECT_EQ(LinkedVictim::Original(), front.VictimText());
+    EXPECT_TRUE(front.NameIsRegularFile());
+    EXPECT_GT(std::atoi(front.NameText().c_str()), 0);
+    EXPECT_EQ((std::set<std::string>{"Results_Mesh.frs", "Results_Mesh.mh2", "victim.txt"}),
+              FolderNames(folder.Path()));
 }
 
 TEST(FrontGenerator, UnclosableFrontGivesZeroEmptiesTheOutputAndDumps)
 {
     TempFolder folder;
-    FailureDumpsOn dumps;
     TestModel m;
     CFEMCurve* c = MakeUnclosable(m);
     m.PrepareOutput();
@@ -278,7 +285,6 @@ TEST(FrontGenerator, UnclosableFrontGivesZeroEmptiesTheOutputAndDumps)
 TEST(FrontGenerator, ElementLimitGivesMinusOneEmptiesTheOutputAndDumps)
 {
     TempFolder folder;
-    FailureDumpsOn dumps;
     TestModel m;
     geometries::Square(m);
     m.In.MeshData.SetGridSizeMode(1);

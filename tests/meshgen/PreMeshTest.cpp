@@ -1,5 +1,5 @@
 #include "FEMPreGenerator.h"
-#include "support/FailureDumps.h"
+#include "LinkedVictim.h"
 #include "support/Geometries.h"
 #include "support/MeshChecker.h"
 #include "support/RefineSupport.h"
@@ -176,20 +176,24 @@ void OneSegmentCurve(PreMesh& p)
     p.M.Model.CurveList.push_back(curve);
 }
 
-TEST(PreMesh, AFailedRunWritesNoFileUnlessDumpsAreAskedFor)
+TEST(PreMesh, AFailedRunReplacesALinkOfTheDumpsName)
 {
     TempFolder folder;
-    ASSERT_FALSE(CFEMGridGenerator::GetFailureDumps());
+    LinkedVictim mesh("Results_Mesh_Precreate.mh2");
+    if (!mesh.Made())
+        GTEST_SKIP() << "no symbolic links here";
     PreMesh p;
     OneSegmentCurve(p);
     ASSERT_EQ(p.Run(), 0);
-    EXPECT_TRUE(FolderNames(folder.Path()).empty());
+    EXPECT_EQ(LinkedVictim::Original(), mesh.VictimText());
+    EXPECT_TRUE(mesh.NameIsRegularFile());
+    EXPECT_EQ(0u, mesh.NameText().find("3\n0 0 1\n"));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("Results_Mesh_Precreate.frs")));
 }
 
 TEST(PreMesh, FrontThatCannotCloseIsDumpedAndTheOutputKept)
 {
     TempFolder folder;
-    FailureDumpsOn dumps;
     PreMesh p;
     OneSegmentCurve(p);
     ASSERT_EQ(p.Run(), 0);

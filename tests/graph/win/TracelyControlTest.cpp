@@ -376,6 +376,8 @@ TEST_F(GraphControl, ContextMenuFollowsModeAndSelection)
     ASSERT_EQ(1, menuSeen.shown);
     EXPECT_EQ("Cancel Action", menuSeen.items.at(ID_TRACELY_CANCEL).text);
     EXPECT_FALSE(Enabled(ID_TRACELY_CANCEL));
+    // Nothing selected: the last item reads "Properties", disabled.
+    EXPECT_EQ("Properties", menuSeen.items.at(ID_TRACELY_PROPERTIES).text);
     EXPECT_FALSE(Enabled(ID_TRACELY_PROPERTIES));
     EXPECT_TRUE(Enabled(ID_TRACELY_MOVE));
     EXPECT_TRUE(Enabled(ID_TRACELY_DATACURSOR));
@@ -395,6 +397,10 @@ TEST_F(GraphControl, ContextMenuFollowsModeAndSelection)
     EXPECT_EQ("X-axis Properties", menuSeen.items.at(ID_TRACELY_PROPERTIES).text);
     ContextMenu(CPoint(2, 2), ID_TRACELY_CANCEL);
     EXPECT_FALSE(m_graph.GetBorder()->IsSelected());
+    // Deselected again: the item's own text comes back, disabled.
+    ContextMenu(CPoint(2, 2), 0);
+    EXPECT_EQ("Properties", menuSeen.items.at(ID_TRACELY_PROPERTIES).text);
+    EXPECT_FALSE(Enabled(ID_TRACELY_PROPERTIES));
 
     ContextMenu(Plot().CenterPoint(), ID_TRACELY_SCALEY);
     EXPECT_EQ(CTracely::GM_SCALEY, m_graph.GetCurMode());
@@ -423,6 +429,16 @@ TEST_F(GraphControl, RussianMenuAndLabels)
     if (::GetACP() == 1251) {
         EXPECT_EQ("\xD1\xE2\xEE\xE9\xF1\xF2\xE2\xE0 \xF0\xE0\xEC\xEA\xE8",
                   menuSeen.items.at(ID_TRACELY_PROPERTIES).text);
+    }
+    // Nothing selected: the item's own Russian text, disabled.
+    ContextMenu(CPoint(2, 2), ID_TRACELY_CANCEL);
+    m_graph.SetLanguage(1049);
+    ContextMenu(CPoint(2, 2), 0);
+    m_graph.SetLanguage(1033);
+    EXPECT_FALSE(menuSeen.items.at(ID_TRACELY_PROPERTIES).text.empty());
+    EXPECT_FALSE(Enabled(ID_TRACELY_PROPERTIES));
+    if (::GetACP() == 1251) {
+        EXPECT_EQ("\xD1\xE2\xEE\xE9\xF1\xF2\xE2\xE0", menuSeen.items.at(ID_TRACELY_PROPERTIES).text);
     }
 }
 

@@ -63,6 +63,24 @@ std::vector<std::uint32_t> BmpPixels(const std::vector<std::uint8_t>& b, int* pW
     return pixels;
 }
 
+// The frame a metafile of the whole 320 x 240 figure should carry: 0.01 mm of the window's device.
+RECTL FigureFrame(HWND hWnd)
+{
+    HDC hDC = ::GetDC(hWnd);
+    const RECTL frame = {0, 0, ::MulDiv(320, ::GetDeviceCaps(hDC, HORZSIZE) * 100, ::GetDeviceCaps(hDC, HORZRES)),
+                         ::MulDiv(240, ::GetDeviceCaps(hDC, VERTSIZE) * 100, ::GetDeviceCaps(hDC, VERTRES))};
+    ::ReleaseDC(hWnd, hDC);
+    return frame;
+}
+
+void ExpectFrame(const RECTL& expected, const RECTL& frame)
+{
+    EXPECT_EQ(expected.left, frame.left);
+    EXPECT_EQ(expected.top, frame.top);
+    EXPECT_NEAR(expected.right, frame.right, 2);
+    EXPECT_NEAR(expected.bottom, frame.bottom, 2);
+}
+
 std::vector<std::uint32_t> PngPixels(const PngImage& png)
 {
     std::vector<std::uint32_t> pixels;
@@ -219,6 +237,31 @@ TEST_F(GraphOutput, MetafileHasItsHeaderBoundsDescriptionAndRecords)
     EXPECT_TRUE(kinds.count(84) || kinds.count(83)); // axis texts
 }
 
+// After a zoom the curves run far beyond the plot area (clipped there): the frame is
+// still the figure's own rectangle, in 0.01 mm of the screen, and so are the bounds.
+TEST_F(GraphOutput, MetafileFrameIsTheFigureAfterAZoom)
+{
+    CTracelySubplot* subplot = m_graph.GetSubplot(1);
+    const CRect plot = subplot->GetDataSeries()->GetRect();
+    subplot->ZoomX(plot.left + plot.Width() / 3, plot.left + plot.Width() / 2, FALSE);
+    subplot->ZoomY(plot.bottom - plot.Height() / 3, plot.bottom - plot.Height() / 2, FALSE);
+    m_graph.Invalidate();
+    ::UpdateWindow(m_graph.m_hWnd);
+    TempFolder folder;
+    const std::string path = folder.File("zoomed.emf");
+    ASSERT_TRUE(m_graph.SaveFigureToFile(path.c_str()));
+    const std::vector<std::uint8_t> b = FileBytes(path);
+    ASSERT_GT(b.size(), 108u);
+
+    // rclFrame, inclusive: the 320 x 240 client area.
+    ExpectFrame(FigureFrame(m_graph.m_hWnd), RECTL{I32(b, 24), I32(b, 28), I32(b, 32), I32(b, 36)});
+    // rclBounds in pixels: inside the client area (text cells a pixel or two past its edge).
+    EXPECT_GE(I32(b, 8), 0);
+    EXPECT_GE(I32(b, 12), 0);
+    EXPECT_LE(I32(b, 16), 320 + 3);
+    EXPECT_LE(I32(b, 20), 240 + 3);
+}
+
 TEST_F(GraphOutput, PngAndBmpOfAHiddenWindowShowTheVisiblePicture)
 {
     const std::vector<std::uint32_t> screen = ScreenPixels();
@@ -272,6 +315,7 @@ TEST_F(GraphOutput, FigureOnTheClipboardIsAMetafile)
     EXPECT_LE(9u, ::GetEnhMetaFileDescriptionA(hMeta, sizeof(description), description));
     EXPECT_STREQ("Tracely", description);
     EXPECT_GT(header.nRecords, 10u);
+    ExpectFrame(FigureFrame(m_graph.m_hWnd), header.rclFrame);
     ::CloseClipboard();
 }
 

@@ -13,11 +13,13 @@
 #include "Soltrane.h"
 
 #include "DataBaseTestModels.h"
+#include "LinkedVictim.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -209,6 +211,26 @@ TEST_F(CapacitanceTest, TwoConductorsNeedThreeSolvesAndTheProblemComesBack)
     }
     EXPECT_EQ("total time ", lines[4].substr(0, 11));
     EXPECT_TRUE(std::regex_match(lines[4].substr(11), report));
+}
+
+// Both logs replace links of their names; the files linked to stay as they were.
+TEST_F(CapacitanceTest, LinksOfTheLogsNamesAreReplacedNotFollowed)
+{
+    LinkedVictim capacitance("Results_GetCapacitance.txt");
+    if (!capacitance.Made())
+        GTEST_SKIP() << "no symbolic links here";
+    std::filesystem::create_symlink("victim.txt", "Result_Time_Electro.txt");
+    network.conductors = {{2}};
+    network.c = {{4e-12}};
+    CFEMCapacitanceData request;
+    request.m_Conductors = {{2}};
+    request.m_ZeroBoundaries = {1};
+    ASSERT_EQ(1, problem->GetCapacitance(&request));
+    EXPECT_EQ(LinkedVictim::Original(), capacitance.VictimText());
+    EXPECT_TRUE(capacitance.NameIsRegularFile());
+    EXPECT_EQ(0u, capacitance.NameText().find("Start\ni = 0 time "));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("Result_Time_Electro.txt")));
+    EXPECT_EQ(0u, LinkedVictim::Read("Result_Time_Electro.txt").find("Start\n"));
 }
 
 TEST_F(CapacitanceTest, ConductorListedAlsoAsZeroTakesTheConductorsPotential)

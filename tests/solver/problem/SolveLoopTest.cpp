@@ -1,6 +1,7 @@
 #include "FEMProblem.h"
 
 #include "FEMSolverProgressData.h"
+#include "LinkedVictim.h"
 #include "ScriptedTask.h"
 #include "SolverTestModels.h"
 #include "TempFolder.h"
@@ -283,6 +284,20 @@ TEST_F(SolveLoopTest, MeshChangeAfterTheTaskSolvesNothing)
     EXPECT_EQ(-1, problem->SolveTask(&progress));
     EXPECT_TRUE(tasks.script.calls.empty());
     EXPECT_EQ(1u, problem->GetProblemState());
+}
+
+TEST_F(SolveLoopTest, ALinkOfTheLogsNameIsReplacedNotFollowed)
+{
+    LinkedVictim link("Result_Time_Electro.txt");
+    if (!link.Made())
+        GTEST_SKIP() << "no symbolic links here";
+    EXPECT_EQ(0, problem->SolveTask(&progress));
+    EXPECT_EQ(LinkedVictim::Original(), link.VictimText());
+    EXPECT_TRUE(link.NameIsRegularFile());
+    const std::vector<std::string> lines = Log();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("Start", lines.front());
+    EXPECT_EQ(1, tasks.script.Count("MakeGlobalS"));
 }
 
 TEST_F(SolveLoopTest, UnwritableLogDoesNotStopTheSolve)

@@ -239,6 +239,42 @@ TEST_F(OGLView, TickStepsAndLabelFormatsFollowTheVisibleRange)
     }
 }
 
+TEST_F(OGLView, TickLabelsNeverReadNegativeZero)
+{
+    const struct
+    {
+        const char* format;
+        double value;
+        const char* text;
+    } cases[] = {{"%.1f", -5.55e-17, "0.0"}, {"%.0f", -0.3, "0"},     {"%.3f", -0.0, "0.000"},
+                 {"%.1f", -0.05, "-0.1"},   {"%.1f", -0.2, "-0.2"},  {"%.1f", 0.2, "0.2"},
+                 {"%.2f", -10.0, "-10.00"}, {"%.0f", -100.0, "-100"}, {"%.1f", 1e-17, "0.0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(COGLView::FormatTick(c.format, c.value)), c.text) << c.format << " " << c.value;
+
+    // The ticks are stepped from the first one, so the one at zero lands a hair off it.
+    ViewHost<COGLView> host(400, 400);
+    COGLView* view = host.view();
+    ASSERT_NE(view, nullptr);
+    bool sawZero = false;
+    for (double half : {0.7, 1.0, 1.3, 2.2, 3.1})
+    {
+        view->m_dMinX = -half, view->m_dMaxX = half, view->m_dMinY = -half, view->m_dMaxY = half;
+        view->FitToExtents();
+        ::DeleteObject(view->CaptureBitmap());
+        for (double x : view->m_GridX)
+        {
+            if (std::fabs(x) > view->m_dStepX / 2)
+                continue;
+            sawZero = true;
+            const std::string label = static_cast<LPCSTR>(COGLView::FormatTick(view->m_strFormatX, x));
+            EXPECT_EQ(std::string::npos, label.find('-')) << half << ": " << label;
+            EXPECT_EQ(std::string::npos, label.find_first_not_of("0.")) << half << ": " << label;
+        }
+    }
+    EXPECT_TRUE(sawZero);
+}
+
 TEST_F(OGLView, LongYLabelsWidenBothSideMargins)
 {
     ViewHost<COGLView> host(400, 400);
