@@ -210,21 +210,10 @@ void COGLView::InitGL()
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    // Until the first fit, a square of 10 about the origin.
     int w = 0, h = 0;
-    if (ClientSize(w, h))
-    {
-        if (h > w)
-        {
-            m_dLeft = -6.25, m_dRight = 6.25;
-            m_dBottom = -6.25 * h / w, m_dTop = 6.25 * h / w;
-        }
-        else
-        {
-            m_dLeft = -6.25 * w / h, m_dRight = 6.25 * w / h;
-            m_dBottom = -6.25, m_dTop = 6.25;
-        }
+    if (ClientSize(w, h) && FitProjection(CGeometryRect(-5.0, -5.0, 5.0, 5.0)))
         SetProjection(w, h);
-    }
     m_dScale = 1.0;
     m_dOffsetX = m_dOffsetY = 0.0;
     ReleaseCurrent(made);
@@ -384,14 +373,22 @@ CString COGLView::FormatValue(double value)
 
 // ---- zoom and pan --------------------------------------------------------
 
-void COGLView::FitToExtents()
+int COGLView::FitProjection(const CGeometryRect& extents)
 {
     CGeometryViewTransform transform = Transform();
+    transform.SetModelExtents(extents);
     if (!transform.SetupProjection())
-        return;
+        return 0;
     const CGeometryRect& projection = transform.GetProjectionWindow();
     m_dLeft = projection.GetLeft(), m_dRight = projection.GetRight();
     m_dBottom = projection.GetBottom(), m_dTop = projection.GetTop();
+    return 1;
+}
+
+void COGLView::FitToExtents()
+{
+    if (!FitProjection(CGeometryRect(m_dMinX, m_dMinY, m_dMaxX, m_dMaxY)))
+        return;
     m_dScale = 1.0;
     m_dOffsetX = m_dOffsetY = 0.0;
     SetupModelProjection();

@@ -115,7 +115,7 @@ public:
     int m_nZoomTableSize;
     HCURSOR m_hModeCursors[5];
     HCURSOR m_hArrow, m_hZoomIn, m_hZoomOut, m_hPan, m_hGrab;
-    // The axes and the figures of their last frame; the names below are theirs.
+    // The axes and the figures of their last frame, which the names below refer to.
     COGLAxesPainter m_Axes;
     double &m_dMarginX, &m_dMarginY;
     double &m_dFirstTickX, &m_dLastTickX, &m_dFirstTickY, &m_dLastTickY;
@@ -142,6 +142,8 @@ protected:
     int ClientSize(int& width, int& height) const;
     void ShowModeCursor();
     void SetupModelProjection();
+    // The projection window around the extents with the margins of a fit; 0 when the client is empty.
+    int FitProjection(const CGeometryRect& extents);
     void StepZoom(int up, const CPoint* point);
     // The view's projection and zoom in a transform over the client; TakeZoom copies a zoom back.
     CGeometryViewTransform Transform() const;
