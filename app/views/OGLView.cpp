@@ -28,112 +28,7 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-// Text of a printf format with one double.
-CString Printed(const CString& format, double value)
-{
-    char buffer[128];
-    std::snprintf(buffer, sizeof(buffer), static_cast<LPCSTR>(format), value);
-    return buffer;
-}
-
-// Decimal exponent k of |v| = m * 10^k with 1 <= m < 10.
-int DecimalExponent(double value)
-{
-    const double magnitude = std::fabs(value);
-    if (magnitude == 0.0)
-        return 0;
-    int k = static_cast<int>(std::floor(std::log10(magnitude)));
-    if (magnitude / std::pow(10.0, k) >= 10.0)
-        ++k;
-    else if (magnitude / std::pow(10.0, k) < 1.0)
-        --k;
-    return k;
-}
-
-
-// value = m * 10^e with 0.1 <= m < 1; m becomes 0.1, 0.2 or 0.5.
-double RoundedStep(double value, int& e)
-{
-    if (!(value > 0))
-    {
-        e = 0;
-        return 0.1;
-    }
-    e = DecimalExponent(value) + 1;
-    const double m = value / std::pow(10.0, e);
-    return m <= 0.15 ? 0.1 : (m <= 0.35 ? 0.2 : 0.5);
-}
-
-// Digits after the point of the step as "%f" prints it, trailing zeros dropped.
-int StepDecimals(double step)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), "%f", step);
-    std::string text = buffer;
-    const size_t dot = text.find('.');
-    if (dot == std::string::npos)
-        return 0;
-    while (!text.empty() && text.back() == '0')
-        text.pop_back();
-    return static_cast<int>(text.size() - dot - 1);
-}
-
-// The label format for a step of decimal exponent e.
-CString LabelFormat(int e)
-{
-    if (e > 0)
-        return CString("%.0f");
-    CString f;
-    f.Format("%%.%df", 1 - e);
-    return f;
-}
-
-// The power of ten taken out of the labels of a range; 0 for a range of ordinary size.
-int ScalePower(double a, double b)
-{
-    const double big = std::max(std::fabs(a), std::fabs(b));
-    return (big < 0.001 || big > 10000) && big > 0 ? DecimalExponent(big) : 0;
-}
-
-// The label format once the power k is taken out of labels of exponent e.
-CString ScaledFormat(const CString& format, int k, int e)
-{
-    if (k == 0)
-        return format;
-    CString f;
-    f.Format("%%.%df", std::max(0, k - e + 1));
-    return f;
-}
-
-// The first multiple of the step above the limit by more than a tenth of a step.
-double FirstTick(double limit, double step)
-{
-    // A range far from 0 would need many steps: start from the nearest multiple.
-    if (std::fabs(limit / step) > 1e6)
-    {
-        double start = std::floor(limit / step) * step;
-        while (start < limit + step / 10)
-            start += step;
-        return start;
-    }
-    double start = 0.0;
-    if (limit > 0)
-        while (start < limit)
-            start += step;
-    else if (limit < 0)
-        while (start > limit)
-            start -= step;
-    if (start < limit + step / 10)
-        start += (std::trunc((limit + step / 10 - start) / step) + 1) * step;
-    return start;
-}
-
 } // namespace
-
-const double COGLView::kZoomTable[COGLView::kZoomTableSize] = {
-    0.005, 0.01, 0.02, 0.033, 0.05, 0.067, 0.1, 0.2, 0.33, 0.5, 0.67, 1.0, 1.2, 1.5,
-    2,     3,    5,    10,    20,   50,    100, 200, 500, 1000, 2000, 5000, 1e4, 2e4,
-    5e4,   1e5,  2e5,  5e5,   1e6,  2e6,   5e6, 1e7, 2e7, 5e7, 1e8, 2e8, 5e8, 1e9};
 
 IMPLEMENT_DYNCREATE(COGLView, CBlankView)
 
@@ -185,10 +80,13 @@ END_MESSAGE_MAP()
 COGLView::COGLView()
     : m_hRC(nullptr), m_nMouseMode(0), m_nPrevMouseMode(0), m_nFontHeight(16), m_nFontBase(0),
       m_dLeft(-6.25), m_dRight(6.25), m_dBottom(-6.25), m_dTop(6.25), m_dMinX(-5), m_dMaxX(5), m_dMinY(-5),
-      m_dMaxY(5), m_dMarginX(0), m_dMarginY(0), m_dFirstTickX(0), m_dLastTickX(0), m_dFirstTickY(0),
-      m_dLastTickY(0), m_dPlotMinX(-5), m_dPlotMaxX(5), m_dPlotMinY(-5), m_dPlotMaxY(5), m_dStepX(1), m_dStepY(1),
-      m_dScale(1.0), m_dOffsetX(0), m_dOffsetY(0), m_bShowAxes(1), m_bAutoSpacing(1),
-      m_nZoomTableSize(kZoomTableSize), m_crMargin(::GetSysColor(COLOR_MENU)), m_nLastX(-1), m_nLastY(-1),
+      m_dMaxY(5), m_dScale(1.0), m_dOffsetX(0), m_dOffsetY(0), m_bShowAxes(1), m_nZoomTableSize(kZoomTableSize),
+      m_dMarginX(m_Axes.m_dMarginX), m_dMarginY(m_Axes.m_dMarginY), m_dFirstTickX(m_Axes.m_dFirstTickX),
+      m_dLastTickX(m_Axes.m_dLastTickX), m_dFirstTickY(m_Axes.m_dFirstTickY), m_dLastTickY(m_Axes.m_dLastTickY),
+      m_dPlotMinX(m_Axes.m_dPlotMinX), m_dPlotMaxX(m_Axes.m_dPlotMaxX), m_dPlotMinY(m_Axes.m_dPlotMinY),
+      m_dPlotMaxY(m_Axes.m_dPlotMaxY), m_dStepX(m_Axes.m_dStepX), m_dStepY(m_Axes.m_dStepY), m_GridX(m_Axes.m_GridX),
+      m_GridY(m_Axes.m_GridY), m_strFormatX(m_Axes.m_strFormatX), m_strFormatY(m_Axes.m_strFormatY),
+      m_bAutoSpacing(m_Axes.m_bAutoSpacing), m_crMargin(m_Axes.m_crMargin), m_nLastX(-1), m_nLastY(-1),
       m_bModelChanged(0)
 {
     HINSTANCE resources = AfxGetResourceHandle();
@@ -312,21 +210,10 @@ void COGLView::InitGL()
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    // Until the first fit, a square of 10 about the origin.
     int w = 0, h = 0;
-    if (ClientSize(w, h))
-    {
-        if (h > w)
-        {
-            m_dLeft = -6.25, m_dRight = 6.25;
-            m_dBottom = -6.25 * h / w, m_dTop = 6.25 * h / w;
-        }
-        else
-        {
-            m_dLeft = -6.25 * w / h, m_dRight = 6.25 * w / h;
-            m_dBottom = -6.25, m_dTop = 6.25;
-        }
+    if (ClientSize(w, h) && FitProjection(CGeometryRect(-5.0, -5.0, 5.0, 5.0)))
         SetProjection(w, h);
-    }
     m_dScale = 1.0;
     m_dOffsetX = m_dOffsetY = 0.0;
     ReleaseCurrent(made);
@@ -404,37 +291,48 @@ void COGLView::SetModelChanged()
 
 // ---- conversions ---------------------------------------------------------
 
+CGeometryViewTransform COGLView::Transform() const
+{
+    int w = 0, h = 0;
+    ClientSize(w, h);
+    CGeometryViewTransform transform;
+    transform.SetClientSize(w, h);
+    transform.SetProjectionWindow(CGeometryRect(m_dLeft, m_dBottom, m_dRight, m_dTop));
+    transform.SetModelExtents(CGeometryRect(m_dMinX, m_dMinY, m_dMaxX, m_dMaxY));
+    transform.SetZoom(m_dScale, m_dOffsetX, m_dOffsetY);
+    // Zooms to a rectangle fill the plot area inside the axes margins of the last frame.
+    CGeometryRect frame = transform.GetVisibleRect();
+    frame.DeflateRect(m_dMarginX, m_dMarginY);
+    transform.SetAxesFrame(frame);
+    return transform;
+}
+
+void COGLView::TakeZoom(const CGeometryViewTransform& transform)
+{
+    m_dScale = transform.GetScale();
+    m_dOffsetX = transform.GetOffsetX();
+    m_dOffsetY = transform.GetOffsetY();
+}
+
 CGeometryRect COGLView::GetVisibleRect() const
 {
-    const double x0 = m_dLeft / m_dScale - m_dOffsetX;
-    const double y0 = m_dBottom / m_dScale - m_dOffsetY;
-    return CGeometryRect(x0, y0, x0 + (m_dRight - m_dLeft) / m_dScale, y0 + (m_dTop - m_dBottom) / m_dScale);
+    return Transform().GetVisibleRect();
 }
 
 CGeometryPoint COGLView::ScreenToModel(int px, int py) const
 {
-    int w = 0, h = 0;
-    if (!ClientSize(w, h))
-        return CGeometryPoint(0.0, 0.0);
-    const CGeometryRect v = GetVisibleRect();
-    return CGeometryPoint(v.GetLeft() + (v.GetRight() - v.GetLeft()) * px / w,
-                          v.GetBottom() + (v.GetTop() - v.GetBottom()) * (h - py) / h);
+    return Transform().ScreenToWorld(CPoint(px, py));
 }
 
 CGeometryRect COGLView::ScreenRectToModel(int left, int top, int right, int bottom) const
 {
-    const CGeometryPoint a = ScreenToModel(left, bottom);
-    const CGeometryPoint b = ScreenToModel(right, top);
-    return CGeometryRect(a.GetX(), a.GetY(), b.GetX(), b.GetY());
+    return Transform().ScreenToWorld(CRect(left, top, right, bottom));
 }
 
 CGeometryPoint COGLView::ScreenDeltaToModel(int dx, int dy) const
 {
-    int w = 0, h = 0;
-    if (!ClientSize(w, h))
-        return CGeometryPoint(0.0, 0.0);
-    const CGeometryRect v = GetVisibleRect();
-    return CGeometryPoint((v.GetRight() - v.GetLeft()) * dx / w, -(v.GetTop() - v.GetBottom()) * dy / h);
+    const CGeometryViewTransform transform = Transform();
+    return CGeometryPoint(transform.PixelsToWorldX(dx), -transform.PixelsToWorldY(dy));
 }
 
 void COGLView::SendColor(COLORREF color)
@@ -450,11 +348,7 @@ CZeltPaletteManager* COGLView::GetPaletteManager()
 
 CString COGLView::FormatTick(const CString& format, double value)
 {
-    const std::string text = static_cast<LPCSTR>(Printed(format, value));
-    // "-0", "-0.0", ...: no negative zero.
-    if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
-        return CString(text.c_str() + 1);
-    return CString(text.c_str());
+    return COGLAxesPainter::FormatTick(format, value);
 }
 
 CString COGLView::FormatValue(double value)
@@ -479,24 +373,22 @@ CString COGLView::FormatValue(double value)
 
 // ---- zoom and pan --------------------------------------------------------
 
+int COGLView::FitProjection(const CGeometryRect& extents)
+{
+    CGeometryViewTransform transform = Transform();
+    transform.SetModelExtents(extents);
+    if (!transform.SetupProjection())
+        return 0;
+    const CGeometryRect& projection = transform.GetProjectionWindow();
+    m_dLeft = projection.GetLeft(), m_dRight = projection.GetRight();
+    m_dBottom = projection.GetBottom(), m_dTop = projection.GetTop();
+    return 1;
+}
+
 void COGLView::FitToExtents()
 {
-    int W = 0, H = 0;
-    if (!ClientSize(W, H))
+    if (!FitProjection(CGeometryRect(m_dMinX, m_dMinY, m_dMaxX, m_dMaxY)))
         return;
-    const double w = m_dMaxX - m_dMinX, h = m_dMaxY - m_dMinY;
-    if (H * w > W * h)
-    {
-        const double e = (H * w * 1.25 / W - h) / 2;
-        m_dLeft = m_dMinX - w / 8, m_dRight = m_dMaxX + w / 8;
-        m_dBottom = m_dMinY - e, m_dTop = m_dMaxY + e;
-    }
-    else
-    {
-        const double e = (W * h * 1.25 / H - w) / 2;
-        m_dBottom = m_dMinY - h / 8, m_dTop = m_dMaxY + h / 8;
-        m_dLeft = m_dMinX - e, m_dRight = m_dMaxX + e;
-    }
     m_dScale = 1.0;
     m_dOffsetX = m_dOffsetY = 0.0;
     SetupModelProjection();
@@ -532,16 +424,9 @@ void COGLView::FitToVisible()
 
 int COGLView::CheckZoom(double oldScale, double oldOffsetX, double oldOffsetY)
 {
-    const CGeometryRect v = GetVisibleRect();
-    const double wx = std::fabs(v.GetRight() - v.GetLeft()), wy = std::fabs(v.GetTop() - v.GetBottom());
-    const bool tooSmall = std::max(std::fabs(v.GetLeft()), std::fabs(v.GetRight())) > 100000 * wx ||
-                          std::max(std::fabs(v.GetBottom()), std::fabs(v.GetTop())) > 100000 * wy;
-    int result = 1;
-    if (tooSmall && m_dScale > oldScale)
-    {
-        m_dScale = oldScale, m_dOffsetX = oldOffsetX, m_dOffsetY = oldOffsetY;
-        result = 0;
-    }
+    CGeometryViewTransform transform = Transform();
+    const int result = transform.CheckZoom(oldScale, oldOffsetX, oldOffsetY);
+    TakeZoom(transform);
     if (m_hWnd)
         Invalidate(FALSE);
     return result;
@@ -552,26 +437,23 @@ void COGLView::ZoomToWindow(double x0, double y0, double x1, double y1, int with
     int W = 0, H = 0;
     if (!ClientSize(W, H))
         return;
-    const double oldScale = m_dScale, ox = m_dOffsetX, oy = m_dOffsetY;
-    const double DX = x1 - x0, DY = y1 - y0;
-    if (H * DX > W * DY)
+    CGeometryViewTransform transform = Transform();
+    // The window is centred: the margin across the fitting side keeps the client's aspect.
+    double mx = 0.0, my = 0.0;
+    if (withMargins)
     {
-        const double m = withMargins ? 2 * oldScale * m_dMarginX : 0.0;
-        m_dScale = ((m_dRight - m_dLeft) - m) / DX;
-        const double widen = (H * DX / W - DY) / 2;
-        y0 -= widen, y1 += widen;
+        if (H * std::fabs(x1 - x0) > W * std::fabs(y1 - y0))
+            mx = m_dMarginX, my = m_dMarginX * H / W;
+        else
+            mx = m_dMarginY * W / H, my = m_dMarginY;
     }
-    else
-    {
-        const double m = withMargins ? 2 * oldScale * m_dMarginY : 0.0;
-        m_dScale = ((m_dTop - m_dBottom) - m) / DY;
-        const double widen = (W * DY / H - DX) / 2;
-        x0 -= widen, x1 += widen;
-    }
-    m_dScale = std::min(m_dScale, 1e9);
-    m_dOffsetX = ((m_dLeft + m_dRight) / m_dScale - x0 - x1) / 2;
-    m_dOffsetY = ((m_dBottom + m_dTop) / m_dScale - y0 - y1) / 2;
-    CheckZoom(oldScale, ox, oy);
+    CGeometryRect frame = transform.GetVisibleRect();
+    frame.DeflateRect(mx, my);
+    transform.SetAxesFrame(frame);
+    transform.ZoomToRect(CGeometryRect(x0, y0, x1, y1));
+    TakeZoom(transform);
+    if (m_hWnd)
+        Invalidate(FALSE);
 }
 
 void COGLView::ZoomToWindow(CGeometryRect rect, int withMargins)
@@ -586,42 +468,28 @@ void COGLView::ZoomToScreenRect(CRect rect)
         return;
     rect.NormalizeRect();
     rect.IntersectRect(rect, CRect(0, 0, W, H));
-    const double oldScale = m_dScale, ox = m_dOffsetX, oy = m_dOffsetY;
-    const CGeometryRect r = ScreenRectToModel(rect.left, rect.top, rect.right, rect.bottom);
-    double XL = r.GetLeft(), YB = r.GetBottom();
-    const double RW = r.GetRight() - r.GetLeft(), RH = r.GetTop() - r.GetBottom();
-    if (RW <= 0 || RH <= 0)
+    CGeometryViewTransform transform = Transform();
+    const CGeometryRect r = transform.ScreenToWorld(rect);
+    if (r.GetWidth() <= 0 || r.GetHeight() <= 0)
         return;
-    if (H * RW > W * RH)
-    {
-        m_dScale = ((m_dRight - m_dLeft) - 2 * oldScale * m_dMarginX) / RW;
-        YB -= (H * RW / W - RH) / 2;
-    }
-    else
-    {
-        m_dScale = ((m_dTop - m_dBottom) - 2 * oldScale * m_dMarginY) / RH;
-        XL -= (W * RH / H - RW) / 2;
-    }
-    m_dScale = std::min(m_dScale, 1e9);
-    m_dOffsetX = (m_dLeft + oldScale * m_dMarginX) / m_dScale - XL;
-    m_dOffsetY = (m_dBottom + oldScale * m_dMarginY) / m_dScale - YB;
-    CheckZoom(oldScale, ox, oy);
+    transform.ZoomToRect(r);
+    TakeZoom(transform);
+    if (m_hWnd)
+        Invalidate(FALSE);
 }
 
 double COGLView::NextTableScale(int up) const
 {
     const int n = std::min(m_nZoomTableSize, kZoomTableSize);
+    if (n <= 0)
+        return 0.0;
+    const double largest = CGeometryViewTransform::ZoomScales[n - 1];
     if (up)
     {
-        for (int i = 0; i < n; ++i)
-            if (kZoomTable[i] > m_dScale)
-                return kZoomTable[i];
-        return 0.0;
+        const double scale = CGeometryViewTransform::NextScale(m_dScale, 1);
+        return scale <= largest ? scale : 0.0;
     }
-    for (int i = n - 1; i >= 0; --i)
-        if (kZoomTable[i] < m_dScale)
-            return kZoomTable[i];
-    return 0.0;
+    return m_dScale > largest ? largest : CGeometryViewTransform::NextScale(m_dScale, -1);
 }
 
 void COGLView::StepZoom(int up, const CPoint* point)
@@ -629,29 +497,17 @@ void COGLView::StepZoom(int up, const CPoint* point)
     int W = 0, H = 0;
     if (!ClientSize(W, H))
         return;
-    const double scale = NextTableScale(up);
-    if (scale <= 0.0)
+    if (NextTableScale(up) <= 0.0)
         return;
-    const double oldScale = m_dScale, ox = m_dOffsetX, oy = m_dOffsetY;
-    double mx, my, px, py;
+    CGeometryViewTransform transform = Transform();
     if (point)
-    {
         // The model point under the pixel stays where it is.
-        const CGeometryPoint m = ScreenToModel(point->x, point->y);
-        mx = m.GetX(), my = m.GetY();
-        px = m_dLeft + point->x * (m_dRight - m_dLeft) / W;
-        py = m_dBottom + (H - point->y) * (m_dTop - m_dBottom) / H;
-    }
+        up ? transform.ZoomIn(*point) : transform.ZoomOut(*point);
     else
-    {
-        const CGeometryRect v = GetVisibleRect();
-        mx = (v.GetLeft() + v.GetRight()) / 2, my = (v.GetBottom() + v.GetTop()) / 2;
-        px = (m_dLeft + m_dRight) / 2, py = (m_dBottom + m_dTop) / 2;
-    }
-    m_dScale = scale;
-    m_dOffsetX = px / m_dScale - mx;
-    m_dOffsetY = py / m_dScale - my;
-    CheckZoom(oldScale, ox, oy);
+        up ? transform.ZoomIn() : transform.ZoomOut();
+    TakeZoom(transform);
+    if (m_hWnd)
+        Invalidate(FALSE);
 }
 
 void COGLView::ZoomInAt(CPoint point)
@@ -692,23 +548,17 @@ void COGLView::PanStep(int dx, int dy)
 
 int COGLView::ClipToPlotArea(CGeometryRect& rect) const
 {
-    rect.NormalizeRect();
     if (!m_bShowAxes)
+    {
+        rect.NormalizeRect();
         return 1;
-    if (rect.GetRight() < m_dPlotMinX || rect.GetLeft() > m_dPlotMaxX || rect.GetTop() < m_dPlotMinY ||
-        rect.GetBottom() > m_dPlotMaxY)
-        return 0;
-    rect.SetLeft(std::max(rect.GetLeft(), m_dPlotMinX));
-    rect.SetRight(std::min(rect.GetRight(), m_dPlotMaxX));
-    rect.SetBottom(std::max(rect.GetBottom(), m_dPlotMinY));
-    rect.SetTop(std::min(rect.GetTop(), m_dPlotMaxY));
-    return 1;
+    }
+    return m_Axes.ClipToPlotArea(rect);
 }
 
 int COGLView::OutsidePlotArea(const CGeometryPoint& point) const
 {
-    return m_bShowAxes && (point.GetX() < m_dPlotMinX || point.GetX() > m_dPlotMaxX || point.GetY() < m_dPlotMinY ||
-                           point.GetY() > m_dPlotMaxY);
+    return m_bShowAxes && m_Axes.OutsidePlotArea(point);
 }
 
 void COGLView::GetViewState(COGLViewState& state) const
@@ -778,9 +628,9 @@ void COGLView::OnMouseMove(UINT nFlags, CPoint point)
         if (m_nLastX > 0 && ClientSize(W, H))
         {
             ::SetCursor(m_hGrab);
-            const CGeometryRect v = GetVisibleRect();
-            m_dOffsetX -= (v.GetRight() - v.GetLeft()) * (m_nLastX - point.x) / W;
-            m_dOffsetY -= (v.GetTop() - v.GetBottom()) * (point.y - m_nLastY) / H;
+            CGeometryViewTransform transform = Transform();
+            transform.Pan(m_nLastX - point.x, m_nLastY - point.y);
+            TakeZoom(transform);
             Invalidate(FALSE);
         }
         m_nLastX = point.x, m_nLastY = point.y;
@@ -881,186 +731,16 @@ void COGLView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 // ---- axes, grid, font ----------------------------------------------------
 
-struct COGLView::SAxesFrame
-{
-    // The visible rectangle.
-    double x0, x1, y0, y1;
-    // The label unit: half a font height in model units.
-    double u;
-    // The plot frame.
-    double px0, px1, py0, py1;
-};
-
 void COGLView::DrawAxes()
 {
-    SAxesFrame frame = AxesFrame();
-    int ex = 0, ey = 0;
-    ChooseSpacing(frame, ex, ey);
-    if (!(m_dStepX > 0) || !(m_dStepY > 0))
-        return;
-    m_strFormatX = LabelFormat(ex);
-    m_strFormatY = LabelFormat(ey);
-
-    GLfloat oldWidth = 1.0f;
-    glGetFloatv(GL_LINE_WIDTH, &oldWidth);
-    glLineWidth(2.0f);
-    glColor3ub(0, 0, 0);
-
-    const int kx = ScalePower(frame.px0, frame.px1), ky = ScalePower(frame.py0, frame.py1);
-    const CString fx = ScaledFormat(m_strFormatX, kx, ex), fy = ScaledFormat(m_strFormatY, ky, ey);
-    const double sx = std::pow(10.0, -kx), sy = std::pow(10.0, -ky);
-    WidenForLabels(frame, fy, sy);
-    DrawScaleCaptions(frame, kx, ky);
-    DrawTicks(frame, fx, sx, fy, sy);
-    glLineWidth(oldWidth);
-    DrawPlotFrame(frame);
-}
-
-// The visible rectangle and the plot frame inside the default margins (7 and 4 label units).
-COGLView::SAxesFrame COGLView::AxesFrame()
-{
-    const CGeometryRect v = GetVisibleRect();
-    SAxesFrame frame;
-    frame.x0 = v.GetLeft(), frame.x1 = v.GetRight(), frame.y0 = v.GetBottom(), frame.y1 = v.GetTop();
-    frame.u = ScreenToModel(m_nFontHeight / 2, m_nFontHeight).GetX() - frame.x0;
-    m_dMarginX = 7 * frame.u;
-    m_dMarginY = 4 * frame.u;
-    frame.px0 = frame.x0 + 7 * frame.u, frame.px1 = frame.x1 - 7 * frame.u;
-    frame.py0 = frame.y0 + 4 * frame.u, frame.py1 = frame.y1 - 4 * frame.u;
-    return frame;
-}
-
-// Automatic spacing: one rounded step for both axes, the larger of the two; fixed spacing
-// keeps the steps. ex and ey: the decimal exponents of the labels.
-void COGLView::ChooseSpacing(const SAxesFrame& frame, int& ex, int& ey)
-{
-    if (!m_bAutoSpacing)
-    {
-        ex = 1 - StepDecimals(m_dStepX);
-        ey = 1 - StepDecimals(m_dStepY);
-        return;
-    }
-    const double mx = RoundedStep((frame.x1 - frame.x0) / 10, ex), my = RoundedStep((frame.y1 - frame.y0) / 10, ey);
-    const double sx = mx * std::pow(10.0, ex), sy = my * std::pow(10.0, ey);
-    if (sx >= sy)
-        m_dStepX = m_dStepY = sx, ey = ex;
-    else
-        m_dStepX = m_dStepY = sy, ex = ey;
-}
-
-// The side margins grow when the longest y label needs more than six label units.
-void COGLView::WidenForLabels(SAxesFrame& frame, const CString& formatY, double scaleY)
-{
-    const int N = 1 + std::max(Printed(formatY, frame.py0 * scaleY).GetLength(),
-                               Printed(formatY, frame.py1 * scaleY).GetLength());
-    if (N > 6)
-    {
-        m_dMarginX += (N - 6) * frame.u;
-        frame.px0 = frame.x0 + m_dMarginX;
-        frame.px1 = frame.x1 - m_dMarginX;
-    }
-}
-
-// "x 1e<k>" beside the x axis and above the y axis when a power is taken out of the labels.
-void COGLView::DrawScaleCaptions(const SAxesFrame& frame, int kx, int ky)
-{
-    if (kx != 0)
-    {
-        CString caption;
-        caption.Format("x 1e%d", kx);
-        DrawText(caption, frame.x1 - 0.9 * m_dMarginX, frame.py0 - 2 * frame.u, 0.0);
-    }
-    if (ky != 0)
-    {
-        CString caption;
-        caption.Format("x 1e%d", ky);
-        DrawText(caption, frame.x0 + 0.01 * (frame.x1 - frame.x0), frame.y1 - 0.04 * (frame.y1 - frame.y0), 0.0);
-    }
-}
-
-// The labels and the tick marks on both sides of the frame; the first and last ticks are kept for the grid.
-void COGLView::DrawTicks(const SAxesFrame& frame, const CString& formatX, double scaleX, const CString& formatY,
-                         double scaleY)
-{
-    const double u = frame.u;
-    const double px0 = frame.px0, px1 = frame.px1, py0 = frame.py0, py1 = frame.py1;
-    m_dFirstTickX = FirstTick(px0, m_dStepX);
-    m_dFirstTickY = FirstTick(py0, m_dStepY);
-    const double tick = std::min(0.02 * (frame.x1 - frame.x0), 0.02 * (frame.y1 - frame.y0));
-    m_dLastTickX = m_dFirstTickX;
-    for (double x = m_dFirstTickX; x < px1 - m_dStepX / 10; x += m_dStepX)
-    {
-        const CString label = FormatTick(formatX, x * scaleX);
-        DrawText(label, x - label.GetLength() * u / 2, py0 - 2 * u, 0.0);
-        glBegin(GL_LINES);
-        glVertex2d(x, py0);
-        glVertex2d(x, py0 + tick);
-        glVertex2d(x, py1 - tick);
-        glVertex2d(x, py1);
-        glEnd();
-        m_dLastTickX = x;
-    }
-    m_dLastTickY = m_dFirstTickY;
-    for (double y = m_dFirstTickY; y < py1 - m_dStepY / 10; y += m_dStepY)
-    {
-        const CString label = FormatTick(formatY, y * scaleY);
-        const int n = label.GetLength() + 1;
-        DrawText(label, px0 - n * u, y - u / 2, 0.0);
-        glBegin(GL_LINES);
-        glVertex2d(px0, y);
-        glVertex2d(px0 + tick, y);
-        glVertex2d(px1 - tick, y);
-        glVertex2d(px1, y);
-        glEnd();
-        m_dLastTickY = y;
-    }
-}
-
-// The frame's outline, then the margins around it in the margin colour.
-void COGLView::DrawPlotFrame(const SAxesFrame& frame)
-{
-    const double x0 = frame.x0, x1 = frame.x1, y0 = frame.y0, y1 = frame.y1;
-    const double px0 = frame.px0, px1 = frame.px1, py0 = frame.py0, py1 = frame.py1;
-    m_dPlotMinX = px0, m_dPlotMaxX = px1, m_dPlotMinY = py0, m_dPlotMaxY = py1;
-    glBegin(GL_LINE_LOOP);
-    glVertex2d(px0, py0);
-    glVertex2d(px1, py0);
-    glVertex2d(px1, py1);
-    glVertex2d(px0, py1);
-    glEnd();
-    SendColor(m_crMargin);
-    glBegin(GL_QUADS);
-    glVertex2d(x0, y0), glVertex2d(x1, y0), glVertex2d(x1, py0), glVertex2d(x0, py0);
-    glVertex2d(px1, py0), glVertex2d(x1, py0), glVertex2d(x1, py1), glVertex2d(px1, py1);
-    glVertex2d(x0, py1), glVertex2d(x1, py1), glVertex2d(x1, y1), glVertex2d(x0, y1);
-    glVertex2d(x0, py0), glVertex2d(px0, py0), glVertex2d(px0, py1), glVertex2d(x0, py1);
-    glEnd();
+    const CGeometryRect visible = GetVisibleRect();
+    const double unit = ScreenToModel(m_nFontHeight / 2, m_nFontHeight).GetX() - visible.GetLeft();
+    m_Axes.DrawAxes(visible, unit, [this](const CString& text, double x, double y) { DrawText(text, x, y, 0.0); });
 }
 
 void COGLView::DrawGrid()
 {
-    m_GridX.clear();
-    m_GridY.clear();
-    if (!(m_dStepX > 0) || !(m_dStepY > 0))
-        return;
-    glEnable(GL_LINE_STIPPLE);
-    glLineStipple(1, 0xF00F);
-    glColor3d(0.7, 0.7, 0.7);
-    glBegin(GL_LINES);
-    for (double x = m_dFirstTickX; x < m_dLastTickX + m_dStepX / 10; x += m_dStepX)
-    {
-        glVertex2d(x, m_dPlotMinY);
-        glVertex2d(x, m_dPlotMaxY);
-        m_GridX.push_back(x);
-    }
-    for (double y = m_dFirstTickY; y < m_dLastTickY + m_dStepY / 10; y += m_dStepY)
-    {
-        glVertex2d(m_dPlotMinX, y);
-        glVertex2d(m_dPlotMaxX, y);
-        m_GridY.push_back(y);
-    }
-    glEnd();
-    glDisable(GL_LINE_STIPPLE);
+    m_Axes.DrawGrid();
 }
 
 void COGLView::CreateBitmapFont(CString face, int height)

@@ -2,19 +2,20 @@
 
 #include "BlankView.h"
 #include "GeometryGLSurface.h"
+#include "OGLAxesPainter.h"
 #include "OGLViewState.h"
 #include "SnapshotPrintView.h"
 
 #include "GeometryPoint.h"
 #include "GeometryRect.h"
+#include "GeometryViewTransform.h"
 
 #include <vector>
 
 // Base of the OpenGL views: one rendering context on a surface that is never shown (each frame
-// is copied onto the window through GDI), a 2-D
-// orthographic projection of a model rectangle, zoom and pan through a table of
-// scales, mouse and key navigation, axes with labels, a dotted grid, a bitmap
-// font, and the figure capture and printing of the view.
+// is copied onto the window through GDI), a 2-D orthographic projection of a model rectangle,
+// zoom and pan through the editor's view transform, mouse and key navigation, the axes and
+// grid of COGLAxesPainter, a bitmap font, and the figure capture and printing of the view.
 class CZeltPaletteManager;
 
 class COGLView : public CSnapshotPrintView<CBlankView>
@@ -32,8 +33,7 @@ public:
         modeZoomOut = 2,
         modePan = 3
     };
-    static const int kZoomTableSize = 42;
-    static const double kZoomTable[kZoomTableSize];
+    static const int kZoomTableSize = CGeometryViewTransform::ZoomScaleCount;
 
     virtual void FitToExtents();
     virtual void DrawScene();
@@ -109,20 +109,22 @@ public:
     unsigned m_nFontBase;
     double m_dLeft, m_dRight, m_dBottom, m_dTop;
     double m_dMinX, m_dMaxX, m_dMinY, m_dMaxY;
-    double m_dMarginX, m_dMarginY;
-    double m_dFirstTickX, m_dLastTickX, m_dFirstTickY, m_dLastTickY;
-    double m_dPlotMinX, m_dPlotMaxX, m_dPlotMinY, m_dPlotMaxY;
-    double m_dStepX, m_dStepY;
-    std::vector<double> m_GridX, m_GridY;
-    CString m_strFormatX, m_strFormatY;
     double m_dScale;
     double m_dOffsetX, m_dOffsetY;
     int m_bShowAxes;
-    int m_bAutoSpacing;
     int m_nZoomTableSize;
     HCURSOR m_hModeCursors[5];
     HCURSOR m_hArrow, m_hZoomIn, m_hZoomOut, m_hPan, m_hGrab;
-    COLORREF m_crMargin;
+    // The axes and the figures of their last frame, which the names below refer to.
+    COGLAxesPainter m_Axes;
+    double &m_dMarginX, &m_dMarginY;
+    double &m_dFirstTickX, &m_dLastTickX, &m_dFirstTickY, &m_dLastTickY;
+    double &m_dPlotMinX, &m_dPlotMaxX, &m_dPlotMinY, &m_dPlotMaxY;
+    double &m_dStepX, &m_dStepY;
+    std::vector<double> &m_GridX, &m_GridY;
+    CString &m_strFormatX, &m_strFormatY;
+    int& m_bAutoSpacing;
+    COLORREF& m_crMargin;
     int m_nLastX, m_nLastY;
     int m_bModelChanged;
 
@@ -140,7 +142,12 @@ protected:
     int ClientSize(int& width, int& height) const;
     void ShowModeCursor();
     void SetupModelProjection();
+    // The projection window around the extents with the margins of a fit; 0 when the client is empty.
+    int FitProjection(const CGeometryRect& extents);
     void StepZoom(int up, const CPoint* point);
+    // The view's projection and zoom in a transform over the client; TakeZoom copies a zoom back.
+    CGeometryViewTransform Transform() const;
+    void TakeZoom(const CGeometryViewTransform& transform);
 
     int OnCreate(LPCREATESTRUCT lpcs);
     void OnDestroy();
@@ -176,15 +183,4 @@ protected:
     void OnUpdateToggleAxes(CCmdUI* pCmdUI);
     void OnUpdateZoomPane(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
-
-private:
-    // The steps of DrawAxes, over the visible rectangle and the plot frame inside its margins.
-    struct SAxesFrame;
-    SAxesFrame AxesFrame();
-    void ChooseSpacing(const SAxesFrame& frame, int& ex, int& ey);
-    void WidenForLabels(SAxesFrame& frame, const CString& formatY, double scaleY);
-    void DrawScaleCaptions(const SAxesFrame& frame, int kx, int ky);
-    void DrawTicks(const SAxesFrame& frame, const CString& formatX, double scaleX, const CString& formatY,
-                   double scaleY);
-    void DrawPlotFrame(const SAxesFrame& frame);
 };

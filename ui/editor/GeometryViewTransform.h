@@ -24,6 +24,7 @@ public:
     int IsClientEmpty() const { return m_nClientWidth == 0 || m_nClientHeight == 0; }
 
     const CGeometryRect& GetProjectionWindow() const { return m_rcProjection; }
+    void SetProjectionWindow(const CGeometryRect& rect) { m_rcProjection = rect; }
     const CGeometryRect& GetModelExtents() const { return m_rcModelExtents; }
     void SetModelExtents(const CGeometryRect& rect) { m_rcModelExtents = rect; }
     const CGeometryRect& GetAxesFrame() const { return m_rcAxesFrame; }
@@ -60,11 +61,12 @@ public:
     // The table's next scale above (direction 1) or below (-1) the given one; 0 when none.
     static double NextScale(double scale, int direction);
 
+    // Refuses zooming in where the coordinates outgrow the visible size: the zoom given goes back, 0.
+    int CheckZoom(double oldScale, double oldOffsetX, double oldOffsetY);
+
 private:
     int ZoomStep(int direction);
     int ZoomStepAt(int direction, const CPoint& point);
-    // Refuses zooming in where the coordinates outgrow the visible size.
-    int CheckZoom(double oldScale, double oldOffsetX, double oldOffsetY);
 
     CGeometryRect m_rcProjection;
     CGeometryRect m_rcModelExtents;

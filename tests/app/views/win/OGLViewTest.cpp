@@ -110,6 +110,34 @@ TEST_F(OGLView, ZoomCheckRefusesRangesTooSmallForTheCoordinates)
     EXPECT_DOUBLE_EQ(view->m_dScale, 1e9);
 }
 
+TEST_F(OGLView, ZoomToAWindowWithMarginsCentresItInsideTheAxes)
+{
+    ViewHost<COGLView> host(400, 200);
+    COGLView* view = host.view();
+    ASSERT_NE(view, nullptr);
+    view->UpdateWindow();
+    ::DeleteObject(view->CaptureBitmap());
+    const double margin = view->m_dMarginX, band = view->m_dMarginY;
+    ASSERT_GT(margin, 0.0);
+    const struct
+    {
+        double x0, y0, x1, y1;
+        // 1 when the window fits by its width.
+        int byWidth;
+    } cases[] = {{0, 0, 4, 1, 1}, {-3, 2, -2, 5, 0}};
+    for (const auto& c : cases)
+    {
+        view->m_dScale = 1.0, view->m_dOffsetX = 0, view->m_dOffsetY = 0;
+        view->ZoomToWindow(c.x0, c.y0, c.x1, c.y1, 1);
+        const double expected = c.byWidth ? (view->m_dRight - view->m_dLeft - 2 * margin) / (c.x1 - c.x0)
+                                          : (view->m_dTop - view->m_dBottom - 2 * band) / (c.y1 - c.y0);
+        EXPECT_NEAR(view->m_dScale, expected, 1e-9) << c.x0;
+        const CGeometryRect visible = view->GetVisibleRect();
+        EXPECT_NEAR((visible.GetLeft() + visible.GetRight()) / 2, (c.x0 + c.x1) / 2, 1e-9) << c.x0;
+        EXPECT_NEAR((visible.GetBottom() + visible.GetTop()) / 2, (c.y0 + c.y1) / 2, 1e-9) << c.x0;
+    }
+}
+
 TEST_F(OGLView, RubberBandClickStepsAndDragZoomsToTheRectangleInBothModes)
 {
     ViewHost<COGLView> host(300, 300);
