@@ -2,6 +2,7 @@
 #include "FEMAllocation.h"
 
 #include "FEMBoundary.h"
+#include "FEMCancelProbe.h"
 #include "FEMCurve.h"
 #include "FEMElement.h"
 #include "FEMFront.h"
@@ -15,6 +16,7 @@
 #include "GridmoraOutData.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -85,6 +87,8 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
 
     // The front from the boundary chains, the region on the left.
     CFEMFront* front = new CFEMFront(minX, minY, maxX, maxY);
+    // A cancel leaves through an exception: the front goes with it.
+    std::unique_ptr<CFEMFront> frontOwner(front);
     std::vector<CFEMFrontEdge*> initial;
     // The output's boundaries by number, in list order.
     std::unordered_map<int, std::vector<CFEMBoundary*>> boundaries;
@@ -119,10 +123,7 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
 
     // A region without boundary edges, or with chains that do not close, cannot be closed.
     if (initial.empty() || !CFEMFront::IsClosed(initial))
-    {
-        delete front;
         return 0;
-    }
 
     front->Initialise(&initial);
 
@@ -132,6 +133,7 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
     int result = 1;
     while (front->HasEdges())
     {
+        CFEMCancelProbe::Check(out->ElementList.size());
         CFEMFrontEdge* e = front->NextEdge();
         if (!e)
         {
@@ -180,7 +182,6 @@ int CFEMFrontGenerator::MeshRegion(size_t group, CGridmoraInData* in, CGridmoraO
     if (result != 1)
         front->Dump(false);
     initial.clear();
-    delete front;
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "FEMAssert.h"
 
 #include "FEMBoundary.h"
+#include "FEMCancelProbe.h"
 #include "FEMElement.h"
 #include "FEMNode.h"
 #include "FEMRefinementEdges.h"
@@ -181,6 +182,7 @@ void CFEMGridRefiner::RefineSelectedElements(std::vector<int>* levels, std::vect
                 marks[p.first - 1] = 3;
         }
         next.clear();
+        CFEMCancelProbe::Check();
         Refine(out, &marks, &passes, &next);
         pairs.swap(next);
     }
@@ -300,8 +302,11 @@ void CFEMGridRefiner::Refine(CGridmoraOutData* out, std::vector<int>* marks, con
         else
         {
             for (size_t e = 0; e < E; ++e)
+            {
+                CFEMCancelProbe::Check(e);
                 for (int j = 0; j < 3; ++j)
                     SplitEdge(out, edges, e, j, newNodes, counter);
+            }
         }
         MakeChildren(out, edges, newNodes, newElements, marks ? E + E / 2 : 4 * E, passes, nextPairs);
     }
@@ -403,9 +408,12 @@ void CFEMGridRefiner::SpreadMarks(CGridmoraOutData* out, std::vector<int>& mark,
     }
     // Their edges are split.
     for (size_t e = 0; e < E; ++e)
+    {
+        CFEMCancelProbe::Check(e);
         if (mark[e] == 3)
             for (int j = 0; j < 3; ++j)
                 SplitEdge(out, edges, e, j, newNodes, counter);
+    }
     // A mark is the number of split edges from here on.
     for (size_t e = 0; e < E; ++e)
     {
@@ -573,8 +581,11 @@ void CFEMGridRefiner::MakeChildren(CGridmoraOutData* out, const CFEMRefinementEd
         if (splits[e] == 7)
             makeChildren(e, 7);
     for (size_t e = 0; e < E; ++e)
+    {
+        CFEMCancelProbe::Check(e);
         if (splits[e] != 7)
             makeChildren(e, splits[e]);
+    }
 }
 
 void CFEMGridRefiner::ReplaceMesh(CGridmoraOutData* out, std::vector<CFEMNode*>& newNodes,

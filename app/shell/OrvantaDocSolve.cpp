@@ -3,11 +3,14 @@
 
 #include "OrvantaResource.h"
 
+#include "FEMCancelScope.h"
 #include "FEMCurve.h"
 #include "FEMElement.h"
 #include "FEMInterfaceFunction.h"
 #include "FEMInterfaceNumberUtils.h"
 #include "FEMNodeHelper.h"
+#include "FEMProblem.h"
+#include "FEMProgressCancelProbe.h"
 #include "FEMProgressLock.h"
 #include "FEMRegion.h"
 #include "FEMSegment.h"
@@ -215,7 +218,7 @@ void COrvantaDocData::ReportMeshResult()
         m_pHost->AddOutputText(text, 12, 1);
         m_pHost->ShowMessageText(text);
     }
-    else if (m_nMeshState == 0 || m_nMeshState < -1)
+    else if (m_nMeshState == 0 || (m_nMeshState < -1 && m_nMeshState != CFEMProblem::Cancelled))
     {
         // Out of memory (-3) and a model with unusable values (-4) are failures too.
         m_pHost->AddOutputMessage(IDS_SOLVE_MESH_FAILED, 12, 1);
@@ -246,9 +249,16 @@ int COrvantaDocData::Solve()
         progress->m_Iteration = adaptive;
     }
     m_pHost->BeginProgress(progress);
+    {
+    // An adaptive solve stops at a cancel from the progress window in any step, its
+    // mesh build included (a probe already installed stays).
+    CFEMProgressCancelProbe probe(progress);
+    CFEMCancelScope scope(adaptive ? &probe : nullptr, true);
 
     if (m_nTaskState <= 0)
         BuildMesh();
+    if (m_nTaskState <= 0 && m_nMeshState == CFEMProblem::Cancelled)
+        m_pHost->AddOutputText(m_pHost->LoadText(IDS_SOLVE_FINISHED) + m_pHost->LoadText(IDS_SOLVE_CANCELLED), 6, 1);
     if (m_nTaskState > 0)
     {
         m_contourPlot.DeleteAllData();
@@ -262,7 +272,9 @@ int COrvantaDocData::Solve()
         CFEMSolverData solverData = settings.ConvertToSoltraneSolverData();
         m_pSoltrane->SetSolverProperty(&solverData);
         const int result = m_pSoltrane->SolveTask(progress);
-        const bool solved = result >= 0 && result <= 3;
+        const bool finished = result >= 0 && result <= 3;
+        // A cancel before the first pass was complete leaves no solution.
+        const bool solved = finished && (m_pSoltrane->GetProblemState() & 4u) != 0;
 
         // A failed solve keeps no solution: a stored database is not replaced by it.
         // An untitled project has no place for one, and the database beside a changed
@@ -272,7 +284,7 @@ int COrvantaDocData::Solve()
             m_pHost->StoreResults();
         FetchMesh();
 
-        if (solved)
+        if (finished)
         {
             static const UINT reasons[] = {0, IDS_SOLVE_ELEMENT_LIMIT, IDS_SOLVE_ITERATION_LIMIT, IDS_SOLVE_CANCELLED};
             CString text = m_pHost->LoadText(IDS_SOLVE_FINISHED);
@@ -312,6 +324,7 @@ int COrvantaDocData::Solve()
                 m_pHost->SwitchView(2);
             }
         }
+    }
     }
 
     // The record outlives the progress window's last look at it.

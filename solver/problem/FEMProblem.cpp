@@ -2,6 +2,8 @@
 
 #include "FEMBoundCondition.h"
 #include "FEMBoundary.h"
+#include "FEMCancelScope.h"
+#include "FEMCancelled.h"
 #include "FEMCapacitanceAnalysis.h"
 #include "FEMCurve.h"
 #include "FEMDataBase.h"
@@ -14,6 +16,8 @@
 #include "FEMMeshExportData.h"
 #include "FEMNode.h"
 #include "FEMNodeHelper.h"
+#include "FEMPassBackup.h"
+#include "FEMProgressCancelProbe.h"
 #include "FEMProgressLock.h"
 #include "FEMRegion.h"
 #include "FEMSegment.h"
@@ -401,7 +405,7 @@ int CFEMProblem::CreateMesh(int /*kind*/)
     m_IsSolved = 0;
 
     CGridmoraOutData out;
-    int result;
+    int result = 1;
     try
     {
         out.BoundCondList = m_BoundConditions;
@@ -412,6 +416,14 @@ int CFEMProblem::CreateMesh(int /*kind*/)
     }
     catch (const std::bad_alloc&)
     {
+        result = OutOfMemory;
+    }
+    catch (const CFEMCancelled&)
+    {
+        result = Cancelled;
+    }
+    if (result == OutOfMemory || result == Cancelled)
+    {
         // What the mesher made so far goes; the model copy stays.
         DeleteObjects(out.ElementList);
         DeleteObjects(out.NodeList);
@@ -419,7 +431,7 @@ int CFEMProblem::CreateMesh(int /*kind*/)
         for (CFEMCurve* curve : m_Curves)
             if (curve)
                 curve->BoundaryList.clear();
-        return OutOfMemory;
+        return result;
     }
     m_Boundaries.swap(out.BoundaryList);
     m_Elements.swap(out.ElementList);
@@ -464,6 +476,19 @@ template <class Refine> int CFEMProblem::RunRefinement(Refine refine)
         result = OutOfMemory;
         if (out.NodeList.empty() || out.ElementList.empty())
             return result;
+    }
+    catch (const CFEMCancelled&)
+    {
+        // The same for a cancel: the last complete mesh is taken over, then the cancel
+        // goes on to the solve loop.
+        if (!out.NodeList.empty() && !out.ElementList.empty())
+        {
+            m_Boundaries.swap(out.BoundaryList);
+            m_Elements.swap(out.ElementList);
+            m_Nodes.swap(out.NodeList);
+            m_IsMesh = 1;
+        }
+        throw;
     }
     m_Boundaries.swap(out.BoundaryList);
     m_Elements.swap(out.ElementList);
@@ -578,6 +603,10 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
 
     if (!GetUsableTask() || m_Elements.empty())
         return SolveNothing;
+    // An adaptive run stops at any step when the user cancels; a probe the caller
+    // installed (one that covers its meshing too) stays in place of the record's.
+    CFEMProgressCancelProbe probe(progress);
+    CFEMCancelScope scope(progress && IsAdaptiveRun() ? &probe : nullptr, true);
     try
     {
         return RunSolveLoop(progress, log);
@@ -590,6 +619,38 @@ int CFEMProblem::SolveTask(CFEMSolverProgressData* progress)
 }
 
 int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& log)
+{
+    const int kind = m_pTask->m_TaskKind;
+    // The last completed pass while the next one runs, and the elements its estimate marked.
+    CFEMPassBackup backup;
+    std::vector<int> keptMarks;
+    // A solved adaptive problem goes on from its solution, which stands until a refinement.
+    bool solutionStands = m_IsSolved && m_SolverData.AdaptiveSolver != 0;
+    try
+    {
+        return RunPasses(progress, log, backup, keptMarks, solutionStands);
+    }
+    catch (const CFEMCancelled&)
+    {
+        // The pass under way goes: the last completed one is put back, else the
+        // solution the problem had, else none.
+        if (!backup.IsEmpty())
+            backup.Restore(*this);
+        else if (solutionStands)
+            keptMarks.clear();
+        else
+            DropSolution(kind);
+        if (progress)
+        {
+            CFEMProgressLock lock(progress);
+            progress->m_RefineElements = keptMarks;
+        }
+        return SolveCancelled;
+    }
+}
+
+int CFEMProblem::RunPasses(CFEMSolverProgressData* progress, std::ostream& log, CFEMPassBackup& backup,
+                           std::vector<int>& keptMarks, bool& solutionStands)
 {
     const int kind = m_pTask->m_TaskKind;
     const CFEMSolverData& settings = m_SolverData;
@@ -605,7 +666,10 @@ int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& lo
     {
         if (!marked.empty())
         {
+            CFEMCancelProbe::Check();
             step.Start();
+            keptMarks = backup.Take(*this) ? marked : std::vector<int>();
+            solutionStands = false;
             if (RefineSelectedElements(&levels, &marked) == OutOfMemory)
                 return OutOfMemory;
             AddNewTask(kind);
@@ -628,10 +692,12 @@ int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& lo
                 m_SolverResidual = 0.0;
                 return FailSolve(kind, log);
             }
+            CFEMCancelProbe::Check();
             step.Start();
             total.Start();
             SetStage(progress, 1);
             task->MakeGlobalS();
+            CFEMCancelProbe::Check();
             SetStage(progress, 2);
             step.Stop();
             log << "MakeGlobalS " << step << std::endl;
@@ -645,6 +711,7 @@ int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& lo
             if (!TakeSolverOutcome(task))
                 return FailSolve(kind, log);
 
+            CFEMCancelProbe::Check();
             step.Start();
             task->SPRGradientRecovery();
             SetStage(progress, 4);
@@ -660,6 +727,7 @@ int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& lo
             break;
         log << "m_SolverData.IsAdaptiveSolver() == 1" << std::endl;
 
+        CFEMCancelProbe::Check();
         step.Start();
         std::vector<double> ratios;
         double estimate = 0.0;
@@ -741,6 +809,20 @@ int CFEMProblem::RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& lo
     return result;
 }
 
+bool CFEMProblem::IsAdaptiveRun() const
+{
+    return m_SolverData.AdaptiveSolver == 1 && m_SolverData.AdaptiveMaxElements >= 1 &&
+           m_SolverData.AdaptiveMaxIterations >= 1;
+}
+
+void CFEMProblem::DropSolution(int kind)
+{
+    DeleteTask();
+    m_IsSolved = 0;
+    m_pTask = CreateTask(kind, m_ElementOrder);
+    m_IsTask = m_pTask ? 1 : 0;
+}
+
 int CFEMProblem::GetSolverOutcome(int* iterations, double* residual)
 {
     if (iterations)
@@ -754,10 +836,7 @@ int CFEMProblem::FailSolve(int kind, std::ostream& log)
 {
     // No solution that does not hold is kept: a fresh task for the mesh.
     log << "Solver failed, status " << m_SolverStatus << std::endl;
-    DeleteTask();
-    m_IsSolved = 0;
-    m_pTask = CreateTask(kind, m_ElementOrder);
-    m_IsTask = m_pTask ? 1 : 0;
+    DropSolution(kind);
     return SolveFailed;
 }
 

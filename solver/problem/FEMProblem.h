@@ -24,6 +24,7 @@ class CFEMLinePlotData;
 class CFEMMeshExportData;
 class CFEMNode;
 class CFEMNodeHelper;
+class CFEMPassBackup;
 class CFEMRegion;
 class CFEMSegment;
 class CFEMSolverProgressData;
@@ -45,6 +46,11 @@ class CFEMWedgeData;
 // (a task that cannot solve), when an electrostatic problem has no prescribed
 // value anywhere, and when an axisymmetric mesh reaches x < 0. A failed solve keeps no solution: the task is made anew for the
 // mesh (state 3); the solver's outcome stays in GetSolverOutcome.
+// A cancel (CFEMCancelProbe) during an adaptive SolveTask gives 3 at any step: the pass
+// under way is dropped and the last completed pass (mesh, task, solution) is put back;
+// without one the solution the problem had stays, else the mesh is left with a fresh task
+// (state 3). The record's refinement list then holds the kept pass's marks. A cancel
+// during CreateMesh gives Cancelled (-5) and leaves no mesh.
 // Out of memory (-3) in any operation: meshing leaves no mesh (state 0), a
 // refinement leaves the last complete mesh without a task (state 1), a solve
 // leaves the mesh without a task (state 1).
@@ -66,6 +72,8 @@ public:
         NotDone = -2,
         OutOfMemory = -3,
         InvalidModel = -4,
+        Cancelled = -5,
+        SolveCancelled = 3,
         SolveFailed = 4
     };
 
@@ -198,10 +206,18 @@ private:
     // Records the task's solver outcome; true when its solution holds.
     bool TakeSolverOutcome(CFEMTask* task);
     int RunSolveLoop(CFEMSolverProgressData* progress, std::ostream& log);
+    // The passes of the loop; a cancel leaves them through CFEMCancelled with the last
+    // completed pass in the backup (its marks beside it) or the entry solution standing.
+    int RunPasses(CFEMSolverProgressData* progress, std::ostream& log, CFEMPassBackup& backup,
+                  std::vector<int>& keptMarks, bool& solutionStands);
     // An axisymmetric task needs the mesh on one side of the axis (x >= 0).
     bool IsSolvable(int kind) const;
     // Ends a solve that failed: no solution, a fresh task for the mesh; SolveFailed.
     int FailSolve(int kind, std::ostream& log);
+    // No solution: a fresh task of the kind for the mesh.
+    void DropSolution(int kind);
+    // Whether the settings ask for the adaptive loop.
+    bool IsAdaptiveRun() const;
     void DeleteMesh();
     template <class Refine> int RunRefinement(Refine refine);
 };

@@ -1,5 +1,7 @@
 #include "FEMOrderedSystem.h"
 
+#include "FEMCancelProbe.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -148,6 +150,7 @@ template <typename T> bool CFEMOrderedSystem::FactorizeInto(double shift, std::v
     const int* column = m_Column.data();
     for (int i = 0; i < n; ++i)
     {
+        CFEMCancelProbe::Check(static_cast<std::size_t>(i));
         const int b = m_RowStart[i], e = m_RowStart[i + 1];
         for (int p = b; p < e; ++p)
         {

@@ -1,5 +1,6 @@
 #include "FEMPCGSolver.h"
 
+#include "FEMCancelProbe.h"
 #include "FEMOrderedSystem.h"
 #include "FEMSolveOrder.h"
 
@@ -78,6 +79,7 @@ bool CFEMPCGSolver::Factorize(const Eigen::SparseMatrix<double>& A)
     // A missing diagonal is not cured by a shift.
     for (double shift = 1e-3; shift < 1e6; shift *= 2.0)
     {
+        CFEMCancelProbe::Check();
         if (FactorizeShifted(A, shift))
         {
             m_Shift = shift;
@@ -161,6 +163,7 @@ int CFEMPCGSolver::SolveAssembled(const Eigen::SparseMatrix<double>& A, const Ei
     m_Status = StatusIterationLimit;
     for (int i = 1; i <= maxIterations; ++i)
     {
+        CFEMCancelProbe::Check();
         ApplyPreconditioner(r, z);
         double rho = r.dot(z);
         if (!std::isfinite(rho))
@@ -237,11 +240,14 @@ int CFEMPCGSolver::SolveOrdered(const Eigen::SparseMatrix<double>& A, const Eige
     {
         m_Shift = -1.0;
         for (double shift = 1e-3; shift < 1e6; shift *= 2.0)
+        {
+            CFEMCancelProbe::Check();
             if (system.Factorize(shift, m_SingleFactor))
             {
                 m_Shift = shift;
                 break;
             }
+        }
     }
     if (separate)
     {
@@ -280,6 +286,7 @@ int CFEMPCGSolver::SolveOrdered(const Eigen::SparseMatrix<double>& A, const Eige
     m_Status = StatusIterationLimit;
     for (int i = 1; i <= maxIterations; ++i)
     {
+        CFEMCancelProbe::Check();
         const double rho = system.Precondition(r.data(), z.data());
         if (!std::isfinite(rho))
         {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FEMCancelProbe.h"
 #include "FEMElement.h"
 #include "FEMNode.h"
 #include "FEMPatchFit.h"
@@ -75,8 +76,10 @@ public:
 
         std::vector<std::vector<CFEMElement*>> patches(static_cast<size_t>(regions));
         std::vector<int> counts(static_cast<size_t>(regions));
+        std::size_t visited = 0;
         for (CFEMNode* node : nodes)
         {
+            CFEMCancelProbe::Check(visited++);
             if (!node)
                 continue;
             const int nodeUnknown = node->Number - 1;

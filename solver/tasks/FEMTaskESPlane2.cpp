@@ -1,5 +1,6 @@
 #include "FEMTaskESPlane2.h"
 
+#include "FEMCancelProbe.h"
 #include "FEMElement.h"
 #include "FEMErrorSums.h"
 #include "FEMNode.h"
@@ -133,6 +134,7 @@ void CFEMTaskESPlane2::MakeGlobalS()
     double K[36], f[6];
     for (int e = 0; e < E; ++e)
     {
+        CFEMCancelProbe::Check(static_cast<std::size_t>(e));
         ElementSystem(m_Elements[e], e, assembler, s, K, f);
         assembler.AddElement(m_ElementUnknowns[e], 6, K, f, m_UnknownMap, *m_Matrix, *m_RightSide);
     }
@@ -304,6 +306,7 @@ void CFEMTaskESPlane2::GetErrorEstimates(double maxErrorPercent, std::vector<dou
     const double w = 1.0 / 3.0;
     for (int k = 0; k < E; ++k)
     {
+        CFEMCancelProbe::Check(static_cast<std::size_t>(k));
         CFEMElement* element = m_Elements[k];
         if (!element || !element->Node1 || !element->Node2 || !element->Node3)
             continue;

@@ -1,5 +1,6 @@
 #include "FEMTaskESPlane3.h"
 
+#include "FEMCancelProbe.h"
 #include "FEMElement.h"
 #include "FEMErrorSums.h"
 #include "FEMNode.h"
@@ -318,6 +319,7 @@ void CFEMTaskESPlane3::MakeGlobalS()
     double f[10];
     for (int e = 0; e < T; ++e)
     {
+        CFEMCancelProbe::Check(static_cast<std::size_t>(e));
         CFEMElement* element = m_Elements[e];
         if (!HasElementCorners(element))
             continue;
@@ -504,6 +506,7 @@ void CFEMTaskESPlane3::GetErrorEstimates(double maxErrorPercent, std::vector<dou
     const double range = SolutionRange();
     for (int e = 0; e < rows; ++e)
     {
+        CFEMCancelProbe::Check(static_cast<std::size_t>(e));
         CFEMElement* element = m_Elements[e];
         if (!HasElementCorners(element) || !element->Region)
             continue;

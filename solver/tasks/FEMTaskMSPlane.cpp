@@ -1,6 +1,7 @@
 #include "FEMTaskMSPlane.h"
 
 #include "FEMBoundary.h"
+#include "FEMCancelProbe.h"
 #include "FEMElement.h"
 #include "FEMErrorSums.h"
 #include "FEMNode.h"
@@ -262,6 +263,7 @@ void CFEMTaskMSPlane::MakeGlobalS()
     const double L = GetLengthCoef();
     for (int e = 0; e < E; ++e)
     {
+        CFEMCancelProbe::Check(static_cast<std::size_t>(e));
         CFEMElement* element = m_Elements[e];
         const int* row = m_ElementUnknowns[e];
         const CFEMNode* p1 = element->Node1;
@@ -404,6 +406,7 @@ void CFEMTaskMSPlane::GetErrorEstimates(double maxErrorPercent, std::vector<doub
     CFEMErrorSums sums(E);
     for (size_t e = 0; e < E; ++e)
     {
+        CFEMCancelProbe::Check(e);
         CFEMElement* element = m_Elements[e];
         const int row = ElementRow(element);
         const int r = ElementRegion(element);

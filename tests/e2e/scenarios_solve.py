@@ -109,33 +109,92 @@ def project_with_a_label_of_no_record_opens_and_solves(s):
     close_discarding(s)
 
 
+# An adaptive solve that no pass ends within minutes: only a cancel stops it soon.
+LONG_ADAPTIVE = "shell/coax-adaptive-long.orx"
+SOLVE_FAILED, SOLVER_REPORT, CHECK_INPUT, CHECK_PASSED = 63450, 32133, 32153, 63318
+
+
+def progress_texts(s, window):
+    """The progress window's two text lines: the stage, then the item and iteration."""
+    return [w["text"] for w in s.children(window["hwnd"]) if w["class"] == "Static"]
+
+
+def wait_progress_text(s, window, what, text, timeout=120):
+    def probe():
+        s.check_running()
+        return any(text in line for line in progress_texts(s, window))
+    s.wait_for(what, probe, timeout, 0.05)
+
+
+def check_cancelled(s, window):
+    """The output says the solve was cancelled, never that it failed; the window closes."""
+    wait_line(s, s.string(63086) + s.string(63180), icon=6, timeout=30)
+    s.wait_for("the progress window to close", lambda: s.gone(window["hwnd"]), 30)
+    check(not any(line[2] == s.string(SOLVE_FAILED) for line in output_lines(s)),
+          "the cancelled solve was reported as finding no solution")
+
+
+def solver_report_passes(s):
+    """The solver report opens; the number of passes its table lists (None: no table page)."""
+    s.wait_idle()
+    s.command(SOLVER_REPORT)
+    sheet = s.property_sheet()
+    passes = None
+    if len(sheet["tabs"]) == 3:
+        s.post(sheet["hwnd"], PSM_SETCURSEL, 1, 0)
+        table = s.wait_for("the pass table", lambda: next(iter(s.find(sheet["hwnd"], cls="SysListView32",
+                                                                      visible=True)), None), 10, 0.2)
+        passes = s.send(table["hwnd"], LVM_GETITEMCOUNT)
+    else:
+        check(len(sheet["tabs"]) == 1, "the solver report has %d pages" % len(sheet["tabs"]))
+    s.click(sheet, 2)
+    s.wait_for("the solver report to close", lambda: s.gone(sheet["hwnd"]), 10)
+    return passes
+
+
+def check_next_command(s):
+    count = len(output_lines(s))
+    s.command(CHECK_INPUT)
+    s.answer_message(CHECK_PASSED, 1)
+    wait_output(s, CHECK_PASSED, icon=10, after=count)
+
+
 @scenario(timeout=240)
 def cancel_adaptive_solve(s):
-    """An adaptive solve shows the progress window; Cancel stops it and the program goes on."""
-    open_fixture(s, "shell/coax-adaptive.orx", "adaptive.orx")
+    """An adaptive solve that no pass ends soon: Cancel, pressed once the first pass is complete,
+    stops it; the output says it was cancelled, the completed passes stay (the solver report
+    lists them) and the next command runs."""
+    open_fixture(s, LONG_ADAPTIVE, "adaptive.orx")
     s.command(32013)
     window = progress_window(s)
     check(window["rect"][2] - window["rect"][0] >= 300, "the progress window is too narrow: %s" % window["rect"])
+    # The second pass is shown only once the first one is complete.
+    wait_progress_text(s, window, "the second pass in the progress window", s.string(63177) % 2)
     s.click(window, PROGRESS_CANCEL)
-    wait_line(s, s.string(63086) + s.string(63180), icon=6, timeout=180)
-    s.wait_for("the progress window to close", lambda: s.gone(window["hwnd"]), 30)
-    # Still usable: the next command runs.
-    count = len(output_lines(s))
-    s.command(32153)
-    s.answer_message(63318, 1)
-    wait_output(s, 63318, icon=10, after=count)
+    check_cancelled(s, window)
+    passes = solver_report_passes(s)
+    check(passes is not None and passes >= 1, "the solver report lists no completed pass: %s" % passes)
+    check_next_command(s)
     check_closes(s)
 
 
 @scenario(timeout=240)
 def escape_cancels_adaptive_solve(s):
-    """Esc pressed while the progress window shows cancels the adaptive solve, without a click on it."""
-    open_fixture(s, "shell/coax-adaptive.orx", "adaptive.orx")
+    """Esc, pressed on the keyboard while the adaptive solve runs (the progress window has
+    taken the keyboard from the busy main window), cancels it; whether the first pass was
+    complete then, the solver report tells, and the next command runs."""
+    open_fixture(s, LONG_ADAPTIVE, "adaptive.orx")
     s.command(32013)
     window = progress_window(s)
-    s.wait_for("Esc to cancel the solve",
-               lambda: s.request("key", "27") and s.gone(window["hwnd"]), 180, 1.0)
-    wait_line(s, s.string(63086) + s.string(63180), icon=6, timeout=60)
+    # The mesh is built once a pass shows.
+    wait_progress_text(s, window, "a pass in the progress window", s.string(63177).split("%d")[0])
+    s.wait_for("the progress window to take the keyboard",
+               lambda: s.request("front")["hwnd"] == window["hwnd"], 30, 0.05)
+    s.x_key("Escape")
+    check_cancelled(s, window)
+    passes = solver_report_passes(s)
+    check(passes is None or passes >= 1, "the solver report's pass table is empty")
+    check_next_command(s)
     check_closes(s)
 
 

@@ -1,5 +1,9 @@
 // The refinement operations of the mesher: the refiner followed by the smoother.
 
+#include "FEMBoundary.h"
+#include "FEMCancelProbe.h"
+#include "FEMCancelScope.h"
+#include "FEMCancelled.h"
 #include "FEMGridRefiner.h"
 #include "FEMGridSmoother.h"
 #include "Gridmora.h"
@@ -12,13 +16,22 @@
 
 using namespace refinetest;
 
+namespace
+{
+// The mesher's input: the square with a circular hole.
+CGridmoraInData* SquareWithHole(TestModel& m)
+{
+    geometries::SquareWithCircularHole(m);
+    m.PrepareOutput();
+    return &m.In;
+}
+} // namespace
+
 TEST(GridmoraRefinement, EachRefinementMakesNewWorkersAndSmooths)
 {
     TempFolder folder;
     TestModel m;
-    geometries::SquareWithCircularHole(m);
-    m.PrepareOutput();
-    CGridmora mesher(&m.In);
+    CGridmora mesher(SquareWithHole(m));
     ASSERT_EQ(mesher.CreateGrid(&m.Out), 1);
     ASSERT_TRUE(CheckMesh(m));
     const size_t meshed = m.Out.ElementList.size();
@@ -71,4 +84,50 @@ TEST(GridmoraRefinement, PreMeshOfTheSquareThroughTheMesher)
     SortBoundaryNodes(m.Out);
     EXPECT_TRUE(CheckMesh(m));
     m.Out.ClearData();  // the pre-mesh made its own region
+}
+
+namespace
+{
+// A probe that says stop from its n-th question on.
+class StopAt : public CFEMCancelProbe
+{
+public:
+    explicit StopAt(int n) : m_n(n) {}
+    bool IsCancelled() override { return ++asked >= m_n; }
+    int asked = 0;
+
+private:
+    int m_n;
+};
+} // namespace
+
+TEST(GridmoraRefinement, ACancelInsideARefinementLeavesTheMeshItWasGiven)
+{
+    TempFolder folder;
+    TestModel m;
+    CGridmora mesher(SquareWithHole(m));
+    ASSERT_EQ(mesher.CreateGrid(&m.Out), 1);
+    const std::vector<CFEMNode*> nodes = m.Out.NodeList;
+    const std::vector<CFEMElement*> elements = m.Out.ElementList;
+    std::vector<std::vector<CFEMNode*>> boundaryNodes;
+    for (CFEMBoundary* b : m.Out.BoundaryList)
+        boundaryNodes.push_back(b->NodeList);
+    // Refinement by levels asks before each cycle and every 1024 elements inside one; the
+    // first question of each kind stops it.
+    std::vector<int> levels(elements.size(), 4), numbers;
+    for (size_t i = 0; i < elements.size(); ++i)
+        numbers.push_back(static_cast<int>(i) + 1);
+    for (int n : {1, 2, 3})
+    {
+        SCOPED_TRACE(n);
+        StopAt probe(n);
+        CFEMCancelScope scope(&probe);
+        EXPECT_THROW(mesher.RefineSelectedElements(&levels, &numbers, &m.Out), CFEMCancelled);
+        EXPECT_EQ(probe.asked, n);
+        EXPECT_EQ(nodes, m.Out.NodeList);
+        EXPECT_EQ(elements, m.Out.ElementList);
+        for (size_t i = 0; i < boundaryNodes.size(); ++i)
+            EXPECT_EQ(boundaryNodes[i], m.Out.BoundaryList[i]->NodeList);
+    }
+    EXPECT_TRUE(CheckMesh(m));
 }

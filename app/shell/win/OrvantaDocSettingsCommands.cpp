@@ -288,5 +288,6 @@ void COrvantaDocSettingsCommands::OnUpdatePlotProperties(CCmdUI* pCmdUI)
 
 void COrvantaDocSettingsCommands::OnUpdateSolverReport(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.m_bSolved != 0);
+    // A cancelled solve reports its run even when no pass was complete.
+    pCmdUI->Enable(m_document.m_bSolved != 0 || m_document.m_solverReport.m_nResult == 3);
 }

@@ -9,7 +9,7 @@
 #include "orvanta/SettingsResource.h"
 
 COrvantaDocWindowHost::COrvantaDocWindowHost(COrvantaDoc& document)
-    : m_document(document), m_progressFinish(0), m_hProgressThread(nullptr)
+    : m_document(document), m_progressFinish(0), m_hProgressThread(nullptr), m_hFocusBeforeProgress(nullptr)
 {
 }
 
@@ -177,6 +177,7 @@ void COrvantaDocWindowHost::ShowWaitCursor(int bShow)
 
 void COrvantaDocWindowHost::BeginProgress(CFEMSolverProgressData* pProgress)
 {
+    m_hFocusBeforeProgress = ::GetFocus();
     m_hProgressThread = CProgressWndThread::Start(pProgress, &m_progressFinish);
 }
 
@@ -184,6 +185,20 @@ void COrvantaDocWindowHost::EndProgress()
 {
     CProgressWndThread::Finish(m_hProgressThread, &m_progressFinish);
     m_hProgressThread = nullptr;
+    // The keyboard comes back from the progress window, unless the user went to
+    // another program meanwhile.
+    HWND front = ::GetForegroundWindow();
+    DWORD process = 0;
+    if (front)
+        ::GetWindowThreadProcessId(front, &process);
+    CWnd* main = AfxGetMainWnd();
+    if (main && main->GetSafeHwnd() && (!front || process == ::GetCurrentProcessId()))
+    {
+        ::SetForegroundWindow(main->GetSafeHwnd());
+        if (m_hFocusBeforeProgress && ::IsWindow(m_hFocusBeforeProgress))
+            ::SetFocus(m_hFocusBeforeProgress);
+    }
+    m_hFocusBeforeProgress = nullptr;
 }
 
 void COrvantaDocWindowHost::SolveFinishedBeep()

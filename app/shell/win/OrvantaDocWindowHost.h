@@ -58,4 +58,6 @@ private:
     // The progress window's thread while a solve runs.
     std::atomic<int> m_progressFinish;
     HANDLE m_hProgressThread;
+    // The keyboard focus before the progress window took it.
+    HWND m_hFocusBeforeProgress;
 };

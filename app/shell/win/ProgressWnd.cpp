@@ -99,6 +99,17 @@ int CProgressWnd::Create(CWnd* pParent, LPCSTR lpszTitle, BOOL bSmooth, BOOL bEn
     return 1;
 }
 
+void CProgressWnd::TakeKeyboard()
+{
+    HWND wnd = GetSafeHwnd();
+    if (!wnd)
+        return;
+    // Each call only posts to other threads: none waits on the busy main thread.
+    ::SetForegroundWindow(wnd);
+    ::SetActiveWindow(wnd);
+    ::SetFocus(wnd);
+}
+
 void CProgressWnd::RecalcLayout()
 {
     if (!GetSafeHwnd())

@@ -22,6 +22,9 @@ public:
     // Dispatches what is waiting; with bEscCancels an Esc key press cancels.
     void PumpMessages(BOOL bEscCancels);
     void OnCancel();
+    // In front with the keyboard: keys pressed while the busy main thread cannot take
+    // them come to this window's thread.
+    void TakeKeyboard();
     void RestorePosition();
     void SavePosition();
     BOOL IsCancelled() const { return m_bCancelled; }

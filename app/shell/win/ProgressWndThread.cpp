@@ -47,7 +47,7 @@ IMPLEMENT_DYNCREATE(CProgressWndThread, CWinThread)
 
 CProgressWndThread::CProgressWndThread()
     : m_pProgressData(nullptr), m_pFinish(nullptr), m_nLastStage(-1), m_nLastItem(-1), m_nLastIteration(-1),
-      m_nWorkingSet(0), m_bEscapeDown(false)
+      m_nWorkingSet(0), m_bEscapeDown(false), m_hShown(nullptr)
 {
     m_bAutoDelete = TRUE;
 }
@@ -56,6 +56,8 @@ CProgressWndThread::~CProgressWndThread()
 {
     // Destroying the window stores its position.
     m_wndProgress.DestroyWindow();
+    if (m_hShown)
+        ::CloseHandle(m_hShown);
 }
 
 BOOL CProgressWndThread::InitInstance()
@@ -76,6 +78,12 @@ BOOL CProgressWndThread::InitInstance()
     for (int stage = 0; stage < 7; ++stage)
         m_strStages[stage].LoadString(IDS_SOLVE_STAGE0 + stage);
     m_strStages[7].LoadString(IDS_SOLVE_STAGE7);
+    if (m_hShown)
+    {
+        ::SetEvent(m_hShown);
+        ::CloseHandle(m_hShown);
+        m_hShown = nullptr;
+    }
     return TRUE;
 }
 
@@ -116,6 +124,9 @@ int CProgressWndThread::Run()
         CFEMProgressLock lock(m_pProgressData);
         m_wndProgress.EnableCancel(m_pProgressData->m_Iteration > 0 && m_pProgressData->m_ItemCount == 0);
     }
+    // A cancellable run takes the keyboard: the main thread does not read it while it computes.
+    if (m_wndProgress.IsCancelEnabled())
+        m_wndProgress.TakeKeyboard();
     m_bEscapeDown = (::GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0;
     while (!IsFinished())
     {
@@ -139,6 +150,12 @@ int CProgressWndThread::Run()
         MSG msg;
         while (::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
         {
+            if (m_wndProgress.IsCancelEnabled() && msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)
+            {
+                ::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
+                m_wndProgress.OnCancel();
+                continue;
+            }
             if (m_wndProgress.IsCancelEnabled() && msg.message == WM_CHAR)
             {
                 ::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);
@@ -240,6 +257,10 @@ HANDLE CProgressWndThread::Start(CFEMSolverProgressData* pProgress, std::atomic<
         return nullptr;
     thread->m_pProgressData = pProgress;
     thread->m_pFinish = pFinish;
+    HANDLE shown = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (shown && !::DuplicateHandle(::GetCurrentProcess(), shown, ::GetCurrentProcess(), &thread->m_hShown, 0,
+                                    FALSE, DUPLICATE_SAME_ACCESS))
+        thread->m_hShown = nullptr;
     HANDLE kept = nullptr;
     if (!::DuplicateHandle(::GetCurrentProcess(), thread->m_hThread, ::GetCurrentProcess(), &kept, 0, FALSE,
                            DUPLICATE_SAME_ACCESS))
@@ -248,10 +269,29 @@ HANDLE CProgressWndThread::Start(CFEMSolverProgressData* pProgress, std::atomic<
     {
         // Without a handle the end cannot be awaited: the thread never runs.
         ::TerminateThread(thread->m_hThread, 0);
+        if (thread->m_hShown)
+            ::CloseHandle(thread->m_hShown);
         delete thread;
+        if (shown)
+            ::CloseHandle(shown);
         return nullptr;
     }
     thread->ResumeThread();
+    if (shown)
+    {
+        // The window shows before the computation starts; a thread that ends first
+        // (or a window that never comes) does not hold the starter.
+        HANDLE both[2] = {shown, kept};
+        for (;;)
+        {
+            const DWORD woken = ::MsgWaitForMultipleObjects(2, both, FALSE, 10000, QS_SENDMESSAGE);
+            if (woken != WAIT_OBJECT_0 + 2)
+                break;
+            MSG msg;
+            ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+        ::CloseHandle(shown);
+    }
     return kept;
 }
 

@@ -30,8 +30,9 @@ public:
     void UpdateMemoryUsage();
 
     // The starter's side: a suspended thread gets the record and the finish
-    // flag, which the starter owns, then runs. The handle stays valid after the
-    // thread object has gone; nullptr when the thread could not be started.
+    // flag, which the starter owns, then runs; the starter goes on once the window
+    // shows. The handle stays valid after the thread object has gone; nullptr when
+    // the thread could not be started.
     static HANDLE Start(CFEMSolverProgressData* pProgress, std::atomic<int>* pFinish);
     // Sets the finish flag and waits until the thread has ended, still taking
     // messages sent to this thread meanwhile; closes the handle.
@@ -46,6 +47,8 @@ public:
     int m_nLastIteration;
     int m_nWorkingSet;
     bool m_bEscapeDown;
+    // Set once the window shows (the starter waits for it); the thread's own copy.
+    HANDLE m_hShown;
 
 protected:
     BOOL IsFinished() const;

@@ -8,6 +8,8 @@
 
 #include "../../ui/model/ProjectModels.h"
 
+#include "FEMCancelProbe.h"
+#include "FEMCancelScope.h"
 #include "FEMElement.h"
 #include "FEMInterfaceFunction1ord.h"
 #include "FEMInterfaceMeshSizeData.h"
@@ -25,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -52,11 +55,16 @@ public:
     void ZoomToMarked(int bSubdomains) override { zooms.push_back(bSubdomains); }
     void BeginProgress(CFEMSolverProgressData* pProgress) override
     {
+        record = pProgress;
         started = pProgress->m_Stage * 10 + pProgress->m_Iteration;
         if (cancel)
             pProgress->m_Cancel = 1;
     }
-    void EndProgress() override { ++ended; }
+    void EndProgress() override
+    {
+        ++ended;
+        record = nullptr;
+    }
     int GetSaveResults() const override { return saveResults; }
     CString GetDocumentPath() const override { return path.c_str(); }
     int IsDocumentModified() const override { return modified; }
@@ -80,6 +88,32 @@ public:
     int saveResults = 1;
     int modified = 0;
     std::string path;
+    CFEMSolverProgressData* record = nullptr;
+};
+
+// The progress window's Cancel at a chosen point of the solve: when the condition on the
+// record first holds, the record's cancel flag is set as the window's thread sets it.
+class CancelAt : public CFEMCancelProbe
+{
+public:
+    CancelAt(SolvingDoc& doc, std::function<bool(const CFEMSolverProgressData&)> when)
+        : m_doc(doc), m_when(std::move(when)), m_scope(this)
+    {
+    }
+    bool IsCancelled() override
+    {
+        CFEMSolverProgressData* record = m_doc.record;
+        if (!record)
+            return false;
+        if (!record->m_Cancel && m_when(*record))
+            record->m_Cancel = 1;
+        return record->m_Cancel == 1;
+    }
+
+private:
+    SolvingDoc& m_doc;
+    std::function<bool(const CFEMSolverProgressData&)> m_when;
+    CFEMCancelScope m_scope;
 };
 
 // The coaxial line with the inner conductor's interior named too (no region).
@@ -129,6 +163,18 @@ void MakeWire(CFEMInterfaceProjectData& project)
     adaptive.m_dMaxErrorPercent = 0.5;
     adaptive.m_nMaxIterations = 3;
     adaptive.m_nMaxElements = 20000;
+}
+
+// An adaptive coax whose goal no pass reaches, meshed or not.
+void MakeLongAdaptiveCoax(SolvingDoc& doc)
+{
+    doc.saveResults = 0;
+    MakeCoax(doc.m_projectData, 0);
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc.m_projectData.m_SolverData.m_AdaptiveData;
+    adaptive.m_nAdaptiveSolver = 1;
+    adaptive.m_dMaxErrorPercent = 1e-9;
+    adaptive.m_nMaxIterations = 100;
+    adaptive.m_nMaxElements = 1000000;
 }
 
 } // namespace
@@ -721,21 +767,37 @@ TEST_F(Solving, AfterAnAdaptiveSolveTheColourMapRangeIsTheRefinedSolutions)
     EXPECT_NEAR(doc.m_surfacePlot.m_MinValue, 1.0 / (3.0 * std::log(3.0)), 0.001);
 }
 
-TEST_F(Solving, CommittedWireIsTheGeneratedProject)
+TEST_F(Solving, CommittedAdaptiveFixturesAreTheGeneratedProjects)
 {
-    SolvingDoc made;
-    MakeWire(made.m_projectData);
-    const std::string written = folder.File("made.orx");
-    ASSERT_EQ(made.WriteProjectFile(written.c_str()), COrvantaDocData::writeDone);
-    const char* write = std::getenv("ORVANTA_WRITE_FIXTURES");
-    if (write && std::string(write) == "1")
-        std::filesystem::copy_file(written, FixturePath(kWireFixture), std::filesystem::copy_options::overwrite_existing);
-    SolvingDoc read, again;
-    ASSERT_EQ(read.ReadProjectFile(FixturePath(kWireFixture).c_str()), COrvantaDocData::readDone);
-    ASSERT_EQ(again.ReadProjectFile(written.c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(read.m_projectData.GetCheckSum(), again.m_projectData.GetCheckSum());
-    EXPECT_EQ(read.m_projectData.m_TaskData.m_nTaskType, 2);
-    EXPECT_EQ(read.m_projectData.m_SolverData.m_AdaptiveData.m_nAdaptiveSolver, 1);
+    const struct
+    {
+        const char* fixture;
+        std::function<void(SolvingDoc&)> make;
+        int taskKind;
+        int maxIterations;
+    } cases[] = {
+        {kWireFixture, [](SolvingDoc& doc) { MakeWire(doc.m_projectData); }, 2, 3},
+        // No pass reaches its goal and the element limit is far: only a cancel ends its solve soon.
+        {"shell/coax-adaptive-long.orx", MakeLongAdaptiveCoax, 0, 100},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.fixture);
+        SolvingDoc made;
+        c.make(made);
+        const std::string written = folder.File("made.orx");
+        ASSERT_EQ(made.WriteProjectFile(written.c_str()), COrvantaDocData::writeDone);
+        const char* write = std::getenv("ORVANTA_WRITE_FIXTURES");
+        if (write && std::string(write) == "1")
+            std::filesystem::copy_file(written, FixturePath(c.fixture), std::filesystem::copy_options::overwrite_existing);
+        SolvingDoc read, again;
+        ASSERT_EQ(read.ReadProjectFile(FixturePath(c.fixture).c_str()), COrvantaDocData::readDone);
+        ASSERT_EQ(again.ReadProjectFile(written.c_str()), COrvantaDocData::readDone);
+        EXPECT_EQ(read.m_projectData.GetCheckSum(), again.m_projectData.GetCheckSum());
+        EXPECT_EQ(read.m_projectData.m_TaskData.m_nTaskType, c.taskKind);
+        EXPECT_EQ(read.m_projectData.m_SolverData.m_AdaptiveData.m_nAdaptiveSolver, 1);
+        EXPECT_EQ(read.m_projectData.m_SolverData.m_AdaptiveData.m_nMaxIterations, c.maxIterations);
+    }
 }
 
 TEST_F(Solving, TheWiresColourMapOfBSpansItsKnownFieldBeforeAndAfterRefinement)
@@ -795,4 +857,73 @@ TEST_F(Solving, TheWiresColourMapOfBSpansItsKnownFieldBeforeAndAfterRefinement)
         EXPECT_NEAR(rMin, c.subdomains ? 10.0 : 0.0, c.subdomains ? 0.01 : 0.3);
         EXPECT_NEAR(rMax, 1.0, 0.01);
     }
+}
+
+
+TEST_F(Solving, CancelInsideAPassKeepsTheLastCompletedOneAndSaysCancelled)
+{
+    const struct
+    {
+        const char* name;
+        std::function<bool(const CFEMSolverProgressData&)> when;
+        int solved;
+        unsigned state;
+        size_t passes;
+    } cases[] = {
+        {"first pass", [](const CFEMSolverProgressData& r) { return r.m_Stage == 2; }, 0, 3u, 0},
+        {"second pass",
+         [](const CFEMSolverProgressData& r) { return r.m_ErrorEstimates.size() == 1 && r.m_Stage == 2; }, 1, 7u, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SolvingDoc doc;
+        MakeLongAdaptiveCoax(doc);
+        doc.BuildMesh();
+        ASSERT_GT(doc.m_nTaskState, 0);
+        doc.lines.clear();
+        {
+            CancelAt cancel(doc, c.when);
+            EXPECT_EQ(doc.Solve(), c.solved);
+        }
+        EXPECT_EQ(doc.m_bSolved, c.solved);
+        EXPECT_EQ(doc.m_pSoltrane->GetProblemState(), c.state);
+        EXPECT_EQ(doc.m_solverReport.m_nResult, 3);
+        EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED) + SolvingDoc::Id(IDS_SOLVE_CANCELLED)));
+        EXPECT_FALSE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FAILED)));
+        EXPECT_TRUE(doc.boxes.empty());
+        EXPECT_EQ(doc.ended, 1);
+        ASSERT_EQ(doc.m_solverReport.m_Elements.size(), c.passes);
+        if (c.passes)
+        {
+            EXPECT_EQ(static_cast<int>(doc.m_mesh.m_Elements.size()), doc.m_solverReport.m_Elements[0]);
+        }
+
+        // The next commands work on what is kept: the check, and a solve.
+        EXPECT_EQ(doc.CheckInput(1), 1);
+        doc.m_projectData.m_SolverData.m_AdaptiveData.m_nMaxIterations = 2;
+        EXPECT_EQ(doc.Solve(), 1);
+        EXPECT_EQ(doc.m_solverReport.m_nResult, 2);
+    }
+}
+
+TEST_F(Solving, CancelDuringTheMeshBuildOfSolveLeavesNoMeshAndSaysCancelled)
+{
+    SolvingDoc doc;
+    MakeLongAdaptiveCoax(doc);
+    {
+        CancelAt cancel(doc, [](const CFEMSolverProgressData&) { return true; });
+        EXPECT_EQ(doc.Solve(), 0);
+    }
+    EXPECT_EQ(doc.m_nTaskState, 0);
+    EXPECT_EQ(doc.m_pSoltrane->GetProblemState(), 0u);
+    EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
+    EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED) + SolvingDoc::Id(IDS_SOLVE_CANCELLED)));
+    EXPECT_FALSE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_MESH_BUILT)));
+    EXPECT_FALSE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_STARTED)));
+    EXPECT_TRUE(doc.boxes.empty());
+
+    doc.m_projectData.m_SolverData.m_AdaptiveData.m_nMaxIterations = 1;
+    EXPECT_EQ(doc.Solve(), 1);
+    EXPECT_GT(doc.m_nTaskState, 0);
 }

@@ -9,6 +9,10 @@ class HarnessError(Exception):
     """The harness could not do what a scenario asked (not a finding about the program)."""
 
 
+class HelperTimeout(HarnessError):
+    """The helper gave no answer in time: it may still be blocked in the request."""
+
+
 def hex_text(text):
     return text.encode("utf-8").hex() or "-"
 
@@ -38,7 +42,7 @@ class Helper:
         try:
             answer = self.lines.get(timeout=timeout)
         except queue.Empty:
-            raise HarnessError("helper did not answer within %ss: %s" % (timeout, line[:80]))
+            raise HelperTimeout("helper did not answer within %.0fs: %s" % (timeout, line[:80]))
         if answer is None:
             raise HarnessError("helper ended")
         self.transcript.write("< " + answer.decode("ascii", "replace")[:2000].rstrip() + "\n")

@@ -14,7 +14,7 @@ import time
 from . import prefix as prefixes
 from . import screen
 from .display import Display
-from .helper import Helper, HarnessError, hex_text
+from .helper import Helper, HarnessError, HelperTimeout, hex_text
 
 SETTINGS_KEY = "Software\\Halvern Software\\Orvanta\\Settings"
 
@@ -100,6 +100,10 @@ class Session:
         self.strings = {}
         self.transcript = open(os.path.join(self.folder, "transcript.txt"), "w", buffering=1)
         self.screenshots = []
+        # What the scenario waits for now, named when its time limit runs out.
+        self.step = "the start of the program"
+        # A request the helper never answered: it may still be blocked in it.
+        self.stalled = False
 
     # ---- world ------------------------------------------------------------------
 
@@ -118,11 +122,13 @@ class Session:
 
     def __exit__(self, *exc):
         try:
-            if self.helper is not None and self.started:
+            if self.helper is not None and self.started and self.stalled:
+                self.transcript.write("# helper blocked: the program ends with the prefix's server\n")
+            elif self.helper is not None and self.started:
                 try:
-                    if not self.request("exit", 0, timeout=10)["exited"]:
+                    if not self.request("exit", 0, timeout=10, bounded=False)["exited"]:
                         self.transcript.write("# program still running: ended by its handle\n")
-                        self.request("kill", timeout=20)
+                        self.request("kill", timeout=20, bounded=False)
                 except HarnessError as error:
                     self.transcript.write("# %s\n" % error)
         finally:
@@ -137,20 +143,46 @@ class Session:
             self.transcript.close()
         return False
 
-    def request(self, *words, timeout=30):
-        return self.helper.request(*words, timeout=timeout * TIME_SCALE)
+    def request(self, *words, timeout=30, bounded=True):
+        """One helper request; its wait is bounded by the scenario's time limit (bounded)."""
+        if self.stalled:
+            raise HarnessError("the helper is still blocked in an earlier request")
+        wait = timeout * TIME_SCALE
+        if bounded and self.deadline is not None:
+            if self.remaining() <= 0:
+                raise Failure(self.expired(words[0]))
+            wait = min(wait, self.remaining())
+        try:
+            return self.helper.request(*words, timeout=wait)
+        except HelperTimeout:
+            self.stalled = True
+            if bounded and self.deadline is not None and self.remaining() <= 0:
+                raise Failure(self.expired(words[0]))
+            raise
 
     def remaining(self):
         return max(0.0, self.deadline - time.monotonic())
 
+    def inner_wait(self, timeout):
+        """Milliseconds the helper may wait inside a request of a scenario step: within
+        the time left, with room for its answer."""
+        return int(max(0.0, min(timeout * TIME_SCALE, self.remaining() - 5.0)) * 1000)
+
+    def expired(self, request=None):
+        return "the scenario's time limit of %.0fs ran out waiting for %s%s (the program is ended)" % (
+            self.timeout, self.step, " (request %s)" % request if request else "")
+
     def wait_for(self, what, probe, timeout=20, interval=0.1):
         """Calls probe until it gives a true value; fails after the timeout."""
+        self.step = what
         end = time.monotonic() + min(timeout * TIME_SCALE, self.remaining())
         while True:
             value = probe()
             if value:
                 return value
             if time.monotonic() >= end:
+                if self.remaining() <= 0:
+                    raise Failure(self.expired())
                 raise Failure("timed out waiting for " + what)
             time.sleep(interval)
 
@@ -228,7 +260,8 @@ class Session:
         return self.main
 
     def wait_idle(self, timeout=30):
-        answer = self.request("idle", int(timeout * TIME_SCALE * 1000), timeout=timeout + 10)
+        self.step = "the program to become idle"
+        answer = self.request("idle", self.inner_wait(timeout), timeout=timeout + 10)
         check(answer["idle"], "the program did not become idle")
 
     def check_running(self):
@@ -266,9 +299,10 @@ class Session:
         return self.wait_exit(timeout)
 
     def wait_exit(self, timeout=30):
-        state = self.request("exit", int(min(timeout * TIME_SCALE, self.remaining()) * 1000), timeout=timeout + 10)
+        self.step = "the program to end"
+        state = self.request("exit", self.inner_wait(timeout), timeout=timeout + 10)
         if not state["exited"]:
-            self.request("kill", timeout=20)
+            self.request("kill", timeout=20, bounded=False)
             raise Failure("the program did not end within %ss (ended by its handle)" % timeout)
         return state["code"]
 
@@ -441,6 +475,16 @@ class Session:
         self.request("clearclipboard")
 
     # ---- the screen -------------------------------------------------------------------------
+
+    def x_key(self, keysym):
+        """A key pressed and released on the X server, as a real keyboard gives it to the window
+        with the X input focus (not through Wine's own input)."""
+        self.transcript.write("> xdotool key %s\n" % keysym)
+        result = subprocess.run(["xdotool", "key", keysym], env=dict(os.environ, DISPLAY=self.display.name),
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                timeout=max(1.0, min(20.0, self.remaining())))
+        if result.returncode != 0:
+            raise HarnessError("xdotool key %s: %s" % (keysym, result.stdout.decode(errors="replace").strip()))
 
     def screenshot(self, label):
         image = screen.grab(self.display.name)

@@ -740,6 +740,8 @@ std::string Serve(const std::vector<std::string>& a)
     }
     if (command == "treerect" && need(2))
         return TreeItemRect(HandleArg(a[1]), reinterpret_cast<HTREEITEM>(HandleArg(a[2])));
+    if (command == "front")
+        return Ok(Object().Add("hwnd", Handle(GetForegroundWindow())));
     if (command == "foreground" && need(1))
         return Ok(Object().Add("result", SetForegroundWindow(HandleArg(a[1])) ? "1" : "0"));
     if (command == "listview" && need(1))

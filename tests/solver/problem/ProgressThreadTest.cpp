@@ -108,12 +108,12 @@ TEST_F(ProgressThreadTest, ReaderSeesAConsistentRecord)
     EXPECT_EQ(5, record.m_Stage);
 }
 
-TEST_F(ProgressThreadTest, CancelFromTheReaderEndsTheLoopAfterThePass)
+TEST_F(ProgressThreadTest, CancelFromTheReaderStopsThePassUnderWay)
 {
     CFEMSolverProgressData record;
     std::atomic<bool> stop(false), cancelled(false);
-    // The second pass waits until the reader has cancelled, so the cancel
-    // falls inside it and is seen after its estimate.
+    // The second pass waits in its assembly until the reader has cancelled, so the
+    // cancel falls inside it: the pass goes and the first one is kept.
     int passes = 0;
     tasks.script.onCall = [&](const std::string& call) {
         if (call != "MakeGlobalS" || ++passes != 2)
@@ -129,9 +129,11 @@ TEST_F(ProgressThreadTest, CancelFromTheReaderEndsTheLoopAfterThePass)
 
     ASSERT_TRUE(cancelled.load());
     EXPECT_EQ(3, result);
-    EXPECT_EQ(2, tasks.script.estimates);
-    EXPECT_EQ(2u, record.m_ErrorEstimates.size());
+    EXPECT_EQ(1, tasks.script.estimates);
+    EXPECT_EQ(1u, record.m_ErrorEstimates.size());
     EXPECT_EQ((std::vector<int>{1}), record.m_RefineElements);
     EXPECT_EQ(0, seen.unevenLists);
     EXPECT_EQ(7u, problem->GetProblemState());
+    ASSERT_EQ(1u, record.m_ElementCounts.size());
+    EXPECT_EQ(static_cast<size_t>(record.m_ElementCounts[0]), problem->m_Elements.size());
 }

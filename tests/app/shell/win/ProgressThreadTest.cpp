@@ -170,10 +170,13 @@ TEST_F(ProgressThread, CancelAndEscSetTheCancelFlagOnlyWithoutItems)
     const struct
     {
         const char* name;
-        bool esc;
+        UINT key;   // 0: the button
         int count;
         int expected;
-    } cases[] = {{"button", false, 0, 1}, {"esc", true, 0, 1}, {"button with items", false, 3, 0}};
+    } cases[] = {{"button", 0, 0, 1},
+                 {"esc character", WM_CHAR, 0, 1},
+                 {"esc key", WM_KEYDOWN, 0, 1},
+                 {"button with items", 0, 3, 0}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -194,8 +197,8 @@ TEST_F(ProgressThread, CancelAndEscSetTheCancelFlagOnlyWithoutItems)
             const std::string line = "Item 1 of 3\n" + std::string("Iteration 1");
             EXPECT_TRUE(WaitUntil([&] { return window.SecondText() == line; })) << window.SecondText();
         }
-        if (c.esc)
-            ::PostMessageA(window.wnd, WM_CHAR, VK_ESCAPE, 0);
+        if (c.key)
+            ::PostMessageA(window.wnd, c.key, VK_ESCAPE, 0);
         else
             ::PostMessageA(window.Button(), BM_CLICK, 0, 0);
         if (c.expected)
@@ -205,6 +208,21 @@ TEST_F(ProgressThread, CancelAndEscSetTheCancelFlagOnlyWithoutItems)
         Stop();
         EXPECT_EQ(record.m_Cancel, c.expected);
     }
+}
+
+TEST_F(ProgressThread, TakesTheKeyboardOnlyWhenItCanCancel)
+{
+    // Adaptive: the window comes to the front with the keyboard, so a key pressed while the
+    // main thread computes reaches it.
+    Start(1, 1, 0);
+    EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == window.wnd; }));
+    Stop();
+
+    // Not adaptive: it stays behind what the user works with.
+    Start(1, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !window.FirstText().empty(); }));
+    EXPECT_NE(::GetForegroundWindow(), window.wnd);
+    EXPECT_FALSE(::IsWindowEnabled(window.Button()));
 }
 
 TEST_F(ProgressThread, StoredPositionIsUsedAgainAndOneOffTheScreenCentres)

@@ -121,15 +121,23 @@ TEST_F(SolveCommands, CancelInTheProgressWindowStopsAnAdaptiveSolveAndTheProgram
     adaptive.m_nMaxIterations = 60;
     app.m_nSaveResults = 0;
 
-    // A user presses Cancel as soon as the window shows.
+    // A user presses Cancel once the window shows the second pass: the first is complete.
     std::atomic<int> pressed{0};
     const DWORD uiThread = ::GetCurrentThreadId();
+    CString second;
+    second.Format(Text(IDS_SOLVE_PROGRESS_ITERATION).c_str(), 2);
+    const std::string secondPass = static_cast<LPCSTR>(second);
     std::thread user([&] {
         for (int i = 0; i < 60000 && !pressed; ++i)
         {
             Found found{uiThread, nullptr};
             ::EnumWindows(FindProgress, reinterpret_cast<LPARAM>(&found));
-            if (found.wnd && ::PostMessageA(found.wnd, WM_COMMAND, IDC_SOLVE_PROGRESS_CANCEL, 0))
+            HWND secondText = found.wnd ? ::GetWindow(::GetWindow(found.wnd, GW_CHILD), GW_HWNDNEXT) : nullptr;
+            char text[256] = {};
+            if (secondText)
+                ::GetWindowTextA(secondText, text, sizeof text);
+            if (std::string(text).find(secondPass) != std::string::npos &&
+                ::PostMessageA(found.wnd, WM_COMMAND, IDC_SOLVE_PROGRESS_CANCEL, 0))
                 pressed = 1;
             else
                 ::Sleep(1);

@@ -1,0 +1,5 @@
+#include "FEMCancelled.h"
+
+CFEMCancelled::CFEMCancelled() = default;
+
+CFEMCancelled::~CFEMCancelled() = default;
