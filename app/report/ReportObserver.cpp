@@ -1,5 +1,6 @@
 #include "ReportObserver.h"
 
+#include "HtmlReportText.h"
 #include "HtmlReportWriter.h"
 #include "WordReportWriter.h"
 #include "OrvantaDoc.h"
@@ -45,21 +46,30 @@ private:
     BOOL m_bWasEnabled;
 };
 
+// The extension of a report file in lower case; empty without one.
+CString LowerExtension(const CString& strFileName)
+{
+    CString lower = strFileName;
+    lower.MakeLower();
+    const int point = lower.ReverseFind('.');
+    return point <= 0 ? CString() : lower.Mid(point + 1);
+}
+
+bool IsPageName(const CString& strFileName)
+{
+    const CString extension = LowerExtension(strFileName);
+    return extension == "htm" || extension == "html";
+}
+
 } // namespace
 
 CReportWriter* CreateReportWriter(const CString& strFileName)
 {
     if (strFileName.IsEmpty())
         return nullptr;
-    CString lower = strFileName;
-    lower.MakeLower();
-    const int point = lower.ReverseFind('.');
-    if (point <= 0)
-        return nullptr;
-    const CString extension = lower.Mid(point + 1);
-    if (extension == "htm" || extension == "html")
+    if (IsPageName(strFileName))
         return new CHtmlReportWriter(strFileName);
-    if (extension == "doc")
+    if (LowerExtension(strFileName) == "doc")
         return new CWordReportWriter(strFileName);
     return nullptr;
 }
@@ -209,6 +219,19 @@ int CReportObserver::GenerateReport()
     CFEMInterfaceReportItemList copy;
     if (!GetItemListCopy(&copy))
         return 0;
+    // A name from the template lies beside the project; what exists there is replaced
+    // only when the user chose the file in the save dialog or allows it now.
+    const CString path = m_pDocument->GetAbsoluteReportPath(copy.GetReportFileName());
+    if (!copy.GetChosenReportFileName().IsEmpty() && copy.GetChosenReportFileName() == copy.GetReportFileName())
+        m_pDocument->ApproveReportFile(path);
+    if (IsPageName(path) || LowerExtension(path) == "doc")
+    {
+        CString folder, folderRef;
+        if (IsPageName(path))
+            CHtmlReportText::SplitReportFileName(path, folder, folderRef);
+        if (!m_pDocument->MayWriteReportFile(path, folder))
+            return 0;
+    }
     if (!m_pDocument->m_bSolved)
     {
         if (ShowMessage(Loaded(IDS_REPORT_SOLVE_FIRST), MB_YESNO | MB_ICONQUESTION) != IDYES)
@@ -232,15 +255,16 @@ int CReportObserver::GenerateReport()
             if (CreateProgressWindow())
             {
                 delete m_pWriter;
-                m_pWriter = CreateReportWriter(copy.GetReportFileName());
+                m_pWriter = CreateReportWriter(path);
                 if (m_pWriter)
                 {
                     result = m_pWriter->Write(&copy, m_pDocument, m_pProgressWnd, copy.GetProperties());
+                    if (m_pWriter->HasBegun())
+                        m_pDocument->ApproveReportFile(path);
                     if (!result)
                     {
                         if (!m_pWriter->HasBegun())
-                            failure.Format(Loaded(IDS_REPORT_PAGE_FAILED),
-                                           static_cast<LPCSTR>(copy.GetReportFileName()));
+                            failure.Format(Loaded(IDS_REPORT_PAGE_FAILED), static_cast<LPCSTR>(path));
                         else if (m_pWriter->GetFailedItemCount() > 0)
                             failure.Format(Loaded(IDS_REPORT_ITEMS_FAILED), m_pWriter->GetFailedItemCount());
                     }

@@ -18,10 +18,8 @@
 
 namespace {
 
-// The Russian words of the head comment, as code page 1251 bytes.
-// The page's 8-bit bytes: the language library's texts (ASCII in English, code page 1251 in
-// Russian) and the head comment's words in code page 1251.
-const char kCharsetMeta[] = "<meta charset=windows-1251>";
+// The Russian words of the head comment, as code page 1251 bytes (a comment: the
+// page's declared code page is that of the language library's texts).
 const char kHeadComment[] =
     "<font size=1>\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0\x20\xF0\xE0\xF1\xF7\xE5\xF2\xE0\x20\xE3\xEB\xE0\xE2\xED\xEE"
     "\xE9\x20\xE8\xE7\xEE\xEB\xFF\xF6\xE8\xE8\x20\xEE\xE1\xEC\xEE\xF2\xEE\xEA\x20\xF1\xE8\xEB\xEE\xE2\xFB\xF5\x20"
@@ -115,16 +113,21 @@ CString CHtmlReportText::EscapeName(const CString& strName)
     return HtmlEscaped(std::string(static_cast<LPCSTR>(strName), strName.GetLength())).c_str();
 }
 
+CString CHtmlReportText::SupportFile(LPCSTR lpszName) const
+{
+    return "\"" + EscapeName(m_strFolderRef + "\\" + lpszName) + "\"";
+}
+
 CString CHtmlReportText::GetHead(const CString& strTime) const
 {
-    const CString line = "<tr><td background=" + m_strFolderRef + "\\bk_line.gif>" + "<img src=" + m_strFolderRef +
-                         "\\void.gif width=1 height=3></img></td></tr>\n";
+    const CString line = "<tr><td background=" + SupportFile("bk_line.gif") + ">" + "<img src=" +
+                         SupportFile("void.gif") + " width=1 height=3></img></td></tr>\n";
     CString project;
     project.Format(Text(IDS_REPORT_PROJECT_LINE), static_cast<LPCSTR>(EscapeName(
                                                       m_pDocument ? m_pDocument->GetHost().GetDocumentPath() : CString())));
-    CString head = "<html><head>" + CString(kCharsetMeta) + "<title>" + Text(IDS_REPORT_PAGE_TITLE) +
-                   "</title></head>\n<body>\n";
-    head += "<link rel=stylesheet href=" + m_strFolderRef + "\\main.css>\n";
+    CString head = "<html><head><meta charset=" + Text(IDS_REPORT_CHARSET) + "><title>" +
+                   Text(IDS_REPORT_PAGE_TITLE) + "</title></head>\n<body>\n";
+    head += "<link rel=stylesheet href=" + SupportFile("main.css") + ">\n";
     head += "<table width=100% align=center cellpadding=0 cellspacing=0 border=0><tr valign=top>\n";
     head += "<td width=5%>&nbsp;</td><td width=90% align=center>\n\n";
     head += "<table width=100% align=center cellpadding=0 cellspacing=0 border=0>\n";
@@ -132,7 +135,7 @@ CString CHtmlReportText::GetHead(const CString& strTime) const
     head += "<tr><td align=center valign=baseline bgcolor=#F2F2F9>\n";
     head += "<!--<p><font size=4>Orvanta v.1.4</font><br>\n";
     head += kHeadComment;
-    head += "<img src=" + m_strFolderRef + "\\logo.png border=0 hspace=0 vspace=0></tr>\n";
+    head += "<img src=" + SupportFile("logo.png") + " border=0 hspace=0 vspace=0></tr>\n";
     head += line;
     head += "</table>\n\n";
     head += "<p class=pcenter>\n";
@@ -160,21 +163,21 @@ CString CHtmlReportText::GetTail()
 
 CString CHtmlReportText::GetFigure(int nFigure, int bLegendCell, const CString& strCaption) const
 {
-    CString number;
-    number.Format("%d", nFigure);
-    const CString image = m_strFolderRef + "\\Figure" + number;
+    CString image, legend;
+    image.Format("Figure%d.png", nFigure);
+    legend.Format("Figure%d_legend.png", nFigure);
     CString text = "<p class=pcenter>\n";
     if (bLegendCell)
     {
         text += "<table><tr>\n";
-        text += "<td><img src=" + image + ".png border=0 hspace=0 vspace=0></td>\n";
+        text += "<td><img src=" + SupportFile(image) + " border=0 hspace=0 vspace=0></td>\n";
         // The legend's metafile lies beside its picture, which browsers show.
-        text += "<td><img src=" + image + "_legend.png border=0 hspace=0 vspace=0></td>\n";
+        text += "<td><img src=" + SupportFile(legend) + " border=0 hspace=0 vspace=0></td>\n";
         text += "</tr></table>\n";
     }
     else
     {
-        text += "<img src=" + image + ".png border=0 hspace=0 vspace=0>\n";
+        text += "<img src=" + SupportFile(image) + " border=0 hspace=0 vspace=0>\n";
     }
     CString heading;
     heading.Format(Text(IDS_REPORT_FIGURE_CAPTION), nFigure);

@@ -41,6 +41,8 @@ public:
 
 protected:
     CString Text(UINT nID) const;
+    // A file of the support folder as a quoted attribute value relative to the page.
+    CString SupportFile(LPCSTR lpszName) const;
     CString GetMaterialRows() const;
     CString GetSubdomainRows(int nColumns) const;
     CString GetBoundaryRows(int nColumns) const;

@@ -204,6 +204,7 @@ void COrvantaDocData::ClearContents(int keepGeometry, int keepSettings, int keep
     m_markedBoundaries.clear();
     m_unassignedSubdomains.clear();
     m_refinedElements.clear();
+    m_approvedReportFiles.clear();
     ResetSwitches();
     m_pHost->ClearLegend();
 }

@@ -193,6 +193,12 @@ public:
     // A relative report name taken against the project's folder (the program's
     // folder for a project never saved).
     CString GetAbsoluteReportPath(LPCSTR lpszName) const;
+    // Whether a report may be written to the path (and its companion folder, when
+    // given): 1 when nothing is there, when the user chose the path in a save dialog
+    // or allowed it before for this project, or when the user allows it now.
+    int MayWriteReportFile(LPCSTR lpszPath, LPCSTR lpszFolder = nullptr);
+    // The path is the user's choice for this project: it is written without a question.
+    void ApproveReportFile(LPCSTR lpszPath);
 
     CFEMInterfaceProjectData m_projectData;
     CFEMMeshExportData m_mesh;
@@ -268,6 +274,8 @@ private:
     void MatchRedrawnSegments(std::vector<int>& segmentMap) const;
     CString m_strPathName;
     int m_bBuildingPlots = 0;
+    // Report files the user chose or allowed to be replaced since the project was opened.
+    std::vector<CString> m_approvedReportFiles;
     // Answers while no host is set, and while the document is destroyed.
     COrvantaDocDefaultHost m_defaultHost;
     IOrvantaDocHost* m_pHost;

@@ -3,6 +3,7 @@
 #include "OrvantaDocData.h"
 
 #include "OrvantaResource.h"
+#include "orvanta/ReportResource.h"
 
 #include "HtmlEscape.h"
 
@@ -39,6 +40,7 @@ size_t LastSeparator(const std::string& path)
 // The report's texts and values, shared by its two forms.
 struct CapacitanceReport
 {
+    std::string charset;
     std::string title;
     std::string heading;
     std::string project;
@@ -69,8 +71,8 @@ void WriteText(std::ostream& out, const CapacitanceReport& report)
 void WriteHtml(std::ostream& out, const CapacitanceReport& report)
 {
     const char* table = "<table width=100% align=center cellpadding=5 cellspacing=0 border=1><tr valign=middle>\n";
-    // The texts are the language library's: ASCII in English, code page 1251 in Russian.
-    out << "<html><head><meta charset=windows-1251><title>" << report.title << "</title></head>\n<body>\n";
+    // The texts are the language library's, in the code page it names.
+    out << "<html><head><meta charset=" << report.charset << "><title>" << report.title << "</title></head>\n<body>\n";
     out << "<table width=100% align=center cellpadding=0 cellspacing=0 border=0><tr valign=top>\n"
         << "<td width=5%>&nbsp;</td><td width=90% align=center>\n"
         << "<table width=100% align=center cellpadding=0 cellspacing=0 border=0>\n";
@@ -137,6 +139,9 @@ void COrvantaDocData::RunCapacitance()
         return;
     CFEMCapacitanceData request;
     BuildCapacitanceRequest(request);
+    // The question about an existing report comes before the analysis, not after it.
+    const CString path = settings.m_nCreateReport ? GetAbsoluteReportPath(settings.m_strReportFile) : CString();
+    const int write = !path.IsEmpty() && MayWriteReportFile(path);
 
     CFEMSolverProgressData* progress = new CFEMSolverProgressData;
     {
@@ -160,11 +165,8 @@ void COrvantaDocData::RunCapacitance()
             m_pHost->AddOutputMessage(IDS_CAPACITANCE_FAILED, 11, 1);
             m_pHost->ShowMessage(IDS_CAPACITANCE_FAILED);
         }
-        else if (settings.m_nCreateReport)
-        {
-            const CString path = GetAbsoluteReportPath(settings.m_strReportFile);
-            WriteCapacitanceReport(path, IsTextReportName(path), request);
-        }
+        else if (write && WriteCapacitanceReport(path, IsTextReportName(path), request))
+            ApproveReportFile(path);
     }
 
     // The record outlives the progress window's last look at it.
@@ -193,6 +195,7 @@ int COrvantaDocData::WriteCapacitanceReport(LPCSTR lpszPath, int bText, const CF
         factor /= solver.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
 
     CapacitanceReport report;
+    report.charset = Text(m_pHost->LoadText(IDS_REPORT_CHARSET));
     report.title = Text(m_pHost->LoadText(IDS_CAPACITANCE_REPORT_TITLE));
     report.heading = Text(m_pHost->LoadText(IDS_CAPACITANCE_REPORT_HEADING));
     CString line;
@@ -258,4 +261,29 @@ CString COrvantaDocData::GetAbsoluteReportPath(LPCSTR lpszName) const
     if (LastSeparator(folder) != folder.size() - 1)
         folder += folder.find('\\') != std::string::npos ? '\\' : '/'; // the folder's own separator
     return (folder + name).c_str();
+}
+
+int COrvantaDocData::MayWriteReportFile(LPCSTR lpszPath, LPCSTR lpszFolder)
+{
+    if (!lpszPath || !*lpszPath)
+        return 0;
+    if (!CFile::Exists(lpszPath) && !(lpszFolder && *lpszFolder && CFile::Exists(lpszFolder)))
+        return 1;
+    for (const CString& approved : m_approvedReportFiles)
+        if (approved == lpszPath)
+            return 1;
+    if (!m_pHost->AskReplaceFile(lpszPath))
+        return 0;
+    ApproveReportFile(lpszPath);
+    return 1;
+}
+
+void COrvantaDocData::ApproveReportFile(LPCSTR lpszPath)
+{
+    if (!lpszPath || !*lpszPath)
+        return;
+    for (const CString& approved : m_approvedReportFiles)
+        if (approved == lpszPath)
+            return;
+    m_approvedReportFiles.push_back(lpszPath);
 }

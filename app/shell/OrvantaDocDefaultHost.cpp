@@ -100,6 +100,11 @@ int COrvantaDocDefaultHost::AskSolveBeforePlots()
     return 0;
 }
 
+int COrvantaDocDefaultHost::AskReplaceFile(LPCSTR)
+{
+    return 0;
+}
+
 void COrvantaDocDefaultHost::SetDocumentModified()
 {
 }

@@ -35,6 +35,8 @@ public:
     void EndProgress() override;
     void SolveFinishedBeep() override;
     int AskSolveBeforePlots() override;
+    // Without a user to ask, an existing file is never replaced.
+    int AskReplaceFile(LPCSTR lpszPath) override;
     void SetDocumentModified() override;
     void MarkModified() override;
     // No window keeps a modified flag: 0.

@@ -49,6 +49,8 @@ public:
     virtual void SolveFinishedBeep() = 0;
     // Question 63019: 1 when the user wants to solve first.
     virtual int AskSolveBeforePlots() = 0;
+    // The question of a save dialog about an existing file: 1 when the user lets it be replaced.
+    virtual int AskReplaceFile(LPCSTR lpszPath) = 0;
 
     // -- the document and the program's settings
     virtual void SetDocumentModified() = 0;

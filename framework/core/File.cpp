@@ -167,3 +167,10 @@ BOOL CFile::IsReadOnly(LPCTSTR lpszPath)
         return FALSE;
     return FileSeam::IsReadOnly(lpszPath);
 }
+
+BOOL CFile::Exists(LPCTSTR lpszPath)
+{
+    if (!lpszPath || !*lpszPath)
+        return FALSE;
+    return FileSeam::Exists(lpszPath);
+}

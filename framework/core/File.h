@@ -77,6 +77,8 @@ public:
     static BOOL IsFolder(LPCTSTR lpszPath);
     // An existing file the caller may not write (read-only attribute or mode).
     static BOOL IsReadOnly(LPCTSTR lpszPath);
+    // Something (a file or a folder) exists at the path.
+    static BOOL Exists(LPCTSTR lpszPath);
 
     UINT m_hFile;
     BOOL m_bCloseOnDelete;

@@ -32,4 +32,13 @@ void Replace(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
 BOOL IsFolder(LPCTSTR lpszPath);
 // An existing file the caller may not write.
 BOOL IsReadOnly(LPCTSTR lpszPath);
+BOOL Exists(LPCTSTR lpszPath);
+// The longest name of a file in a folder, and the longest whole path a file can be opened by.
+int MaxNameLength();
+int MaxPathLength();
+// A new file that will replace an existing one takes its permissions before anything is
+// written into it (POSIX); nothing when the target does not exist.
+void TakeTargetPermissions(UINT hFile, LPCTSTR lpszTarget);
+// A closed new file takes the attributes of the existing file it replaces next (Windows).
+void TakeTargetAttributes(LPCTSTR lpszNewFile, LPCTSTR lpszTarget);
 } // namespace FileSeam

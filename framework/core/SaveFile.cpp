@@ -1,8 +1,10 @@
 #include "SaveFile.h"
 
 #include "FileException.h"
+#include "FileSeam.h"
 #include "HighResolutionClock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdint>
@@ -19,16 +21,23 @@ std::uint64_t Mix(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-// A name beside the target that no earlier save of this process used.
+// A name beside the target that no earlier save of this process used: the target's
+// name and a suffix, the name cut short where the suffix would pass the system's
+// limits on a name or a path.
 CString CandidateName(const CString& target, const void* owner)
 {
     static std::atomic<unsigned> counter{0};
     const std::uint64_t seed = static_cast<std::uint64_t>(CHighResolutionClock::GetTicks()) ^
                                (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(owner)) << 16) ^
                                (static_cast<std::uint64_t>(++counter) << 48);
-    CString name;
-    name.Format("%s.%08x.tmp", static_cast<LPCTSTR>(target), static_cast<unsigned>(Mix(seed) & 0xFFFFFFFFu));
-    return name;
+    CString suffix;
+    suffix.Format(".%08x.tmp", static_cast<unsigned>(Mix(seed) & 0xFFFFFFFFu));
+    const int cut = std::max(target.ReverseFind('\\'), target.ReverseFind('/')) + 1;
+    const int nameLength = target.GetLength() - cut;
+    int keep = std::min(nameLength, FileSeam::MaxNameLength() - suffix.GetLength());
+    keep = std::min(keep, FileSeam::MaxPathLength() - suffix.GetLength() - cut);
+    keep = std::max(keep, std::min(nameLength, 1));
+    return target.Left(cut + keep) + suffix;
 }
 
 void Fill(CFileException* pError, int cause, LONG lOsError, LPCTSTR lpszFileName)
@@ -70,6 +79,8 @@ BOOL CSaveFile::Create(LPCTSTR lpszTarget, CFileException* pError)
         if (CFile::Open(candidate, modeCreate | modeCreateNew | modeWrite | shareExclusive | typeBinary, &error)) {
             m_strTarget = target;
             m_strTemporary = candidate;
+            // Nobody reads what the target's permissions would not let them read.
+            FileSeam::TakeTargetPermissions(m_hFile, target);
             // Errors while writing name the file the user chose.
             SetFilePath(target);
             return TRUE;
@@ -94,6 +105,7 @@ void CSaveFile::Commit()
         }
         Flush();
         Close();
+        FileSeam::TakeTargetAttributes(m_strTemporary, m_strTarget);
         CFile::Replace(m_strTemporary, m_strTarget);
     } catch (CFileException* e) {
         e->m_strFileName = m_strTarget;

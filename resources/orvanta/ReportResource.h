@@ -41,3 +41,7 @@
 // Failures of a run that the writer reports as a result only.
 #define IDS_REPORT_PAGE_FAILED 63364
 #define IDS_REPORT_ITEMS_FAILED 63365
+// The code page the language's texts are written in, as a page declares it.
+#define IDS_REPORT_CHARSET 63366
+// The question about a report file that exists already (its full path).
+#define IDS_REPORT_REPLACE_FILE 63367

@@ -3,15 +3,19 @@ solved, the capacitance sheet with its electrode list, the report chosen through
 browse dialog (HTML) and then typed as a relative name (text), both reports checked
 against the committed pages and the known capacitance of the line."""
 import math
+import os
 import re
 
 from harness.helper import hex_text
 from harness.prefix import WORK_FOLDER
 from harness.session import check
-from scenarios import _exists, close_discarding, fixture, open_fixture, output_lines, scenario, wait_output
+from scenarios import (_exists, close_discarding, fixture, open_fixture, output_lines, reopen, scenario,
+                       wait_output)
 
-CAPACITANCE, BUILD_MESH, SOLVE = 32107, 32054, 32013
-ELECTRODES, CREATE_REPORT, REPORT_FILE = 3491, 3489, 3586
+CAPACITANCE, BUILD_MESH, SOLVE, FILE_SAVE = 32107, 32054, 32013, 57603
+ELECTRODES, CREATE_REPORT, REPORT_FILE, BROWSE = 3491, 3489, 3586, 3587
+IDYES, IDNO = 6, 7
+REPLACE_QUESTION = 63367
 BM_CLICK = 0x00F5
 STATE_IMAGE_MASK, CHECKED, UNCHECKED = 0xF000, 0x2000, 0x1000
 
@@ -96,6 +100,70 @@ def capacitance_of_the_coax_in_both_report_forms(s):
     s.wait_for("the sheet to close", lambda: s.gone(sheet["hwnd"]), 10)
     check_report(s, WORK_FOLDER + "\\CapReport.txt", "capacitance-coax.txt.expected")
     s.wait_idle()
+    check(close_discarding(s), "closing did not ask about the changed capacitance settings")
+
+
+def report_written(s, path):
+    """Waits until the capacitance command has written its text report to the path."""
+    s.wait_for("the report %s" % path,
+               lambda: _exists(s, path) and s.read_file(path).startswith(b"Orvanta 2004"), 120, 0.5)
+    s.wait_idle()
+
+
+@scenario(timeout=400)
+def capacitance_report_replaces_a_file_only_where_the_user_chose(s):
+    """A report name outside the project's folder that names an existing file: asked before
+    the analysis, No leaves the file as it was, Yes (after the project was saved and opened
+    again) replaces it; a file chosen in the browse dialog is replaced without a second question."""
+    os.makedirs(s.work_path("project"))
+    os.makedirs(s.work_path("outside"))
+    notes = s.put_file("outside\\notes.txt", b"the user's notes")
+    other = s.put_file("outside\\other.txt", b"other notes")
+    project, _ = open_fixture(s, "shell/capacitance-coax.orx", "project\\cap.orx")
+    # The path from the project file, taken against the project's folder.
+    asked_path = WORK_FOLDER + "\\project\\..\\outside\\notes.txt"
+    question = s.string(REPLACE_QUESTION).replace("%s", asked_path)
+
+    # Tick the electrode and ask for a report; the browse dialog proposes a first name,
+    # which the user then overtypes with a name of an existing file.
+    sheet, page, electrodes = open_sheet(s)
+    s.request("lvstate", electrodes["hwnd"], 0, CHECKED, STATE_IMAGE_MASK)
+    s.post(s.control(page["hwnd"], ids=CREATE_REPORT, cls="Button")["hwnd"], BM_CLICK)
+    s.fill_file_dialog(WORK_FOLDER + "\\project\\first.txt")
+    edit = s.control(page["hwnd"], ids=REPORT_FILE, cls="Edit")
+    s.request("settext", edit["hwnd"], hex_text("..\\outside\\notes.txt"))
+    s.click(sheet, 1)
+    s.wait_for("the sheet to close", lambda: s.gone(sheet["hwnd"]), 10)
+    s.answer_message(0, IDNO, timeout=30, text=question)
+    s.wait_for("the analysis's log", lambda: _exists(s, WORK_FOLDER + "\\Results_GetCapacitance.txt"), 120, 0.5)
+    s.wait_idle()
+    check(s.read_file(notes) == b"the user's notes", "the notes changed after No: %r" % s.read_file(notes)[:80])
+    check(not s.dialogs(), "a message is showing after the analysis")
+
+    # Saved and opened again: the stored name asks again, and Yes replaces the file.
+    s.command(FILE_SAVE)
+    wait_output(s, 63038, icon=3)
+    reopen(s, project)
+    wait_output(s, 63040, icon=2)
+    sheet, page, electrodes = open_sheet(s)
+    s.click(sheet, 1)
+    s.wait_for("the sheet to close", lambda: s.gone(sheet["hwnd"]), 10)
+    s.answer_message(0, IDYES, timeout=30, text=question)
+    report_written(s, notes)
+
+    # Chosen in the browse dialog, whose own question the user answers: no second question.
+    sheet, page, electrodes = open_sheet(s)
+    s.post(s.control(page["hwnd"], ids=BROWSE, cls="Button")["hwnd"], BM_CLICK)
+    dialog = s.fill_file_dialog(other, wait_close=False)
+    box = s.message_box()
+    check(IDYES in box["buttons"] and IDNO in box["buttons"], "the save dialog's question is %r" % box)
+    s.click(box, IDYES)
+    s.wait_for("the file dialog to close", lambda: s.gone(dialog["hwnd"]), 10)
+    s.click(sheet, 1)
+    s.wait_for("the sheet to close", lambda: s.gone(sheet["hwnd"]), 10)
+    report_written(s, other)
+    check(not s.dialogs(), "a question is showing after a report the user chose in the dialog")
+    check(s.read_file(notes).startswith(b"Orvanta 2004"), "the replaced notes changed again")
     check(close_discarding(s), "closing did not ask about the changed capacitance settings")
 
 

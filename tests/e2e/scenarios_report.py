@@ -2,6 +2,8 @@
 template read through its Open button, an HTML report of the coax created by its
 Create button (the unsolved project solved first on the user's Yes), and the page
 with its support folder checked by their bytes."""
+import html.parser
+import os
 import struct
 
 from harness.prefix import WORK_FOLDER
@@ -11,7 +13,10 @@ from scenarios import _exists, check_closes, check_painted, fixture, open_fixtur
 REPORT_COMMAND = 32163
 REPORT_OPEN = 33017
 REPORT_CREATE = 33026
-IDYES = 6
+REPORT_BROWSE = 3705
+REPLACE_QUESTION = 63367
+BM_CLICK = 0x00F5
+IDYES, IDNO = 6, 7
 
 
 def report_window(s, before):
@@ -53,12 +58,12 @@ def html_report_of_the_coax(s):
     s.wait_for("the whole report page",
                lambda: _exists(s, page_path) and s.read_file(page_path).endswith(b"</html>"), 180, 0.5)
     page = s.read_file(page_path)
-    for text in (b"<html><head><meta charset=windows-1251><title>" + s.string(63205).encode("cp1251") +
+    for text in (b"<html><head><meta charset=windows-1252><title>" + s.string(63205).encode("cp1252") +
                  b"</title></head>\n<body>\n",
-                 b"<link rel=stylesheet href=CoaxReport_files\\main.css>\n",
-                 b"<img src=CoaxReport_files\\logo.png border=0 hspace=0 vspace=0></tr>\n",
-                 b"<td><img src=CoaxReport_files\\Figure1_legend.png border=0 hspace=0 vspace=0></td>\n",
-                 b"<img src=CoaxReport_files\\Figure3.png border=0 hspace=0 vspace=0>\n<h1>Figure 3. Mesh</h1>",
+                 b"<link rel=stylesheet href=\"CoaxReport_files\\main.css\">\n",
+                 b"<img src=\"CoaxReport_files\\logo.png\" border=0 hspace=0 vspace=0></tr>\n",
+                 b"<td><img src=\"CoaxReport_files\\Figure1_legend.png\" border=0 hspace=0 vspace=0></td>\n",
+                 b"<img src=\"CoaxReport_files\\Figure3.png\" border=0 hspace=0 vspace=0>\n<h1>Figure 3. Mesh</h1>",
                  b"<p class=pcenter><h1>Table 1. Materials</h1>\n",
                  b"<p>\nThe line is <b>solved</b>.\n</p>\n",
                  b"<h1>Figure 4. Potentials</h1>&nbsp</p>\n\n<td width=5%>&nbsp</td></tr></table>\n</body>\n</html>"):
@@ -83,6 +88,108 @@ def html_report_of_the_coax(s):
             # The picture of the legend that the page shows, beside the metafile.
             check(png_size(s.read_file(folder + "Figure%d_legend.png" % number)) == (130, size[1]),
                   "Figure%d_legend.png is not 130 x %d" % (number, size[1]))
+    check_closes(s)
+
+
+def template_naming(s, report_name):
+    """The coax template with another report file name."""
+    body = fixture(s, "report/coax.orq")
+    stored = b"C:\\e2e\\work\\CoaxReport.html"
+    return body.replace(bytes([len(stored)]) + stored, bytes([len(report_name)]) + report_name)
+
+
+class SupportReferences(html.parser.HTMLParser):
+    """The files a page refers to: every src, href and background attribute."""
+    def __init__(self):
+        super().__init__()
+        self.references = []
+
+    def handle_starttag(self, tag, attrs):
+        self.references += [value for name, value in attrs if name in ("src", "href", "background")]
+
+
+@scenario(timeout=300, both_languages=True)
+def html_report_named_with_a_space_beside_the_project(s):
+    """A template whose relative report name has a space: the page lands beside the project
+    (not in the current folder), every reference an HTML parser reads names a file of the
+    support folder, and the page declares the code page its bytes are in."""
+    os.makedirs(s.work_path("project"))
+    open_fixture(s, "shell/coax-solve.orx", "project\\coax.orx")
+    body = template_naming(s, b"My report.html")
+    # A text item with a letter outside ASCII, in the code page of the user's system.
+    codepage = {"ENG": "cp1252", "RUS": "cp1251"}[s.language]
+    letter = {"ENG": "\u00fc", "RUS": "\u0436"}[s.language]
+    body = body.replace(b"The line is", b"The l" + letter.encode(codepage) + b"ne is")
+    template = s.put_file("coax.orq", body)
+    before = {window["hwnd"] for window in s.toplevels()}
+    s.command(REPORT_COMMAND)
+    window = report_window(s, before)
+    s.command(REPORT_OPEN, window=window["hwnd"])
+    s.fill_file_dialog(template)
+    s.command(REPORT_CREATE, window=window["hwnd"])
+    s.answer_message(63019, IDYES, timeout=30)
+
+    folder = WORK_FOLDER + "\\project\\"
+    page_path = folder + "My report.html"
+    s.wait_for("the whole report page",
+               lambda: _exists(s, page_path) and s.read_file(page_path).endswith(b"</html>"), 180, 0.5)
+    s.wait_idle()
+    check(not _exists(s, WORK_FOLDER + "\\My report.html"), "the page was written in the current folder")
+    page = s.read_file(page_path)
+    charset = {"ENG": "windows-1252", "RUS": "windows-1251"}[s.language]
+    check(page.startswith(b"<html><head><meta charset=%s><title>" % charset.encode()),
+          "the page declares %r" % page[:60])
+    text = page.decode(charset)
+    check(s.string(63205) in text, "the title %r does not read in the declared code page" % s.string(63205))
+    check("The l%sne is <b>solved</b>." % letter in text, "the text item does not read in the declared code page")
+    parser = SupportReferences()
+    parser.feed(text)
+    check(len(parser.references) >= 9, "the page refers to %r" % parser.references)
+    for reference in parser.references:
+        check(reference.startswith("My report_files\\"), "the reference %r is not the support folder's" % reference)
+        check(_exists(s, folder + reference), "the page refers to %r, which is not there" % reference)
+    check_closes(s)
+
+
+@scenario(timeout=300)
+def report_page_outside_the_project_replaced_only_where_the_user_chose(s):
+    """A template naming an existing page outside the project's folder: Create asks first and
+    No leaves the page and writes nothing; the same page chosen through the main page's browse
+    dialog (which asks itself) is replaced without a second question."""
+    os.makedirs(s.work_path("project"))
+    os.makedirs(s.work_path("outside"))
+    notes = s.put_file("outside\\Notes.html", b"the user's page")
+    open_fixture(s, "shell/coax-solve.orx", "project\\coax.orx")
+    template = s.put_file("coax.orq", template_naming(s, b"..\\outside\\Notes.html"))
+    before = {window["hwnd"] for window in s.toplevels()}
+    s.command(REPORT_COMMAND)
+    window = report_window(s, before)
+    s.command(REPORT_OPEN, window=window["hwnd"])
+    s.fill_file_dialog(template)
+    s.command(REPORT_CREATE, window=window["hwnd"])
+    asked_path = WORK_FOLDER + "\\project\\..\\outside\\Notes.html"
+    s.answer_message(0, IDNO, timeout=30, text=s.string(REPLACE_QUESTION).replace("%s", asked_path))
+    s.wait_idle()
+    check(not s.dialogs(), "a message is showing after No")
+    check(s.read_file(notes) == b"the user's page", "the page changed after No")
+    check(not _exists(s, WORK_FOLDER + "\\outside\\Notes_files"), "the support folder was made after No")
+
+    browse = s.find(window["hwnd"], ids=REPORT_BROWSE, cls="Button", visible=True)
+    check(browse, "the main page shows no browse button")
+    s.post(browse[0]["hwnd"], BM_CLICK)
+    dialog = s.fill_file_dialog(notes, wait_close=False)
+    box = s.message_box()
+    check(IDYES in box["buttons"] and IDNO in box["buttons"], "the save dialog's question is %r" % box)
+    s.click(box, IDYES)
+    s.wait_for("the file dialog to close", lambda: s.gone(dialog["hwnd"]), 10)
+    s.command(REPORT_CREATE, window=window["hwnd"])
+    # The first question now is whether to solve: the replacement is not asked again.
+    s.answer_message(63019, IDYES, timeout=30)
+    s.wait_for("the whole report page",
+               lambda: s.read_file(notes).startswith(b"<html>") and s.read_file(notes).endswith(b"</html>"), 180, 0.5)
+    s.wait_idle()
+    check(not s.dialogs(), "a message is showing after the report")
+    check(_exists(s, WORK_FOLDER + "\\outside\\Notes_files\\main.css"), "the support folder lacks main.css")
     check_closes(s)
 
 

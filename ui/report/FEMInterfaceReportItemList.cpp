@@ -24,6 +24,7 @@ void CFEMInterfaceReportItemList::Serialize(CArchive& ar)
         return;
     }
     m_RootGroup.DeleteAllItems(0);
+    m_strChosenReportFileName.Empty();
     ar >> m_strVersion >> m_strReportFileName;
     m_RootGroup.Serialize(ar);
     m_RootGroup.SetParentWnd(m_pParentWnd, m_pProjectData);
@@ -105,6 +106,7 @@ int CFEMInterfaceReportItemList::GetCopy(CFEMInterfaceReportItemList* pTarget)
     pTarget->DeleteAllItems();
     pTarget->m_strVersion = m_strVersion;
     pTarget->m_strReportFileName = m_strReportFileName;
+    pTarget->m_strChosenReportFileName = m_strChosenReportFileName;
     pTarget->m_nProperties = m_nProperties;
     pTarget->m_RootGroup.MakeCopy(&m_RootGroup);
     return 1;

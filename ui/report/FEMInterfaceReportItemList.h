@@ -31,6 +31,10 @@ public:
 
     CString GetReportFileName() const;
     void SetReportFileName(CString strFileName);
+    // The report file the user chose in the save dialog since the template was read
+    // (not stored); empty when the name came from the file or was typed.
+    CString GetChosenReportFileName() const { return m_strChosenReportFileName; }
+    void SetChosenReportFileName(const CString& strFileName) { m_strChosenReportFileName = strFileName; }
     unsigned GetProperties() const;
     void SetProperties(unsigned nProperties);
     CString GetVersion() const { return m_strVersion; }
@@ -48,6 +52,7 @@ private:
     CFEMInterfaceProjectData* m_pProjectData = nullptr;
     CString m_strVersion;
     CString m_strReportFileName;
+    CString m_strChosenReportFileName;
     unsigned m_nProperties;
     CFEMInterfaceReportItemGroup m_RootGroup;
 };

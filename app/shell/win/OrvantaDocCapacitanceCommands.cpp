@@ -25,6 +25,9 @@ void COrvantaDocCapacitanceCommands::OnCapacitance()
         return;
     m_document.SetModifiedFlag(TRUE);
     m_document.m_projectData.m_CapacitanceData = page.m_Data;
+    // The save dialog asked about an existing file already.
+    if (!page.m_strChosenFile.IsEmpty() && page.m_strChosenFile == page.m_Data.m_strReportFile)
+        m_document.ApproveReportFile(m_document.GetAbsoluteReportPath(page.m_strChosenFile));
     CWaitCursor wait;
     m_document.RunCapacitance();
 }

@@ -6,6 +6,7 @@
 #include "OrvantaDoc.h"
 #include "OrvantaResource.h"
 #include "ProgressWndThread.h"
+#include "orvanta/ReportResource.h"
 #include "orvanta/SettingsResource.h"
 
 COrvantaDocWindowHost::COrvantaDocWindowHost(COrvantaDoc& document)
@@ -209,6 +210,13 @@ void COrvantaDocWindowHost::SolveFinishedBeep()
 int COrvantaDocWindowHost::AskSolveBeforePlots()
 {
     return AfxMessageBox(IDS_SETTINGS_SOLVE_FIRST, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+}
+
+int COrvantaDocWindowHost::AskReplaceFile(LPCSTR lpszPath)
+{
+    CString text;
+    text.Format(LoadText(IDS_REPORT_REPLACE_FILE), lpszPath);
+    return AfxMessageBox(text, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES ? 1 : 0;
 }
 
 void COrvantaDocWindowHost::SetDocumentModified()

@@ -39,6 +39,7 @@ public:
     void EndProgress() override;
     void SolveFinishedBeep() override;
     int AskSolveBeforePlots() override;
+    int AskReplaceFile(LPCSTR lpszPath) override;
     void SetDocumentModified() override;
     void MarkModified() override;
     CString GetDocumentPath() const override;

@@ -5,6 +5,7 @@
 #include "FileException.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -158,5 +159,39 @@ BOOL IsReadOnly(LPCTSTR lpszPath)
     // By the effective user, as opening the file would be checked.
     return ::faccessat(AT_FDCWD, lpszPath, F_OK, AT_EACCESS) == 0 &&
            ::faccessat(AT_FDCWD, lpszPath, W_OK, AT_EACCESS) != 0;
+}
+
+BOOL Exists(LPCTSTR lpszPath)
+{
+    struct stat info;
+    return ::stat(lpszPath, &info) == 0;
+}
+
+int MaxNameLength()
+{
+    return NAME_MAX;
+}
+
+int MaxPathLength()
+{
+    return PATH_MAX - 1;
+}
+
+void TakeTargetPermissions(UINT hFile, LPCTSTR lpszTarget)
+{
+    struct stat info;
+    if (!lpszTarget || ::stat(lpszTarget, &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    const int fd = static_cast<int>(hFile);
+    // The group first: changing it may clear the set-id bits that the mode then restores.
+    if (::fchown(fd, static_cast<uid_t>(-1), info.st_gid) != 0) {
+        // Not a member of the target's group: the folder's group stays.
+    }
+    ::fchmod(fd, info.st_mode & 07777);
+}
+
+void TakeTargetAttributes(LPCTSTR, LPCTSTR)
+{
+    // POSIX files carry their permissions from TakeTargetPermissions.
 }
 } // namespace FileSeam

@@ -155,4 +155,38 @@ BOOL IsReadOnly(LPCTSTR lpszPath)
     const DWORD attributes = ::GetFileAttributesA(lpszPath);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
+
+BOOL Exists(LPCTSTR lpszPath)
+{
+    return ::GetFileAttributesA(lpszPath) != INVALID_FILE_ATTRIBUTES;
+}
+
+int MaxNameLength()
+{
+    return 255;
+}
+
+int MaxPathLength()
+{
+    // The ANSI calls take paths of up to MAX_PATH characters with the terminating zero.
+    return MAX_PATH - 1;
+}
+
+void TakeTargetPermissions(UINT, LPCTSTR)
+{
+    // The new file inherits the folder's access list, as the target did; its
+    // attributes follow in TakeTargetAttributes once nothing writes it any more.
+}
+
+void TakeTargetAttributes(LPCTSTR lpszNewFile, LPCTSTR lpszTarget)
+{
+    const DWORD attributes = ::GetFileAttributesA(lpszTarget);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return;
+    // A hidden or system file cannot be reopened for writing by the C runtime, so the
+    // attributes are taken only after the file is complete.
+    const DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                     FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    ::SetFileAttributesA(lpszNewFile, kept ? kept : FILE_ATTRIBUTE_NORMAL);
+}
 } // namespace FileSeam

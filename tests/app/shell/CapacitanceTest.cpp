@@ -48,6 +48,14 @@ public:
 
     void AddOutputMessage(UINT nID, int nIcon, int) override { lines.emplace_back(nID, nIcon); }
     void ShowMessage(UINT nID) override { boxes.push_back(nID); }
+    int AskReplaceFile(LPCSTR lpszPath) override
+    {
+        questions.emplace_back(lpszPath);
+        return replace;
+    }
+
+    std::vector<std::string> questions;
+    int replace = 0;
 
     std::vector<std::pair<UINT, int>> lines;
     std::vector<UINT> boxes;
@@ -404,4 +412,57 @@ TEST_F(Capacitance, AnAnalysisWithoutAResultIsReportedAndWritesNoReport)
     ASSERT_FALSE(doc.lines.empty());
     EXPECT_EQ(doc.lines.back(), std::make_pair(static_cast<UINT>(IDS_CAPACITANCE_FAILED), 11));
     EXPECT_FALSE(std::filesystem::exists(folder.File("CapReport.html")));
+}
+
+TEST_F(Capacitance, AnExistingReportIsReplacedOnlyWhereTheUserChose)
+{
+    CapacitanceDoc doc;
+    OpenCoax(doc);
+    std::filesystem::create_directory(folder.File("outside"));
+    std::filesystem::create_directory(folder.File("project"));
+    doc.path = folder.File("project/capacitance-coax.orx");
+    CFEMInterfaceCapacitanceData& settings = doc.m_projectData.m_CapacitanceData;
+    settings.m_Labels = {"HV"};
+    settings.m_nCreateReport = 1;
+    settings.m_strReportFile = "../outside/notes.txt";
+    const std::string notes = folder.File("project/../outside/notes.txt");
+    std::ofstream(notes) << "the user's notes";
+
+    // From the file: asked, and No leaves the notes as they were.
+    doc.replace = 0;
+    doc.RunCapacitance();
+    EXPECT_EQ(doc.questions, std::vector<std::string>{notes});
+    EXPECT_EQ(ReadAll(notes), "the user's notes");
+    EXPECT_EQ(doc.ended, 1);
+
+    // Yes replaces them; the next run writes without asking again.
+    doc.replace = 1;
+    doc.RunCapacitance();
+    doc.RunCapacitance();
+    EXPECT_EQ(doc.questions.size(), 2u);
+    EXPECT_EQ(ReadAll(notes).rfind("Orvanta 2004", 0), 0u);
+
+    // A project opened again asks again.
+    std::ofstream(notes) << "the user's notes";
+    doc.replace = 0;
+    ASSERT_EQ(doc.ReadProjectFile(folder.File("capacitance-coax.orx").c_str()), COrvantaDocData::readDone);
+    doc.m_projectData.m_CapacitanceData.m_Labels = {"HV"};
+    doc.m_projectData.m_CapacitanceData.m_nCreateReport = 1;
+    doc.m_projectData.m_CapacitanceData.m_strReportFile = "../outside/notes.txt";
+    doc.RunCapacitance();
+    EXPECT_EQ(doc.questions.size(), 3u);
+    EXPECT_EQ(ReadAll(notes), "the user's notes");
+
+    // A path chosen in the save dialog is written without a second question.
+    doc.ApproveReportFile(notes.c_str());
+    doc.RunCapacitance();
+    EXPECT_EQ(doc.questions.size(), 3u);
+    EXPECT_EQ(ReadAll(notes).rfind("Orvanta 2004", 0), 0u);
+
+    // A new file needs no question, nor does the report the command wrote itself.
+    doc.m_projectData.m_CapacitanceData.m_strReportFile = "CapReport.html";
+    doc.RunCapacitance();
+    doc.RunCapacitance();
+    EXPECT_EQ(doc.questions.size(), 3u);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("project/CapReport.html")));
 }

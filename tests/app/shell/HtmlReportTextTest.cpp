@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -31,6 +32,7 @@ public:
         switch (nID)
         {
         case 63208: return "%Y-%m-%d %H:%M";
+        case 63366: return "windows-1252";
         case 63331: return "T63331 %.8g %s";
         case 63332: return "T63332 %.8g %s";
         case 63349: return "T63349 %d: ";
@@ -209,4 +211,40 @@ TEST(HtmlReportText, FixedSupportFilesAreTheirBytes)
     EXPECT_EQ(CHtmlReportText::GetVoidImage().size(), 43u);
     const CString css = CHtmlReportText::GetStyleSheet();
     EXPECT_EQ(std::string(css, css.GetLength()), Fixture("main.css"));
+}
+
+TEST(HtmlReportText, SupportFileReferencesAreQuotedWholeNames)
+{
+    const struct
+    {
+        const char* ref;
+        const char* value;
+    } cases[] = {
+        {"My report_files", "My report_files\\"},
+        {"a&b_files", "a&amp;b_files\\"},
+        {"Out_files", "Out_files\\"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.ref);
+        ReportTextDoc doc;
+        CHtmlReportText text(&doc, c.ref);
+        const CString built = text.GetHead("TIME") + text.GetFigure(1, 1, "A") + text.GetFigure(2, 0, "B");
+        const std::string page(built, built.GetLength());
+        int references = 0;
+        for (const char* attribute : {"src=", "href=", "background="})
+        {
+            for (size_t at = page.find(attribute); at != std::string::npos; at = page.find(attribute, at + 1))
+            {
+                const size_t open = at + std::strlen(attribute);
+                ASSERT_EQ(page[open], '"') << page.substr(at, 60);
+                const size_t close = page.find('"', open + 1);
+                ASSERT_NE(close, std::string::npos);
+                EXPECT_EQ(page.compare(open + 1, std::strlen(c.value), c.value), 0) << page.substr(at, 60);
+                ++references;
+            }
+        }
+        // Style sheet, two images twice, the logo, three figures.
+        EXPECT_EQ(references, 9);
+    }
 }

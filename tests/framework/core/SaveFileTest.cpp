@@ -7,11 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -125,7 +132,125 @@ TEST(SaveFile, FlushAndFolderQuery)
     EXPECT_TRUE(CFile::IsFolder(folder.Path().string().c_str()));
     EXPECT_FALSE(CFile::IsFolder(folder.File("f.bin").c_str()));
     EXPECT_FALSE(CFile::IsFolder(folder.File("none").c_str()));
+    EXPECT_TRUE(CFile::Exists(folder.Path().string().c_str()));
+    EXPECT_TRUE(CFile::Exists(folder.File("f.bin").c_str()));
+    EXPECT_FALSE(CFile::Exists(folder.File("none").c_str()));
+    EXPECT_FALSE(CFile::Exists(""));
     CFile again;
     EXPECT_FALSE(again.Open(folder.File("f.bin").c_str(), CFile::modeCreate | CFile::modeCreateNew | CFile::modeWrite));
     EXPECT_EQ(ReadAll(folder.File("f.bin")), "x");
+}
+
+#if !defined(_WIN32)
+// Umask 022 while alive, so a new file would be 0644 unless the save keeps the mode.
+class Umask022
+{
+public:
+    Umask022() : m_previous(::umask(022)) {}
+    ~Umask022() { ::umask(m_previous); }
+    Umask022(const Umask022&) = delete;
+    Umask022& operator=(const Umask022&) = delete;
+
+private:
+    mode_t m_previous;
+};
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat info = {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+TEST(SaveFile, TheTargetKeepsItsPermissionsAndTheTemporaryNeverHasMore)
+{
+    Umask022 umask;
+    for (const mode_t mode : {0600, 0640, 0660, 0644, 0700, 0755, 0666})
+    {
+        SCOPED_TRACE(mode);
+        TempFolder folder;
+        const std::string target = folder.File("project.orx");
+        WriteAll(target, "old");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        CSaveFile file;
+        ASSERT_TRUE(file.Create(target.c_str()));
+        EXPECT_EQ(ModeOf(std::string(file.GetTemporaryPath())), mode);
+        file.Write("new", 3);
+        file.Commit();
+        EXPECT_EQ(ReadAll(target), "new");
+        EXPECT_EQ(ModeOf(target), mode);
+    }
+}
+
+TEST(SaveFile, ANewFileTakesTheUsualPermissions)
+{
+    Umask022 umask;
+    TempFolder folder;
+    const std::string target = folder.File("new.orx");
+    ASSERT_EQ(Save(target, "new"), -1);
+    EXPECT_EQ(ModeOf(target), 0644u);
+}
+#else
+TEST(SaveFile, TheTargetKeepsItsAttributes)
+{
+    const DWORD kept[] = {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_ARCHIVE, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE};
+    for (const DWORD attributes : kept)
+    {
+        SCOPED_TRACE(attributes);
+        TempFolder folder;
+        const std::string target = folder.File("project.orx");
+        WriteAll(target, "old");
+        ASSERT_TRUE(::SetFileAttributesA(target.c_str(), attributes));
+        const DWORD before = ::GetFileAttributesA(target.c_str());
+        ASSERT_NE(before, INVALID_FILE_ATTRIBUTES);
+        ASSERT_EQ(Save(target, "new"), -1);
+        EXPECT_EQ(ReadAll(target), "new");
+        EXPECT_EQ(::GetFileAttributesA(target.c_str()), before);
+        ::SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+#endif
+
+// The longest name a test folder can take: 250 characters where the whole path allows it.
+size_t LongestName(const TempFolder& folder, size_t wanted)
+{
+#if defined(_WIN32)
+    const size_t folderLength = folder.File("").size();
+    return std::min(wanted, static_cast<size_t>(MAX_PATH - 1) - folderLength);
+#else
+    (void)folder;
+    return wanted;
+#endif
+}
+
+TEST(SaveFile, LongNamesAreSavedThroughAShorterTemporaryName)
+{
+    for (const size_t wanted : {5u, 12u, 13u, 17u, 200u, 242u, 243u, 246u, 250u, 255u})
+    {
+        SCOPED_TRACE(wanted);
+        TempFolder folder;
+        const size_t length = LongestName(folder, wanted);
+        const std::string target = folder.File(std::string(length - 4, 'n') + ".orx");
+        WriteAll(target, "old");
+        ASSERT_EQ(ReadAll(target), "old") << "the target itself cannot be made";
+        {
+            CSaveFile file;
+            ASSERT_TRUE(file.Create(target.c_str()));
+            const std::string temporary(file.GetTemporaryPath());
+            const std::string name = temporary.substr(folder.File("").size());
+            EXPECT_LE(name.size(), 255u);
+#if defined(_WIN32)
+            EXPECT_LE(temporary.size(), static_cast<size_t>(MAX_PATH - 1));
+#endif
+            // The target's name, cut where needed, and a suffix of 13 characters.
+            const std::string targetName = target.substr(folder.File("").size());
+            ASSERT_GT(name.size(), 13u);
+            EXPECT_EQ(targetName.compare(0, name.size() - 13, name, 0, name.size() - 13), 0);
+            EXPECT_EQ(name.substr(name.size() - 4), ".tmp");
+            file.Write("new", 3);
+            file.Commit();
+        }
+        EXPECT_EQ(ReadAll(target), "new");
+        EXPECT_EQ(FolderNames(folder.Path()).size(), 1u);
+    }
 }

@@ -107,6 +107,7 @@ void CFEMInterfaceCapacitanceMainPropPage::OnBrowse()
     {
         m_Data.m_strReportFile = dialog.GetPathName();
         m_strReportFile = m_Data.m_strReportFile;
+        m_strChosenFile = m_Data.m_strReportFile;
         m_bCreateReport = 1;
     }
     else

@@ -26,6 +26,9 @@ public:
     CFEMInterfaceCapacitanceData m_Data;
     // The project's boundary entries; not owned.
     std::vector<CFEMInterfaceBoundCondData*> m_BoundData;
+    // The report file last chosen in the save dialog (which asked about an existing
+    // file itself); empty when none was chosen.
+    CString m_strChosenFile;
 
     void OnOK() override;
 

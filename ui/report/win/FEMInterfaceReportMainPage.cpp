@@ -93,6 +93,9 @@ void CFEMInterfaceReportMainPage::OnReportFileBrowse()
     if (!PromptForReportFile(path))
         return;
     m_strReportFileName = path;
+    // The save dialog asked about an existing file already.
+    if (m_pItemList)
+        m_pItemList->SetChosenReportFileName(path);
     UpdateData(FALSE);
 }
 

@@ -673,13 +673,62 @@ TEST_F(ReportRun, AReportThatCannotTakeThePagesPlaceKeepsTheEarlierPage)
     ASSERT_TRUE(::SetFileAttributesA(report.c_str(), FILE_ATTRIBUTE_READONLY));
     CFEMInterfaceReportWnd* wnd = OpenTemplate(SaveTemplate("coax.orq", FillCoaxTemplate), report);
     ASSERT_NE(wnd, nullptr);
-    BoxCapture boxes;
+    // The user lets the earlier page be replaced; it cannot be.
+    BoxCapture boxes(IDYES);
     Create(wnd);
     ::SetFileAttributesA(report.c_str(), FILE_ATTRIBUTE_NORMAL);
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_NE(boxes.Boxes()[0].text.find("Kept.html"), std::string::npos) << boxes.Boxes()[0].text;
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
+    EXPECT_NE(boxes.Boxes()[1].text.find("Kept.html"), std::string::npos) << boxes.Boxes()[1].text;
     EXPECT_EQ(FileBytes(report), "earlier report");
     EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
+}
+
+TEST_F(ReportRun, AnExistingReportIsReplacedOnlyAfterTheUserSaysYes)
+{
+    MakeCoaxDocument(*doc, 1.0, 3.0, true);
+    std::filesystem::create_directories(folder.File("outside\\Notes_files"));
+    const std::string report = folder.File("outside\\Notes.html");
+    std::ofstream(report, std::ios::binary) << "the user's page";
+    CFEMInterfaceReportWnd* wnd = OpenTemplate(SaveTemplate("coax.orq", FillCoaxTemplate), report);
+    ASSERT_NE(wnd, nullptr);
+    CString question;
+    question.Format(Text(IDS_REPORT_REPLACE_FILE).c_str(), report.c_str());
+    {
+        // No: the page and its folder stay as they were and nothing else is said.
+        BoxCapture boxes(IDNO);
+        Create(wnd);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, std::string(question));
+        EXPECT_EQ(boxes.Boxes()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
+        EXPECT_EQ(FileBytes(report), "the user's page");
+        EXPECT_TRUE(FolderNames(folder.File("outside\\Notes_files")).empty());
+        EXPECT_TRUE(NoTemporaryLeft(folder.File("outside")));
+    }
+    {
+        // Yes: the report takes the page's place.
+        BoxCapture boxes(IDYES);
+        Create(wnd);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, std::string(question));
+        EXPECT_EQ(FileBytes(report).rfind("<html>", 0), 0u);
+        EXPECT_FALSE(FileBytes(folder.File("outside\\Notes_files\\main.css")).empty());
+    }
+    {
+        // Allowed once for this project: the next run asks no more.
+        BoxCapture boxes(IDNO);
+        Create(wnd);
+        EXPECT_EQ(boxes.Count(), 0u);
+    }
+    {
+        // A page that is not there but whose folder is: asked as well.
+        std::filesystem::create_directories(folder.File("outside\\Other_files"));
+        wnd = OpenTemplate(SaveTemplate("coax.orq", FillCoaxTemplate), folder.File("outside\\Other.html"));
+        BoxCapture boxes(IDNO);
+        Create(wnd);
+        EXPECT_EQ(boxes.Count(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(folder.File("outside\\Other.html")));
+    }
 }
 
 // Posted before a run, handled by the progress window's first pump: what the

@@ -281,20 +281,21 @@ TEST(WordReportWriter, FigureFolderIsTheReportsDriveAndDirectory)
         EXPECT_EQ(std::string(CWordReportWriter::FolderOf(c.file)), c.folder) << c.file;
 }
 
-TEST_F(WordReport, AReportNameWithoutAFolderLeavesOutEveryFigureAndSaysSo)
+TEST_F(WordReport, AReportNameWithoutAFolderLiesBesideTheProjectWithItsFigures)
 {
-    // The current folder is the test's folder: Word saves the name there.
+    // The current folder is the test's folder; the project lies in R.
+    doc->SetPathName(folder.File("R\\coax.orx").c_str(), FALSE);
     report = "Out.doc";
     BoxCapture boxes;
     ASSERT_NE(CreateReport(), nullptr);
-    ASSERT_EQ(boxes.Count(), 1u);
-    CString told;
-    told.Format(doc->LoadText(IDS_REPORT_ITEMS_FAILED), 4);
-    EXPECT_EQ(boxes.Boxes()[0].text, std::string(told));
-    const std::string dump = FileBytes(folder.File("Out.doc"));
-    EXPECT_EQ(dump.find("picture "), std::string::npos);
-    EXPECT_EQ(dump.find("Figure "), std::string::npos) << "no caption of a figure";
+    EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Boxes()[0].text : "");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("Out.doc")));
+    const std::string dump = FileBytes(folder.File("R\\Out.doc"));
+    EXPECT_NE(dump.find("picture "), std::string::npos);
     EXPECT_NE(dump.find("\"Table 3. Boundaries\""), std::string::npos);
     EXPECT_NE(dump.find("\"The line is <b>solved</b>.\""), std::string::npos);
+    // The figures passed through the project's folder and are gone.
+    for (const std::string& name : FolderFiles())
+        EXPECT_EQ(name, "Out.doc");
     EXPECT_EQ(word.LiveObjects(), 0);
 }

@@ -10,6 +10,7 @@
 #include "Fixtures.h"
 
 #include "PellwickResource.h"
+#include "orvanta/ReportResource.h"
 
 #include <gtest/gtest.h>
 
@@ -212,5 +213,26 @@ TEST(CapacitanceTexts, BothLanguageLibrariesHoldEveryTextOfTheSheetAndTheReport)
         {
             EXPECT_NE(std::wstring(a), std::wstring(b)) << id;
         }
+    }
+}
+
+TEST(ReportCodePages, EachLanguageDeclaresTheCodePageItsTextsAreInAndAsksAboutAFileByName)
+{
+    const harness::LanguageModule englishLibrary("OrvantaResENG.dll"), russianLibrary("OrvantaResRUS.dll");
+    const struct
+    {
+        HMODULE library;
+        const wchar_t* charset;
+    } cases[] = {{englishLibrary.Handle(), L"windows-1252"}, {russianLibrary.Handle(), L"windows-1251"}};
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(c.library, nullptr);
+        wchar_t charset[64] = {}, question[256] = {};
+        EXPECT_GT(::LoadStringW(c.library, IDS_REPORT_CHARSET, charset, 64), 0);
+        EXPECT_EQ(std::wstring(charset), c.charset);
+        ASSERT_GT(::LoadStringW(c.library, IDS_REPORT_REPLACE_FILE, question, 256), 0);
+        const std::wstring text(question);
+        EXPECT_NE(text.find(L"%s"), std::wstring::npos);
+        EXPECT_EQ(text.find(L"%s", text.find(L"%s") + 1), std::wstring::npos);
     }
 }
