@@ -232,7 +232,7 @@ int CReportObserver::GenerateReport()
         if (!m_pDocument->MayWriteReportFile(path, folder))
             return 0;
     }
-    if (!m_pDocument->m_bSolved)
+    if (!m_pDocument->GetSolveState().IsSolved())
     {
         if (ShowMessage(Loaded(IDS_REPORT_SOLVE_FIRST), MB_YESNO | MB_ICONQUESTION) != IDYES)
             return 0;

@@ -15,7 +15,9 @@
 #include "FEMSurfacePlotData.h"
 #include "FEMTaskStatistics.h"
 #include "FEMWedgeData.h"
+#include "OrvantaDisplaySwitches.h"
 #include "OrvantaDocDefaultHost.h"
+#include "OrvantaSolveState.h"
 
 #include <utility>
 #include <vector>
@@ -44,6 +46,14 @@ public:
     IOrvantaDocHost& GetHost() const { return *m_pHost; }
     // The project file last read or written.
     const CString& GetProjectPath() const { return m_strPathName; }
+    // The display switches of the field and mesh views.
+    const COrvantaDisplaySwitches& GetDisplaySwitches() const { return m_displaySwitches; }
+    COrvantaDisplaySwitches& DisplaySwitches() { return m_displaySwitches; }
+    // Mesh, task and solution, the views' rebuild marks and the results database's status
+    // at the last open (CSoltrane::LoadFromDB's, or resultsNotStored: no database beside
+    // the project).
+    const COrvantaSolveState& GetSolveState() const { return m_solveState; }
+    COrvantaSolveState& SolveState() { return m_solveState; }
 
     // Results of ReadProjectFile.
     enum
@@ -53,7 +63,7 @@ public:
         readFailed = 2,      // empty or damaged (the message naming the file shown); nothing changed
         readRefused = 3      // version refused (63303 or 63304 shown); the contents are emptied
     };
-    // m_nResultsLoadStatus of a project read without a results database beside it.
+    // The results load status of a project read without a results database beside it.
     enum
     {
         resultsNotStored = -2
@@ -227,25 +237,9 @@ public:
     int m_bNewDocument;
     int m_bOpenedDocument;
     int m_bEditingGeometry;
-    int m_bPickBoundaryGroup;
-    int m_bPickBoundaryName;
-    int m_bPickSubdomainName;
-    int m_bColourByMaterial;
-    int m_bColourByPotential;
-    int m_bBoundaryDrawOption;
-    int m_bShowBoundaryNames;
-    int m_bShowSegmentNumbers;
-    int m_bMeshShowBoundaries;
     int m_nResultDisplayMode;
     int m_bLinePlotComparison;
     int m_bPickLinePlotBoundaries;
-    int m_bDisplayStale;
-    int m_bSolved;
-    int m_bPlotsChanged;
-    int m_nTaskState;
-    int m_nMeshState;
-    // CSoltrane::LoadFromDB's status, or resultsNotStored: no database beside the project.
-    int m_nResultsLoadStatus;
     // Why the last ReadProjectFile refused a file it could read (CFEMInterfaceProjectCheck; 0 none).
     int m_nReadFault;
     CFEMInterfacePlotPropertyData m_pendingPlotSettings;
@@ -273,6 +267,8 @@ private:
     // segment comes from, are taken as coming from it.
     void MatchRedrawnSegments(std::vector<int>& segmentMap) const;
     CString m_strPathName;
+    COrvantaDisplaySwitches m_displaySwitches;
+    COrvantaSolveState m_solveState;
     int m_bBuildingPlots = 0;
     // Report files the user chose or allowed to be replaced since the project was opened.
     std::vector<CString> m_approvedReportFiles;

@@ -237,8 +237,8 @@ void COrvantaDocData::RebuildRecords(const std::vector<int>& segmentMap)
 
     FreeSavedRecords();
     m_pHost->UpdateProjectTree(0);
-    m_bDisplayStale = 1;
-    m_bSolved = 0;
+    m_solveState.MarkDisplayStale();
+    m_solveState.DropSolution();
     m_pHost->OnModelChanged();
 }
 
@@ -249,7 +249,7 @@ void COrvantaDocData::BeginGeometryEditing()
     m_pHost->UpdateProjectTree(0);
     m_projectData.m_InputData.ClearAndSaveGeomData();
     m_bEditingGeometry = 1;
-    m_bDisplayStale = 1;
+    m_solveState.MarkDisplayStale();
     m_pHost->SetDocumentModified();
     m_pHost->AddOutputMessage(IDS_GEOMETRY_EDITING, 4, 1);
 }

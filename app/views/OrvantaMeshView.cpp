@@ -106,9 +106,10 @@ void COrvantaMeshView::DrawScene()
     const double x0 = factor * extent->m_MinX, x1 = factor * extent->m_MaxX;
     const double y0 = factor * extent->m_MinY, y1 = factor * extent->m_MaxY;
     bool rebuilt = false;
-    if (doc->m_bDisplayStale || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY || y1 != m_dMaxY)
+    if (doc->GetSolveState().IsDisplayStale() || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY ||
+        y1 != m_dMaxY)
     {
-        doc->m_bDisplayStale = 0;
+        doc->SolveState().DisplayRebuilt();
         m_bModelChanged = 0;
         m_dMinX = x0, m_dMaxX = x1, m_dMinY = y0, m_dMaxY = y1;
         m_nMeshElementCount = 0;
@@ -124,14 +125,14 @@ void COrvantaMeshView::DrawScene()
     if (!m_nCurveListBase || (!m_nMeshList && hasMesh))
     {
         m_nMeshElementCount = 0;
-        if (doc->m_bMeshShowBoundaries)
+        if (doc->GetDisplaySwitches().ShowsMeshBoundaries())
         {
             m_dLengthFactor = factor;
             BuildCurveLists();
         }
         rebuilt = true;
     }
-    if (doc->m_bMeshShowBoundaries && m_nCurveListBase)
+    if (doc->GetDisplaySwitches().ShowsMeshBoundaries() && m_nCurveListBase)
     {
         GLfloat width = 1.0f, size = 1.0f;
         glGetFloatv(GL_LINE_WIDTH, &width);
@@ -150,7 +151,7 @@ void COrvantaMeshView::DrawScene()
         m_nMeshElementCount = static_cast<int>(doc->m_mesh.m_Elements.size());
         BuildMeshList();
     }
-    if (doc->m_nMeshState == 1 && m_nMeshList)
+    if (doc->GetSolveState().GetMeshState() == 1 && m_nMeshList)
     {
         glColor3d(0.55, 0.55, 0.55);
         glCallList(m_nMeshList);

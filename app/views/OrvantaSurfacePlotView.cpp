@@ -283,9 +283,10 @@ void COrvantaSurfacePlotView::DrawScene()
     m_dLengthFactor = factor;
     const double x0 = factor * extent->m_MinX, x1 = factor * extent->m_MaxX;
     const double y0 = factor * extent->m_MinY, y1 = factor * extent->m_MaxY;
-    if (doc->m_bDisplayStale || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY || y1 != m_dMaxY)
+    if (doc->GetSolveState().IsDisplayStale() || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY ||
+        y1 != m_dMaxY)
     {
-        doc->m_bDisplayStale = 0;
+        doc->SolveState().DisplayRebuilt();
         m_bModelChanged = 0;
         m_dMinX = x0, m_dMaxX = x1, m_dMinY = y0, m_dMaxY = y1;
         DeleteMeshList();
@@ -336,15 +337,16 @@ void COrvantaSurfacePlotView::DrawScene()
         glLineWidth(width);
     };
     // Markers only of a built plot: an empty one has no extremes.
-    if (doc->m_bSolved && settings.m_ContourPlotData.m_nShow && settings.m_ContourPlotData.m_nShow2 &&
+    if (doc->GetSolveState().IsSolved() && settings.m_ContourPlotData.m_nShow && settings.m_ContourPlotData.m_nShow2 &&
         !(doc->m_contourPlot.IsEmptyLines() && doc->m_contourPlot.IsEmptyFills()))
         markers(doc->m_contourPlot.m_MinPointX, doc->m_contourPlot.m_MinPointY, doc->m_contourPlot.m_MaxPointX,
                 doc->m_contourPlot.m_MaxPointY, false);
-    if (doc->m_bSolved && settings.m_SurfacePlotData.m_nShow && settings.m_SurfacePlotData.m_nShow2 &&
+    if (doc->GetSolveState().IsSolved() && settings.m_SurfacePlotData.m_nShow && settings.m_SurfacePlotData.m_nShow2 &&
         !doc->m_surfacePlot.IsEmpty())
         markers(doc->m_surfacePlot.m_MinPointX, doc->m_surfacePlot.m_MinPointY, doc->m_surfacePlot.m_MaxPointX,
                 doc->m_surfacePlot.m_MaxPointY, true);
-    if (doc->m_bSolved && settings.m_FieldLinesData.m_nShow && (settings.m_FieldLinesData.m_nOptions & 1))
+    if (doc->GetSolveState().IsSolved() && settings.m_FieldLinesData.m_nShow &&
+        (settings.m_FieldLinesData.m_nOptions & 1))
     {
         const CGeometryPoint c = ScreenDeltaToModel(m_nFontHeight / 2, m_nFontHeight);
         const double cw = std::fabs(c.GetX()), d = cw / 2;
@@ -368,9 +370,9 @@ void COrvantaSurfacePlotView::DrawScene()
             DrawText(text, x, y, 0.0);
         }
     }
-    if (doc->m_bPlotsChanged || !m_nPlotList)
+    if (doc->GetSolveState().PlotsChanged() || !m_nPlotList)
     {
-        doc->m_bPlotsChanged = 0;
+        doc->SolveState().PlotsRebuilt();
         DeleteMeshList();
         BuildMeshList();
         DeletePlotList();
@@ -381,14 +383,14 @@ void COrvantaSurfacePlotView::DrawScene()
         glColor3d(0.55, 0.55, 0.55);
         glCallList(m_nMeshList);
     }
-    if (doc->m_bSolved && m_nPlotList)
+    if (doc->GetSolveState().IsSolved() && m_nPlotList)
         glCallList(m_nPlotList);
 }
 
 CString COrvantaSurfacePlotView::GetValueText(int px, int py)
 {
     COrvantaDoc* doc = GetDocument();
-    if (!doc || !doc->m_bSolved || !doc->m_pSoltrane)
+    if (!doc || !doc->GetSolveState().IsSolved() || !doc->m_pSoltrane)
         return CString();
     const CFEMInterfacePlotPropertyData& settings = doc->m_projectData.m_PlotPropertyData;
     int q = -1;

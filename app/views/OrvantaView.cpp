@@ -137,12 +137,12 @@ CFEMInterfaceBoundCondData* COrvantaView::BoundaryRecord(int number) const
 CString COrvantaView::BoundaryLabel(int number) const
 {
     COrvantaDoc* doc = GetDocument();
-    if (doc->m_bShowBoundaryNames)
+    if (doc->GetDisplaySwitches().ShowsBoundaryNames())
     {
         CFEMInterfaceBoundCondData* record = BoundaryRecord(number);
         return record ? record->m_strLabel : CString();
     }
-    if (doc->m_bShowSegmentNumbers)
+    if (doc->GetDisplaySwitches().ShowsSegmentNumbers())
     {
         CString text;
         text.Format("%d", number);
@@ -254,11 +254,11 @@ void COrvantaView::DrawScene()
     ResetColours(*doc);
     EnsureColourPalette(*doc);
     double potentialMin = 0.0, potentialMax = 0.0;
-    if (doc->m_bColourByPotential)
+    if (doc->GetDisplaySwitches().ColoursByPotential())
         FindImposedPotentialRange(*doc, potentialMin, potentialMax);
     else
         ColourBoundariesByCondition(*doc);
-    if (doc->m_bColourByMaterial)
+    if (doc->GetDisplaySwitches().ColoursByMaterial())
         ColourSubdomainsByMaterial(*doc);
     else
         ColourAssignedSubdomains(*doc);
@@ -269,7 +269,7 @@ void COrvantaView::DrawScene()
     DrawBoundaries(*doc, potentialMin, potentialMax);
     glLineWidth(width);
     glPointSize(size);
-    if (!doc->m_bColourByMaterial && doc->m_projectData.m_PlotPropertyData.m_LinePlotData.m_nShow)
+    if (!doc->GetDisplaySwitches().ColoursByMaterial() && doc->m_projectData.m_PlotPropertyData.m_LinePlotData.m_nShow)
     {
         DrawLinePlotPath(doc->m_projectData.m_PlotPropertyData.m_LinePlotData);
         glLineWidth(width);
@@ -296,9 +296,10 @@ void COrvantaView::RefitWhenChanged(COrvantaDoc& doc)
     const CFEMMeshExportData& preview = doc.m_previewMesh;
     const double x0 = m_dLengthFactor * preview.m_MinX, x1 = m_dLengthFactor * preview.m_MaxX;
     const double y0 = m_dLengthFactor * preview.m_MinY, y1 = m_dLengthFactor * preview.m_MaxY;
-    if (doc.m_bDisplayStale || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY || y1 != m_dMaxY)
+    if (doc.GetSolveState().IsDisplayStale() || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY ||
+        y1 != m_dMaxY)
     {
-        doc.m_bDisplayStale = 0;
+        doc.SolveState().DisplayRebuilt();
         m_bModelChanged = 0;
         m_dMinX = x0, m_dMaxX = x1, m_dMinY = y0, m_dMaxY = y1;
         BuildSubdomainLists();
@@ -324,7 +325,7 @@ void COrvantaView::ResetColours(const COrvantaDoc& doc)
 // Colouring by material or potential needs the 100-entry palette.
 void COrvantaView::EnsureColourPalette(const COrvantaDoc& doc)
 {
-    if ((doc.m_bColourByMaterial || doc.m_bColourByPotential) &&
+    if (doc.GetDisplaySwitches().IsColoured() &&
         (!m_nPaletteTable || !GetPaletteManager() || GetPaletteManager()->GetPaletteArrayCount(m_nPalette) != 100))
         SetPalette(0);
 }
@@ -419,9 +420,10 @@ void COrvantaView::DrawBoundaries(const COrvantaDoc& doc, double potentialMin, d
 {
     const CFEMInputData& model = doc.m_projectData.m_InputData;
     const size_t S = model.SegmentList.size();
-    const int material = doc.m_bColourByMaterial;
-    const int arrows = material ? 0 : doc.m_bBoundaryDrawOption;
-    const int labels = material ? 0 : (doc.m_bShowBoundaryNames || doc.m_bShowSegmentNumbers);
+    const COrvantaDisplaySwitches& switches = doc.GetDisplaySwitches();
+    const int material = switches.ColoursByMaterial();
+    const int arrows = material ? 0 : switches.DrawsBoundaryOption();
+    const int labels = material ? 0 : (switches.ShowsBoundaryNames() || switches.ShowsSegmentNumbers());
     glLineWidth(2.0f);
     glPointSize(5.0f);
     for (int n : doc.m_markedBoundaries)
@@ -437,7 +439,7 @@ void COrvantaView::DrawBoundaries(const COrvantaDoc& doc, double potentialMin, d
         const int n = static_cast<int>(i) + 1;
         if (Contains(doc.m_markedBoundaries, n))
             continue;
-        if (doc.m_bColourByPotential)
+        if (switches.ColoursByPotential())
         {
             glLineWidth(2.0f);
             glPointSize(5.0f);
@@ -546,14 +548,14 @@ void COrvantaView::PickAt(int x, int y, int modifier)
         const int n = static_cast<int>(i) + 1;
         Toggle(doc->m_markedBoundaries, n, modifier);
         CFEMInterfaceBoundCondData* picked = BoundaryRecord(n);
-        if (picked && doc->m_bPickBoundaryGroup && picked->m_nCurveNumber > 0)
+        if (picked && doc->GetDisplaySwitches().PicksBoundaryGroup() && picked->m_nCurveNumber > 0)
         {
             doc->m_markedBoundaries.clear();
             for (CFEMInterfaceBoundCondData* r : doc->m_projectData.m_BoundCondData)
                 if (r && r->m_nCurveNumber == picked->m_nCurveNumber)
                     doc->m_markedBoundaries.push_back(r->m_nNumber);
         }
-        if (picked && doc->m_bPickBoundaryName && !picked->m_strLabel.IsEmpty())
+        if (picked && doc->GetDisplaySwitches().PicksBoundaryName() && !picked->m_strLabel.IsEmpty())
         {
             const CString name = picked->m_strLabel;
             doc->m_markedBoundaries.clear();
@@ -576,7 +578,7 @@ void COrvantaView::PickAt(int x, int y, int modifier)
             for (CFEMInterfaceSubdomainData* r : doc->m_projectData.m_SubdomainData)
                 if (r && r->m_nNumber == v)
                     picked = r;
-            if (picked && doc->m_bPickSubdomainName && !picked->m_strLabel.IsEmpty())
+            if (picked && doc->GetDisplaySwitches().PicksSubdomainName() && !picked->m_strLabel.IsEmpty())
             {
                 const CString name = picked->m_strLabel;
                 doc->m_unassignedSubdomains.clear();

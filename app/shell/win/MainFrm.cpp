@@ -645,7 +645,7 @@ void CMainFrame::OnUpdateToggleLegend(CCmdUI* pCmdUI)
 {
     const COrvantaDoc* doc = GetOrvantaDocument();
     const bool enabled = m_nCurrentView == viewSurfacePlot ||
-                         (m_nCurrentView == viewField && doc && (doc->m_bColourByMaterial || doc->m_bColourByPotential));
+                         (m_nCurrentView == viewField && doc && doc->GetDisplaySwitches().IsColoured());
     pCmdUI->Enable(enabled);
     pCmdUI->SetCheck(enabled && IsShown(m_wndLegendBar) ? 1 : 0);
 }
@@ -949,7 +949,7 @@ int CMainFrame::RenderSurfacePlotToFile(CWnd* pParent, CView* pView, LPCSTR lpsz
     if (view && AfxGetSafeHwnd(view))
     {
         if (COrvantaDoc* doc = GetOrvantaDocument())
-            doc->m_bPlotsChanged = 1;
+            doc->SolveState().MarkPlotsChanged();
         result = RenderFigure(view, pParent, lpszPathName, nWidth, nHeight, bHidden, bUseWindow, x1, y1, x2, y2);
         if (own)
         {

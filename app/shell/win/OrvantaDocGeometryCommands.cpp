@@ -23,7 +23,8 @@ void COrvantaDocGeometryCommands::EditGeometry()
     if (m_document.m_bEditingGeometry)
         return;
     // Only a mesh or a result is removed by editing: without them nothing is asked.
-    const bool removes = m_document.m_nMeshState == 1 || m_document.m_bSolved || !m_document.m_mesh.m_Elements.empty();
+    const COrvantaSolveState& state = m_document.GetSolveState();
+    const bool removes = state.HasMesh() || state.IsSolved() || !m_document.m_mesh.m_Elements.empty();
     if (removes && AfxMessageBox(IDS_GEOMETRY_EDIT_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_document.BeginGeometryEditing();

@@ -289,5 +289,5 @@ void COrvantaDocSettingsCommands::OnUpdatePlotProperties(CCmdUI* pCmdUI)
 void COrvantaDocSettingsCommands::OnUpdateSolverReport(CCmdUI* pCmdUI)
 {
     // A cancelled solve reports its run even when no pass was complete.
-    pCmdUI->Enable(m_document.m_bSolved != 0 || m_document.m_solverReport.m_nResult == 3);
+    pCmdUI->Enable(m_document.GetSolveState().IsSolved() != 0 || m_document.m_solverReport.m_nResult == 3);
 }

@@ -74,10 +74,10 @@ void COrvantaDocSolveCommands::OnUpdateBuildMesh(CCmdUI* pCmdUI)
 
 void COrvantaDocSolveCommands::OnUpdateRefineMesh(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.m_nMeshState == 1);
+    pCmdUI->Enable(m_document.GetSolveState().GetMeshState() == 1);
 }
 
 void COrvantaDocSolveCommands::OnUpdateRefineSelection(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.m_nMeshState == 1 && !m_document.m_refinedElements.empty());
+    pCmdUI->Enable(m_document.GetSolveState().GetMeshState() == 1 && !m_document.m_refinedElements.empty());
 }

@@ -47,66 +47,58 @@ void COrvantaDocSwitchCommands::UpdatePickSwitch(CCmdUI* pCmdUI, int bSet)
 
 void COrvantaDocSwitchCommands::OnPickBoundaryGroup()
 {
-    m_document.m_bPickBoundaryGroup = !m_document.m_bPickBoundaryGroup;
-    m_document.m_bPickBoundaryName = 0;
+    m_document.DisplaySwitches().TogglePickBoundaryGroup();
 }
 
 void COrvantaDocSwitchCommands::OnPickBoundaryName()
 {
-    m_document.m_bPickBoundaryGroup = 0;
-    m_document.m_bPickBoundaryName = !m_document.m_bPickBoundaryName;
+    m_document.DisplaySwitches().TogglePickBoundaryName();
 }
 
 void COrvantaDocSwitchCommands::OnPickSubdomainName()
 {
-    m_document.m_bPickSubdomainName = !m_document.m_bPickSubdomainName;
+    m_document.DisplaySwitches().TogglePickSubdomainName();
 }
 
 void COrvantaDocSwitchCommands::OnBoundaryDrawOption()
 {
-    m_document.m_bBoundaryDrawOption = !m_document.m_bBoundaryDrawOption;
+    m_document.DisplaySwitches().ToggleBoundaryDrawOption();
     m_document.GetHost().RedrawFieldView(1);
 }
 
 void COrvantaDocSwitchCommands::OnShowBoundaryNames()
 {
-    m_document.m_bShowBoundaryNames = !m_document.m_bShowBoundaryNames;
-    if (m_document.m_bShowBoundaryNames)
-        m_document.m_bShowSegmentNumbers = 0;
+    m_document.DisplaySwitches().ToggleBoundaryNames();
     m_document.GetHost().RedrawFieldView(1);
 }
 
 void COrvantaDocSwitchCommands::OnShowSegmentNumbers()
 {
-    m_document.m_bShowSegmentNumbers = !m_document.m_bShowSegmentNumbers;
-    if (m_document.m_bShowSegmentNumbers)
-        m_document.m_bShowBoundaryNames = 0;
+    m_document.DisplaySwitches().ToggleSegmentNumbers();
     m_document.GetHost().RedrawFieldView(1);
 }
 
 void COrvantaDocSwitchCommands::OnColourByMaterial()
 {
-    m_document.m_bColourByPotential = 0;
-    m_document.m_bColourByMaterial = !m_document.m_bColourByMaterial;
+    m_document.DisplaySwitches().ToggleColourByMaterial();
     m_document.GetHost().UpdateMaterialLegend();
     if (CMainFrame* frame = m_document.GetMainFrame())
-        frame->ShowLegend(m_document.m_bColourByMaterial);
+        frame->ShowLegend(m_document.GetDisplaySwitches().ColoursByMaterial());
     m_document.GetHost().RedrawFieldView(1);
 }
 
 void COrvantaDocSwitchCommands::OnColourByPotential()
 {
-    m_document.m_bColourByMaterial = 0;
-    m_document.m_bColourByPotential = !m_document.m_bColourByPotential;
+    m_document.DisplaySwitches().ToggleColourByPotential();
     m_document.GetHost().UpdatePotentialLegend();
     if (CMainFrame* frame = m_document.GetMainFrame())
-        frame->ShowLegend(m_document.m_bColourByPotential);
+        frame->ShowLegend(m_document.GetDisplaySwitches().ColoursByPotential());
     m_document.GetHost().RedrawFieldView(1);
 }
 
 void COrvantaDocSwitchCommands::OnMeshShowBoundaries()
 {
-    m_document.m_bMeshShowBoundaries = !m_document.m_bMeshShowBoundaries;
+    m_document.DisplaySwitches().ToggleMeshBoundaries();
     CMainFrame* frame = m_document.GetMainFrame();
     if (frame && frame->m_nCurrentView == CMainFrame::viewMesh)
         if (CView* view = frame->GetActiveView())
@@ -115,49 +107,49 @@ void COrvantaDocSwitchCommands::OnMeshShowBoundaries()
 
 void COrvantaDocSwitchCommands::OnUpdatePickBoundaryGroup(CCmdUI* pCmdUI)
 {
-    UpdatePickSwitch(pCmdUI, m_document.m_bPickBoundaryGroup);
+    UpdatePickSwitch(pCmdUI, m_document.GetDisplaySwitches().PicksBoundaryGroup());
 }
 
 void COrvantaDocSwitchCommands::OnUpdatePickBoundaryName(CCmdUI* pCmdUI)
 {
-    UpdatePickSwitch(pCmdUI, m_document.m_bPickBoundaryName);
+    UpdatePickSwitch(pCmdUI, m_document.GetDisplaySwitches().PicksBoundaryName());
 }
 
 void COrvantaDocSwitchCommands::OnUpdatePickSubdomainName(CCmdUI* pCmdUI)
 {
-    UpdatePickSwitch(pCmdUI, m_document.m_bPickSubdomainName);
+    UpdatePickSwitch(pCmdUI, m_document.GetDisplaySwitches().PicksSubdomainName());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateBoundaryDrawOption(CCmdUI* pCmdUI)
 {
-    UpdateFieldViewSwitch(pCmdUI, m_document.m_bBoundaryDrawOption);
+    UpdateFieldViewSwitch(pCmdUI, m_document.GetDisplaySwitches().DrawsBoundaryOption());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateShowBoundaryNames(CCmdUI* pCmdUI)
 {
-    UpdateFieldViewSwitch(pCmdUI, m_document.m_bShowBoundaryNames);
+    UpdateFieldViewSwitch(pCmdUI, m_document.GetDisplaySwitches().ShowsBoundaryNames());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateShowSegmentNumbers(CCmdUI* pCmdUI)
 {
-    UpdateFieldViewSwitch(pCmdUI, m_document.m_bShowSegmentNumbers);
+    UpdateFieldViewSwitch(pCmdUI, m_document.GetDisplaySwitches().ShowsSegmentNumbers());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateColourByMaterial(CCmdUI* pCmdUI)
 {
-    UpdateFieldViewSwitch(pCmdUI, m_document.m_bColourByMaterial);
+    UpdateFieldViewSwitch(pCmdUI, m_document.GetDisplaySwitches().ColoursByMaterial());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateColourByPotential(CCmdUI* pCmdUI)
 {
-    UpdateFieldViewSwitch(pCmdUI, m_document.m_bColourByPotential);
+    UpdateFieldViewSwitch(pCmdUI, m_document.GetDisplaySwitches().ColoursByPotential());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateMeshShowBoundaries(CCmdUI* pCmdUI)
 {
     const bool mesh = m_document.GetCurrentViewIndex() == CMainFrame::viewMesh;
     pCmdUI->Enable(mesh);
-    pCmdUI->SetCheck(mesh && m_document.m_bMeshShowBoundaries ? 1 : 0);
+    pCmdUI->SetCheck(mesh && m_document.GetDisplaySwitches().ShowsMeshBoundaries() ? 1 : 0);
 }
 
 void COrvantaDocSwitchCommands::OnUpdateProgramOptions(CCmdUI* pCmdUI)
@@ -237,9 +229,7 @@ void COrvantaDocSwitchCommands::ShowBoundarySummary()
     m_document.GetHost().UpdatePotentialLegend();
     m_document.GetHost().RedrawFieldView(0);
     m_document.GetHost().UpdateProjectTree(1);
-    m_document.m_nMeshState = 0;
-    m_document.m_nTaskState = 0;
-    m_document.m_bSolved = 0;
+    m_document.SolveState().ResetResults();
     m_document.GetHost().RedrawFieldView(0);
 }
 

@@ -97,7 +97,8 @@ void COrvantaDocWindowHost::RedrawFieldView(int bErase)
 void COrvantaDocWindowHost::UpdateMaterialLegend()
 {
     CMainFrame* frame = m_document.GetMainFrame();
-    if (!frame || frame->m_nCurrentView != CMainFrame::viewField || !m_document.m_bColourByMaterial)
+    if (!frame || frame->m_nCurrentView != CMainFrame::viewField ||
+        !m_document.GetDisplaySwitches().ColoursByMaterial())
         return;
     frame->m_wndLegendBar.SetSubdomainLegend(m_document.m_projectData.m_NamedSubdomainData);
     if (frame->m_wndLegendBar.GetSafeHwnd())
@@ -107,7 +108,8 @@ void COrvantaDocWindowHost::UpdateMaterialLegend()
 void COrvantaDocWindowHost::UpdatePotentialLegend()
 {
     CMainFrame* frame = m_document.GetMainFrame();
-    if (!frame || frame->m_nCurrentView != CMainFrame::viewField || !m_document.m_bColourByPotential)
+    if (!frame || frame->m_nCurrentView != CMainFrame::viewField ||
+        !m_document.GetDisplaySwitches().ColoursByPotential())
         return;
     frame->m_wndLegendBar.SetBoundaryLegend(m_document.m_projectData.m_NamedBoundCondData,
                                             &m_document.m_projectData.m_GlobalUnitsData);

@@ -251,7 +251,7 @@ TEST_F(Capacitance, CoaxMatchesItsKnownCapacitanceInBothReportForms)
         doc.started = -1;
         doc.RunCapacitance();
         EXPECT_GE(doc.started, 0);
-        EXPECT_EQ(doc.m_bSolved, 0);
+        EXPECT_EQ(doc.GetSolveState().IsSolved(), 0);
         EXPECT_GT(doc.m_mesh.m_Elements.size(), 0u);
         std::vector<double> values;
         const std::string written = ReadAll(folder.File(form.name));
@@ -280,7 +280,7 @@ TEST_F(Capacitance, TwoConductorsOverGroundGiveASymmetricPositiveMatrixPerMetre)
     EXPECT_EQ(request.m_ZeroBoundaries, (std::vector<int>{1, 2}));
     EXPECT_EQ(request.m_Conductors, (std::vector<std::vector<int>>{{3, 4}, {5, 6}}));
     doc.BuildMesh();
-    ASSERT_GT(doc.m_nTaskState, 0);
+    ASSERT_GT(doc.GetSolveState().GetTaskState(), 0);
     EXPECT_EQ(doc.m_pSoltrane->GetCapacitance(&request), 1) << doc.m_mesh.m_Elements.size();
     ASSERT_EQ(request.m_Capacitance.size(), 4u);
     const std::vector<double>& c = request.m_Capacitance;
@@ -406,7 +406,7 @@ TEST_F(Capacitance, AnAnalysisWithoutAResultIsReportedAndWritesNoReport)
     doc.m_projectData.m_CapacitanceData.m_nCreateReport = 1;
     doc.m_projectData.m_CapacitanceData.m_strReportFile = "CapReport.html";
     doc.RunCapacitance();
-    EXPECT_GT(doc.m_nTaskState, 0);
+    EXPECT_GT(doc.GetSolveState().GetTaskState(), 0);
     EXPECT_EQ(doc.ended, 1);
     EXPECT_EQ(doc.boxes, std::vector<UINT>{IDS_CAPACITANCE_FAILED});
     ASSERT_FALSE(doc.lines.empty());

@@ -138,7 +138,7 @@ TEST_F(DocData, OpensFixtureWithGeometryRecordsAndNoDatabase)
     EXPECT_TRUE(doc.HasGeometry());
     EXPECT_EQ(doc.m_bOpenedDocument, 1);
     EXPECT_EQ(doc.m_bNewDocument, 0);
-    EXPECT_EQ(doc.m_bDisplayStale, 1);
+    EXPECT_EQ(doc.GetSolveState().IsDisplayStale(), 1);
     EXPECT_EQ(doc.modelChanges, 1);
     EXPECT_FALSE(doc.m_projectData.m_NamedBoundCondData.empty());
     EXPECT_GT(doc.m_previewMesh.m_Elements.size(), 0u);
@@ -156,7 +156,7 @@ TEST_F(DocData, OpensFixtureWithGeometryRecordsAndNoDatabase)
     EXPECT_NEAR(area[1], 8 * pi, 0.01 * 8 * pi);
     EXPECT_NEAR(area[2], pi, 0.01 * pi);
     // No database beside it: nothing to read and nothing went wrong.
-    EXPECT_EQ(doc.m_nResultsLoadStatus, COrvantaDocData::resultsNotStored);
+    EXPECT_EQ(doc.GetSolveState().GetResultsLoadStatus(), COrvantaDocData::resultsNotStored);
     EXPECT_TRUE(doc.boxes.empty());
     doc.ReportOpenedDocument(1);
     const std::vector<std::pair<UINT, int>> expected = {{IDS_PROJECT_OPENED, 2}};
@@ -170,7 +170,8 @@ TEST_F(DocData, ADatabaseThatIsThereButCannotBeOpenedIsReported)
     std::filesystem::create_directory(folder.File("coax.orz"));
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
     // Not opened (1) or not read (8), as the system's files allow.
-    EXPECT_TRUE(doc.m_nResultsLoadStatus == 1 || doc.m_nResultsLoadStatus == 8) << doc.m_nResultsLoadStatus;
+    const int status = doc.GetSolveState().GetResultsLoadStatus();
+    EXPECT_TRUE(status == 1 || status == 8) << status;
     doc.ReportOpenedDocument(1);
     ASSERT_EQ(doc.lines.size(), 3u);
     EXPECT_EQ(doc.lines[1].second, 11);
@@ -182,7 +183,7 @@ TEST_F(DocData, WithoutLoadResultsTheDatabaseIsNotReadAndOnlyTheOpenIsReported)
     RecordingDoc doc;
     doc.loadResults = 0;
     ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(doc.m_nResultsLoadStatus, 0);
+    EXPECT_EQ(doc.GetSolveState().GetResultsLoadStatus(), 0);
     doc.ReportOpenedDocument(0);
     ASSERT_EQ(doc.lines.size(), 1u);
     EXPECT_EQ(doc.lines[0].first, static_cast<UINT>(IDS_PROJECT_OPENED));
@@ -363,8 +364,8 @@ TEST_F(DocData, TheDatabaseIsReadOnlyWhenItsCheckValueMatches)
     {
         RecordingDoc doc;
         ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-        EXPECT_EQ(doc.m_nResultsLoadStatus, 0);
-        EXPECT_EQ(doc.m_nMeshState, 1);
+        EXPECT_EQ(doc.GetSolveState().GetResultsLoadStatus(), 0);
+        EXPECT_EQ(doc.GetSolveState().GetMeshState(), 1);
         EXPECT_GT(doc.m_mesh.m_Elements.size(), 0u);
         doc.ReportOpenedDocument(1);
         EXPECT_EQ(doc.lines.back(), std::make_pair(static_cast<UINT>(IDS_DB_LOADED), 10));
@@ -374,8 +375,8 @@ TEST_F(DocData, TheDatabaseIsReadOnlyWhenItsCheckValueMatches)
     }
     RecordingDoc doc;
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(doc.m_nResultsLoadStatus, 2);
-    EXPECT_EQ(doc.m_nMeshState, 0);
+    EXPECT_EQ(doc.GetSolveState().GetResultsLoadStatus(), 2);
+    EXPECT_EQ(doc.GetSolveState().GetMeshState(), 0);
     EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
     doc.ReportOpenedDocument(1);
     const std::vector<std::pair<UINT, int>> expected = {
@@ -397,8 +398,8 @@ TEST_F(DocData, CutResultsDatabaseIsReported)
     const auto size = std::filesystem::file_size(results);
     RecordingDoc doc;
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(doc.m_nResultsLoadStatus, 134);
-    EXPECT_EQ(doc.m_nMeshState, 0);
+    EXPECT_EQ(doc.GetSolveState().GetResultsLoadStatus(), 134);
+    EXPECT_EQ(doc.GetSolveState().GetMeshState(), 0);
     EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
     doc.lines.clear();
     doc.ReportOpenedDocument(1);
@@ -424,17 +425,17 @@ TEST_F(DocData, ClearContentsResetsSwitchesAndKeepsFrameFlags)
     RecordingDoc doc;
     ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
     doc.m_bFrameReady = 1;
-    doc.m_bShowSegmentNumbers = 1;
-    doc.m_bMeshShowBoundaries = 0;
+    doc.DisplaySwitches().ToggleSegmentNumbers();
+    doc.DisplaySwitches().ToggleMeshBoundaries();
     doc.m_bEditingGeometry = 1;
     doc.m_markedBoundaries = {1, 2};
     doc.ClearContents(0, 0, 0);
     EXPECT_FALSE(doc.HasNodesAndSegments());
     EXPECT_EQ(doc.m_bFrameReady, 1);
     EXPECT_EQ(doc.m_bOpenedDocument, 1);
-    EXPECT_EQ(doc.m_bShowSegmentNumbers, 0);
-    EXPECT_EQ(doc.m_bMeshShowBoundaries, 1);
-    EXPECT_EQ(doc.m_bBoundaryDrawOption, 1);
+    EXPECT_EQ(doc.GetDisplaySwitches().ShowsSegmentNumbers(), 0);
+    EXPECT_EQ(doc.GetDisplaySwitches().ShowsMeshBoundaries(), 1);
+    EXPECT_EQ(doc.GetDisplaySwitches().DrawsBoundaryOption(), 1);
     EXPECT_EQ(doc.m_bEditingGeometry, 0);
     EXPECT_TRUE(doc.m_markedBoundaries.empty());
     EXPECT_TRUE(doc.m_previewMesh.m_Elements.empty());

@@ -150,8 +150,8 @@ TEST(GeometryEdit, SubdomainRecordsFollowTheVotesOfTheOldCurves)
         EXPECT_NEAR(record->m_dValues[7], 1.0, 1e-9);
         EXPECT_NEAR(record->m_dValues[8], 1.0, 1e-9);
         EXPECT_TRUE(doc.m_savedBoundaries.empty() && doc.m_savedSubdomains.empty() && doc.m_savedSegmentCurves.empty());
-        EXPECT_EQ(doc.m_bDisplayStale, 1);
-        EXPECT_EQ(doc.m_bSolved, 0);
+        EXPECT_EQ(doc.GetSolveState().IsDisplayStale(), 1);
+        EXPECT_EQ(doc.GetSolveState().IsSolved(), 0);
         EXPECT_EQ(doc.modelChanges, 1);
     }
 }
@@ -253,7 +253,7 @@ TEST(GeometryEdit, SavedRecordsHoldEachSegmentsCurves)
     EXPECT_TRUE(doc.m_projectData.m_BoundCondData.empty());
     EXPECT_TRUE(doc.m_projectData.m_SubdomainData.empty());
     EXPECT_EQ(doc.m_bEditingGeometry, 1);
-    EXPECT_EQ(doc.m_bDisplayStale, 1);
+    EXPECT_EQ(doc.GetSolveState().IsDisplayStale(), 1);
     EXPECT_EQ(doc.modified, 1);
     ASSERT_EQ(doc.lines.size(), 1u);
     EXPECT_EQ(doc.lines[0].id, static_cast<UINT>(IDS_GEOMETRY_EDITING));

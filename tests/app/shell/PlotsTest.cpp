@@ -160,7 +160,7 @@ TEST_F(Plots, ContourLinesLieOnTheLogarithmicEquipotentials)
     EXPECT_NEAR(doc.legends[0].maximum, 1e3, 1e-3);
     EXPECT_EQ(doc.views, std::vector<int>{31});
     EXPECT_EQ(doc.trees, std::vector<int>{9});
-    EXPECT_EQ(doc.m_bPlotsChanged, 1);
+    EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 1);
     EXPECT_EQ(doc.waits, 0);
     EXPECT_EQ(doc.questions, 0);
 }
@@ -183,7 +183,7 @@ TEST_F(Plots, ColourMapRangeAndLegendFollowTheCurrentUnits)
     EXPECT_DOUBLE_EQ(doc.legends[0].maximum, doc.m_surfacePlot.m_MaxValue * f);
     // Without the switch flag no view is shown and the plots are not marked.
     EXPECT_TRUE(doc.views.empty());
-    EXPECT_EQ(doc.m_bPlotsChanged, 0);
+    EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 0);
 }
 
 TEST_F(Plots, ASolveRebuildsTheShownPlotsWhereTheyAre)
@@ -194,14 +194,14 @@ TEST_F(Plots, ASolveRebuildsTheShownPlotsWhereTheyAre)
     doc.BuildPlots(nullptr, 1);
     ASSERT_FALSE(doc.m_surfacePlot.IsEmpty());
     const double maximum = doc.m_surfacePlot.m_MaxValue;
-    doc.m_bPlotsChanged = 0; // the result view rebuilt its lists
+    doc.SolveState().PlotsRebuilt(); // the result view rebuilt its lists
     doc.views.clear();
     doc.legends.clear();
 
     ASSERT_EQ(doc.Solve(), 1);
     EXPECT_FALSE(doc.m_surfacePlot.IsEmpty());
     EXPECT_NEAR(doc.m_surfacePlot.m_MaxValue, maximum, 1e-9);
-    EXPECT_EQ(doc.m_bPlotsChanged, 1);
+    EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 1);
     ASSERT_EQ(doc.legends.size(), 1u);
     EXPECT_TRUE(doc.views.empty()); // no view is switched to
 
@@ -209,7 +209,7 @@ TEST_F(Plots, ASolveRebuildsTheShownPlotsWhereTheyAre)
     settings.m_SurfacePlotData.m_nShow = 0;
     settings.m_ContourPlotData.m_nShow = 1;
     settings.m_ContourPlotData.m_Levels = {50.0};
-    doc.m_bSolved = 0;
+    doc.SolveState().DropSolution();
     doc.answer = 1;
     doc.legends.clear();
     doc.BuildPlots(nullptr, 1);
@@ -218,10 +218,10 @@ TEST_F(Plots, ASolveRebuildsTheShownPlotsWhereTheyAre)
     // Without shown plots a solve builds nothing.
     settings.m_ContourPlotData.m_nShow = 0;
     doc.legends.clear();
-    doc.m_bPlotsChanged = 0;
+    doc.SolveState().PlotsRebuilt();
     ASSERT_EQ(doc.Solve(), 1);
     EXPECT_TRUE(doc.legends.empty());
-    EXPECT_EQ(doc.m_bPlotsChanged, 0);
+    EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 0);
 }
 
 TEST_F(Plots, FieldLinesFromTheInnerConductorRunRadiallyAndEnterTheComparison)
@@ -353,13 +353,13 @@ TEST(PlotsUnsolved, DecliningTheSolveLeavesThePlotsAlone)
     EXPECT_EQ(doc.questions, 1);
     EXPECT_EQ(doc.m_surfacePlot.m_Quantity, 2);
     EXPECT_TRUE(doc.views.empty());
-    EXPECT_EQ(doc.m_bSolved, 0);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 0);
 
     // Agreeing solves first and builds.
     doc.answer = 1;
     doc.BuildPlots(&settings, 1);
     EXPECT_EQ(doc.questions, 2);
-    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
     EXPECT_FALSE(doc.m_surfacePlot.IsEmpty());
     EXPECT_EQ(doc.views, std::vector<int>{31});
 }
@@ -436,8 +436,8 @@ TEST_F(Plots, ChangingTheTaskToAxisymmetricRecreatesItAndTakesTheSweptMeasures)
     properties = doc.m_projectData.m_ProjectPropertyData;
     const CFEMInterfaceGlobalUnitsData units = doc.m_projectData.m_GlobalUnitsData;
     EXPECT_EQ(doc.TakeProjectSettings(properties, task, units), COrvantaDocData::takenTask);
-    EXPECT_EQ(doc.m_bSolved, 0);
-    EXPECT_GT(doc.m_nTaskState, 0);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 0);
+    EXPECT_GT(doc.GetSolveState().GetTaskState(), 0);
     EXPECT_EQ(doc.m_projectData.m_TaskData.m_nTaskType, 1);
     const CFEMInterfaceBoundCondData* bound = doc.m_projectData.m_BoundCondData[0];
     EXPECT_DOUBLE_EQ(bound->m_dArea, doc.m_previewMesh.m_SegmentSurfaces[0]);
@@ -453,7 +453,7 @@ TEST_F(Plots, MeshSettingsResetTheSolutionOnlyWhenChangedAndKeepTheLimit)
     CFEMInterfaceMeshPropertyData mesh(&doc.m_projectData.m_MeshPropertyData);
     std::vector<CFEMInterfaceMeshSizeData*> none;
     EXPECT_EQ(doc.TakeMeshSettings(mesh, doc.m_projectData.m_MeshPropertyData.m_nGridSizeMode, none), 0);
-    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
     EXPECT_EQ(doc.m_projectData.m_MeshPropertyData.m_nMaxElements, 1000);
 
     CFEMInterfaceMeshSizeData size;
@@ -462,9 +462,9 @@ TEST_F(Plots, MeshSettingsResetTheSolutionOnlyWhenChangedAndKeepTheLimit)
     EXPECT_EQ(doc.TakeMeshSettings(mesh, doc.m_projectData.m_MeshPropertyData.m_nGridSizeMode, one), 1);
     ASSERT_EQ(doc.m_projectData.m_MeshPropertyData.m_MeshSizeData.size(), 1u);
     EXPECT_EQ(std::string(doc.m_projectData.m_MeshPropertyData.m_MeshSizeData[0].m_strName), "Fine");
-    EXPECT_EQ(doc.m_bSolved, 0);
-    EXPECT_EQ(doc.m_nMeshState, 0);
-    EXPECT_EQ(doc.m_nTaskState, 0);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 0);
+    EXPECT_EQ(doc.GetSolveState().GetMeshState(), 0);
+    EXPECT_EQ(doc.GetSolveState().GetTaskState(), 0);
 }
 
 TEST_F(Plots, RebuildingTheUsersPlotsUndoesAnotherFiguresPlotsAndKeepsTheMarks)
@@ -494,7 +494,7 @@ TEST_F(Plots, RebuildingTheUsersPlotsUndoesAnotherFiguresPlotsAndKeepsTheMarks)
     ASSERT_EQ(doc.m_contourPlot.m_Quantity, 0);
     ASSERT_FALSE(doc.m_surfacePlot.IsEmpty());
 
-    doc.m_bPlotsChanged = 0;
+    doc.SolveState().PlotsRebuilt();
     doc.RebuildUserPlots();
     EXPECT_EQ(doc.m_contourPlot.m_Quantity, 3);
     EXPECT_DOUBLE_EQ(doc.m_contourPlot.m_MinValue, minimum);
@@ -505,10 +505,10 @@ TEST_F(Plots, RebuildingTheUsersPlotsUndoesAnotherFiguresPlotsAndKeepsTheMarks)
     EXPECT_EQ(doc.m_fieldLinesComparison.m_Types[0].m_nShown, 1);
     EXPECT_EQ(doc.m_fieldLinesComparison.m_Types[1].m_nSecond, 0);
     EXPECT_EQ(doc.m_bLinePlotComparison, 1);
-    EXPECT_EQ(doc.m_bPlotsChanged, 1);
+    EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 1);
 
     // Without a solution nothing is built, and no solve is asked for.
-    doc.m_bSolved = 0;
+    doc.SolveState().DropSolution();
     doc.m_contourPlot.DeleteAllData();
     doc.RebuildUserPlots();
     EXPECT_TRUE(doc.m_contourPlot.IsEmptyLines());

@@ -29,11 +29,15 @@ public:
     // A solved project as the solver leaves it.
     void SetSolved()
     {
-        m_nMeshState = 1;
-        m_nTaskState = 1;
-        m_bSolved = 1;
+        SolveState().SetMeshState(1);
+        SolveState().SetTaskState(1);
+        SolveState().MarkSolved();
     }
-    bool Reset() const { return m_nMeshState == 0 && m_nTaskState == 0 && m_bSolved == 0; }
+    bool Reset() const
+    {
+        const COrvantaSolveState& state = GetSolveState();
+        return state.GetMeshState() == 0 && state.GetTaskState() == 0 && state.IsSolved() == 0;
+    }
 
     int modified = 0;
     int redraws = 0;
@@ -159,8 +163,8 @@ TEST(Records, DeletingAnUnusedRecordKeepsTheResultsAndRedrawsOnlyWhenAsked)
             doc.DeleteSubdomainRecord("Spare", c.redraw);
         EXPECT_EQ(project.m_NamedBoundCondData.size(), c.boundary ? 2u : 3u);
         EXPECT_EQ(project.m_NamedSubdomainData.size(), c.boundary ? 2u : 1u);
-        EXPECT_EQ(doc.m_bSolved, 1);
-        EXPECT_EQ(doc.m_nMeshState, 1);
+        EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
+        EXPECT_EQ(doc.GetSolveState().GetMeshState(), 1);
         EXPECT_EQ(doc.modified, 1);
         EXPECT_EQ(doc.redraws, c.redraw);
     }
@@ -198,7 +202,7 @@ TEST(Records, DeletingAMaterialClearsItsNameWhereverItIsUsed)
     project.UpdateSubdomainsData();
     EXPECT_EQ(project.m_SubdomainData[0]->m_strMaterialName, "");
     EXPECT_DOUBLE_EQ(project.m_SubdomainData[0]->m_dValues[0], 2.2);
-    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
     EXPECT_EQ(doc.modified, 1);
 }
 
@@ -311,7 +315,7 @@ TEST(Records, BoundaryGroupWithoutPrefixOrWithTheThirdVariationOnlyFreesTheSides
     MakeRectangle(doc.m_projectData);
     doc.SetSolved();
     doc.AssignBoundaryGroup(1, "P", 0, 1.0, 2.0, 3.0, 4.0);
-    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
     EXPECT_EQ(doc.modified, 0);
 }
 
@@ -327,7 +331,7 @@ TEST(Records, MaterialNameAloneRenamesEverywhereAndKeepsTheSolution)
     EXPECT_EQ(oil->m_strName, "Mineral oil");
     EXPECT_EQ(project.m_NamedSubdomainData[0]->m_strMaterialName, "Mineral oil");
     EXPECT_EQ(project.m_SubdomainData[0]->m_strMaterialName, "Mineral oil");
-    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
     EXPECT_EQ(doc.modified, 1);
     EXPECT_EQ(doc.materialLegends, 0);
 

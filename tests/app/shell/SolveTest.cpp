@@ -296,7 +296,7 @@ TEST(SolveChecks, SolveWithoutGeometryOrWithAFailedCheckStartsNothing)
     EXPECT_EQ(refused.Solve(), 0);
     EXPECT_EQ(refused.boxes, std::vector<std::string>{SolvingDoc::Id(IDS_SOLVE_FIXED_VALUE_CONFLICT)});
     EXPECT_EQ(refused.started, -1);
-    EXPECT_EQ(refused.m_nMeshState, 0);
+    EXPECT_EQ(refused.GetSolveState().GetMeshState(), 0);
 }
 
 class Solving : public ::testing::Test
@@ -313,9 +313,9 @@ TEST_F(Solving, CoaxPotentialMatchesTheLogarithmicProfileAndTheResultIsStored)
     ASSERT_EQ(doc.Solve(), 1);
     EXPECT_EQ(doc.started, 0); // no task yet: stage 0, not adaptive
     EXPECT_EQ(doc.ended, 1);
-    EXPECT_EQ(doc.m_nMeshState, 1);
-    EXPECT_GT(doc.m_nTaskState, 0);
-    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_EQ(doc.GetSolveState().GetMeshState(), 1);
+    EXPECT_GT(doc.GetSolveState().GetTaskState(), 0);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
     EXPECT_GT(doc.m_mesh.m_Elements.size(), 0u);
     EXPECT_EQ(doc.m_projectData.m_MeshPropertyData.m_nMaxElements, 50000);
     EXPECT_EQ(doc.m_meshReport.m_nElements, static_cast<int>(doc.m_mesh.m_Elements.size()));
@@ -395,7 +395,7 @@ TEST_F(Solving, CancelledAdaptiveSolveKeepsItsSolutionAndPasses)
     adaptive.m_nAdaptiveSolver = 1;
     adaptive.m_dMaxErrorPercent = 1e-6;
     doc.BuildMesh();
-    ASSERT_GT(doc.m_nTaskState, 0);
+    ASSERT_GT(doc.GetSolveState().GetTaskState(), 0);
     doc.lines.clear();
     EXPECT_EQ(doc.Solve(), 1);
     EXPECT_EQ(doc.started, 11); // a task exists: stage 1; adaptive: iteration 1
@@ -413,7 +413,7 @@ TEST_F(Solving, MeshBuiltTwiceGivesTheSameCountsAndRefinementsFollowTheSelection
     SolvingDoc doc;
     MakeCoax(doc.m_projectData, 0);
     doc.BuildMesh();
-    ASSERT_EQ(doc.m_nMeshState, 1);
+    ASSERT_EQ(doc.GetSolveState().GetMeshState(), 1);
     const size_t elements = doc.m_mesh.m_Elements.size();
     const size_t nodes = doc.m_mesh.m_Nodes.size();
     doc.m_refinedElements = {1, 2};
@@ -444,7 +444,7 @@ TEST_F(Solving, MeshBuiltTwiceGivesTheSameCountsAndRefinementsFollowTheSelection
     EXPECT_GT(doc.m_mesh.m_Elements.size(), elements);
     EXPECT_TRUE(doc.m_refinedElements.empty());
     EXPECT_EQ(doc.m_meshReport.m_nElements, static_cast<int>(expected.m_Elements.size()));
-    EXPECT_GT(doc.m_nTaskState, 0);
+    EXPECT_GT(doc.GetSolveState().GetTaskState(), 0);
     EXPECT_TRUE(doc.boxes.empty());
 
     const size_t before = doc.m_mesh.m_Elements.size();
@@ -489,15 +489,15 @@ TEST_F(Solving, MeshFailuresAreReportedWithTheLimitTheMeshBuildSets)
     {
         doc.lines.clear();
         doc.boxes.clear();
-        doc.m_nTaskState = 0;
-        doc.m_nMeshState = c.meshState;
+        doc.SolveState().SetTaskState(0);
+        doc.SolveState().SetMeshState(c.meshState);
         doc.ReportMeshResult();
         EXPECT_EQ(doc.boxes, std::vector<std::string>{c.text}) << c.meshState;
         EXPECT_EQ(doc.lines, (std::vector<std::pair<std::string, int>>{{c.text, c.icon}})) << c.meshState;
     }
     // With a task nothing is reported.
     doc.boxes.clear();
-    doc.m_nTaskState = 1;
+    doc.SolveState().SetTaskState(1);
     doc.ReportMeshResult();
     EXPECT_TRUE(doc.boxes.empty());
 }
@@ -514,9 +514,9 @@ TEST_F(Solving, ASolvedProjectReadBackBringsItsMeshAndSolution)
     std::filesystem::copy_file(doc.path, folder.File("copy.orx"));
     std::filesystem::copy_file(folder.File("coax.orz"), folder.File("copy.orz"));
     ASSERT_EQ(doc.ReadProjectFile(folder.File("copy.orx").c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(doc.m_nResultsLoadStatus, 0);
-    EXPECT_EQ(doc.m_bSolved, 1);
-    EXPECT_EQ(doc.m_nMeshState, 1);
+    EXPECT_EQ(doc.GetSolveState().GetResultsLoadStatus(), 0);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
+    EXPECT_EQ(doc.GetSolveState().GetMeshState(), 1);
     EXPECT_EQ(doc.m_mesh.m_Elements.size(), elements);
     double value = 0.0;
     ASSERT_NE(doc.m_pSoltrane->GetValue(0, 2.0, 0.0, value), 0);
@@ -606,11 +606,11 @@ TEST_F(Solving, SavingASolvedUntitledProjectWritesTheDatabaseThatReopens)
         ASSERT_EQ(reader.ReadProjectFile(project.c_str()), COrvantaDocData::readDone) << c.name;
         if (!c.written)
         {
-            EXPECT_EQ(reader.m_nResultsLoadStatus, 2) << c.name; // the other content's check value
+            EXPECT_EQ(reader.GetSolveState().GetResultsLoadStatus(), 2) << c.name; // the other content's check value
             continue;
         }
-        EXPECT_EQ(reader.m_nResultsLoadStatus, 0) << c.name;
-        EXPECT_EQ(reader.m_bSolved, 1) << c.name;
+        EXPECT_EQ(reader.GetSolveState().GetResultsLoadStatus(), 0) << c.name;
+        EXPECT_EQ(reader.GetSolveState().IsSolved(), 1) << c.name;
         EXPECT_EQ(reader.m_mesh.m_Elements.size(), doc.m_mesh.m_Elements.size()) << c.name;
         double value = 0.0;
         ASSERT_NE(reader.m_pSoltrane->GetValue(0, 2.0, 0.0, value), 0) << c.name;
@@ -629,8 +629,8 @@ void ExpectStoredResults(const std::string& path, size_t elements)
 {
     SolvingDoc reader;
     ASSERT_EQ(reader.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(reader.m_nResultsLoadStatus, 0);
-    EXPECT_EQ(reader.m_bSolved, 1);
+    EXPECT_EQ(reader.GetSolveState().GetResultsLoadStatus(), 0);
+    EXPECT_EQ(reader.GetSolveState().IsSolved(), 1);
     EXPECT_EQ(reader.m_mesh.m_Elements.size(), elements);
 }
 
@@ -646,7 +646,7 @@ TEST_F(Solving, ASolveOfUnsavedChangesLeavesTheSavedProjectsResultsUntilItIsSave
         {"element order",
          [](SolvingDoc& doc) {
              doc.m_projectData.m_TaskData.m_nElementOrder = 3;
-             doc.m_nTaskState = 0;
+             doc.SolveState().SetTaskState(0);
          }},
     };
     for (const Case& c : cases)
@@ -699,10 +699,10 @@ TEST_F(Solving, StoredResultsReadBackBuildTheShownPlotsAsASolveDoes)
 
         SolvingDoc reader;
         ASSERT_EQ(reader.ReadProjectFile(doc.path.c_str()), COrvantaDocData::readDone);
-        ASSERT_EQ(reader.m_nResultsLoadStatus, 0);
-        ASSERT_EQ(reader.m_bSolved, 1);
+        ASSERT_EQ(reader.GetSolveState().GetResultsLoadStatus(), 0);
+        ASSERT_EQ(reader.GetSolveState().IsSolved(), 1);
         EXPECT_EQ(reader.m_surfacePlot.IsEmpty(), shown == 0);
-        EXPECT_EQ(reader.m_bPlotsChanged, shown);
+        EXPECT_EQ(reader.GetSolveState().PlotsChanged(), shown);
         EXPECT_TRUE(reader.views.empty()); // shown where the user looks next, not switched to
         if (shown)
         {
@@ -729,8 +729,8 @@ TEST_F(Solving, AnAdaptiveSolveGoingOnFromStoredResultsReportsItsMeshInPassZero)
     reader.cancel = 1;
     reader.path = doc.path;
     ASSERT_EQ(reader.ReadProjectFile(doc.path.c_str()), COrvantaDocData::readDone);
-    ASSERT_EQ(reader.m_nResultsLoadStatus, 0);
-    ASSERT_EQ(reader.m_bSolved, 1);
+    ASSERT_EQ(reader.GetSolveState().GetResultsLoadStatus(), 0);
+    ASSERT_EQ(reader.GetSolveState().IsSolved(), 1);
     ASSERT_EQ(reader.Solve(), 1);
     const CFEMInterfaceSolverReportData& report = reader.m_solverReport;
     ASSERT_FALSE(report.m_Elements.empty());
@@ -880,13 +880,13 @@ TEST_F(Solving, CancelInsideAPassKeepsTheLastCompletedOneAndSaysCancelled)
         SolvingDoc doc;
         MakeLongAdaptiveCoax(doc);
         doc.BuildMesh();
-        ASSERT_GT(doc.m_nTaskState, 0);
+        ASSERT_GT(doc.GetSolveState().GetTaskState(), 0);
         doc.lines.clear();
         {
             CancelAt cancel(doc, c.when);
             EXPECT_EQ(doc.Solve(), c.solved);
         }
-        EXPECT_EQ(doc.m_bSolved, c.solved);
+        EXPECT_EQ(doc.GetSolveState().IsSolved(), c.solved);
         EXPECT_EQ(doc.m_pSoltrane->GetProblemState(), c.state);
         EXPECT_EQ(doc.m_solverReport.m_nResult, 3);
         EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED) + SolvingDoc::Id(IDS_SOLVE_CANCELLED)));
@@ -915,7 +915,7 @@ TEST_F(Solving, CancelDuringTheMeshBuildOfSolveLeavesNoMeshAndSaysCancelled)
         CancelAt cancel(doc, [](const CFEMSolverProgressData&) { return true; });
         EXPECT_EQ(doc.Solve(), 0);
     }
-    EXPECT_EQ(doc.m_nTaskState, 0);
+    EXPECT_EQ(doc.GetSolveState().GetTaskState(), 0);
     EXPECT_EQ(doc.m_pSoltrane->GetProblemState(), 0u);
     EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
     EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED) + SolvingDoc::Id(IDS_SOLVE_CANCELLED)));
@@ -925,5 +925,5 @@ TEST_F(Solving, CancelDuringTheMeshBuildOfSolveLeavesNoMeshAndSaysCancelled)
 
     doc.m_projectData.m_SolverData.m_AdaptiveData.m_nMaxIterations = 1;
     EXPECT_EQ(doc.Solve(), 1);
-    EXPECT_GT(doc.m_nTaskState, 0);
+    EXPECT_GT(doc.GetSolveState().GetTaskState(), 0);
 }

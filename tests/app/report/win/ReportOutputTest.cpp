@@ -525,9 +525,9 @@ TEST_F(ReportRun, CoaxReportIsThePageItsSupportFilesAndItsFigures)
     CheckFigures(files);
     EXPECT_FALSE(std::filesystem::exists(files + "\\Figure5.png"));
     // The display switches and plot settings are back as they were.
-    EXPECT_EQ(doc->m_bColourByMaterial, 0);
-    EXPECT_EQ(doc->m_bColourByPotential, 0);
-    EXPECT_EQ(doc->m_bMeshShowBoundaries, 1);
+    EXPECT_EQ(doc->GetDisplaySwitches().ColoursByMaterial(), 0);
+    EXPECT_EQ(doc->GetDisplaySwitches().ColoursByPotential(), 0);
+    EXPECT_EQ(doc->GetDisplaySwitches().ShowsMeshBoundaries(), 1);
     EXPECT_EQ(doc->m_projectData.m_PlotPropertyData.m_SurfacePlotData.m_nShow, 0);
 }
 

@@ -168,7 +168,7 @@ TEST_F(CapacitanceCommand, OkComputesTheCoaxIntoAReportBesideTheProject)
     EXPECT_TRUE(doc->IsModified());
     ASSERT_EQ(doc->m_projectData.m_CapacitanceData.m_Labels.size(), 1u);
     EXPECT_EQ(std::string(doc->m_projectData.m_CapacitanceData.m_Labels[0]), "HV");
-    EXPECT_EQ(doc->m_bSolved, 0);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 0);
     EXPECT_GT(doc->m_mesh.m_Elements.size(), 0u);
     EXPECT_FALSE(std::filesystem::exists(folder.File("CapReport.htm")));
     EXPECT_TRUE(std::filesystem::exists(folder.File("Results_GetCapacitance.txt")));

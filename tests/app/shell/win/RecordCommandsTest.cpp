@@ -151,12 +151,16 @@ protected:
     }
     void SetSolvedState()
     {
-        doc->m_nMeshState = 1;
-        doc->m_nTaskState = 1;
-        doc->m_bSolved = 1;
+        doc->SolveState().SetMeshState(1);
+        doc->SolveState().SetTaskState(1);
+        doc->SolveState().MarkSolved();
         doc->SetModifiedFlag(FALSE);
     }
-    bool ResultsReset() const { return doc->m_nMeshState == 0 && doc->m_nTaskState == 0 && doc->m_bSolved == 0; }
+    bool ResultsReset() const
+    {
+        const COrvantaSolveState& state = doc->GetSolveState();
+        return state.GetMeshState() == 0 && state.GetTaskState() == 0 && state.IsSolved() == 0;
+    }
     int Lines(UINT nID) const
     {
         int count = 0;
@@ -239,7 +243,7 @@ TEST_F(RecordCommands, FieldViewSelectionTakesANewNamedConditionFromItsSheet)
             EXPECT_EQ(Uses("Ground"), ground);
             EXPECT_EQ(Named("Shield"), nullptr);
             EXPECT_FALSE(doc->IsModified());
-            EXPECT_EQ(doc->m_bSolved, 1);
+            EXPECT_EQ(doc->GetSolveState().IsSolved(), 1);
             continue;
         }
         EXPECT_EQ(Uses("Shield"), ground);
@@ -526,7 +530,7 @@ TEST_F(RecordCommands, DeletingAUsedConditionFromTheTreeDropsTheSolutionAndTheNe
 {
     BoxCapture boxes;
     frame->SendMessage(WM_COMMAND, ID_SOLVE);
-    ASSERT_EQ(doc->m_bSolved, 1);
+    ASSERT_EQ(doc->GetSolveState().IsSolved(), 1);
     EXPECT_EQ(Lines(IDS_SOLVE_MESH_BUILT), 1);
     // Renaming keeps the solution; the uses follow the new name.
     const std::vector<int> hv = Uses("HV");
@@ -534,7 +538,7 @@ TEST_F(RecordCommands, DeletingAUsedConditionFromTheTreeDropsTheSolutionAndTheNe
     ASSERT_TRUE(Pane().RenameSelectedItem("Supply"));
     Tree().SetItemText(item, "Supply");
     EXPECT_EQ(Uses("Supply"), hv);
-    EXPECT_EQ(doc->m_bSolved, 1);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 1);
 
     Select(Tree().m_hBoundaries, "Supply");
     Pane().SendMessage(WM_COMMAND, ID_TREE_DELETE);
@@ -561,8 +565,9 @@ TEST_F(RecordCommands, EditsRefillTheColourLegendOfTheFieldViewOnlyWhileItColour
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.potential ? "potential " : "material ") + (c.colouring ? "on" : "off"));
-        doc->m_bColourByPotential = c.potential && c.colouring;
-        doc->m_bColourByMaterial = !c.potential && c.colouring;
+        doc->DisplaySwitches().SetColouring(!c.colouring  ? COrvantaDisplaySwitches::colourNone
+                                            : c.potential ? COrvantaDisplaySwitches::colourByPotential
+                                                          : COrvantaDisplaySwitches::colourByMaterial);
         legend.m_dMax = -1.0;
         value += 1.0;
         const std::string typed = std::to_string(static_cast<int>(value));

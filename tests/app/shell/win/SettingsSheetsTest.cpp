@@ -69,7 +69,7 @@ protected:
     {
         BoxCapture boxes;
         frame->SendMessage(WM_COMMAND, ID_SOLVE);
-        ASSERT_EQ(doc->m_bSolved, 1);
+        ASSERT_EQ(doc->GetSolveState().IsSolved(), 1);
     }
 
     std::string path;
@@ -110,7 +110,7 @@ TEST_F(SettingsSheets, ProjectSheetChangesTheTaskOnOkAndNothingOnCancel)
     EXPECT_EQ(doc->m_projectData.m_TaskData.m_nTaskType, 1);
     EXPECT_TRUE(doc->IsModified());
     // The task was re-created for the new kind: the old solution is gone.
-    EXPECT_EQ(doc->m_bSolved, 0);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 0);
     EXPECT_FALSE(Enabled(*doc, ID_SOLVER_REPORT));
     COrvantaDocData saved;
     SaveAndReload(saved);
@@ -121,7 +121,7 @@ TEST_F(SettingsSheets, MeshSheetKeepsTheLimitAtAThousandAndResetsTheMeshOnAChang
 {
     BoxCapture boxes;
     frame->SendMessage(WM_COMMAND, ID_MESH_BUILD);
-    ASSERT_EQ(doc->m_nMeshState, 1);
+    ASSERT_EQ(doc->GetSolveState().GetMeshState(), 1);
     doc->SetModifiedFlag(FALSE);
     std::string shownLimit, shownElements;
     ModalScript cancel([&](CWnd* wnd) {
@@ -136,7 +136,7 @@ TEST_F(SettingsSheets, MeshSheetKeepsTheLimitAtAThousandAndResetsTheMeshOnAChang
     EXPECT_EQ(shownLimit, "1000");
     EXPECT_NE(shownElements.find(std::to_string(doc->m_mesh.m_Elements.size())), std::string::npos) << shownElements;
     EXPECT_EQ(doc->m_projectData.m_MeshPropertyData.m_nMaxElements, 1000);
-    EXPECT_EQ(doc->m_nMeshState, 1);
+    EXPECT_EQ(doc->GetSolveState().GetMeshState(), 1);
     EXPECT_FALSE(doc->IsModified());
 
     const double density = doc->m_projectData.m_MeshPropertyData.m_dMeshDensity;
@@ -149,8 +149,8 @@ TEST_F(SettingsSheets, MeshSheetKeepsTheLimitAtAThousandAndResetsTheMeshOnAChang
     EXPECT_EQ(ok.LeftOpen(), 0);
     EXPECT_NE(doc->m_projectData.m_MeshPropertyData.m_dMeshDensity, density);
     EXPECT_NEAR(doc->m_projectData.m_MeshPropertyData.m_dMeshDensity, 2.5, 1e-6);
-    EXPECT_EQ(doc->m_nMeshState, 0);
-    EXPECT_EQ(doc->m_bSolved, 0);
+    EXPECT_EQ(doc->GetSolveState().GetMeshState(), 0);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 0);
     EXPECT_TRUE(doc->IsModified());
     COrvantaDocData saved;
     SaveAndReload(saved);
@@ -171,7 +171,7 @@ TEST_F(SettingsSheets, SolverSheetTakesTheAdaptiveSwitchAndKeepsTheSolution)
     frame->SendMessage(WM_COMMAND, ID_SOLVER_SETTINGS);
     EXPECT_EQ(ok.LeftOpen(), 0);
     EXPECT_EQ(doc->m_projectData.m_SolverData.m_AdaptiveData.m_nAdaptiveSolver, 1);
-    EXPECT_EQ(doc->m_bSolved, 1);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 1);
     EXPECT_TRUE(doc->IsModified());
 }
 
@@ -296,7 +296,7 @@ TEST_F(SettingsSheets, PlotSheetOfAnUnsolvedProjectAsksAndDecliningBuildsNothing
     frame->SendMessage(WM_COMMAND, ID_PLOTS);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, Text(IDS_SETTINGS_SOLVE_FIRST));
-    EXPECT_EQ(doc->m_bSolved, 0);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 0);
     EXPECT_TRUE(doc->m_contourPlot.IsEmptyLines());
     EXPECT_NE(frame->m_nCurrentView, CMainFrame::viewSurfacePlot);
     // The settings were taken all the same.

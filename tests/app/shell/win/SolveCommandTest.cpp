@@ -74,7 +74,7 @@ TEST_F(SolveCommands, MeshAndSolveFromTheMenuReportAndStoreTheResult)
     frame->SendMessage(WM_COMMAND, ID_MESH_BUILD);
     EXPECT_EQ(frame->m_nCurrentView, 2);
     EXPECT_TRUE(HasLine(Text(IDS_SOLVE_MESH_BUILT)));
-    EXPECT_EQ(doc->m_nMeshState, 1);
+    EXPECT_EQ(doc->GetSolveState().GetMeshState(), 1);
     const size_t elements = doc->m_mesh.m_Elements.size();
     EXPECT_GT(elements, 0u);
     EXPECT_EQ(doc->m_meshReport.m_nElements, static_cast<int>(elements));
@@ -83,7 +83,7 @@ TEST_F(SolveCommands, MeshAndSolveFromTheMenuReportAndStoreTheResult)
 
     frame->SendMessage(WM_COMMAND, ID_SOLVE);
     EXPECT_EQ(boxes.Count(), 0u);
-    EXPECT_EQ(doc->m_bSolved, 1);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 1);
     EXPECT_EQ(doc->m_solverReport.m_nResult, 0);
     EXPECT_TRUE(HasLine(Text(IDS_SOLVE_STARTED)));
     EXPECT_TRUE(HasLine(Text(IDS_SOLVE_FINISHED)));
@@ -105,9 +105,9 @@ TEST_F(SolveCommands, MeshAndSolveFromTheMenuReportAndStoreTheResult)
     std::filesystem::copy_file(folder.File("coax.orz"), folder.File("copy.orz"));
     doc->SetModifiedFlag(FALSE);
     EXPECT_EQ(app.OpenDocumentFile(copy.c_str()), doc);
-    EXPECT_EQ(doc->m_nResultsLoadStatus, 0);
-    EXPECT_EQ(doc->m_bSolved, 1);
-    EXPECT_EQ(doc->m_nMeshState, 1);
+    EXPECT_EQ(doc->GetSolveState().GetResultsLoadStatus(), 0);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 1);
+    EXPECT_EQ(doc->GetSolveState().GetMeshState(), 1);
     EXPECT_GT(doc->m_mesh.m_Elements.size(), 0u);
 }
 
@@ -148,7 +148,7 @@ TEST_F(SolveCommands, CancelInTheProgressWindowStopsAnAdaptiveSolveAndTheProgram
     user.join();
     ASSERT_EQ(pressed.load(), 1);
     EXPECT_EQ(doc->m_solverReport.m_nResult, 3);
-    EXPECT_EQ(doc->m_bSolved, 1);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 1);
     EXPECT_FALSE(doc->m_solverReport.m_Elements.empty());
     EXPECT_EQ(OutputTexts().back(), Text(IDS_SOLVE_FINISHED) + Text(IDS_SOLVE_CANCELLED));
     EXPECT_EQ(boxes.Count(), 0u);
@@ -159,7 +159,7 @@ TEST_F(SolveCommands, CancelInTheProgressWindowStopsAnAdaptiveSolveAndTheProgram
     ASSERT_GT(elements, 0u);
     frame->SendMessage(WM_COMMAND, ID_MESH_REFINE);
     EXPECT_EQ(doc->m_mesh.m_Elements.size(), 4 * elements);
-    EXPECT_EQ(doc->m_bSolved, 0);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 0);
 }
 
 TEST_F(SolveCommands, CheckInputAnnouncesAPassAndAFailedCheckShowsItsMessage)
@@ -183,8 +183,8 @@ TEST_F(SolveCommands, CheckInputAnnouncesAPassAndAFailedCheckShowsItsMessage)
         EXPECT_EQ(OutputTexts().back(), Text(IDS_SOLVE_NO_SUBDOMAIN));
         EXPECT_EQ(frame->m_nCurrentView, 1);
         EXPECT_EQ(doc->m_unassignedSubdomains, std::vector<int>{doc->m_projectData.m_SubdomainData[1]->m_nNumber});
-        EXPECT_EQ(doc->m_bSolved, 0);
-        EXPECT_EQ(doc->m_nMeshState, 0);
+        EXPECT_EQ(doc->GetSolveState().IsSolved(), 0);
+        EXPECT_EQ(doc->GetSolveState().GetMeshState(), 0);
     }
 }
 

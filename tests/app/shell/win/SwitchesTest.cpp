@@ -189,9 +189,9 @@ TEST_F(Switches, TheViewToolbarShowsEachSwitchAndTheExclusivePairs)
         for (size_t i = 0; i < std::size(kSwitches); ++i)
             EXPECT_EQ(states.at(kSwitches[i]), step.states[i]) << kSwitches[i];
     }
-    EXPECT_EQ(doc->m_bShowSegmentNumbers, 0);
-    EXPECT_EQ(doc->m_bColourByMaterial, 1);
-    EXPECT_EQ(doc->m_bColourByPotential, 0);
+    EXPECT_EQ(doc->GetDisplaySwitches().ShowsSegmentNumbers(), 0);
+    EXPECT_EQ(doc->GetDisplaySwitches().ColoursByMaterial(), 1);
+    EXPECT_EQ(doc->GetDisplaySwitches().ColoursByPotential(), 0);
 }
 
 TEST_F(Switches, FieldViewSwitchesAreOffOutsideTheFieldViewAndTheMeshSwitchOnlyInIt)
@@ -219,12 +219,12 @@ TEST_F(Switches, FieldViewSwitchesAreOffOutsideTheFieldViewAndTheMeshSwitchOnlyI
         EXPECT_EQ(states[ID_SWITCHES_PICK_GROUP], 0);
         // A command outside its view changes nothing.
         Menu(ID_SWITCHES_BOUNDARY_NAMES);
-        EXPECT_EQ(doc->m_bShowBoundaryNames, 1);
+        EXPECT_EQ(doc->GetDisplaySwitches().ShowsBoundaryNames(), 1);
     }
     frame->ShowMeshView();
     Menu(ID_SWITCHES_MESH_BOUNDARIES);
     EXPECT_EQ(ToolbarStates()[ID_SWITCHES_MESH_BOUNDARIES], 0);
-    EXPECT_EQ(doc->m_bMeshShowBoundaries, 0);
+    EXPECT_EQ(doc->GetDisplaySwitches().ShowsMeshBoundaries(), 0);
     // The picking switches go while the editor holds edits.
     doc->m_bEditingGeometry = 1;
     std::map<UINT, int> editing = ToolbarStates();
@@ -266,7 +266,7 @@ TEST_F(Switches, ANewOrOpenedProjectStartsWithTheInitialSwitches)
     EXPECT_EQ(states.at(ID_SWITCHES_BOUNDARY_ARROWS), 1);
     EXPECT_EQ(states.at(ID_SWITCHES_PICK_GROUP), 0);
     EXPECT_EQ(states.at(ID_SWITCHES_SEGMENT_NUMBERS), 0);
-    EXPECT_EQ(doc->m_bMeshShowBoundaries, 1);
+    EXPECT_EQ(doc->GetDisplaySwitches().ShowsMeshBoundaries(), 1);
 }
 
 TEST_F(Switches, OptionsSheetTakesItsPagesBackOnOkOnlyAndExitStoresThem)
@@ -378,8 +378,8 @@ TEST_F(Switches, BoundarySummaryFromTheTreeWritesTheEditedValuesAndResetsTheResu
     {
         SCOPED_TRACE(answer);
         doc->SetModifiedFlag(FALSE);
-        doc->m_nMeshState = 1;
-        doc->m_bSolved = 1;
+        doc->SolveState().SetMeshState(1);
+        doc->SolveState().MarkSolved();
         ModalScript script([&](CWnd* wnd) {
             CGridCtrl* grid = static_cast<CFEMInterfaceBoundSummaryDlg*>(wnd)->GetGrid();
             std::vector<std::string> rows;
@@ -410,8 +410,8 @@ TEST_F(Switches, BoundarySummaryFromTheTreeWritesTheEditedValuesAndResetsTheResu
         CFEMInterfaceBoundCondData* record = named[named.size() - 3];
         const bool changed = std::string(answer) == "ok";
         EXPECT_EQ(doc->IsModified() != FALSE, changed);
-        EXPECT_EQ(doc->m_nMeshState, changed ? 0 : 1);
-        EXPECT_EQ(doc->m_bSolved, changed ? 0 : 1);
+        EXPECT_EQ(doc->GetSolveState().GetMeshState(), changed ? 0 : 1);
+        EXPECT_EQ(doc->GetSolveState().IsSolved(), changed ? 0 : 1);
         if (changed)
         {
             // Both ends 10: the linear value became a constant.

@@ -96,7 +96,7 @@ TEST_F(FrameViews, HiddenOffScreenFiguresShowTheirViews)
     EXPECT_NE(centre(part), 0xFFFFFFu);
     EXPECT_GT(white, 0);
     EXPECT_GT(whiteInPart, 0);
-    EXPECT_EQ(doc->m_bPlotsChanged, 0);
+    EXPECT_EQ(doc->GetSolveState().PlotsChanged(), 0);
 }
 
 TEST_F(FrameViews, AClickInTheResultViewReportsTheValueUnlessAModeIsOn)

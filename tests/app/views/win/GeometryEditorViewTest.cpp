@@ -368,7 +368,7 @@ protected:
 TEST_F(EditorFrame, EditingAndApplyingCarriesTheRecordsOver)
 {
     // The question is asked only when a mesh or a result would be removed.
-    doc->m_nMeshState = 1;
+    doc->SolveState().SetMeshState(1);
     {
         // No to the question: nothing changes.
         harness::BoxCapture boxes(IDNO);

@@ -78,7 +78,7 @@ TEST_F(CoaxViews, MeshViewFitsThePreviewFirstAndTheMeshOnceBuilt)
     EXPECT_EQ(view->m_nMeshElementCount, static_cast<int>(doc.m_mesh.m_Elements.size()));
     EXPECT_GT(meshed.Count(RGB(140, 140, 140)), 500);
     // The outlines switched off: the mesh stays.
-    doc.m_bMeshShowBoundaries = 0;
+    doc.DisplaySwitches().ToggleMeshBoundaries();
     Pixels bare = Draw(view);
     EXPECT_EQ(bare.Count(RGB(51, 51, 51)), 0);
     EXPECT_GT(bare.Count(RGB(140, 140, 140)), 500);
@@ -159,7 +159,7 @@ TEST_F(CoaxViews, FieldViewColoursBoundariesBySettingsAndFillsSubdomains)
     EXPECT_GE(white, 4);
     EXPECT_GE(grey, 4);
     // Coloured by potential: 0 V at the bottom of the palette, 1 V at its top.
-    doc.m_bColourByPotential = 1;
+    doc.DisplaySwitches().SetColouring(COrvantaDisplaySwitches::colourByPotential);
     Pixels potential = Draw(view);
     EXPECT_EQ(view->m_nPaletteTable, 1);
     CZeltPaletteManager* palettes = COGLView::GetPaletteManager();
@@ -169,9 +169,8 @@ TEST_F(CoaxViews, FieldViewColoursBoundariesBySettingsAndFillsSubdomains)
     EXPECT_GT(potential.Count(high), 300);
     EXPECT_GT(potential.Count(low), 300);
     EXPECT_LT(potential.Count(RGB(0, 0, 0)), plain.Count(RGB(0, 0, 0)));
-    doc.m_bColourByPotential = 0;
     // Coloured by material: the only material at the bottom of the palette, boundaries black.
-    doc.m_bColourByMaterial = 1;
+    doc.DisplaySwitches().SetColouring(COrvantaDisplaySwitches::colourByMaterial);
     Pixels material = Draw(view);
     const CPoint gap = PixelOf(view, 2.0 * view->m_dLengthFactor, 0.3);
     EXPECT_EQ(material.At(gap.x, gap.y), low);
@@ -207,10 +206,10 @@ TEST_F(CoaxViews, FieldViewPicksBoundariesAndSubdomainsWithModifiersAndEsc)
     Click(view, outer, MK_SHIFT);
     EXPECT_FALSE(CommandState(*view, ID_VIEWS_EDIT_SELECTION).m_bEnabled);
     // Picking by name: all boundaries called "Ground".
-    doc.m_bPickBoundaryName = 1;
+    doc.DisplaySwitches().TogglePickBoundaryName();
     Click(view, outer);
     EXPECT_EQ(doc.m_markedBoundaries.size(), 2u);
-    doc.m_bPickBoundaryName = 0;
+    doc.DisplaySwitches().TogglePickBoundaryName();
     // While the path of a line plot is picked a click in a subdomain selects nothing.
     doc.m_bPickLinePlotBoundaries = 1;
     Click(view, gap);

@@ -30,7 +30,7 @@ protected:
     {
         ASSERT_TRUE(resources.Loaded());
         MakeCoaxDocument(doc, kA, kB, true);
-        ASSERT_EQ(doc.m_nMeshState, 1);
+        ASSERT_EQ(doc.GetSolveState().GetMeshState(), 1);
         ASSERT_FALSE(doc.m_surfacePlot.IsEmpty());
         ASSERT_FALSE(doc.m_contourPlot.IsEmptyLines());
         CFEMInterfacePlotPropertyData& plots = doc.m_projectData.m_PlotPropertyData;
@@ -133,7 +133,7 @@ TEST_F(ResultPlotView, TheColourMapsQuantityWinsAndAnEmptyShownPlotReportsNothin
     doc.m_projectData.m_PlotPropertyData.m_SurfacePlotData.m_nShow = 0;
     EXPECT_EQ(std::string(view->GetValueText(pixel.x, pixel.y)), "");
     doc.m_projectData.m_PlotPropertyData.m_SurfacePlotData.m_nShow = 1;
-    doc.m_bSolved = 0;
+    doc.SolveState().DropSolution();
     EXPECT_EQ(std::string(view->GetValueText(pixel.x, pixel.y)), "");
 }
 
@@ -179,11 +179,11 @@ TEST_F(ResultPlotView, LayersLieInTheirOrderBoundariesOverContoursOverTheColourM
     ASSERT_NE(palettes, nullptr);
     ASSERT_GT(palettes->GetPaletteCount(), 1);
     plots.m_SurfacePlotData.m_nPalette = 1;
-    doc.m_bPlotsChanged = 1;
+    doc.SolveState().MarkPlotsChanged();
     ::DeleteObject(Draw(view));
     EXPECT_EQ(view->m_nPalette, 1);
     EXPECT_EQ(palettes->GetPaletteArrayCount(1), 10000);
-    EXPECT_EQ(doc.m_bPlotsChanged, 0);
+    EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 0);
 }
 
 TEST_F(ResultPlotView, MarkersCrossTheMinimumInBlueAndTheMaximumInRed)
@@ -209,7 +209,7 @@ TEST_F(ResultPlotView, MarkersCrossTheMinimumInBlueAndTheMaximumInRed)
     // A shown plot that is not built has no extremes to mark: no cross at the origin.
     plots.m_ContourPlotData.m_nShow2 = 1;
     doc.m_contourPlot.DeleteAllData();
-    doc.m_bPlotsChanged = 1;
+    doc.SolveState().MarkPlotsChanged();
     bitmap = Draw(view);
     Pixels unbuilt(bitmap);
     ::DeleteObject(bitmap);

@@ -65,7 +65,7 @@ protected:
         OpenCoax();
         BoxCapture boxes;
         frame->SendMessage(WM_COMMAND, ID_SOLVE);
-        ASSERT_EQ(doc->m_bSolved, 1);
+        ASSERT_EQ(doc->GetSolveState().IsSolved(), 1);
         CFEMInterfacePlotPropertyData& plots = doc->m_projectData.m_PlotPropertyData;
         plots.m_FieldLinesData.m_nShow = 1;
         plots.m_FieldLinesData.m_BoundLabels = {"HV"};

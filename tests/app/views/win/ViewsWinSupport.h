@@ -142,14 +142,14 @@ inline void MakeCoaxDocument(COrvantaDoc& doc, double a, double b, bool solve)
     MakeCoaxProject(doc.m_projectData, a, b, 2.2);
     doc.m_projectData.m_TaskData.m_nTaskType = 0;
     doc.UpdatePreviewMesh();
-    doc.m_bDisplayStale = 1;
+    doc.SolveState().MarkDisplayStale();
     if (!solve)
         return;
     doc.m_projectData.CreateInputData();
     CSoltrane& solver = *doc.m_pSoltrane;
     solver.CreateNewProblem(&doc.m_projectData.m_InputData);
-    doc.m_nMeshState = solver.CreateMesh(0);
-    doc.m_nTaskState = solver.AddNewTask(0);
+    doc.SolveState().SetMeshState(solver.CreateMesh(0));
+    doc.SolveState().SetTaskState(solver.AddNewTask(0));
     CFEMSolverData settings;
     settings.SetSolverPrecision(1e-10);
     settings.SetSolverIterations(5000);
@@ -164,6 +164,6 @@ inline void MakeCoaxDocument(COrvantaDoc& doc, double a, double b, bool solve)
     solver.GetContourPlot(&doc.m_contourPlot);
     doc.m_surfacePlot.m_Quantity = 0;
     solver.GetSurfacePlot(&doc.m_surfacePlot);
-    doc.m_bSolved = 1;
-    doc.m_bPlotsChanged = 1;
+    doc.SolveState().MarkSolved();
+    doc.SolveState().MarkPlotsChanged();
 }
