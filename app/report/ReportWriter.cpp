@@ -212,15 +212,15 @@ int CReportWriter::RenderGraphFile(CFEMInterfaceReportGraph2D* pGraph, LPCSTR lp
     CFEMInterfacePlotPropertyData kept;
     kept = project;
     project = pGraph->m_PlotPropertyData;
-    const int mode = m_pDocument->m_nResultDisplayMode;
-    m_pDocument->m_nResultDisplayMode = 0;
+    const int mode = m_pDocument->GetEditState().GetResultDisplayMode();
+    m_pDocument->EditState().SetResultDisplayMode(0);
     BuildPlots(&pGraph->m_PlotPropertyData);
     const int result = m_pFigures->RenderSurfacePlotToFile(m_pPopupWnd, m_pResultWnd, lpszPathName,
                                                            pGraph->m_nWidth, pGraph->m_nHeight, pGraph->m_nAreaMode,
                                                            pGraph->m_dX1, pGraph->m_dY1, pGraph->m_dX2, pGraph->m_dY2,
                                                            (m_nFlags & 1) ? 1 : 0);
     project = kept;
-    m_pDocument->m_nResultDisplayMode = mode;
+    m_pDocument->EditState().SetResultDisplayMode(mode);
     return result;
 }
 

@@ -144,9 +144,6 @@ int TryBody(std::vector<BYTE>& bytes, CString& version, int& fault)
 
 COrvantaDocData::COrvantaDocData()
     : m_pSoltrane(new CSoltrane),
-      m_bFrameReady(0),
-      m_bNewDocument(0),
-      m_bOpenedDocument(0),
       m_nReadFault(0),
       m_defaultHost(*this),
       m_pHost(&m_defaultHost)
@@ -171,11 +168,8 @@ void COrvantaDocData::SetHost(IOrvantaDocHost* pHost)
 
 void COrvantaDocData::ResetSwitches()
 {
-    m_bEditingGeometry = 0;
+    m_editState.Reset();
     m_displaySwitches.Reset();
-    m_nResultDisplayMode = 0;
-    m_bLinePlotComparison = 0;
-    m_bPickLinePlotBoundaries = 0;
     m_solveState.Reset();
 }
 
@@ -254,16 +248,15 @@ BOOL COrvantaDocData::StoreContents(CArchive& ar)
 
 void COrvantaDocData::ReportProjectSaved()
 {
-    m_pHost->AddOutputMessage(m_bEditingGeometry ? IDS_SAVED_WHILE_EDITING : IDS_PROJECT_SAVED, 3, 1);
+    m_pHost->AddOutputMessage(m_editState.IsEditingGeometry() ? IDS_SAVED_WHILE_EDITING : IDS_PROJECT_SAVED, 3, 1);
 }
 
 void COrvantaDocData::LoadContents(CArchive& ar)
 {
     ClearContents(0, 0, 0);
-    if (m_bFrameReady)
+    if (m_editState.IsFrameReady())
         m_pHost->UpdateProjectTree(0);
-    m_bNewDocument = 0;
-    m_bOpenedDocument = 1;
+    m_editState.MarkOpenedDocument();
     m_projectData.m_strVersion = ORX_VERSION_1_4;
     m_projectData.Serialize(ar);
     if (m_projectData.m_nLoadStatus == 0)
@@ -390,7 +383,7 @@ int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)
         ReportProjectSaved();
         // The results go beside the saved project with its check value, so that
         // reopening it finds them (an untitled project's solve had nowhere to go).
-        if (m_solveState.IsSolved() && !m_bEditingGeometry && m_pHost->GetSaveResults() == 1)
+        if (m_solveState.IsSolved() && !m_editState.IsEditingGeometry() && m_pHost->GetSaveResults() == 1)
             SaveResultsToDatabase(lpszPathName);
         return writeDone;
     }

@@ -17,6 +17,7 @@
 #include "FEMWedgeData.h"
 #include "OrvantaDisplaySwitches.h"
 #include "OrvantaDocDefaultHost.h"
+#include "OrvantaEditState.h"
 #include "OrvantaSolveState.h"
 
 #include <utility>
@@ -54,6 +55,10 @@ public:
     // the project).
     const COrvantaSolveState& GetSolveState() const { return m_solveState; }
     COrvantaSolveState& SolveState() { return m_solveState; }
+    // Geometry editing, the line plot's path pick, the line-plot and result views' modes
+    // and the frame's marks.
+    const COrvantaEditState& GetEditState() const { return m_editState; }
+    COrvantaEditState& EditState() { return m_editState; }
 
     // Results of ReadProjectFile.
     enum
@@ -233,13 +238,6 @@ public:
     // Per saved segment its type and defining points (x, y in turn): a segment drawn
     // anew over the same place takes its records.
     std::vector<std::vector<double>> m_savedSegmentShapes;
-    int m_bFrameReady;
-    int m_bNewDocument;
-    int m_bOpenedDocument;
-    int m_bEditingGeometry;
-    int m_nResultDisplayMode;
-    int m_bLinePlotComparison;
-    int m_bPickLinePlotBoundaries;
     // Why the last ReadProjectFile refused a file it could read (CFEMInterfaceProjectCheck; 0 none).
     int m_nReadFault;
     CFEMInterfacePlotPropertyData m_pendingPlotSettings;
@@ -269,6 +267,7 @@ private:
     CString m_strPathName;
     COrvantaDisplaySwitches m_displaySwitches;
     COrvantaSolveState m_solveState;
+    COrvantaEditState m_editState;
     int m_bBuildingPlots = 0;
     // Report files the user chose or allowed to be replaced since the project was opened.
     std::vector<CString> m_approvedReportFiles;

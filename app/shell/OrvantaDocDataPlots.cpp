@@ -116,7 +116,7 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
         if (bSwitch)
         {
             m_solveState.MarkPlotsChanged();
-            m_nResultDisplayMode = 0;
+            m_editState.SetResultDisplayMode(0);
         }
     };
     m_pHost->ShowWaitCursor(1);
@@ -187,7 +187,7 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
             return;
         }
         built();
-        m_bLinePlotComparison = 0;
+        m_editState.ShowLinePlotComparison(0);
         m_pHost->ShowPlotView(4, 0);
     }
     if (bSwitch)
@@ -202,7 +202,7 @@ void COrvantaDocData::RebuildUserPlots()
     std::vector<std::pair<int, int>> marks;
     for (const CFEMInterfaceFieldLinesCompTypeData& entry : m_fieldLinesComparison.m_Types)
         marks.emplace_back(entry.m_nSecond, entry.m_nShown);
-    const int comparison = m_bLinePlotComparison;
+    const int comparison = m_editState.ShowsLinePlotComparison();
     BuildPlots(nullptr, 0);
     // The same settings trace the same lines in the same order.
     std::vector<CFEMInterfaceFieldLinesCompTypeData>& types = m_fieldLinesComparison.m_Types;
@@ -212,7 +212,7 @@ void COrvantaDocData::RebuildUserPlots()
             types[i].m_nSecond = marks[i].first;
             types[i].m_nShown = marks[i].second;
         }
-    m_bLinePlotComparison = comparison;
+    m_editState.ShowLinePlotComparison(comparison);
     m_solveState.MarkPlotsChanged();
 }
 

@@ -348,7 +348,7 @@ void COrvantaDocData::RebuildShownPlots()
     BuildPlots(nullptr, 0);
     // The views draw the new plots where they are; none is switched to.
     m_solveState.MarkPlotsChanged();
-    m_nResultDisplayMode = 0;
+    m_editState.SetResultDisplayMode(0);
 }
 
 void COrvantaDocData::FinishRefinement(int result)

@@ -146,7 +146,7 @@ void COrvantaLinePlotView::UpdateGraph()
     m_Graph.AddSubplot();
     const SPlottedQuantity quantity = PlottedQuantity(*doc);
     LabelSubplot(*doc, quantity);
-    if (!doc->m_bLinePlotComparison)
+    if (!doc->GetEditState().ShowsLinePlotComparison())
         AddLinePlotSeries(*doc, quantity);
     else
         AddFieldLineSeries(*doc, quantity);
@@ -158,7 +158,8 @@ void COrvantaLinePlotView::UpdateGraph()
 COrvantaLinePlotView::SPlottedQuantity COrvantaLinePlotView::PlottedQuantity(const COrvantaDoc& doc) const
 {
     SPlottedQuantity quantity;
-    const int q = doc.m_bLinePlotComparison ? doc.m_fieldLinesComparison.m_nQuantity : doc.m_linePlot.Quantity;
+    const int q =
+        doc.GetEditState().ShowsLinePlotComparison() ? doc.m_fieldLinesComparison.m_nQuantity : doc.m_linePlot.Quantity;
     const CFEMInterfaceGlobalUnitsData& units = doc.m_projectData.m_GlobalUnitsData;
     const CFEMGlobalUnitsData& solver = doc.m_projectData.m_MeshUnitsData;
     quantity.q = q;

@@ -564,7 +564,7 @@ void COrvantaView::PickAt(int x, int y, int modifier)
                     doc->m_markedBoundaries.push_back(r->m_nNumber);
         }
     }
-    if (!hit && !doc->m_bPickLinePlotBoundaries)
+    if (!hit && !doc->GetEditState().IsPickingLinePlotPath())
     {
         for (const CFEMElement* e : doc->m_previewMesh.m_Elements)
         {
@@ -644,16 +644,16 @@ void COrvantaView::EditSelection()
     if (!doc)
         return;
     const bool boundaries = !doc->m_markedBoundaries.empty(), subdomains = !doc->m_unassignedSubdomains.empty();
-    if (!doc->m_bPickLinePlotBoundaries && subdomains && !boundaries)
+    if (!doc->GetEditState().IsPickingLinePlotPath() && subdomains && !boundaries)
         doc->EditSubdomainProperties();
-    else if (!doc->m_bPickLinePlotBoundaries && boundaries && !subdomains)
+    else if (!doc->GetEditState().IsPickingLinePlotPath() && boundaries && !subdomains)
     {
         if (::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_SHIFT) < 0)
             doc->EditBoundaryGroup();
         else
             doc->EditBoundaryProperties();
     }
-    else if (doc->m_bPickLinePlotBoundaries)
+    else if (doc->GetEditState().IsPickingLinePlotPath())
         doc->EndLinePlotBoundarySelection();
     Invalidate(FALSE);
 }
@@ -776,8 +776,8 @@ void COrvantaView::OnUpdateEditSelection(CCmdUI* pCmdUI)
         return;
     }
     const bool boundaries = !doc->m_markedBoundaries.empty(), subdomains = !doc->m_unassignedSubdomains.empty();
-    pCmdUI->Enable((boundaries != subdomains) || doc->m_bPickLinePlotBoundaries);
+    pCmdUI->Enable((boundaries != subdomains) || doc->GetEditState().IsPickingLinePlotPath());
     CString text;
-    text.LoadString(doc->m_bPickLinePlotBoundaries ? IDS_VIEWS_END_PATH : IDS_VIEWS_EDIT_SELECTION);
+    text.LoadString(doc->GetEditState().IsPickingLinePlotPath() ? IDS_VIEWS_END_PATH : IDS_VIEWS_EDIT_SELECTION);
     pCmdUI->SetText(text);
 }

@@ -432,19 +432,17 @@ void CMainFrame::ActivateFrame(int nCmdShow)
     COrvantaDoc* doc = GetOrvantaDocument();
     if (doc)
     {
-        doc->m_bFrameReady = 1;
-        if (doc->m_bNewDocument)
+        doc->EditState().MarkFrameReady();
+        if (doc->GetEditState().IsNewDocument())
         {
-            doc->m_bNewDocument = 0;
-            doc->m_bOpenedDocument = 0;
+            doc->EditState().DocumentReported();
             AddOutputMessage(IDS_NEW_PROJECT, 1, 1);
             ShowFieldView();
             UpdateProjectTree(0);
         }
-        if (doc->m_bOpenedDocument)
+        if (doc->GetEditState().IsOpenedDocument())
         {
-            doc->m_bNewDocument = 0;
-            doc->m_bOpenedDocument = 0;
+            doc->EditState().DocumentReported();
             doc->ReportOpenedDocument(GetOrvantaApp()->m_nLoadResults);
             ShowFieldView();
             UpdateProjectTree(0);
@@ -509,7 +507,7 @@ void CMainFrame::OnTimer(UINT_PTR)
 void CMainFrame::OnClose()
 {
     COrvantaDoc* doc = GetOrvantaDocument();
-    if (doc && doc->m_bEditingGeometry && m_nCurrentView == viewGeometryEditor &&
+    if (doc && doc->GetEditState().IsEditingGeometry() && m_nCurrentView == viewGeometryEditor &&
         AfxMessageBox(IDS_CLOSE_EDITING, MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     // A changed report template is offered for saving as its own Close and Open do.
@@ -618,7 +616,7 @@ void CMainFrame::OnToggleCaptionBar()
 void CMainFrame::UpdateViewCommand(CCmdUI* pCmdUI, int nIndex)
 {
     const COrvantaDoc* doc = GetOrvantaDocument();
-    pCmdUI->Enable(m_nCurrentView != nIndex && !(doc && doc->m_bEditingGeometry));
+    pCmdUI->Enable(m_nCurrentView != nIndex && !(doc && doc->GetEditState().IsEditingGeometry()));
 }
 
 void CMainFrame::OnUpdateShowFieldView(CCmdUI* pCmdUI)

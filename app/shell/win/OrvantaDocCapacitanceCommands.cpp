@@ -35,5 +35,6 @@ void COrvantaDocCapacitanceCommands::OnCapacitance()
 void COrvantaDocCapacitanceCommands::OnUpdateCapacitance(CCmdUI* pCmdUI)
 {
     const int taskKind = m_document.m_projectData.m_TaskData.m_nTaskType;
-    pCmdUI->Enable(m_document.HasGeometry() && !m_document.m_bEditingGeometry && (taskKind == 0 || taskKind == 1));
+    pCmdUI->Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry() &&
+                   (taskKind == 0 || taskKind == 1));
 }

@@ -20,7 +20,7 @@ COrvantaDocGeometryCommands::COrvantaDocGeometryCommands(COrvantaDoc& document) 
 
 void COrvantaDocGeometryCommands::EditGeometry()
 {
-    if (m_document.m_bEditingGeometry)
+    if (m_document.GetEditState().IsEditingGeometry())
         return;
     // Only a mesh or a result is removed by editing: without them nothing is asked.
     const COrvantaSolveState& state = m_document.GetSolveState();
@@ -38,7 +38,7 @@ void COrvantaDocGeometryCommands::EditGeometry()
 
 void COrvantaDocGeometryCommands::OnApplyGeometryCommand()
 {
-    if (m_document.m_bEditingGeometry)
+    if (m_document.GetEditState().IsEditingGeometry())
         ApplyGeometry();
 }
 
@@ -75,7 +75,8 @@ void COrvantaDocGeometryCommands::ApplyGeometry()
 
 void COrvantaDocGeometryCommands::ExportDXF()
 {
-    if (m_document.m_bEditingGeometry || m_document.GetCurrentViewIndex() == CMainFrame::viewGeometryEditor)
+    if (m_document.GetEditState().IsEditingGeometry() ||
+        m_document.GetCurrentViewIndex() == CMainFrame::viewGeometryEditor)
         return;
     CString untitled, filter, title;
     untitled.LoadString(AFX_IDS_UNTITLED);
@@ -98,7 +99,7 @@ void COrvantaDocGeometryCommands::ExportDXF()
 
 void COrvantaDocGeometryCommands::ImportDXF()
 {
-    if (m_document.m_bEditingGeometry || !m_document.SaveModified())
+    if (m_document.GetEditState().IsEditingGeometry() || !m_document.SaveModified())
         return;
     CString filter, title;
     filter.LoadString(IDS_GEOMETRY_DXF_FILTER);
@@ -136,7 +137,7 @@ void COrvantaDocGeometryCommands::ImportDXF()
         docTemplate->SetDefaultTitle(&m_document);
     if (!m_document.OnNewDocument())
         return;
-    m_document.m_bNewDocument = 0;
+    m_document.EditState().DocumentReported();
     m_document.TakeImportedGeometry(model);
     if (CMainFrame* frame = m_document.GetMainFrame())
         frame->SetCaptionText(m_document.GetTitle());
@@ -145,25 +146,25 @@ void COrvantaDocGeometryCommands::ImportDXF()
 
 void COrvantaDocGeometryCommands::OnUpdateImportDocumentDXF(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_document.m_bEditingGeometry);
+    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocGeometryCommands::OnUpdateApplyGeometry(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.m_bEditingGeometry);
+    pCmdUI->Enable(m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocGeometryCommands::OnUpdateEditGeometry(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_document.m_bEditingGeometry);
+    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocGeometryCommands::OnUpdateExportDXF(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_document.m_bEditingGeometry && m_document.HasNodesAndSegments());
+    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry() && m_document.HasNodesAndSegments());
 }
 
 void COrvantaDocGeometryCommands::OnUpdateImportDXF(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.m_bEditingGeometry);
+    pCmdUI->Enable(m_document.GetEditState().IsEditingGeometry());
 }

@@ -185,7 +185,7 @@ void COrvantaDocSettingsCommands::EditPlotProperties(int bPick)
     if (!bPick)
     {
         linePlotPage.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
-        m_document.m_bPickLinePlotBoundaries = 0;
+        m_document.EditState().EndLinePlotPick();
         m_document.m_markedBoundaries = plot.m_LinePlotData.m_BoundNumbers;
     }
     linesPage.m_Bounds = m_document.m_projectData.m_BoundCondData;
@@ -210,7 +210,10 @@ void COrvantaDocSettingsCommands::EditPlotProperties(int bPick)
     sheet.AddPage(&linesPage);
     sheet.AddPage(&linePlotPage);
     const INT_PTR result = sheet.DoModal();
-    m_document.m_bPickLinePlotBoundaries = linePlotPage.m_nSelectBounds ? 1 : 0;
+    if (linePlotPage.m_nSelectBounds)
+        m_document.EditState().BeginLinePlotPick();
+    else
+        m_document.EditState().EndLinePlotPick();
 
     // The five edited parts as one record.
     CFEMInterfacePlotPropertyData edited(&mainPage.m_PlotPropertyData);
@@ -218,7 +221,7 @@ void COrvantaDocSettingsCommands::EditPlotProperties(int bPick)
     edited.m_SurfacePlotData = surfacePage.m_SurfacePlotData;
     edited.m_FieldLinesData = linesPage.m_FieldLinesData;
     edited.m_LinePlotData = linePlotPage.m_LinePlotData;
-    if (m_document.m_bPickLinePlotBoundaries)
+    if (m_document.GetEditState().IsPickingLinePlotPath())
     {
         m_document.m_pendingPlotSettings = edited;
         m_document.GetHost().SwitchView(CMainFrame::viewField);
@@ -278,12 +281,12 @@ void COrvantaDocSettingsCommands::OnUpdateSettingsAlways(CCmdUI* pCmdUI)
 
 void COrvantaDocSettingsCommands::OnUpdateSettingsNotEditing(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_document.m_bEditingGeometry);
+    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocSettingsCommands::OnUpdatePlotProperties(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.HasGeometry() && !m_document.m_bEditingGeometry);
+    pCmdUI->Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocSettingsCommands::OnUpdateSolverReport(CCmdUI* pCmdUI)

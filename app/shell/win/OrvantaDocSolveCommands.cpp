@@ -16,7 +16,7 @@ void COrvantaDocSolveCommands::OnSaveResults()
 
 void COrvantaDocSolveCommands::OnUpdateSaveResults(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.HasGeometry() && !m_document.m_bEditingGeometry);
+    pCmdUI->Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocSolveCommands::OnSolve()
@@ -69,7 +69,8 @@ void COrvantaDocSolveCommands::OnUpdateGeometry(CCmdUI* pCmdUI)
 
 void COrvantaDocSolveCommands::OnUpdateBuildMesh(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_document.m_bEditingGeometry && !m_document.m_projectData.m_InputData.NodeList.empty());
+    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry() &&
+                   !m_document.m_projectData.m_InputData.NodeList.empty());
 }
 
 void COrvantaDocSolveCommands::OnUpdateRefineMesh(CCmdUI* pCmdUI)

@@ -41,7 +41,7 @@ void COrvantaDocSwitchCommands::UpdateFieldViewSwitch(CCmdUI* pCmdUI, int bSet)
 
 void COrvantaDocSwitchCommands::UpdatePickSwitch(CCmdUI* pCmdUI, int bSet)
 {
-    pCmdUI->Enable(!m_document.m_bEditingGeometry);
+    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry());
     pCmdUI->SetCheck(bSet ? 1 : 0);
 }
 
@@ -235,14 +235,14 @@ void COrvantaDocSwitchCommands::ShowBoundarySummary()
 
 void COrvantaDocSwitchCommands::EndLinePlotBoundarySelection()
 {
-    m_document.m_bPickLinePlotBoundaries = 0;
+    m_document.EditState().EndLinePlotPick();
     m_document.m_pendingPlotSettings.m_LinePlotData.m_BoundNumbers = m_document.m_markedBoundaries;
     m_document.EditPlotProperties(1);
 }
 
 void COrvantaDocSwitchCommands::ShowFieldLinesCompPlot()
 {
-    m_document.m_bLinePlotComparison = 1;
+    m_document.EditState().ShowLinePlotComparison(1);
     CMainFrame* frame = m_document.GetMainFrame();
     if (!frame)
         return;
@@ -258,7 +258,7 @@ void COrvantaDocSwitchCommands::ShowCaptionHint()
 void COrvantaDocSwitchCommands::OnShowFieldView()
 {
     // Leaving the editor applies the edited geometry first.
-    if (m_document.m_bEditingGeometry)
+    if (m_document.GetEditState().IsEditingGeometry())
     {
         m_document.ApplyGeometry();
         return;
@@ -281,11 +281,11 @@ void COrvantaDocSwitchCommands::OnUpdateShowFieldView(CCmdUI* pCmdUI)
 void COrvantaDocSwitchCommands::OnUpdateShowMeshedField(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_document.GetCurrentViewIndex() != 1 && !m_document.m_projectData.m_InputData.NodeList.empty() &&
-                   !m_document.m_previewMesh.m_Elements.empty() && !m_document.m_bEditingGeometry);
+                   !m_document.m_previewMesh.m_Elements.empty() && !m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateShowMeshView(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_document.GetCurrentViewIndex() != 2 && !m_document.m_mesh.m_Elements.empty() &&
-                   !m_document.m_bEditingGeometry);
+                   !m_document.GetEditState().IsEditingGeometry());
 }

@@ -136,8 +136,8 @@ TEST_F(DocData, OpensFixtureWithGeometryRecordsAndNoDatabase)
     const std::string path = CopyFixture(folder, "coax.orx");
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
     EXPECT_TRUE(doc.HasGeometry());
-    EXPECT_EQ(doc.m_bOpenedDocument, 1);
-    EXPECT_EQ(doc.m_bNewDocument, 0);
+    EXPECT_EQ(doc.GetEditState().IsOpenedDocument(), 1);
+    EXPECT_EQ(doc.GetEditState().IsNewDocument(), 0);
     EXPECT_EQ(doc.GetSolveState().IsDisplayStale(), 1);
     EXPECT_EQ(doc.modelChanges, 1);
     EXPECT_FALSE(doc.m_projectData.m_NamedBoundCondData.empty());
@@ -415,7 +415,7 @@ TEST_F(DocData, ReadingRebuildsTheTreeOnlyOnceTheFrameIsReady)
     RecordingDoc doc;
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
     EXPECT_TRUE(doc.trees.empty());
-    doc.m_bFrameReady = 1;
+    doc.EditState().MarkFrameReady();
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
     EXPECT_EQ(doc.trees, std::vector<int>{0});
 }
@@ -424,19 +424,19 @@ TEST_F(DocData, ClearContentsResetsSwitchesAndKeepsFrameFlags)
 {
     RecordingDoc doc;
     ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
-    doc.m_bFrameReady = 1;
+    doc.EditState().MarkFrameReady();
     doc.DisplaySwitches().ToggleSegmentNumbers();
     doc.DisplaySwitches().ToggleMeshBoundaries();
-    doc.m_bEditingGeometry = 1;
+    doc.EditState().BeginGeometryEditing();
     doc.m_markedBoundaries = {1, 2};
     doc.ClearContents(0, 0, 0);
     EXPECT_FALSE(doc.HasNodesAndSegments());
-    EXPECT_EQ(doc.m_bFrameReady, 1);
-    EXPECT_EQ(doc.m_bOpenedDocument, 1);
+    EXPECT_EQ(doc.GetEditState().IsFrameReady(), 1);
+    EXPECT_EQ(doc.GetEditState().IsOpenedDocument(), 1);
     EXPECT_EQ(doc.GetDisplaySwitches().ShowsSegmentNumbers(), 0);
     EXPECT_EQ(doc.GetDisplaySwitches().ShowsMeshBoundaries(), 1);
     EXPECT_EQ(doc.GetDisplaySwitches().DrawsBoundaryOption(), 1);
-    EXPECT_EQ(doc.m_bEditingGeometry, 0);
+    EXPECT_EQ(doc.GetEditState().IsEditingGeometry(), 0);
     EXPECT_TRUE(doc.m_markedBoundaries.empty());
     EXPECT_TRUE(doc.m_previewMesh.m_Elements.empty());
 }

@@ -252,7 +252,7 @@ TEST(GeometryEdit, SavedRecordsHoldEachSegmentsCurves)
     EXPECT_TRUE(model.CurveList.empty());
     EXPECT_TRUE(doc.m_projectData.m_BoundCondData.empty());
     EXPECT_TRUE(doc.m_projectData.m_SubdomainData.empty());
-    EXPECT_EQ(doc.m_bEditingGeometry, 1);
+    EXPECT_EQ(doc.GetEditState().IsEditingGeometry(), 1);
     EXPECT_EQ(doc.GetSolveState().IsDisplayStale(), 1);
     EXPECT_EQ(doc.modified, 1);
     ASSERT_EQ(doc.lines.size(), 1u);
@@ -284,7 +284,7 @@ TEST(GeometryEdit, SplittingABoundaryInTheEditorCopiesItsRecordToBothParts)
     CFEMInterfaceGeometryData settings;
     std::vector<int> selection, map;
     ASSERT_EQ(doc.ApplyEditedGeometry(&settings, selection, map), 0);
-    EXPECT_EQ(doc.m_bEditingGeometry, 0);
+    EXPECT_EQ(doc.GetEditState().IsEditingGeometry(), 0);
     ASSERT_EQ(model.SegmentList.size(), 5u);
     ASSERT_EQ(model.CurveList.size(), 1u);
     ASSERT_EQ(doc.m_projectData.m_BoundCondData.size(), 5u);
@@ -407,7 +407,7 @@ TEST(GeometryEdit, AnOpenDrawingKeepsEditingWithTheOldNumbers)
     std::vector<int> selection, map;
     const int result = doc.ApplyEditedGeometry(&settings, selection, map);
     EXPECT_NE(result, 0);
-    EXPECT_EQ(doc.m_bEditingGeometry, 1);
+    EXPECT_EQ(doc.GetEditState().IsEditingGeometry(), 1);
     EXPECT_EQ(doc.m_savedBoundaries.size(), 4u);
     EXPECT_TRUE(doc.m_projectData.m_BoundCondData.empty());
     EXPECT_TRUE(doc.views.empty());

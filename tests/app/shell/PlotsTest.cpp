@@ -326,7 +326,7 @@ TEST_F(Plots, LinePlotAlongARadiusFollowsThePotential)
         CFEMInterfaceLinePlotSegment(CFEMInterfaceLinePlotNode(0.0, 1.0), CFEMInterfaceLinePlotNode(0.0, 3.0)));
     doc.BuildPlots(&settings, 1);
     EXPECT_EQ(doc.views, std::vector<int>{40});
-    EXPECT_EQ(doc.m_bLinePlotComparison, 0);
+    EXPECT_EQ(doc.GetEditState().ShowsLinePlotComparison(), 0);
     ASSERT_FALSE(doc.m_linePlot.Series.empty());
     int checked = 0;
     for (CFEMLinePlotDataSerie* serie : doc.m_linePlot.Series)
@@ -480,7 +480,7 @@ TEST_F(Plots, RebuildingTheUsersPlotsUndoesAnotherFiguresPlotsAndKeepsTheMarks)
     ASSERT_GE(doc.m_fieldLinesComparison.m_Types.size(), 2u);
     doc.m_fieldLinesComparison.m_Types[0].m_nShown = 1;
     doc.m_fieldLinesComparison.m_Types[1].m_nSecond = 0;
-    doc.m_bLinePlotComparison = 1;
+    doc.EditState().ShowLinePlotComparison(1);
     const size_t lines = doc.m_fieldLinesComparison.m_Types.size();
     const double minimum = doc.m_contourPlot.m_MinValue, maximum = doc.m_contourPlot.m_MaxValue;
 
@@ -504,7 +504,7 @@ TEST_F(Plots, RebuildingTheUsersPlotsUndoesAnotherFiguresPlotsAndKeepsTheMarks)
     ASSERT_EQ(doc.m_fieldLinesComparison.m_Types.size(), lines);
     EXPECT_EQ(doc.m_fieldLinesComparison.m_Types[0].m_nShown, 1);
     EXPECT_EQ(doc.m_fieldLinesComparison.m_Types[1].m_nSecond, 0);
-    EXPECT_EQ(doc.m_bLinePlotComparison, 1);
+    EXPECT_EQ(doc.GetEditState().ShowsLinePlotComparison(), 1);
     EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 1);
 
     // Without a solution nothing is built, and no solve is asked for.

@@ -106,10 +106,13 @@ TEST_F(CapacitanceCommand, OfferedForElectrostaticModelsOutsideTheEditor)
     for (const auto& c : cases)
     {
         doc->m_projectData.m_TaskData.m_nTaskType = c.taskKind;
-        doc->m_bEditingGeometry = c.editing;
+        if (c.editing)
+            doc->EditState().BeginGeometryEditing();
+        else
+            doc->EditState().EndGeometryEditing();
         EXPECT_EQ(Enabled(*doc, ID_CAPACITANCE), c.enabled) << c.taskKind << c.editing;
     }
-    doc->m_bEditingGeometry = 0;
+    doc->EditState().EndGeometryEditing();
     doc->m_projectData.m_TaskData.m_nTaskType = 0;
 }
 

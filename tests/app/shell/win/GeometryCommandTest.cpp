@@ -117,12 +117,12 @@ TEST_F(GeometryCommands, OfferedOutsideTheEditorAndApplyOnlyWhileEditing)
                  {ID_DXF_IMPORT, false, true}};
     for (const auto& c : cases)
     {
-        doc->m_bEditingGeometry = 0;
+        doc->EditState().EndGeometryEditing();
         EXPECT_EQ(Enabled(*doc, c.id), c.outside) << c.id;
-        doc->m_bEditingGeometry = 1;
+        doc->EditState().BeginGeometryEditing();
         EXPECT_EQ(Enabled(*doc, c.id), c.editing) << c.id;
     }
-    doc->m_bEditingGeometry = 0;
+    doc->EditState().EndGeometryEditing();
 }
 
 TEST_F(GeometryCommands, ExportProposesTheProjectsNameAndCancelWritesNothing)

@@ -326,7 +326,7 @@ TEST_F(SettingsSheets, PickingTheLinePlotsBoundariesKeepsTheEditsUntilTheSheetRe
     });
     frame->SendMessage(WM_COMMAND, ID_PLOTS);
     EXPECT_EQ(pick.LeftOpen(), 0);
-    EXPECT_EQ(doc->m_bPickLinePlotBoundaries, 1);
+    EXPECT_EQ(doc->GetEditState().IsPickingLinePlotPath(), 1);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewField);
     EXPECT_EQ(doc->m_pendingPlotSettings.m_LinePlotData.m_nShow, 1);
     EXPECT_EQ(doc->m_projectData.m_PlotPropertyData.m_LinePlotData.m_nShow, 0);
@@ -346,7 +346,7 @@ TEST_F(SettingsSheets, PickingTheLinePlotsBoundariesKeepsTheEditsUntilTheSheetRe
     EXPECT_EQ(reopened.Opened(), 1);
     EXPECT_EQ(active, 4);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(doc->m_bPickLinePlotBoundaries, 0);
+    EXPECT_EQ(doc->GetEditState().IsPickingLinePlotPath(), 0);
     const CFEMInterfaceLinePlotData& line = doc->m_projectData.m_PlotPropertyData.m_LinePlotData;
     EXPECT_EQ(line.m_nShow, 1);
     EXPECT_EQ(line.m_BoundNumbers, (std::vector<int>{3, 4}));

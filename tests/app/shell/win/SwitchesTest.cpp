@@ -226,12 +226,12 @@ TEST_F(Switches, FieldViewSwitchesAreOffOutsideTheFieldViewAndTheMeshSwitchOnlyI
     EXPECT_EQ(ToolbarStates()[ID_SWITCHES_MESH_BOUNDARIES], 0);
     EXPECT_EQ(doc->GetDisplaySwitches().ShowsMeshBoundaries(), 0);
     // The picking switches go while the editor holds edits.
-    doc->m_bEditingGeometry = 1;
+    doc->EditState().BeginGeometryEditing();
     std::map<UINT, int> editing = ToolbarStates();
     EXPECT_EQ(editing[ID_SWITCHES_PICK_GROUP], -1);
     EXPECT_EQ(editing[ID_SWITCHES_PICK_NAME], -1);
     EXPECT_EQ(editing[ID_SWITCHES_PICK_SUBDOMAIN_NAME], -1);
-    doc->m_bEditingGeometry = 0;
+    doc->EditState().EndGeometryEditing();
     frame->ShowFieldView();
     std::map<UINT, int> field = ToolbarStates();
     EXPECT_EQ(field[ID_SWITCHES_BOUNDARY_NAMES], 1);
@@ -430,7 +430,7 @@ TEST_F(Switches, BoundarySummaryFromTheTreeWritesTheEditedValuesAndResetsTheResu
 TEST_F(Switches, TheLinePlotPathTakesThePickedBoundariesAndTheComparisonShowsTheLinePlot)
 {
     OpenCoax();
-    doc->m_bPickLinePlotBoundaries = 1;
+    doc->EditState().BeginLinePlotPick();
     doc->m_markedBoundaries = {4, 1, 3};
     // The end of picking reopens the plot sheet on the picked path.
     std::vector<int> pending;
@@ -440,11 +440,11 @@ TEST_F(Switches, TheLinePlotPathTakesThePickedBoundariesAndTheComparisonShowsThe
     });
     doc->EndLinePlotBoundarySelection();
     EXPECT_EQ(sheet.Opened(), 1);
-    EXPECT_EQ(doc->m_bPickLinePlotBoundaries, 0);
+    EXPECT_EQ(doc->GetEditState().IsPickingLinePlotPath(), 0);
     EXPECT_EQ(pending, (std::vector<int>{4, 1, 3}));
 
     doc->ShowFieldLinesCompPlot();
-    EXPECT_EQ(doc->m_bLinePlotComparison, 1);
+    EXPECT_EQ(doc->GetEditState().ShowsLinePlotComparison(), 1);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
     EXPECT_NE(dynamic_cast<COrvantaLinePlotView*>(frame->GetActiveView()), nullptr);
 

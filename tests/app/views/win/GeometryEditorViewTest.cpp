@@ -377,7 +377,7 @@ TEST_F(EditorFrame, EditingAndApplyingCarriesTheRecordsOver)
         EXPECT_EQ(boxes.Boxes()[0].text, Text(IDS_GEOMETRY_EDIT_QUESTION));
         EXPECT_EQ(boxes.Boxes()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
     }
-    EXPECT_EQ(doc->m_bEditingGeometry, 0);
+    EXPECT_EQ(doc->GetEditState().IsEditingGeometry(), 0);
     EXPECT_EQ(doc->m_projectData.m_BoundCondData.size(), 4u);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewField);
 
@@ -386,7 +386,7 @@ TEST_F(EditorFrame, EditingAndApplyingCarriesTheRecordsOver)
         SendCommand(*frame, ID_GEOMETRY_EDIT);
     }
     PumpWaiting();
-    EXPECT_EQ(doc->m_bEditingGeometry, 1);
+    EXPECT_EQ(doc->GetEditState().IsEditingGeometry(), 1);
     EXPECT_TRUE(doc->IsModified());
     ASSERT_EQ(frame->m_nCurrentView, CMainFrame::viewGeometryEditor);
     COrvantaGeometryEditorView* editor = Editor();
@@ -411,14 +411,14 @@ TEST_F(EditorFrame, EditingAndApplyingCarriesTheRecordsOver)
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, Text(IDS_GEOMETRY_APPLY_QUESTION));
     }
-    EXPECT_EQ(doc->m_bEditingGeometry, 1);
+    EXPECT_EQ(doc->GetEditState().IsEditingGeometry(), 1);
     {
         harness::BoxCapture boxes(IDYES);
         SendCommand(*frame, ID_GEOMETRY_APPLY);
         EXPECT_EQ(boxes.Count(), 1u);
     }
     PumpWaiting();
-    EXPECT_EQ(doc->m_bEditingGeometry, 0);
+    EXPECT_EQ(doc->GetEditState().IsEditingGeometry(), 0);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewField);
     EXPECT_TRUE(HasOutput(Text(IDS_GEOMETRY_ANALYSING)));
     EXPECT_TRUE(HasOutput(Text(IDS_GEOMETRY_APPLIED)));
@@ -456,7 +456,7 @@ TEST_F(EditorFrame, AnOpenDrawingIsRefusedAndEditingGoesOn)
         EXPECT_EQ(boxes.Boxes()[1].text, Text(IDS_GEOMETRY_OPEN_PATHS));
     }
     app.m_pGeometryData = nullptr;
-    EXPECT_EQ(doc->m_bEditingGeometry, 1);
+    EXPECT_EQ(doc->GetEditState().IsEditingGeometry(), 1);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewGeometryEditor);
     EXPECT_TRUE(HasOutput(Text(IDS_GEOMETRY_NOT_APPLIED)));
     EXPECT_TRUE(doc->m_projectData.m_InputData.SegmentList.empty());
@@ -555,7 +555,7 @@ TEST_F(EditorFrame, ARectangleDrawnWithTheMouseBecomesFourBoundaries)
         SendCommand(*frame, ID_GEOMETRY_APPLY);
     }
     PumpWaiting();
-    ASSERT_EQ(doc->m_bEditingGeometry, 0);
+    ASSERT_EQ(doc->GetEditState().IsEditingGeometry(), 0);
     ASSERT_EQ(doc->m_projectData.m_BoundCondData.size(), 8u);
     int named = 0;
     for (const CFEMInterfaceBoundCondData* record : doc->m_projectData.m_BoundCondData)

@@ -133,7 +133,7 @@ TEST_F(LinePlotView, ComparisonGraphsTheMarkedFieldLinesOnly)
             line->CumulativeLengths.push_back(1.0 * i);
             line->Potentials.push_back(1.0 - 0.5 * i);
         }
-    doc.m_bLinePlotComparison = 1;
+    doc.EditState().ShowLinePlotComparison(1);
     doc.m_fieldLinesComparison.m_nQuantity = 0;
     doc.m_fieldLinesComparison.m_Types.emplace_back("HV", 0, 1, 0, 0, &first);
     doc.m_fieldLinesComparison.m_Types.emplace_back("HV", 0, 1, 1, 0, &second);

@@ -211,11 +211,11 @@ TEST_F(CoaxViews, FieldViewPicksBoundariesAndSubdomainsWithModifiersAndEsc)
     EXPECT_EQ(doc.m_markedBoundaries.size(), 2u);
     doc.DisplaySwitches().TogglePickBoundaryName();
     // While the path of a line plot is picked a click in a subdomain selects nothing.
-    doc.m_bPickLinePlotBoundaries = 1;
+    doc.EditState().BeginLinePlotPick();
     Click(view, gap);
     EXPECT_TRUE(doc.m_unassignedSubdomains.empty());
     EXPECT_EQ(CommandState(*view, ID_VIEWS_EDIT_SELECTION).m_strText, Text(IDS_VIEWS_END_PATH));
-    doc.m_bPickLinePlotBoundaries = 0;
+    doc.EditState().EndLinePlotPick();
     // Esc in zoom-in mode leaves the mode and keeps the selection; a second Esc clears it.
     Click(view, outer);
     view->SetMouseMode(1);

@@ -196,7 +196,7 @@ TEST_F(ViewMenus, GraphedLinesSwitchToTheComparisonGraph)
     });
     view->SendMessage(WM_COMMAND, ID_VIEWS_FIELD_LINES_GRAPH);
     EXPECT_EQ(none.Opened(), 1);
-    EXPECT_EQ(doc->m_bLinePlotComparison, 0);
+    EXPECT_EQ(doc->GetEditState().ShowsLinePlotComparison(), 0);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewSurfacePlot);
 
     ModalScript all([](CWnd* wnd) {
@@ -207,7 +207,7 @@ TEST_F(ViewMenus, GraphedLinesSwitchToTheComparisonGraph)
     view->SendMessage(WM_COMMAND, ID_VIEWS_FIELD_LINES_GRAPH);
     EXPECT_EQ(all.Opened(), 1);
     EXPECT_GT(Count(1, 1), 0);
-    EXPECT_EQ(doc->m_bLinePlotComparison, 1);
+    EXPECT_EQ(doc->GetEditState().ShowsLinePlotComparison(), 1);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
 }
 
@@ -455,7 +455,7 @@ TEST(ViewCursors, TheLanguageLibraryHoldsTheViewsCursors)
 TEST_F(ViewMenus, LinePlotDataIsExportedFromTheResultsMenu)
 {
     // A line plot of the potential along boundary 4: V = 10 L at x = L, y = 0.
-    doc->m_bLinePlotComparison = 0;
+    doc->EditState().ShowLinePlotComparison(0);
     doc->m_linePlot.ClearData();
     doc->m_linePlot.Quantity = 0;
     doc->m_linePlot.PathMode = 0;
