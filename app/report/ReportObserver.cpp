@@ -120,7 +120,7 @@ int CReportObserver::CreateReportWindow()
     m_pSubject = window->GetSubject();
     m_pSubject->Attach(this);
     if (m_pDocument)
-        window->SetProjectData(&m_pDocument->m_projectData);
+        window->SetProjectData(&m_pDocument->ProjectData());
     window->SetReportMode(0);
     return 1;
 }

@@ -189,7 +189,7 @@ int CReportWriter::FillPictureLegend(CFEMInterfaceReportPicture* pPicture)
 {
     if (!pPicture || !m_pLegendBar || !m_pDocument)
         return 0;
-    CFEMInterfaceProjectData& project = m_pDocument->m_projectData;
+    CFEMInterfaceProjectData& project = m_pDocument->ProjectData();
     if (pPicture->GetType() == REPORT_PICTURE_MATERIALS)
         m_pLegendBar->SetSubdomainLegend(project.m_NamedSubdomainData);
     else if (pPicture->GetType() == REPORT_PICTURE_POTENTIALS)
@@ -208,7 +208,7 @@ int CReportWriter::RenderGraphFile(CFEMInterfaceReportGraph2D* pGraph, LPCSTR lp
         m_pResultWnd = m_pFigures->CreateSurfacePlotView(m_pPopupWnd);
     if (!m_pResultWnd)
         return 0;
-    CFEMInterfacePlotPropertyData& project = m_pDocument->m_projectData.m_PlotPropertyData;
+    CFEMInterfacePlotPropertyData& project = m_pDocument->ProjectData().m_PlotPropertyData;
     CFEMInterfacePlotPropertyData kept;
     kept = project;
     project = pGraph->m_PlotPropertyData;

@@ -194,7 +194,6 @@ public:
     // A material's values from its dialog; 1 when a property changed (the results are reset).
     int ApplyMaterialValues(CFEMInterfaceMaterialData* pMaterial, LPCSTR lpszName, const double values[4]);
 
-    CFEMInterfaceMaterialLibraryData m_materialLibrary;
     // -- capacitance analysis
     // The conductors and the zero-potential group of the capacitance settings.
     void BuildCapacitanceRequest(CFEMCapacitanceData& request);
@@ -215,32 +214,59 @@ public:
     // The path is the user's choice for this project: it is written without a question.
     void ApproveReportFile(LPCSTR lpszPath);
 
-    CFEMInterfaceProjectData m_projectData;
-    CFEMMeshExportData m_mesh;
-    CFEMMeshExportData m_previewMesh;
-    CFEMContourPlotData m_contourPlot;
-    CFEMLinePlotData m_linePlot;
-    CFEMSurfacePlotData m_surfacePlot;
-    CFEMFieldLinesData m_fieldLines;
-    CFEMWedgeData m_wedge;
-    CFEMStressVolumeData m_stressVolume;
-    CFEMInterfaceFieldLinesCompPlotData m_fieldLinesComparison;
-    CFEMTaskStatistics m_taskStatistics;
-    CFEMInterfaceSolverReportData m_solverReport;
-    CFEMInterfaceMeshReportData m_meshReport;
-    CSoltrane* m_pSoltrane;
-    std::vector<int> m_markedBoundaries;
-    std::vector<int> m_unassignedSubdomains;
-    std::vector<int> m_refinedElements;
-    std::vector<CFEMInterfaceBoundCondData*> m_savedBoundaries;
-    std::vector<CFEMInterfaceSubdomainData*> m_savedSubdomains;
-    std::vector<std::pair<int, int>> m_savedSegmentCurves;
-    // Per saved segment its type and defining points (x, y in turn): a segment drawn
-    // anew over the same place takes its records.
-    std::vector<std::vector<double>> m_savedSegmentShapes;
+    // The material library.
+    CFEMInterfaceMaterialLibraryData& MaterialLibrary() { return m_materialLibrary; }
+    const CFEMInterfaceMaterialLibraryData& MaterialLibrary() const { return m_materialLibrary; }
+    // The project: model, settings and records.
+    CFEMInterfaceProjectData& ProjectData() { return m_projectData; }
+    const CFEMInterfaceProjectData& ProjectData() const { return m_projectData; }
+    // The project's plot settings, as the views draw them.
+    const CFEMInterfacePlotPropertyData& GetPlotSettings() const { return m_projectData.m_PlotPropertyData; }
+    // The mesh as the solver returns it.
+    CFEMMeshExportData& Mesh() { return m_mesh; }
+    const CFEMMeshExportData& Mesh() const { return m_mesh; }
+    // The coarse display mesh of the model and its measures.
+    CFEMMeshExportData& PreviewMesh() { return m_previewMesh; }
+    const CFEMMeshExportData& PreviewMesh() const { return m_previewMesh; }
+    // Result objects that BuildPlots fills.
+    CFEMContourPlotData& ContourPlot() { return m_contourPlot; }
+    const CFEMContourPlotData& ContourPlot() const { return m_contourPlot; }
+    CFEMLinePlotData& LinePlot() { return m_linePlot; }
+    const CFEMLinePlotData& LinePlot() const { return m_linePlot; }
+    CFEMSurfacePlotData& SurfacePlot() { return m_surfacePlot; }
+    const CFEMSurfacePlotData& SurfacePlot() const { return m_surfacePlot; }
+    CFEMFieldLinesData& FieldLines() { return m_fieldLines; }
+    const CFEMFieldLinesData& FieldLines() const { return m_fieldLines; }
+    CFEMInterfaceFieldLinesCompPlotData& FieldLinesComparison() { return m_fieldLinesComparison; }
+    const CFEMInterfaceFieldLinesCompPlotData& FieldLinesComparison() const { return m_fieldLinesComparison; }
+    // The records of the last solve and mesh build.
+    CFEMInterfaceSolverReportData& SolverReport() { return m_solverReport; }
+    const CFEMInterfaceSolverReportData& SolverReport() const { return m_solverReport; }
+    CFEMInterfaceMeshReportData& MeshReport() { return m_meshReport; }
+    const CFEMInterfaceMeshReportData& MeshReport() const { return m_meshReport; }
+    // Segment numbers of the boundaries marked in the field view.
+    std::vector<int>& MarkedBoundaries() { return m_markedBoundaries; }
+    const std::vector<int>& MarkedBoundaries() const { return m_markedBoundaries; }
+    // Curve numbers of the subdomains marked in the field view.
+    std::vector<int>& UnassignedSubdomains() { return m_unassignedSubdomains; }
+    const std::vector<int>& UnassignedSubdomains() const { return m_unassignedSubdomains; }
+    // Elements chosen for refinement; the mesh view's selection.
+    std::vector<int>& RefinedElements() { return m_refinedElements; }
+    const std::vector<int>& RefinedElements() const { return m_refinedElements; }
+    // Records and curve pairs saved when geometry editing starts.
+    std::vector<CFEMInterfaceBoundCondData*>& SavedBoundaries() { return m_savedBoundaries; }
+    const std::vector<CFEMInterfaceBoundCondData*>& SavedBoundaries() const { return m_savedBoundaries; }
+    std::vector<CFEMInterfaceSubdomainData*>& SavedSubdomains() { return m_savedSubdomains; }
+    const std::vector<CFEMInterfaceSubdomainData*>& SavedSubdomains() const { return m_savedSubdomains; }
+    std::vector<std::pair<int, int>>& SavedSegmentCurves() { return m_savedSegmentCurves; }
+    const std::vector<std::pair<int, int>>& SavedSegmentCurves() const { return m_savedSegmentCurves; }
+    // Plot settings held while the user picks line-plot boundaries.
+    CFEMInterfacePlotPropertyData& PendingPlotSettings() { return m_pendingPlotSettings; }
+    const CFEMInterfacePlotPropertyData& PendingPlotSettings() const { return m_pendingPlotSettings; }
+    // The solver facade, owned.
+    CSoltrane* GetSoltrane() const { return m_pSoltrane; }
     // Why the last ReadProjectFile refused a file it could read (CFEMInterfaceProjectCheck; 0 none).
-    int m_nReadFault;
-    CFEMInterfacePlotPropertyData m_pendingPlotSettings;
+    int GetReadFault() const { return m_nReadFault; }
 
 private:
     COrvantaDocData(const COrvantaDocData&) = delete;
@@ -264,6 +290,33 @@ private:
     // New segments (0 in the map) lying where an old segment lay, which no other
     // segment comes from, are taken as coming from it.
     void MatchRedrawnSegments(std::vector<int>& segmentMap) const;
+    // Members in the order they are built.
+    CFEMInterfaceMaterialLibraryData m_materialLibrary;
+    CFEMInterfaceProjectData m_projectData;
+    CFEMMeshExportData m_mesh;
+    CFEMMeshExportData m_previewMesh;
+    CFEMContourPlotData m_contourPlot;
+    CFEMLinePlotData m_linePlot;
+    CFEMSurfacePlotData m_surfacePlot;
+    CFEMFieldLinesData m_fieldLines;
+    CFEMWedgeData m_wedge;
+    CFEMStressVolumeData m_stressVolume;
+    CFEMInterfaceFieldLinesCompPlotData m_fieldLinesComparison;
+    CFEMTaskStatistics m_taskStatistics;
+    CFEMInterfaceSolverReportData m_solverReport;
+    CFEMInterfaceMeshReportData m_meshReport;
+    CSoltrane* m_pSoltrane;
+    std::vector<int> m_markedBoundaries;
+    std::vector<int> m_unassignedSubdomains;
+    std::vector<int> m_refinedElements;
+    std::vector<CFEMInterfaceBoundCondData*> m_savedBoundaries;
+    std::vector<CFEMInterfaceSubdomainData*> m_savedSubdomains;
+    std::vector<std::pair<int, int>> m_savedSegmentCurves;
+    // Per saved segment its type and defining points (x, y in turn): a segment drawn
+    // anew over the same place takes its records.
+    std::vector<std::vector<double>> m_savedSegmentShapes;
+    int m_nReadFault;
+    CFEMInterfacePlotPropertyData m_pendingPlotSettings;
     CString m_strPathName;
     COrvantaDisplaySwitches m_displaySwitches;
     COrvantaSolveState m_solveState;

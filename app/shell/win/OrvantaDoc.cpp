@@ -138,11 +138,11 @@ BOOL COrvantaDoc::OnNewDocument()
     EditState().MarkNewDocument();
     COrvantaApp* app = GetOrvantaApp();
     if (app->m_pDefaultProjectProperties)
-        m_projectData.m_ProjectPropertyData = *app->m_pDefaultProjectProperties;
+        ProjectData().m_ProjectPropertyData = *app->m_pDefaultProjectProperties;
     if (app->m_pDefaultTask)
-        m_projectData.m_TaskData = *app->m_pDefaultTask;
+        ProjectData().m_TaskData = *app->m_pDefaultTask;
     if (app->m_pDefaultUnits)
-        m_projectData.m_GlobalUnitsData = *app->m_pDefaultUnits;
+        ProjectData().m_GlobalUnitsData = *app->m_pDefaultUnits;
     if (app->m_bStarted)
     {
         SetModifiedFlag(TRUE);

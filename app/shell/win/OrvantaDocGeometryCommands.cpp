@@ -24,7 +24,7 @@ void COrvantaDocGeometryCommands::EditGeometry()
         return;
     // Only a mesh or a result is removed by editing: without them nothing is asked.
     const COrvantaSolveState& state = m_document.GetSolveState();
-    const bool removes = state.HasMesh() || state.IsSolved() || !m_document.m_mesh.m_Elements.empty();
+    const bool removes = state.HasMesh() || state.IsSolved() || !m_document.Mesh().m_Elements.empty();
     if (removes && AfxMessageBox(IDS_GEOMETRY_EDIT_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_document.BeginGeometryEditing();
@@ -33,7 +33,7 @@ void COrvantaDocGeometryCommands::EditGeometry()
         return;
     frame->ShowGeometryEditorView();
     frame->SetModelChanged();
-    frame->GeometryEditorFromModel(&m_document.m_projectData.m_InputData, TRUE);
+    frame->GeometryEditorFromModel(&m_document.ProjectData().m_InputData, TRUE);
 }
 
 void COrvantaDocGeometryCommands::OnApplyGeometryCommand()
@@ -50,7 +50,7 @@ void COrvantaDocGeometryCommands::ApplyGeometry()
     CMainFrame* frame = m_document.GetMainFrame();
     if (frame && frame->IsGeometryEditorActive())
     {
-        CFEMInputData& model = m_document.m_projectData.m_InputData;
+        CFEMInputData& model = m_document.ProjectData().m_InputData;
         std::vector<int> selection, segmentMap;
         frame->GetGeometryEditorSelection(selection);
         m_document.GetHost().AddOutputMessage(IDS_GEOMETRY_ANALYSING, 5, 1);

@@ -40,7 +40,7 @@ void COrvantaDocSolveCommands::OnBuildMesh()
     // The mesh build sets the project's element limit.
     m_document.SetModifiedFlag(TRUE);
     m_document.ReportMeshResult();
-    m_document.m_refinedElements.clear();
+    m_document.RefinedElements().clear();
     m_document.UpdateAllViews(nullptr);
 }
 
@@ -70,7 +70,7 @@ void COrvantaDocSolveCommands::OnUpdateGeometry(CCmdUI* pCmdUI)
 void COrvantaDocSolveCommands::OnUpdateBuildMesh(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry() &&
-                   !m_document.m_projectData.m_InputData.NodeList.empty());
+                   !m_document.ProjectData().m_InputData.NodeList.empty());
 }
 
 void COrvantaDocSolveCommands::OnUpdateRefineMesh(CCmdUI* pCmdUI)
@@ -80,5 +80,5 @@ void COrvantaDocSolveCommands::OnUpdateRefineMesh(CCmdUI* pCmdUI)
 
 void COrvantaDocSolveCommands::OnUpdateRefineSelection(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.GetSolveState().GetMeshState() == 1 && !m_document.m_refinedElements.empty());
+    pCmdUI->Enable(m_document.GetSolveState().GetMeshState() == 1 && !m_document.RefinedElements().empty());
 }

@@ -188,7 +188,7 @@ void COrvantaDocSwitchCommands::OnProgramOptions()
 void COrvantaDocSwitchCommands::ShowBoundarySummary()
 {
     CFEMInterfaceBoundSummaryDlg dialog(AfxGetMainWnd());
-    for (CFEMInterfaceBoundCondData* record : m_document.m_projectData.m_NamedBoundCondData)
+    for (CFEMInterfaceBoundCondData* record : m_document.ProjectData().m_NamedBoundCondData)
     {
         if (!record || record->m_nKind != 1 || !record->m_pValue1ord)
             continue;
@@ -225,7 +225,7 @@ void COrvantaDocSwitchCommands::ShowBoundarySummary()
         else
             entry.m_pRecord->AddValue1ord(entry.m_dValue1);
     }
-    m_document.m_projectData.UpdateBoundsData();
+    m_document.ProjectData().UpdateBoundsData();
     m_document.GetHost().UpdatePotentialLegend();
     m_document.GetHost().RedrawFieldView(0);
     m_document.GetHost().UpdateProjectTree(1);
@@ -236,7 +236,7 @@ void COrvantaDocSwitchCommands::ShowBoundarySummary()
 void COrvantaDocSwitchCommands::EndLinePlotBoundarySelection()
 {
     m_document.EditState().EndLinePlotPick();
-    m_document.m_pendingPlotSettings.m_LinePlotData.m_BoundNumbers = m_document.m_markedBoundaries;
+    m_document.PendingPlotSettings().m_LinePlotData.m_BoundNumbers = m_document.MarkedBoundaries();
     m_document.EditPlotProperties(1);
 }
 
@@ -280,12 +280,12 @@ void COrvantaDocSwitchCommands::OnUpdateShowFieldView(CCmdUI* pCmdUI)
 
 void COrvantaDocSwitchCommands::OnUpdateShowMeshedField(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 1 && !m_document.m_projectData.m_InputData.NodeList.empty() &&
-                   !m_document.m_previewMesh.m_Elements.empty() && !m_document.GetEditState().IsEditingGeometry());
+    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 1 && !m_document.ProjectData().m_InputData.NodeList.empty() &&
+                   !m_document.PreviewMesh().m_Elements.empty() && !m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateShowMeshView(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 2 && !m_document.m_mesh.m_Elements.empty() &&
+    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 2 && !m_document.Mesh().m_Elements.empty() &&
                    !m_document.GetEditState().IsEditingGeometry());
 }

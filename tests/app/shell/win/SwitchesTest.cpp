@@ -241,7 +241,7 @@ TEST_F(Switches, FieldViewSwitchesAreOffOutsideTheFieldViewAndTheMeshSwitchOnlyI
 TEST_F(Switches, ColouringByMaterialShowsTheLegendWithTheMaterialsAndAgainHidesIt)
 {
     OpenCoax();
-    ASSERT_FALSE(doc->m_projectData.m_NamedSubdomainData.empty());
+    ASSERT_FALSE(doc->ProjectData().m_NamedSubdomainData.empty());
     EXPECT_FALSE(frame->m_wndLegendBar.IsWindowVisible());
     Menu(ID_SWITCHES_COLOUR_MATERIAL);
     EXPECT_TRUE(frame->m_wndLegendBar.IsWindowVisible());
@@ -352,7 +352,7 @@ TEST_F(Switches, OptionsSheetTakesItsPagesBackOnOkOnlyAndExitStoresThem)
 TEST_F(Switches, BoundarySummaryFromTheTreeWritesTheEditedValuesAndResetsTheResults)
 {
     OpenCoax();
-    std::vector<CFEMInterfaceBoundCondData*>& named = doc->m_projectData.m_NamedBoundCondData;
+    std::vector<CFEMInterfaceBoundCondData*>& named = doc->ProjectData().m_NamedBoundCondData;
     // Beside the fixture's records: a linear value, a polynomial one and a flux condition.
     auto add = [&](const char* name, int kind) {
         CFEMInterfaceBoundCondData* record = new CFEMInterfaceBoundCondData(0, 0, name, kind, 0, 0, 0, 0, 0, 0);
@@ -431,11 +431,11 @@ TEST_F(Switches, TheLinePlotPathTakesThePickedBoundariesAndTheComparisonShowsThe
 {
     OpenCoax();
     doc->EditState().BeginLinePlotPick();
-    doc->m_markedBoundaries = {4, 1, 3};
+    doc->MarkedBoundaries() = {4, 1, 3};
     // The end of picking reopens the plot sheet on the picked path.
     std::vector<int> pending;
     ModalScript sheet([&](CWnd* wnd) {
-        pending = doc->m_pendingPlotSettings.m_LinePlotData.m_BoundNumbers;
+        pending = doc->PendingPlotSettings().m_LinePlotData.m_BoundNumbers;
         SheetDriver(wnd).Cancel();
     });
     doc->EndLinePlotBoundarySelection();
@@ -513,10 +513,10 @@ TEST_F(Switches, TheNewProjectWizardEditsTheDefaultsThroughTheSetUpPages)
     EXPECT_EQ(defaultTask.m_nElementOrder, 3);
     EXPECT_EQ(defaultUnits.m_nLengthUnits, 2);
     EXPECT_EQ(std::string(doc->GetTitle()), Text(AFX_IDS_UNTITLED));
-    EXPECT_EQ(doc->m_projectData.m_ProjectPropertyData.m_strText1, CString("Cable joint"));
-    EXPECT_EQ(doc->m_projectData.m_TaskData.m_nTaskType, 1);
-    EXPECT_EQ(doc->m_projectData.m_TaskData.m_nElementOrder, 3);
-    EXPECT_EQ(doc->m_projectData.m_GlobalUnitsData.m_nLengthUnits, 2);
+    EXPECT_EQ(doc->ProjectData().m_ProjectPropertyData.m_strText1, CString("Cable joint"));
+    EXPECT_EQ(doc->ProjectData().m_TaskData.m_nTaskType, 1);
+    EXPECT_EQ(doc->ProjectData().m_TaskData.m_nElementOrder, 3);
+    EXPECT_EQ(doc->ProjectData().m_GlobalUnitsData.m_nLengthUnits, 2);
     EXPECT_TRUE(doc->IsModified());
 }
 
