@@ -120,7 +120,7 @@ int CReportObserver::CreateReportWindow()
     m_pSubject = window->GetSubject();
     m_pSubject->Attach(this);
     if (m_pDocument)
-        window->SetProjectData(&m_pDocument->m_projectData);
+        window->SetProjectData(&m_pDocument->ProjectData());
     window->SetReportMode(0);
     return 1;
 }
@@ -232,7 +232,7 @@ int CReportObserver::GenerateReport()
         if (!m_pDocument->MayWriteReportFile(path, folder))
             return 0;
     }
-    if (!m_pDocument->m_bSolved)
+    if (!m_pDocument->GetSolveState().IsSolved())
     {
         if (ShowMessage(Loaded(IDS_REPORT_SOLVE_FIRST), MB_YESNO | MB_ICONQUESTION) != IDYES)
             return 0;

@@ -34,32 +34,6 @@ void DestroyAndDelete(CWnd*& pWnd)
     pWnd = nullptr;
 }
 
-// The last six display switches of the document, saved and put back.
-class CDisplaySwitches
-{
-public:
-    explicit CDisplaySwitches(COrvantaDoc* pDoc)
-        : m_pDoc(pDoc), m_values{pDoc->m_bColourByMaterial, pDoc->m_bColourByPotential, pDoc->m_bBoundaryDrawOption,
-                                 pDoc->m_bShowBoundaryNames, pDoc->m_bShowSegmentNumbers, pDoc->m_bMeshShowBoundaries}
-    {
-    }
-    ~CDisplaySwitches()
-    {
-        m_pDoc->m_bColourByMaterial = m_values[0];
-        m_pDoc->m_bColourByPotential = m_values[1];
-        m_pDoc->m_bBoundaryDrawOption = m_values[2];
-        m_pDoc->m_bShowBoundaryNames = m_values[3];
-        m_pDoc->m_bShowSegmentNumbers = m_values[4];
-        m_pDoc->m_bMeshShowBoundaries = m_values[5];
-    }
-    CDisplaySwitches(const CDisplaySwitches&) = delete;
-    CDisplaySwitches& operator=(const CDisplaySwitches&) = delete;
-
-private:
-    COrvantaDoc* m_pDoc;
-    int m_values[6];
-};
-
 } // namespace
 
 CReportWriter::CReportWriter(LPCSTR lpszFileName)
@@ -197,23 +171,25 @@ int CReportWriter::RenderPictureFile(CFEMInterfaceReportPicture* pPicture, LPCST
         return 0;
     const unsigned type = pPicture->GetType();
     const int kind = type == REPORT_PICTURE_MESH ? 2 : 1;
-    CDisplaySwitches saved(m_pDocument);
-    m_pDocument->m_bColourByMaterial = type == REPORT_PICTURE_MATERIALS;
-    m_pDocument->m_bColourByPotential = type == REPORT_PICTURE_POTENTIALS;
-    m_pDocument->m_bBoundaryDrawOption = (pPicture->m_nOptions & 1) != 0;
-    m_pDocument->m_bShowBoundaryNames = (pPicture->m_nOptions & 2) != 0;
-    m_pDocument->m_bShowSegmentNumbers = (pPicture->m_nOptions & 4) != 0;
-    m_pDocument->m_bMeshShowBoundaries = (pPicture->m_nOptions & 8) != 0;
-    return m_pFigures->RenderViewToFile(kind, m_pPopupWnd, lpszPathName, pPicture->m_nWidth, pPicture->m_nHeight,
-                                        pPicture->m_nAreaMode, pPicture->m_dX1, pPicture->m_dY1, pPicture->m_dX2,
-                                        pPicture->m_dY2, (m_nFlags & 1) ? 1 : 0);
+    COrvantaDisplaySwitches& switches = m_pDocument->DisplaySwitches();
+    const COrvantaDisplaySwitches saved = switches.Save();
+    const COrvantaDisplaySwitches::Colouring colouring =
+        type == REPORT_PICTURE_MATERIALS    ? COrvantaDisplaySwitches::colourByMaterial
+        : type == REPORT_PICTURE_POTENTIALS ? COrvantaDisplaySwitches::colourByPotential
+                                            : COrvantaDisplaySwitches::colourNone;
+    switches.SetFigure(colouring, pPicture->m_nOptions);
+    const int result = m_pFigures->RenderViewToFile(
+        kind, m_pPopupWnd, lpszPathName, pPicture->m_nWidth, pPicture->m_nHeight, pPicture->m_nAreaMode,
+        pPicture->m_dX1, pPicture->m_dY1, pPicture->m_dX2, pPicture->m_dY2, (m_nFlags & 1) ? 1 : 0);
+    switches.Restore(saved);
+    return result;
 }
 
 int CReportWriter::FillPictureLegend(CFEMInterfaceReportPicture* pPicture)
 {
     if (!pPicture || !m_pLegendBar || !m_pDocument)
         return 0;
-    CFEMInterfaceProjectData& project = m_pDocument->m_projectData;
+    CFEMInterfaceProjectData& project = m_pDocument->ProjectData();
     if (pPicture->GetType() == REPORT_PICTURE_MATERIALS)
         m_pLegendBar->SetSubdomainLegend(project.m_NamedSubdomainData);
     else if (pPicture->GetType() == REPORT_PICTURE_POTENTIALS)
@@ -232,19 +208,19 @@ int CReportWriter::RenderGraphFile(CFEMInterfaceReportGraph2D* pGraph, LPCSTR lp
         m_pResultWnd = m_pFigures->CreateSurfacePlotView(m_pPopupWnd);
     if (!m_pResultWnd)
         return 0;
-    CFEMInterfacePlotPropertyData& project = m_pDocument->m_projectData.m_PlotPropertyData;
+    CFEMInterfacePlotPropertyData& project = m_pDocument->ProjectData().m_PlotPropertyData;
     CFEMInterfacePlotPropertyData kept;
     kept = project;
     project = pGraph->m_PlotPropertyData;
-    const int mode = m_pDocument->m_nResultDisplayMode;
-    m_pDocument->m_nResultDisplayMode = 0;
+    const int mode = m_pDocument->GetEditState().GetResultDisplayMode();
+    m_pDocument->EditState().SetResultDisplayMode(0);
     BuildPlots(&pGraph->m_PlotPropertyData);
     const int result = m_pFigures->RenderSurfacePlotToFile(m_pPopupWnd, m_pResultWnd, lpszPathName,
                                                            pGraph->m_nWidth, pGraph->m_nHeight, pGraph->m_nAreaMode,
                                                            pGraph->m_dX1, pGraph->m_dY1, pGraph->m_dX2, pGraph->m_dY2,
                                                            (m_nFlags & 1) ? 1 : 0);
     project = kept;
-    m_pDocument->m_nResultDisplayMode = mode;
+    m_pDocument->EditState().SetResultDisplayMode(mode);
     return result;
 }
 
@@ -274,9 +250,9 @@ void CReportWriter::BuildPlots(CFEMInterfacePlotPropertyData* pSettings)
 {
     // The figure's plots as the plot settings build them, with the writer's own legend;
     // the off-screen views then read the new plots.
-    if (!pSettings || !m_pDocument || !m_pDocument->m_bSolved)
+    if (!pSettings || !m_pDocument || !m_pDocument->GetSolveState().IsSolved())
         return;
     m_pDocument->BuildPlots(pSettings, m_pLegendBar, 0);
-    m_pDocument->m_bPlotsChanged = 1;
+    m_pDocument->SolveState().MarkPlotsChanged();
     m_bPlotsBuilt = 1;
 }

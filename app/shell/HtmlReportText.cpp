@@ -228,7 +228,7 @@ CString CHtmlReportText::GetMaterialRows() const
     if (!m_pDocument)
         return rows;
     for (const CFEMInterfaceMaterialData* material :
-         SortedByName(m_pDocument->m_projectData.m_MaterialData, &CFEMInterfaceMaterialData::m_strName))
+         SortedByName(m_pDocument->ProjectData().m_MaterialData, &CFEMInterfaceMaterialData::m_strName))
         rows += kRowStart + Cell(EscapeName(material->m_strName)) + Cell(Number(material->m_dEps)) + kRowEnd;
     return rows;
 }
@@ -244,7 +244,7 @@ CString CHtmlReportText::GetSubdomainRows(int nColumns) const
     rows += kRowEnd;
     if (!m_pDocument)
         return rows;
-    const CFEMInterfaceProjectData& project = m_pDocument->m_projectData;
+    const CFEMInterfaceProjectData& project = m_pDocument->ProjectData();
     const CString notUsed = Text(IDS_REPORT_NOT_USED);
     for (const CFEMInterfaceSubdomainData* record :
          SortedByName(project.m_NamedSubdomainData, &CFEMInterfaceSubdomainData::m_strLabel))
@@ -278,7 +278,7 @@ CString CHtmlReportText::GetBoundaryRows(int nColumns) const
     rows += kRowEnd;
     if (!m_pDocument)
         return rows;
-    const CFEMInterfaceProjectData& project = m_pDocument->m_projectData;
+    const CFEMInterfaceProjectData& project = m_pDocument->ProjectData();
     const CFEMInterfaceGlobalUnitsData& units = project.m_GlobalUnitsData;
     const CString voltage = units.GetVoltageUnitsString(-1);
     const CString charge = units.GetChargeUnitsString(-1) + "/" + units.GetLengthUnitsString(-1) + "2";

@@ -144,9 +144,6 @@ int TryBody(std::vector<BYTE>& bytes, CString& version, int& fault)
 
 COrvantaDocData::COrvantaDocData()
     : m_pSoltrane(new CSoltrane),
-      m_bFrameReady(0),
-      m_bNewDocument(0),
-      m_bOpenedDocument(0),
       m_nReadFault(0),
       m_defaultHost(*this),
       m_pHost(&m_defaultHost)
@@ -171,25 +168,9 @@ void COrvantaDocData::SetHost(IOrvantaDocHost* pHost)
 
 void COrvantaDocData::ResetSwitches()
 {
-    m_bEditingGeometry = 0;
-    m_bPickBoundaryGroup = 0;
-    m_bPickBoundaryName = 0;
-    m_bPickSubdomainName = 0;
-    m_bColourByMaterial = 0;
-    m_bColourByPotential = 0;
-    m_bBoundaryDrawOption = 1;
-    m_bShowBoundaryNames = 0;
-    m_bShowSegmentNumbers = 0;
-    m_bMeshShowBoundaries = 1;
-    m_nResultDisplayMode = 0;
-    m_bLinePlotComparison = 0;
-    m_bPickLinePlotBoundaries = 0;
-    m_bDisplayStale = 0;
-    m_bSolved = 0;
-    m_bPlotsChanged = 0;
-    m_nTaskState = 0;
-    m_nMeshState = 0;
-    m_nResultsLoadStatus = 0;
+    m_editState.Reset();
+    m_displaySwitches.Reset();
+    m_solveState.Reset();
 }
 
 void COrvantaDocData::ClearContents(int keepGeometry, int keepSettings, int keepUnits)
@@ -267,43 +248,40 @@ BOOL COrvantaDocData::StoreContents(CArchive& ar)
 
 void COrvantaDocData::ReportProjectSaved()
 {
-    m_pHost->AddOutputMessage(m_bEditingGeometry ? IDS_SAVED_WHILE_EDITING : IDS_PROJECT_SAVED, 3, 1);
+    m_pHost->AddOutputMessage(m_editState.IsEditingGeometry() ? IDS_SAVED_WHILE_EDITING : IDS_PROJECT_SAVED, 3, 1);
 }
 
 void COrvantaDocData::LoadContents(CArchive& ar)
 {
     ClearContents(0, 0, 0);
-    if (m_bFrameReady)
+    if (m_editState.IsFrameReady())
         m_pHost->UpdateProjectTree(0);
-    m_bNewDocument = 0;
-    m_bOpenedDocument = 1;
+    m_editState.MarkOpenedDocument();
     m_projectData.m_strVersion = ORX_VERSION_1_4;
     m_projectData.Serialize(ar);
     if (m_projectData.m_nLoadStatus == 0)
     {
         UpdatePreviewMesh();
-        m_bSolved = 0;
-        m_bDisplayStale = 1;
-        m_bPlotsChanged = 0;
+        m_solveState.DropSolution();
+        m_solveState.MarkDisplayStale();
+        m_solveState.PlotsRebuilt();
         if (m_pHost->GetLoadResults() == 1)
         {
             m_pSoltrane->SetCheckSum(m_projectData.GetCheckSum());
-            m_nResultsLoadStatus = m_pSoltrane->LoadFromDB();
-            if (m_nResultsLoadStatus == 0)
+            m_solveState.SetResultsLoadStatus(m_pSoltrane->LoadFromDB());
+            if (m_solveState.GetResultsLoadStatus() == 0)
             {
                 const unsigned state = m_pSoltrane->GetProblemState();
-                m_nMeshState = (state & 1) ? 1 : 0;
-                m_nTaskState = (state & 2) ? 1 : 0;
-                m_bSolved = (state & 4) ? 1 : 0;
+                m_solveState.TakeStoredState(static_cast<int>(state));
                 if (state & 1)
                 {
                     m_mesh.ClearData();
                     m_pSoltrane->GetMesh(&m_mesh);
                     m_projectData.m_MeshUnitsData = m_pSoltrane->GetGlobalUnits();
-                    m_bDisplayStale = 1;
+                    m_solveState.MarkDisplayStale();
                 }
                 // The stored settings' plots are shown as after a solve.
-                if (m_bSolved)
+                if (m_solveState.IsSolved())
                     RebuildShownPlots();
             }
         }
@@ -353,8 +331,8 @@ int COrvantaDocData::ReadProjectFile(LPCTSTR lpszPathName)
         return readRefused;
     }
     // A project that never had results: nothing to read, nothing went wrong.
-    if (m_nResultsLoadStatus == 1 && DatabaseMissing(lpszPathName))
-        m_nResultsLoadStatus = resultsNotStored;
+    if (m_solveState.GetResultsLoadStatus() == 1 && DatabaseMissing(lpszPathName))
+        m_solveState.SetResultsLoadStatus(resultsNotStored);
     m_strPathName = lpszPathName;
     return readDone;
 }
@@ -405,7 +383,7 @@ int COrvantaDocData::WriteProjectFile(LPCTSTR lpszPathName)
         ReportProjectSaved();
         // The results go beside the saved project with its check value, so that
         // reopening it finds them (an untitled project's solve had nowhere to go).
-        if (m_bSolved && !m_bEditingGeometry && m_pHost->GetSaveResults() == 1)
+        if (m_solveState.IsSolved() && !m_editState.IsEditingGeometry() && m_pHost->GetSaveResults() == 1)
             SaveResultsToDatabase(lpszPathName);
         return writeDone;
     }
@@ -436,7 +414,7 @@ void COrvantaDocData::ReportOpenedDocument(int loadResults)
     m_pHost->AddOutputMessage(IDS_PROJECT_OPENED, 2, 1);
     if (loadResults != 1)
         return;
-    const int status = m_nResultsLoadStatus;
+    const int status = m_solveState.GetResultsLoadStatus();
     if (status == 0)
     {
         m_pHost->AddOutputMessage(IDS_DB_LOADED, 10, 1);

@@ -15,7 +15,10 @@
 #include "FEMSurfacePlotData.h"
 #include "FEMTaskStatistics.h"
 #include "FEMWedgeData.h"
+#include "OrvantaDisplaySwitches.h"
 #include "OrvantaDocDefaultHost.h"
+#include "OrvantaEditState.h"
+#include "OrvantaSolveState.h"
 
 #include <utility>
 #include <vector>
@@ -44,6 +47,18 @@ public:
     IOrvantaDocHost& GetHost() const { return *m_pHost; }
     // The project file last read or written.
     const CString& GetProjectPath() const { return m_strPathName; }
+    // The display switches of the field and mesh views.
+    const COrvantaDisplaySwitches& GetDisplaySwitches() const { return m_displaySwitches; }
+    COrvantaDisplaySwitches& DisplaySwitches() { return m_displaySwitches; }
+    // Mesh, task and solution, the views' rebuild marks and the results database's status
+    // at the last open (CSoltrane::LoadFromDB's, or resultsNotStored: no database beside
+    // the project).
+    const COrvantaSolveState& GetSolveState() const { return m_solveState; }
+    COrvantaSolveState& SolveState() { return m_solveState; }
+    // Geometry editing, the line plot's path pick, the line-plot and result views' modes
+    // and the frame's marks.
+    const COrvantaEditState& GetEditState() const { return m_editState; }
+    COrvantaEditState& EditState() { return m_editState; }
 
     // Results of ReadProjectFile.
     enum
@@ -53,7 +68,7 @@ public:
         readFailed = 2,      // empty or damaged (the message naming the file shown); nothing changed
         readRefused = 3      // version refused (63303 or 63304 shown); the contents are emptied
     };
-    // m_nResultsLoadStatus of a project read without a results database beside it.
+    // The results load status of a project read without a results database beside it.
     enum
     {
         resultsNotStored = -2
@@ -179,7 +194,6 @@ public:
     // A material's values from its dialog; 1 when a property changed (the results are reset).
     int ApplyMaterialValues(CFEMInterfaceMaterialData* pMaterial, LPCSTR lpszName, const double values[4]);
 
-    CFEMInterfaceMaterialLibraryData m_materialLibrary;
     // -- capacitance analysis
     // The conductors and the zero-potential group of the capacitance settings.
     void BuildCapacitanceRequest(CFEMCapacitanceData& request);
@@ -200,55 +214,59 @@ public:
     // The path is the user's choice for this project: it is written without a question.
     void ApproveReportFile(LPCSTR lpszPath);
 
-    CFEMInterfaceProjectData m_projectData;
-    CFEMMeshExportData m_mesh;
-    CFEMMeshExportData m_previewMesh;
-    CFEMContourPlotData m_contourPlot;
-    CFEMLinePlotData m_linePlot;
-    CFEMSurfacePlotData m_surfacePlot;
-    CFEMFieldLinesData m_fieldLines;
-    CFEMWedgeData m_wedge;
-    CFEMStressVolumeData m_stressVolume;
-    CFEMInterfaceFieldLinesCompPlotData m_fieldLinesComparison;
-    CFEMTaskStatistics m_taskStatistics;
-    CFEMInterfaceSolverReportData m_solverReport;
-    CFEMInterfaceMeshReportData m_meshReport;
-    CSoltrane* m_pSoltrane;
-    std::vector<int> m_markedBoundaries;
-    std::vector<int> m_unassignedSubdomains;
-    std::vector<int> m_refinedElements;
-    std::vector<CFEMInterfaceBoundCondData*> m_savedBoundaries;
-    std::vector<CFEMInterfaceSubdomainData*> m_savedSubdomains;
-    std::vector<std::pair<int, int>> m_savedSegmentCurves;
-    // Per saved segment its type and defining points (x, y in turn): a segment drawn
-    // anew over the same place takes its records.
-    std::vector<std::vector<double>> m_savedSegmentShapes;
-    int m_bFrameReady;
-    int m_bNewDocument;
-    int m_bOpenedDocument;
-    int m_bEditingGeometry;
-    int m_bPickBoundaryGroup;
-    int m_bPickBoundaryName;
-    int m_bPickSubdomainName;
-    int m_bColourByMaterial;
-    int m_bColourByPotential;
-    int m_bBoundaryDrawOption;
-    int m_bShowBoundaryNames;
-    int m_bShowSegmentNumbers;
-    int m_bMeshShowBoundaries;
-    int m_nResultDisplayMode;
-    int m_bLinePlotComparison;
-    int m_bPickLinePlotBoundaries;
-    int m_bDisplayStale;
-    int m_bSolved;
-    int m_bPlotsChanged;
-    int m_nTaskState;
-    int m_nMeshState;
-    // CSoltrane::LoadFromDB's status, or resultsNotStored: no database beside the project.
-    int m_nResultsLoadStatus;
+    // The material library.
+    CFEMInterfaceMaterialLibraryData& MaterialLibrary() { return m_materialLibrary; }
+    const CFEMInterfaceMaterialLibraryData& MaterialLibrary() const { return m_materialLibrary; }
+    // The project: model, settings and records.
+    CFEMInterfaceProjectData& ProjectData() { return m_projectData; }
+    const CFEMInterfaceProjectData& ProjectData() const { return m_projectData; }
+    // The project's plot settings, as the views draw them.
+    const CFEMInterfacePlotPropertyData& GetPlotSettings() const { return m_projectData.m_PlotPropertyData; }
+    // The mesh as the solver returns it.
+    CFEMMeshExportData& Mesh() { return m_mesh; }
+    const CFEMMeshExportData& Mesh() const { return m_mesh; }
+    // The coarse display mesh of the model and its measures.
+    CFEMMeshExportData& PreviewMesh() { return m_previewMesh; }
+    const CFEMMeshExportData& PreviewMesh() const { return m_previewMesh; }
+    // Result objects that BuildPlots fills.
+    CFEMContourPlotData& ContourPlot() { return m_contourPlot; }
+    const CFEMContourPlotData& ContourPlot() const { return m_contourPlot; }
+    CFEMLinePlotData& LinePlot() { return m_linePlot; }
+    const CFEMLinePlotData& LinePlot() const { return m_linePlot; }
+    CFEMSurfacePlotData& SurfacePlot() { return m_surfacePlot; }
+    const CFEMSurfacePlotData& SurfacePlot() const { return m_surfacePlot; }
+    CFEMFieldLinesData& FieldLines() { return m_fieldLines; }
+    const CFEMFieldLinesData& FieldLines() const { return m_fieldLines; }
+    CFEMInterfaceFieldLinesCompPlotData& FieldLinesComparison() { return m_fieldLinesComparison; }
+    const CFEMInterfaceFieldLinesCompPlotData& FieldLinesComparison() const { return m_fieldLinesComparison; }
+    // The records of the last solve and mesh build.
+    CFEMInterfaceSolverReportData& SolverReport() { return m_solverReport; }
+    const CFEMInterfaceSolverReportData& SolverReport() const { return m_solverReport; }
+    CFEMInterfaceMeshReportData& MeshReport() { return m_meshReport; }
+    const CFEMInterfaceMeshReportData& MeshReport() const { return m_meshReport; }
+    // Segment numbers of the boundaries marked in the field view.
+    std::vector<int>& MarkedBoundaries() { return m_markedBoundaries; }
+    const std::vector<int>& MarkedBoundaries() const { return m_markedBoundaries; }
+    // Curve numbers of the subdomains marked in the field view.
+    std::vector<int>& UnassignedSubdomains() { return m_unassignedSubdomains; }
+    const std::vector<int>& UnassignedSubdomains() const { return m_unassignedSubdomains; }
+    // Elements chosen for refinement; the mesh view's selection.
+    std::vector<int>& RefinedElements() { return m_refinedElements; }
+    const std::vector<int>& RefinedElements() const { return m_refinedElements; }
+    // Records and curve pairs saved when geometry editing starts.
+    std::vector<CFEMInterfaceBoundCondData*>& SavedBoundaries() { return m_savedBoundaries; }
+    const std::vector<CFEMInterfaceBoundCondData*>& SavedBoundaries() const { return m_savedBoundaries; }
+    std::vector<CFEMInterfaceSubdomainData*>& SavedSubdomains() { return m_savedSubdomains; }
+    const std::vector<CFEMInterfaceSubdomainData*>& SavedSubdomains() const { return m_savedSubdomains; }
+    std::vector<std::pair<int, int>>& SavedSegmentCurves() { return m_savedSegmentCurves; }
+    const std::vector<std::pair<int, int>>& SavedSegmentCurves() const { return m_savedSegmentCurves; }
+    // Plot settings held while the user picks line-plot boundaries.
+    CFEMInterfacePlotPropertyData& PendingPlotSettings() { return m_pendingPlotSettings; }
+    const CFEMInterfacePlotPropertyData& PendingPlotSettings() const { return m_pendingPlotSettings; }
+    // The solver facade, owned.
+    CSoltrane* GetSoltrane() const { return m_pSoltrane; }
     // Why the last ReadProjectFile refused a file it could read (CFEMInterfaceProjectCheck; 0 none).
-    int m_nReadFault;
-    CFEMInterfacePlotPropertyData m_pendingPlotSettings;
+    int GetReadFault() const { return m_nReadFault; }
 
 private:
     COrvantaDocData(const COrvantaDocData&) = delete;
@@ -272,7 +290,37 @@ private:
     // New segments (0 in the map) lying where an old segment lay, which no other
     // segment comes from, are taken as coming from it.
     void MatchRedrawnSegments(std::vector<int>& segmentMap) const;
+    // Members in the order they are built.
+    CFEMInterfaceMaterialLibraryData m_materialLibrary;
+    CFEMInterfaceProjectData m_projectData;
+    CFEMMeshExportData m_mesh;
+    CFEMMeshExportData m_previewMesh;
+    CFEMContourPlotData m_contourPlot;
+    CFEMLinePlotData m_linePlot;
+    CFEMSurfacePlotData m_surfacePlot;
+    CFEMFieldLinesData m_fieldLines;
+    CFEMWedgeData m_wedge;
+    CFEMStressVolumeData m_stressVolume;
+    CFEMInterfaceFieldLinesCompPlotData m_fieldLinesComparison;
+    CFEMTaskStatistics m_taskStatistics;
+    CFEMInterfaceSolverReportData m_solverReport;
+    CFEMInterfaceMeshReportData m_meshReport;
+    CSoltrane* m_pSoltrane;
+    std::vector<int> m_markedBoundaries;
+    std::vector<int> m_unassignedSubdomains;
+    std::vector<int> m_refinedElements;
+    std::vector<CFEMInterfaceBoundCondData*> m_savedBoundaries;
+    std::vector<CFEMInterfaceSubdomainData*> m_savedSubdomains;
+    std::vector<std::pair<int, int>> m_savedSegmentCurves;
+    // Per saved segment its type and defining points (x, y in turn): a segment drawn
+    // anew over the same place takes its records.
+    std::vector<std::vector<double>> m_savedSegmentShapes;
+    int m_nReadFault;
+    CFEMInterfacePlotPropertyData m_pendingPlotSettings;
     CString m_strPathName;
+    COrvantaDisplaySwitches m_displaySwitches;
+    COrvantaSolveState m_solveState;
+    COrvantaEditState m_editState;
     int m_bBuildingPlots = 0;
     // Report files the user chose or allowed to be replaced since the project was opened.
     std::vector<CString> m_approvedReportFiles;

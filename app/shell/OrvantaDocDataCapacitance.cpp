@@ -146,15 +146,15 @@ void COrvantaDocData::RunCapacitance()
     CFEMSolverProgressData* progress = new CFEMSolverProgressData;
     {
         CFEMProgressLock lock(progress);
-        progress->m_Stage = m_nTaskState == 1 ? 1 : 0;
+        progress->m_Stage = m_solveState.GetTaskState() == 1 ? 1 : 0;
         progress->m_Iteration = m_projectData.m_SolverData.m_AdaptiveData.m_nAdaptiveSolver ? 1 : 0;
     }
     request.m_pProgressData = progress;
     m_pHost->BeginProgress(progress);
 
-    if (m_nTaskState < 1)
+    if (m_solveState.GetTaskState() < 1)
         BuildMesh();
-    if (m_nTaskState > 0)
+    if (m_solveState.GetTaskState() > 0)
     {
         m_pSoltrane->GetCapacitance(&request);
         FetchMesh();
@@ -175,7 +175,7 @@ void COrvantaDocData::RunCapacitance()
 
     ReportMeshResult();
     // The task holds the solution of the last conductor pattern.
-    m_bSolved = 0;
+    m_solveState.DropSolution();
     m_pHost->UpdateViews();
 }
 

@@ -237,8 +237,8 @@ void COrvantaDocData::RebuildRecords(const std::vector<int>& segmentMap)
 
     FreeSavedRecords();
     m_pHost->UpdateProjectTree(0);
-    m_bDisplayStale = 1;
-    m_bSolved = 0;
+    m_solveState.MarkDisplayStale();
+    m_solveState.DropSolution();
     m_pHost->OnModelChanged();
 }
 
@@ -248,8 +248,8 @@ void COrvantaDocData::BeginGeometryEditing()
     ClearContents(1, 1, 1);
     m_pHost->UpdateProjectTree(0);
     m_projectData.m_InputData.ClearAndSaveGeomData();
-    m_bEditingGeometry = 1;
-    m_bDisplayStale = 1;
+    m_editState.BeginGeometryEditing();
+    m_solveState.MarkDisplayStale();
     m_pHost->SetDocumentModified();
     m_pHost->AddOutputMessage(IDS_GEOMETRY_EDITING, 4, 1);
 }
@@ -272,7 +272,7 @@ int COrvantaDocData::ApplyEditedGeometry(CFEMInterfaceGeometryData* pSettings, s
                     model.SegmentList[i]->SetNumber(segmentMap[i]);
         return result;
     }
-    m_bEditingGeometry = 0;
+    m_editState.EndGeometryEditing();
     m_pHost->SetDocumentModified();
     m_pHost->AddOutputMessage(IDS_GEOMETRY_APPLIED, 10, 1);
     MatchRedrawnSegments(segmentMap);

@@ -72,7 +72,7 @@ double COrvantaDocData::PlotLegendFactor(int nTaskKind, int nQuantity, int bCont
 
 void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, int bSwitch)
 {
-    if (!m_bSolved)
+    if (!m_solveState.IsSolved())
     {
         // The solve asked for here leaves the building to this call.
         m_bBuildingPlots = 1;
@@ -115,8 +115,8 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
     auto built = [this, bSwitch]() {
         if (bSwitch)
         {
-            m_bPlotsChanged = 1;
-            m_nResultDisplayMode = 0;
+            m_solveState.MarkPlotsChanged();
+            m_editState.SetResultDisplayMode(0);
         }
     };
     m_pHost->ShowWaitCursor(1);
@@ -187,7 +187,7 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
             return;
         }
         built();
-        m_bLinePlotComparison = 0;
+        m_editState.ShowLinePlotComparison(0);
         m_pHost->ShowPlotView(4, 0);
     }
     if (bSwitch)
@@ -197,12 +197,12 @@ void COrvantaDocData::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings,
 
 void COrvantaDocData::RebuildUserPlots()
 {
-    if (!m_bSolved)
+    if (!m_solveState.IsSolved())
         return;
     std::vector<std::pair<int, int>> marks;
     for (const CFEMInterfaceFieldLinesCompTypeData& entry : m_fieldLinesComparison.m_Types)
         marks.emplace_back(entry.m_nSecond, entry.m_nShown);
-    const int comparison = m_bLinePlotComparison;
+    const int comparison = m_editState.ShowsLinePlotComparison();
     BuildPlots(nullptr, 0);
     // The same settings trace the same lines in the same order.
     std::vector<CFEMInterfaceFieldLinesCompTypeData>& types = m_fieldLinesComparison.m_Types;
@@ -212,8 +212,8 @@ void COrvantaDocData::RebuildUserPlots()
             types[i].m_nSecond = marks[i].first;
             types[i].m_nShown = marks[i].second;
         }
-    m_bLinePlotComparison = comparison;
-    m_bPlotsChanged = 1;
+    m_editState.ShowLinePlotComparison(comparison);
+    m_solveState.MarkPlotsChanged();
 }
 
 int COrvantaDocData::TakePlotSettings(const CFEMInterfacePlotPropertyData& edited)
@@ -301,11 +301,11 @@ int COrvantaDocData::TakeProjectSettings(const CFEMInterfaceProjectPropertyData&
     {
         taken |= takenTask;
         project.m_TaskData = task;
-        if (m_nTaskState != 0 && m_pSoltrane)
+        if (m_solveState.GetTaskState() != 0 && m_pSoltrane)
         {
             project.m_InputData.FEMElementOrder = task.m_nElementOrder;
-            m_nTaskState = m_pSoltrane->ChangeTask(task.m_nTaskType, task.m_nElementOrder);
-            m_bSolved = 0;
+            m_solveState.SetTaskState(m_pSoltrane->ChangeTask(task.m_nTaskType, task.m_nElementOrder));
+            m_solveState.DropSolution();
         }
         RefreshRecordMeasures();
     }
@@ -315,7 +315,7 @@ int COrvantaDocData::TakeProjectSettings(const CFEMInterfaceProjectPropertyData&
         CFEMInterfaceGlobalUnitsData previous = project.m_GlobalUnitsData;
         project.m_GlobalUnitsData = units;
         project.ChangeGlobalUnits(previous);
-        m_bDisplayStale = 1;
+        m_solveState.MarkDisplayStale();
         m_pHost->OnModelChanged();
     }
     return taken;
@@ -363,9 +363,7 @@ int COrvantaDocData::TakeMeshSettings(const CFEMInterfaceMeshPropertyData& mesh,
     project.m_nMaxElements = 1000;
     if (changed)
     {
-        m_nMeshState = 0;
-        m_nTaskState = 0;
-        m_bSolved = 0;
+        m_solveState.ResetResults();
     }
     return changed;
 }

@@ -49,9 +49,7 @@ void DeleteFirstNamed(std::vector<T*>& records, const CString& name)
 
 void COrvantaDocData::ResetResults()
 {
-    m_nMeshState = 0;
-    m_nTaskState = 0;
-    m_bSolved = 0;
+    m_solveState.ResetResults();
 }
 
 void COrvantaDocData::OnBoundariesChanged()

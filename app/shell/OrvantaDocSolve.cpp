@@ -187,14 +187,14 @@ void COrvantaDocData::BuildMesh()
 
     m_pSoltrane->CreateNewProblem(&project.m_InputData);
     m_pSoltrane->DeleteTask();
-    m_nMeshState = m_pSoltrane->CreateMesh(taskKind);
-    m_nTaskState = 0;
-    if (m_nMeshState > 0)
-        m_nTaskState = m_pSoltrane->AddNewTask(taskKind);
+    m_solveState.SetMeshState(m_pSoltrane->CreateMesh(taskKind));
+    m_solveState.SetTaskState(0);
+    if (m_solveState.GetMeshState() > 0)
+        m_solveState.SetTaskState(m_pSoltrane->AddNewTask(taskKind));
     project.m_MeshUnitsData = m_pSoltrane->GetGlobalUnits();
 
     m_mesh.ClearData();
-    if (m_nTaskState > 0)
+    if (m_solveState.GetTaskState() > 0)
     {
         m_pSoltrane->GetMesh(&m_mesh);
         m_pHost->AddOutputMessage(IDS_SOLVE_MESH_BUILT, 9, 1);
@@ -203,22 +203,23 @@ void COrvantaDocData::BuildMesh()
     m_meshReport.m_strTime = ElapsedText(start);
     m_meshReport.m_nElements = static_cast<int>(m_mesh.m_Elements.size());
     m_meshReport.m_nNodes = static_cast<int>(m_mesh.m_Nodes.size());
-    m_bDisplayStale = 0;
-    m_bSolved = 0;
+    m_solveState.DisplayRebuilt();
+    m_solveState.DropSolution();
 }
 
 void COrvantaDocData::ReportMeshResult()
 {
-    if (m_nTaskState > 0)
+    if (m_solveState.GetTaskState() > 0)
         return;
-    if (m_nMeshState == -1)
+    const int mesh = m_solveState.GetMeshState();
+    if (mesh == -1)
     {
         CString text;
         text.Format(m_pHost->LoadText(IDS_SOLVE_MESH_LIMIT), m_projectData.m_MeshPropertyData.m_nMaxElements);
         m_pHost->AddOutputText(text, 12, 1);
         m_pHost->ShowMessageText(text);
     }
-    else if (m_nMeshState == 0 || (m_nMeshState < -1 && m_nMeshState != CFEMProblem::Cancelled))
+    else if (mesh == 0 || (mesh < -1 && mesh != CFEMProblem::Cancelled))
     {
         // Out of memory (-3) and a model with unusable values (-4) are failures too.
         m_pHost->AddOutputMessage(IDS_SOLVE_MESH_FAILED, 12, 1);
@@ -228,13 +229,13 @@ void COrvantaDocData::ReportMeshResult()
 
 int COrvantaDocData::Solve()
 {
-    m_bSolved = 0;
+    m_solveState.DropSolution();
     if (!HasGeometry())
     {
         m_pHost->ShowMessage(IDS_SAVE_NO_GEOMETRY);
         ReportMeshResult();
         m_pHost->UpdateViews();
-        return m_bSolved;
+        return m_solveState.IsSolved();
     }
     if (!CheckInput(0))
         return 0;
@@ -245,7 +246,7 @@ int COrvantaDocData::Solve()
     CFEMSolverProgressData* progress = new CFEMSolverProgressData;
     {
         CFEMProgressLock lock(progress);
-        progress->m_Stage = m_nTaskState == 1 ? 1 : 0;
+        progress->m_Stage = m_solveState.GetTaskState() == 1 ? 1 : 0;
         progress->m_Iteration = adaptive;
     }
     m_pHost->BeginProgress(progress);
@@ -255,11 +256,11 @@ int COrvantaDocData::Solve()
     CFEMProgressCancelProbe probe(progress);
     CFEMCancelScope scope(adaptive ? &probe : nullptr, true);
 
-    if (m_nTaskState <= 0)
+    if (m_solveState.GetTaskState() <= 0)
         BuildMesh();
-    if (m_nTaskState <= 0 && m_nMeshState == CFEMProblem::Cancelled)
+    if (m_solveState.GetTaskState() <= 0 && m_solveState.GetMeshState() == CFEMProblem::Cancelled)
         m_pHost->AddOutputText(m_pHost->LoadText(IDS_SOLVE_FINISHED) + m_pHost->LoadText(IDS_SOLVE_CANCELLED), 6, 1);
-    if (m_nTaskState > 0)
+    if (m_solveState.GetTaskState() > 0)
     {
         m_contourPlot.DeleteAllData();
         m_surfacePlot.DeleteAllData();
@@ -316,7 +317,7 @@ int COrvantaDocData::Solve()
 
         if (solved)
         {
-            m_bSolved = 1;
+            m_solveState.MarkSolved();
             m_pHost->SolveFinishedBeep();
             if (adaptive && !refine.empty())
             {
@@ -332,10 +333,10 @@ int COrvantaDocData::Solve()
     delete progress;
 
     ReportMeshResult();
-    if (m_bSolved)
+    if (m_solveState.IsSolved())
         RebuildShownPlots();
     m_pHost->UpdateViews();
-    return m_bSolved;
+    return m_solveState.IsSolved();
 }
 
 void COrvantaDocData::RebuildShownPlots()
@@ -346,17 +347,17 @@ void COrvantaDocData::RebuildShownPlots()
         return;
     BuildPlots(nullptr, 0);
     // The views draw the new plots where they are; none is switched to.
-    m_bPlotsChanged = 1;
-    m_nResultDisplayMode = 0;
+    m_solveState.MarkPlotsChanged();
+    m_editState.SetResultDisplayMode(0);
 }
 
 void COrvantaDocData::FinishRefinement(int result)
 {
-    m_nTaskState = m_pSoltrane->AddNewTask(m_projectData.m_TaskData.m_nTaskType);
-    m_bDisplayStale = 0;
-    m_bSolved = 0;
+    m_solveState.SetTaskState(m_pSoltrane->AddNewTask(m_projectData.m_TaskData.m_nTaskType));
+    m_solveState.DisplayRebuilt();
+    m_solveState.DropSolution();
     m_refinedElements.clear();
-    if (m_nTaskState != 0)
+    if (m_solveState.GetTaskState() != 0)
     {
         FetchMesh();
         m_pHost->UpdateViews();
@@ -370,14 +371,14 @@ void COrvantaDocData::FinishRefinement(int result)
 void COrvantaDocData::RefineMesh()
 {
     m_pHost->SwitchView(2);
-    if (m_nMeshState != 1)
+    if (m_solveState.GetMeshState() != 1)
         return;
     FinishRefinement(m_pSoltrane->RefineMesh());
 }
 
 void COrvantaDocData::RefineSelectedElements()
 {
-    if (m_nMeshState != 1)
+    if (m_solveState.GetMeshState() != 1)
         return;
     std::vector<int> elements = m_refinedElements;
     FinishRefinement(m_pSoltrane->RefineSelectedElements(&elements));
@@ -385,7 +386,7 @@ void COrvantaDocData::RefineSelectedElements()
 
 void COrvantaDocData::RefineSelectedRegions()
 {
-    if (m_nMeshState != 1)
+    if (m_solveState.GetMeshState() != 1)
         return;
     std::set<int> regions;
     for (int e : m_refinedElements)

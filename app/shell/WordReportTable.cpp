@@ -86,7 +86,7 @@ int CWordReportTable::GetCells(const CFEMInterfaceReportTable* pTable, std::vect
         header = {IDS_REPORT_COL_MATERIAL, IDS_REPORT_COL_PERMITTIVITY};
         if (m_pDocument)
             for (const CFEMInterfaceMaterialData* material :
-                 ByName(m_pDocument->m_projectData.m_MaterialData, &CFEMInterfaceMaterialData::m_strName))
+                 ByName(m_pDocument->ProjectData().m_MaterialData, &CFEMInterfaceMaterialData::m_strName))
                 rows.push_back({material->m_strName, Number(material->m_dEps)});
         return 1;
     case REPORT_TABLE_SUBDOMAINS:
@@ -118,7 +118,7 @@ void CWordReportTable::GetSubdomainRows(int nColumns, std::vector<std::vector<CS
 {
     if (!m_pDocument)
         return;
-    const CFEMInterfaceProjectData& project = m_pDocument->m_projectData;
+    const CFEMInterfaceProjectData& project = m_pDocument->ProjectData();
     for (const CFEMInterfaceSubdomainData* record :
          ByName(project.m_NamedSubdomainData, &CFEMInterfaceSubdomainData::m_strLabel))
     {
@@ -140,7 +140,7 @@ void CWordReportTable::GetBoundaryRows(int nColumns, std::vector<std::vector<CSt
 {
     if (!m_pDocument)
         return;
-    const CFEMInterfaceProjectData& project = m_pDocument->m_projectData;
+    const CFEMInterfaceProjectData& project = m_pDocument->ProjectData();
     const CFEMInterfaceGlobalUnitsData& units = project.m_GlobalUnitsData;
     const CString voltage = units.GetVoltageUnitsString(-1);
     const CString charge = units.GetChargeUnitsString(-1) + "/" + units.GetLengthUnitsString(-1) + "2";

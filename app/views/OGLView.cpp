@@ -1046,8 +1046,8 @@ void COGLView::OnAxesSettings()
     CFEMInterfaceAxesSpacingPropPage spacing;
     if (doc)
     {
-        limits.m_units = doc->m_projectData.m_GlobalUnitsData;
-        spacing.m_units = doc->m_projectData.m_GlobalUnitsData;
+        limits.m_units = doc->ProjectData().m_GlobalUnitsData;
+        spacing.m_units = doc->ProjectData().m_GlobalUnitsData;
     }
     limits.m_dMinX = m_dPlotMinX;
     limits.m_dMaxX = m_dPlotMaxX;

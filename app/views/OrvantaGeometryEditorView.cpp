@@ -135,7 +135,7 @@ void COrvantaGeometryEditorView::AddOutputString(CString text)
 void COrvantaGeometryEditorView::ShowCurPosition(double x, double y)
 {
     const COrvantaDoc* doc = GetDocument();
-    const bool axisymmetric = doc && doc->m_projectData.m_TaskData.m_nTaskType == 1;
+    const bool axisymmetric = doc && doc->ProjectData().m_TaskData.m_nTaskType == 1;
     CString text1, text2;
     text1.Format(CString(axisymmetric ? "r = " : "x = ") + GetFormatGridX(), x);
     text2.Format(CString(axisymmetric ? "z = " : "y = ") + GetFormatGridY(), y);
@@ -149,10 +149,10 @@ void COrvantaGeometryEditorView::OnInitialUpdate()
     COrvantaDoc* doc = GetDocument();
     if (!doc)
         return;
-    SetGlobalUnits(doc->m_projectData.m_GlobalUnitsData);
+    SetGlobalUnits(doc->ProjectData().m_GlobalUnitsData);
     if (COrvantaApp* app = dynamic_cast<COrvantaApp*>(AfxGetApp()))
         SetGeometryAnalyseData(app->m_pGeometryData);
-    SetAxisymmetricTaskType(doc->m_projectData.m_TaskData.m_nTaskType == 1 ? 1 : 0);
+    SetAxisymmetricTaskType(doc->ProjectData().m_TaskData.m_nTaskType == 1 ? 1 : 0);
 }
 
 // ---- printing ------------------------------------------------------------

@@ -146,7 +146,7 @@ void COrvantaLinePlotView::UpdateGraph()
     m_Graph.AddSubplot();
     const SPlottedQuantity quantity = PlottedQuantity(*doc);
     LabelSubplot(*doc, quantity);
-    if (!doc->m_bLinePlotComparison)
+    if (!doc->GetEditState().ShowsLinePlotComparison())
         AddLinePlotSeries(*doc, quantity);
     else
         AddFieldLineSeries(*doc, quantity);
@@ -158,14 +158,15 @@ void COrvantaLinePlotView::UpdateGraph()
 COrvantaLinePlotView::SPlottedQuantity COrvantaLinePlotView::PlottedQuantity(const COrvantaDoc& doc) const
 {
     SPlottedQuantity quantity;
-    const int q = doc.m_bLinePlotComparison ? doc.m_fieldLinesComparison.m_nQuantity : doc.m_linePlot.Quantity;
-    const CFEMInterfaceGlobalUnitsData& units = doc.m_projectData.m_GlobalUnitsData;
-    const CFEMGlobalUnitsData& solver = doc.m_projectData.m_MeshUnitsData;
+    const int q =
+        doc.GetEditState().ShowsLinePlotComparison() ? doc.FieldLinesComparison().m_nQuantity : doc.LinePlot().Quantity;
+    const CFEMInterfaceGlobalUnitsData& units = doc.ProjectData().m_GlobalUnitsData;
+    const CFEMGlobalUnitsData& solver = doc.ProjectData().m_MeshUnitsData;
     quantity.q = q;
     quantity.length = units.GetLengthUnitsString(-1);
     quantity.fl = solver.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
     quantity.fv = solver.GetVoltageUnitsCoef() / units.GetVoltageUnitsCoef(-1);
-    const int kind = doc.m_projectData.m_TaskData.m_nTaskType;
+    const int kind = doc.ProjectData().m_TaskData.m_nTaskType;
     if (kind == 0 || kind == 1)
         DescribeElectricQuantity(kind, units, quantity);
     else if (kind == 2)
@@ -237,8 +238,8 @@ void COrvantaLinePlotView::AddLinePlotSeries(const COrvantaDoc& doc, const SPlot
 {
     const int q = quantity.q;
     const double fl = quantity.fl, fy = quantity.fy;
-    const int source = doc.m_linePlot.PathMode ? 1 : 0;
-    for (CFEMLinePlotDataSerie* serie : doc.m_linePlot.Series)
+    const int source = doc.LinePlot().PathMode ? 1 : 0;
+    for (CFEMLinePlotDataSerie* serie : doc.LinePlot().Series)
     {
         if (!serie)
             continue;
@@ -280,7 +281,7 @@ CString COrvantaLinePlotView::RegionSuffix(const COrvantaDoc& doc, int k)
 {
     int seen = 0;
     CString region;
-    for (CFEMInterfaceSubdomainData* record : doc.m_projectData.m_SubdomainData)
+    for (CFEMInterfaceSubdomainData* record : doc.ProjectData().m_SubdomainData)
         if (record && record->m_nKind == 1 && ++seen == k)
         {
             region = record->m_strLabel;
@@ -294,7 +295,7 @@ void COrvantaLinePlotView::AddFieldLineSeries(const COrvantaDoc& doc, const SPlo
 {
     const int q = quantity.q;
     const double fl = quantity.fl, fv = quantity.fv;
-    for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc.m_fieldLinesComparison.m_Types)
+    for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc.FieldLinesComparison().m_Types)
     {
         const CFEMFieldLine* line = entry.m_nShown ? entry.m_pFieldLine : nullptr;
         if (!line)

@@ -62,7 +62,7 @@ void COrvantaMeshView::BuildCurveLists()
         glDeleteLists(m_nCurveListBase, m_nCurveListCount);
     m_nCurveListBase = 0;
     m_nCurveListCount = 0;
-    const std::vector<CFEMCurve*>& curves = doc->m_projectData.m_InputData.CurveList;
+    const std::vector<CFEMCurve*>& curves = doc->ProjectData().m_InputData.CurveList;
     if (curves.empty())
         return;
     const GLuint base = glGenLists(static_cast<GLsizei>(curves.size()));
@@ -87,28 +87,29 @@ void COrvantaMeshView::BuildMeshList()
 {
     if (m_nMeshList)
         glDeleteLists(m_nMeshList, 1);
-    m_nMeshList = CMeshDrawing::BuildEdgeList(GetDocument()->m_mesh, m_dLengthFactor);
+    m_nMeshList = CMeshDrawing::BuildEdgeList(GetDocument()->Mesh(), m_dLengthFactor);
 }
 
 void COrvantaMeshView::DrawScene()
 {
     COrvantaDoc* doc = GetDocument();
-    if (!doc || doc->m_projectData.m_InputData.CurveList.empty())
+    if (!doc || doc->ProjectData().m_InputData.CurveList.empty())
         return;
-    const double current = doc->m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
-    const CFEMMeshExportData* extent = &doc->m_mesh;
-    double factor = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() / current;
+    const double current = doc->ProjectData().m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const CFEMMeshExportData* extent = &doc->Mesh();
+    double factor = doc->ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() / current;
     if (extent->m_MaxX - extent->m_MinX < 1e-8 || extent->m_MaxY - extent->m_MinY < 1e-8)
     {
-        extent = &doc->m_previewMesh;
-        factor = doc->m_projectData.m_PreviewUnitsData.GetLengthUnitsCoef() / current;
+        extent = &doc->PreviewMesh();
+        factor = doc->ProjectData().m_PreviewUnitsData.GetLengthUnitsCoef() / current;
     }
     const double x0 = factor * extent->m_MinX, x1 = factor * extent->m_MaxX;
     const double y0 = factor * extent->m_MinY, y1 = factor * extent->m_MaxY;
     bool rebuilt = false;
-    if (doc->m_bDisplayStale || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY || y1 != m_dMaxY)
+    if (doc->GetSolveState().IsDisplayStale() || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY ||
+        y1 != m_dMaxY)
     {
-        doc->m_bDisplayStale = 0;
+        doc->SolveState().DisplayRebuilt();
         m_bModelChanged = 0;
         m_dMinX = x0, m_dMaxX = x1, m_dMinY = y0, m_dMaxY = y1;
         m_nMeshElementCount = 0;
@@ -120,18 +121,18 @@ void COrvantaMeshView::DrawScene()
         glTranslated(m_dOffsetX, m_dOffsetY, 0.0);
         rebuilt = true;
     }
-    const bool hasMesh = !doc->m_mesh.m_Nodes.empty() && !doc->m_mesh.m_Elements.empty();
+    const bool hasMesh = !doc->Mesh().m_Nodes.empty() && !doc->Mesh().m_Elements.empty();
     if (!m_nCurveListBase || (!m_nMeshList && hasMesh))
     {
         m_nMeshElementCount = 0;
-        if (doc->m_bMeshShowBoundaries)
+        if (doc->GetDisplaySwitches().ShowsMeshBoundaries())
         {
             m_dLengthFactor = factor;
             BuildCurveLists();
         }
         rebuilt = true;
     }
-    if (doc->m_bMeshShowBoundaries && m_nCurveListBase)
+    if (doc->GetDisplaySwitches().ShowsMeshBoundaries() && m_nCurveListBase)
     {
         GLfloat width = 1.0f, size = 1.0f;
         glGetFloatv(GL_LINE_WIDTH, &width);
@@ -144,24 +145,24 @@ void COrvantaMeshView::DrawScene()
         glLineWidth(width);
         glPointSize(size);
     }
-    if (hasMesh && (static_cast<int>(doc->m_mesh.m_Elements.size()) != m_nMeshElementCount || rebuilt || !m_nMeshList))
+    if (hasMesh && (static_cast<int>(doc->Mesh().m_Elements.size()) != m_nMeshElementCount || rebuilt || !m_nMeshList))
     {
-        m_dLengthFactor = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() / current;
-        m_nMeshElementCount = static_cast<int>(doc->m_mesh.m_Elements.size());
+        m_dLengthFactor = doc->ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() / current;
+        m_nMeshElementCount = static_cast<int>(doc->Mesh().m_Elements.size());
         BuildMeshList();
     }
-    if (doc->m_nMeshState == 1 && m_nMeshList)
+    if (doc->GetSolveState().GetMeshState() == 1 && m_nMeshList)
     {
         glColor3d(0.55, 0.55, 0.55);
         glCallList(m_nMeshList);
-        if (!doc->m_refinedElements.empty())
+        if (!doc->RefinedElements().empty())
         {
-            const std::vector<CFEMElement*>& elements = doc->m_mesh.m_Elements;
+            const std::vector<CFEMElement*>& elements = doc->Mesh().m_Elements;
             const double f = m_dLengthFactor;
             glColor3d(1.0, 0.5, 0.5);
             glPolygonMode(GL_FRONT, GL_FILL);
             glBegin(GL_TRIANGLES);
-            for (int number : doc->m_refinedElements)
+            for (int number : doc->RefinedElements())
             {
                 // Element numbers from outside are checked against the mesh.
                 if (number < 1 || number > static_cast<int>(elements.size()))
@@ -180,7 +181,7 @@ void COrvantaMeshView::DrawScene()
 
 void COrvantaMeshView::ToggleElement(int number, int modifier)
 {
-    std::vector<int>& selection = GetDocument()->m_refinedElements;
+    std::vector<int>& selection = GetDocument()->RefinedElements();
     auto it = std::find(selection.begin(), selection.end(), number);
     if (it == selection.end())
         selection.push_back(number);
@@ -195,11 +196,11 @@ void COrvantaMeshView::PickElementAt(int x, int y, int modifier)
         return;
     const CGeometryPoint p = ScreenToModel(x, y);
     if (modifier == 0)
-        doc->m_refinedElements.clear();
+        doc->RefinedElements().clear();
     if (!OutsidePlotArea(p))
     {
         const double mx = p.GetX() / m_dLengthFactor, my = p.GetY() / m_dLengthFactor;
-        for (const CFEMElement* element : doc->m_mesh.m_Elements)
+        for (const CFEMElement* element : doc->Mesh().m_Elements)
             if (element && element->Node1 && element->Node2 && element->Node3 && element->PtInElement(mx, my, 1e-6))
             {
                 ToggleElement(element->GetNumber(), modifier);
@@ -216,7 +217,7 @@ void COrvantaMeshView::PickElementsInRect(CRect rect, int modifier)
         return;
     CGeometryRect r = ScreenRectToModel(rect.left, rect.top, rect.right, rect.bottom);
     if (modifier == 0)
-        doc->m_refinedElements.clear();
+        doc->RefinedElements().clear();
     if (!ClipToPlotArea(r))
     {
         Invalidate(FALSE);
@@ -226,7 +227,7 @@ void COrvantaMeshView::PickElementsInRect(CRect rect, int modifier)
     auto inside = [&](const CFEMNode* n) {
         return f * n->X >= r.GetLeft() && f * n->X <= r.GetRight() && f * n->Y >= r.GetBottom() && f * n->Y <= r.GetTop();
     };
-    for (const CFEMElement* e : doc->m_mesh.m_Elements)
+    for (const CFEMElement* e : doc->Mesh().m_Elements)
         if (e && e->Node1 && e->Node2 && e->Node3 && inside(e->Node1) && inside(e->Node2) && inside(e->Node3))
             ToggleElement(e->GetNumber(), modifier);
     Invalidate(FALSE);
@@ -260,7 +261,7 @@ void COrvantaMeshView::OnClearSelection()
         return;
     }
     if (COrvantaDoc* doc = GetDocument())
-        doc->m_refinedElements.clear();
+        doc->RefinedElements().clear();
     Invalidate(FALSE);
 }
 
@@ -271,7 +272,7 @@ void COrvantaMeshView::OnNothing()
 void COrvantaMeshView::OnRefineElements()
 {
     COrvantaDoc* doc = GetDocument();
-    if (!doc || doc->m_refinedElements.empty())
+    if (!doc || doc->RefinedElements().empty())
         return;
     CWaitCursor wait;
     doc->RefineSelectedElements();
@@ -280,7 +281,7 @@ void COrvantaMeshView::OnRefineElements()
 void COrvantaMeshView::OnRefineRegions()
 {
     COrvantaDoc* doc = GetDocument();
-    if (!doc || doc->m_refinedElements.empty())
+    if (!doc || doc->RefinedElements().empty())
         return;
     CWaitCursor wait;
     doc->RefineSelectedRegions();
@@ -289,7 +290,7 @@ void COrvantaMeshView::OnRefineRegions()
 void COrvantaMeshView::OnUpdateClearSelection(CCmdUI* pCmdUI)
 {
     COrvantaDoc* doc = GetDocument();
-    const bool selected = doc && !doc->m_refinedElements.empty();
+    const bool selected = doc && !doc->RefinedElements().empty();
     pCmdUI->Enable(m_nMouseMode != modeSelect || selected);
     CString text;
     text.LoadString(m_nMouseMode == modeSelect && selected ? IDS_VIEWS_CLEAR_SELECTION : IDS_VIEWS_LEAVE_MODE);
@@ -299,5 +300,5 @@ void COrvantaMeshView::OnUpdateClearSelection(CCmdUI* pCmdUI)
 void COrvantaMeshView::OnUpdateRefine(CCmdUI* pCmdUI)
 {
     COrvantaDoc* doc = GetDocument();
-    pCmdUI->Enable(doc && !doc->m_refinedElements.empty());
+    pCmdUI->Enable(doc && !doc->RefinedElements().empty());
 }

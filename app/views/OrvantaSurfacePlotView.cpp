@@ -109,7 +109,7 @@ void COrvantaSurfacePlotView::DrawCross(double x, double y, double sx, double sy
 void COrvantaSurfacePlotView::BuildMeshList()
 {
     if (COrvantaDoc* doc = GetDocument())
-        m_nMeshList = CMeshDrawing::BuildEdgeList(doc->m_mesh, m_dLengthFactor);
+        m_nMeshList = CMeshDrawing::BuildEdgeList(doc->Mesh(), m_dLengthFactor);
 }
 
 void COrvantaSurfacePlotView::BuildPlotList()
@@ -117,7 +117,7 @@ void COrvantaSurfacePlotView::BuildPlotList()
     COrvantaDoc* doc = GetDocument();
     if (!doc)
         return;
-    const CFEMInterfacePlotPropertyData& settings = doc->m_projectData.m_PlotPropertyData;
+    const CFEMInterfacePlotPropertyData& settings = doc->GetPlotSettings();
     m_nPlotList = glGenLists(1);
     if (!m_nPlotList)
         return;
@@ -126,10 +126,10 @@ void COrvantaSurfacePlotView::BuildPlotList()
     glScaled(m_dLengthFactor, m_dLengthFactor, 0.0);
     if (settings.m_FieldLinesData.m_nShow && DrawFieldLines(*doc))
         DrawFieldLineDots(*doc, (settings.m_FieldLinesData.m_nOptions & 2) != 0);
-    if (settings.m_ContourPlotData.m_nShow && doc->m_contourPlot.GetLevelCount() > 0)
-        DrawContours(doc->m_contourPlot, settings.m_ContourPlotData);
+    if (settings.m_ContourPlotData.m_nShow && doc->ContourPlot().GetLevelCount() > 0)
+        DrawContours(doc->ContourPlot(), settings.m_ContourPlotData);
     if (settings.m_SurfacePlotData.m_nShow)
-        DrawColourMap(doc->m_surfacePlot, settings.m_SurfacePlotData.m_nPalette);
+        DrawColourMap(doc->SurfacePlot(), settings.m_SurfacePlotData.m_nPalette);
     glPopMatrix();
     glEndList();
 }
@@ -139,7 +139,7 @@ bool COrvantaSurfacePlotView::DrawFieldLines(const COrvantaDoc& doc)
 {
     glColor3d(0, 0, 1);
     bool drawn = false;
-    for (const CFEMInterfaceFieldLinesCompTypeData& item : doc.m_fieldLinesComparison.m_Types)
+    for (const CFEMInterfaceFieldLinesCompTypeData& item : doc.FieldLinesComparison().m_Types)
     {
         const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
         if (!line || line->Points.size() < 2)
@@ -160,7 +160,7 @@ void COrvantaSurfacePlotView::DrawFieldLineDots(const COrvantaDoc& doc, bool all
     glGetFloatv(GL_POINT_SIZE, &size);
     glPointSize(5.0f);
     glBegin(GL_POINTS);
-    for (const CFEMInterfaceFieldLinesCompTypeData& item : doc.m_fieldLinesComparison.m_Types)
+    for (const CFEMInterfaceFieldLinesCompTypeData& item : doc.FieldLinesComparison().m_Types)
     {
         const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
         if (!line || line->Points.empty())
@@ -269,23 +269,24 @@ void COrvantaSurfacePlotView::DrawColourMap(CFEMSurfacePlotData& surface, int pa
 void COrvantaSurfacePlotView::DrawScene()
 {
     COrvantaDoc* doc = GetDocument();
-    if (!doc || doc->m_projectData.m_InputData.CurveList.empty())
+    if (!doc || doc->ProjectData().m_InputData.CurveList.empty())
         return;
-    const CFEMInterfaceGlobalUnitsData& units = doc->m_projectData.m_GlobalUnitsData;
+    const CFEMInterfaceGlobalUnitsData& units = doc->ProjectData().m_GlobalUnitsData;
     const double current = units.GetLengthUnitsCoef(-1);
-    double factor = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() / current;
-    const CFEMMeshExportData* extent = &doc->m_mesh;
+    double factor = doc->ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() / current;
+    const CFEMMeshExportData* extent = &doc->Mesh();
     if (std::fabs(extent->m_MaxX - extent->m_MinX) < 1e-8 || std::fabs(extent->m_MaxY - extent->m_MinY) < 1e-8)
     {
-        extent = &doc->m_previewMesh;
-        factor = doc->m_projectData.m_PreviewUnitsData.GetLengthUnitsCoef() / current;
+        extent = &doc->PreviewMesh();
+        factor = doc->ProjectData().m_PreviewUnitsData.GetLengthUnitsCoef() / current;
     }
     m_dLengthFactor = factor;
     const double x0 = factor * extent->m_MinX, x1 = factor * extent->m_MaxX;
     const double y0 = factor * extent->m_MinY, y1 = factor * extent->m_MaxY;
-    if (doc->m_bDisplayStale || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY || y1 != m_dMaxY)
+    if (doc->GetSolveState().IsDisplayStale() || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY ||
+        y1 != m_dMaxY)
     {
-        doc->m_bDisplayStale = 0;
+        doc->SolveState().DisplayRebuilt();
         m_bModelChanged = 0;
         m_dMinX = x0, m_dMaxX = x1, m_dMinY = y0, m_dMaxY = y1;
         DeleteMeshList();
@@ -296,10 +297,10 @@ void COrvantaSurfacePlotView::DrawScene()
         glScaled(m_dScale, m_dScale, 0.0);
         glTranslated(m_dOffsetX, m_dOffsetY, 0.0);
     }
-    if (!m_nMeshList && !doc->m_mesh.m_Nodes.empty() && !doc->m_mesh.m_Elements.empty())
+    if (!m_nMeshList && !doc->Mesh().m_Nodes.empty() && !doc->Mesh().m_Elements.empty())
         BuildMeshList();
 
-    const CFEMInterfacePlotPropertyData& settings = doc->m_projectData.m_PlotPropertyData;
+    const CFEMInterfacePlotPropertyData& settings = doc->GetPlotSettings();
     GLfloat width = 1.0f, size = 1.0f;
     if (settings.m_dwFlags1 & 1)
     {
@@ -308,7 +309,7 @@ void COrvantaSurfacePlotView::DrawScene()
         glLineWidth(2.0f);
         glPointSize(5.0f);
         glColor3d(0.5, 0.5, 0.5);
-        for (CFEMSegment* segment : doc->m_projectData.m_InputData.SegmentList)
+        for (CFEMSegment* segment : doc->ProjectData().m_InputData.SegmentList)
             DrawSegment(segment);
         glLineWidth(width);
         glPointSize(size);
@@ -336,20 +337,21 @@ void COrvantaSurfacePlotView::DrawScene()
         glLineWidth(width);
     };
     // Markers only of a built plot: an empty one has no extremes.
-    if (doc->m_bSolved && settings.m_ContourPlotData.m_nShow && settings.m_ContourPlotData.m_nShow2 &&
-        !(doc->m_contourPlot.IsEmptyLines() && doc->m_contourPlot.IsEmptyFills()))
-        markers(doc->m_contourPlot.m_MinPointX, doc->m_contourPlot.m_MinPointY, doc->m_contourPlot.m_MaxPointX,
-                doc->m_contourPlot.m_MaxPointY, false);
-    if (doc->m_bSolved && settings.m_SurfacePlotData.m_nShow && settings.m_SurfacePlotData.m_nShow2 &&
-        !doc->m_surfacePlot.IsEmpty())
-        markers(doc->m_surfacePlot.m_MinPointX, doc->m_surfacePlot.m_MinPointY, doc->m_surfacePlot.m_MaxPointX,
-                doc->m_surfacePlot.m_MaxPointY, true);
-    if (doc->m_bSolved && settings.m_FieldLinesData.m_nShow && (settings.m_FieldLinesData.m_nOptions & 1))
+    if (doc->GetSolveState().IsSolved() && settings.m_ContourPlotData.m_nShow && settings.m_ContourPlotData.m_nShow2 &&
+        !(doc->ContourPlot().IsEmptyLines() && doc->ContourPlot().IsEmptyFills()))
+        markers(doc->ContourPlot().m_MinPointX, doc->ContourPlot().m_MinPointY, doc->ContourPlot().m_MaxPointX,
+                doc->ContourPlot().m_MaxPointY, false);
+    if (doc->GetSolveState().IsSolved() && settings.m_SurfacePlotData.m_nShow && settings.m_SurfacePlotData.m_nShow2 &&
+        !doc->SurfacePlot().IsEmpty())
+        markers(doc->SurfacePlot().m_MinPointX, doc->SurfacePlot().m_MinPointY, doc->SurfacePlot().m_MaxPointX,
+                doc->SurfacePlot().m_MaxPointY, true);
+    if (doc->GetSolveState().IsSolved() && settings.m_FieldLinesData.m_nShow &&
+        (settings.m_FieldLinesData.m_nOptions & 1))
     {
         const CGeometryPoint c = ScreenDeltaToModel(m_nFontHeight / 2, m_nFontHeight);
         const double cw = std::fabs(c.GetX()), d = cw / 2;
         glColor3d(0, 0, 1);
-        for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->m_fieldLinesComparison.m_Types)
+        for (const CFEMInterfaceFieldLinesCompTypeData& item : doc->FieldLinesComparison().m_Types)
         {
             const CFEMFieldLine* line = item.m_nSecond ? item.m_pFieldLine : nullptr;
             if (!line || line->Points.size() < 2)
@@ -368,9 +370,9 @@ void COrvantaSurfacePlotView::DrawScene()
             DrawText(text, x, y, 0.0);
         }
     }
-    if (doc->m_bPlotsChanged || !m_nPlotList)
+    if (doc->GetSolveState().PlotsChanged() || !m_nPlotList)
     {
-        doc->m_bPlotsChanged = 0;
+        doc->SolveState().PlotsRebuilt();
         DeleteMeshList();
         BuildMeshList();
         DeletePlotList();
@@ -381,42 +383,42 @@ void COrvantaSurfacePlotView::DrawScene()
         glColor3d(0.55, 0.55, 0.55);
         glCallList(m_nMeshList);
     }
-    if (doc->m_bSolved && m_nPlotList)
+    if (doc->GetSolveState().IsSolved() && m_nPlotList)
         glCallList(m_nPlotList);
 }
 
 CString COrvantaSurfacePlotView::GetValueText(int px, int py)
 {
     COrvantaDoc* doc = GetDocument();
-    if (!doc || !doc->m_bSolved || !doc->m_pSoltrane)
+    if (!doc || !doc->GetSolveState().IsSolved() || !doc->GetSoltrane())
         return CString();
-    const CFEMInterfacePlotPropertyData& settings = doc->m_projectData.m_PlotPropertyData;
+    const CFEMInterfacePlotPropertyData& settings = doc->GetPlotSettings();
     int q = -1;
     int bContour = 0;
     if (settings.m_ContourPlotData.m_nShow)
     {
-        if (doc->m_contourPlot.IsEmptyLines())
+        if (doc->ContourPlot().IsEmptyLines())
             return CString();
-        q = doc->m_contourPlot.m_Quantity;
+        q = doc->ContourPlot().m_Quantity;
         bContour = 1;
     }
     if (settings.m_SurfacePlotData.m_nShow)
     {
-        if (doc->m_surfacePlot.IsEmpty())
+        if (doc->SurfacePlot().IsEmpty())
             return CString();
-        q = doc->m_surfacePlot.m_Quantity;
+        q = doc->SurfacePlot().m_Quantity;
         bContour = 0;
     }
     if (q < 0)
         return CString();
-    const CFEMInterfaceGlobalUnitsData& units = doc->m_projectData.m_GlobalUnitsData;
-    const CFEMGlobalUnitsData& solver = doc->m_projectData.m_MeshUnitsData;
+    const CFEMInterfaceGlobalUnitsData& units = doc->ProjectData().m_GlobalUnitsData;
+    const CFEMGlobalUnitsData& solver = doc->ProjectData().m_MeshUnitsData;
     const double fl = solver.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
     const double fv = solver.GetVoltageUnitsCoef() / units.GetVoltageUnitsCoef(-1);
     const double fl2 = solver.GetLengthUnitsCoef() * solver.GetLengthUnitsCoef();
     const CString length = units.GetLengthUnitsString(-1);
     const CString voltage = units.GetVoltageUnitsString(-1);
-    const int kind = doc->m_projectData.m_TaskData.m_nTaskType;
+    const int kind = doc->ProjectData().m_TaskData.m_nTaskType;
     CString label, unit;
     double factor = 1.0;
     if (kind == 0 || kind == 1)
@@ -460,7 +462,7 @@ CString COrvantaSurfacePlotView::GetValueText(int px, int py)
         factor = COrvantaDocData::PlotLegendFactor(kind, q, bContour, solver, units);
     const CGeometryPoint p = ScreenToModel(px, py);
     double value = 0.0;
-    if (!doc->m_pSoltrane->GetValue(q, p.GetX() / fl, p.GetY() / fl, value))
+    if (!doc->GetSoltrane()->GetValue(q, p.GetX() / fl, p.GetY() / fl, value))
         return Loaded(IDS_VIEWS_VALUE_OUTSIDE);
     CString format = Loaded(kind == 1 ? IDS_VIEWS_VALUE_AT_RZ : IDS_VIEWS_VALUE_AT);
     char buffer[512];
@@ -516,13 +518,13 @@ void COrvantaSurfacePlotView::OnFieldLinesCompPlot()
     if (!doc)
         return;
     CFEMInterfaceFieldLinesCompPlotDlg dialog;
-    dialog.m_pPlotData = &doc->m_fieldLinesComparison;
-    dialog.m_nTaskType = doc->m_projectData.m_TaskData.m_nTaskType;
+    dialog.m_pPlotData = &doc->FieldLinesComparison();
+    dialog.m_nTaskType = doc->ProjectData().m_TaskData.m_nTaskType;
     dialog.m_bExtraQuantity = 0;
     if (dialog.DoModal() != IDOK)
         return;
     bool graphed = false;
-    for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc->m_fieldLinesComparison.m_Types)
+    for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc->FieldLinesComparison().m_Types)
         graphed = graphed || entry.m_nShown != 0;
     if (!graphed)
         return;
@@ -536,7 +538,7 @@ void COrvantaSurfacePlotView::OnFieldLinesCompShow()
     if (!doc)
         return;
     CFEMInterfaceFieldLinesCompShowDlg dialog;
-    dialog.m_pPlotData = &doc->m_fieldLinesComparison;
+    dialog.m_pPlotData = &doc->FieldLinesComparison();
     if (dialog.DoModal() != IDOK)
         return;
     SetModelChanged();
@@ -549,10 +551,10 @@ void COrvantaSurfacePlotView::OnFieldLinesTable()
     if (!doc)
         return;
     // Stored lengths and potentials are in the mesh's units; the table shows the current ones.
-    const CFEMInterfaceGlobalUnitsData& units = doc->m_projectData.m_GlobalUnitsData;
-    const CFEMGlobalUnitsData& solver = doc->m_projectData.m_MeshUnitsData;
+    const CFEMInterfaceGlobalUnitsData& units = doc->ProjectData().m_GlobalUnitsData;
+    const CFEMGlobalUnitsData& solver = doc->ProjectData().m_MeshUnitsData;
     CFEMInterfaceFieldLinesParametersTotalDlg dialog;
-    dialog.m_pPlotData = &doc->m_fieldLinesComparison;
+    dialog.m_pPlotData = &doc->FieldLinesComparison();
     dialog.m_UnitsData = units;
     dialog.m_dLengthFactor = solver.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
     dialog.m_dVoltageFactor = solver.GetVoltageUnitsCoef() / units.GetVoltageUnitsCoef(-1);
@@ -562,5 +564,5 @@ void COrvantaSurfacePlotView::OnFieldLinesTable()
 void COrvantaSurfacePlotView::OnUpdateFieldLinesShown(CCmdUI* pCmdUI)
 {
     COrvantaDoc* doc = dynamic_cast<COrvantaDoc*>(GetDocument());
-    pCmdUI->Enable(doc && doc->m_projectData.m_PlotPropertyData.m_FieldLinesData.m_nShow);
+    pCmdUI->Enable(doc && doc->GetPlotSettings().m_FieldLinesData.m_nShow);
 }

@@ -95,7 +95,7 @@ void COrvantaView::BuildSubdomainLists()
     DeleteSubdomainLists();
     COrvantaDoc* doc = GetDocument();
     int count = 0;
-    for (const CFEMElement* e : doc->m_previewMesh.m_Elements)
+    for (const CFEMElement* e : doc->PreviewMesh().m_Elements)
         if (e && e->Region)
             count = std::max(count, e->Region->GetNumber());
     if (count <= 0)
@@ -112,7 +112,7 @@ void COrvantaView::BuildSubdomainLists()
         glPushMatrix();
         glScaled(m_dLengthFactor, m_dLengthFactor, 0.0);
         glBegin(GL_TRIANGLES);
-        for (const CFEMElement* e : doc->m_previewMesh.m_Elements)
+        for (const CFEMElement* e : doc->PreviewMesh().m_Elements)
             if (e && e->Region && e->Region->GetNumber() == i && e->Node1 && e->Node2 && e->Node3)
             {
                 glVertex2d(e->Node1->X, e->Node1->Y);
@@ -128,7 +128,7 @@ void COrvantaView::BuildSubdomainLists()
 CFEMInterfaceBoundCondData* COrvantaView::BoundaryRecord(int number) const
 {
     COrvantaDoc* doc = GetDocument();
-    for (CFEMInterfaceBoundCondData* record : doc->m_projectData.m_BoundCondData)
+    for (CFEMInterfaceBoundCondData* record : doc->ProjectData().m_BoundCondData)
         if (record && record->m_nNumber == number)
             return record;
     return nullptr;
@@ -137,12 +137,12 @@ CFEMInterfaceBoundCondData* COrvantaView::BoundaryRecord(int number) const
 CString COrvantaView::BoundaryLabel(int number) const
 {
     COrvantaDoc* doc = GetDocument();
-    if (doc->m_bShowBoundaryNames)
+    if (doc->GetDisplaySwitches().ShowsBoundaryNames())
     {
         CFEMInterfaceBoundCondData* record = BoundaryRecord(number);
         return record ? record->m_strLabel : CString();
     }
-    if (doc->m_bShowSegmentNumbers)
+    if (doc->GetDisplaySwitches().ShowsSegmentNumbers())
     {
         CString text;
         text.Format("%d", number);
@@ -254,11 +254,11 @@ void COrvantaView::DrawScene()
     ResetColours(*doc);
     EnsureColourPalette(*doc);
     double potentialMin = 0.0, potentialMax = 0.0;
-    if (doc->m_bColourByPotential)
+    if (doc->GetDisplaySwitches().ColoursByPotential())
         FindImposedPotentialRange(*doc, potentialMin, potentialMax);
     else
         ColourBoundariesByCondition(*doc);
-    if (doc->m_bColourByMaterial)
+    if (doc->GetDisplaySwitches().ColoursByMaterial())
         ColourSubdomainsByMaterial(*doc);
     else
         ColourAssignedSubdomains(*doc);
@@ -269,9 +269,9 @@ void COrvantaView::DrawScene()
     DrawBoundaries(*doc, potentialMin, potentialMax);
     glLineWidth(width);
     glPointSize(size);
-    if (!doc->m_bColourByMaterial && doc->m_projectData.m_PlotPropertyData.m_LinePlotData.m_nShow)
+    if (!doc->GetDisplaySwitches().ColoursByMaterial() && doc->GetPlotSettings().m_LinePlotData.m_nShow)
     {
-        DrawLinePlotPath(doc->m_projectData.m_PlotPropertyData.m_LinePlotData);
+        DrawLinePlotPath(doc->GetPlotSettings().m_LinePlotData);
         glLineWidth(width);
         glPointSize(size);
     }
@@ -281,24 +281,25 @@ void COrvantaView::DrawScene()
 // Nothing is drawn before the model has nodes, curves, segments and a display mesh.
 bool COrvantaView::HasSceneToDraw(const COrvantaDoc& doc) const
 {
-    const CFEMInputData& model = doc.m_projectData.m_InputData;
-    return !(model.NodeList.empty() || doc.m_previewMesh.m_Elements.empty() || model.CurveList.empty() ||
+    const CFEMInputData& model = doc.ProjectData().m_InputData;
+    return !(model.NodeList.empty() || doc.PreviewMesh().m_Elements.empty() || model.CurveList.empty() ||
              model.SegmentList.empty());
 }
 
 // A changed model or display mesh rebuilds the subdomain lists and fits the view to the mesh.
 void COrvantaView::RefitWhenChanged(COrvantaDoc& doc)
 {
-    const CFEMInputData& model = doc.m_projectData.m_InputData;
+    const CFEMInputData& model = doc.ProjectData().m_InputData;
     const size_t S = model.SegmentList.size(), C = model.CurveList.size();
-    m_dLengthFactor = doc.m_projectData.m_PreviewUnitsData.GetLengthUnitsCoef() /
-                      doc.m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
-    const CFEMMeshExportData& preview = doc.m_previewMesh;
+    m_dLengthFactor = doc.ProjectData().m_PreviewUnitsData.GetLengthUnitsCoef() /
+                      doc.ProjectData().m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const CFEMMeshExportData& preview = doc.PreviewMesh();
     const double x0 = m_dLengthFactor * preview.m_MinX, x1 = m_dLengthFactor * preview.m_MaxX;
     const double y0 = m_dLengthFactor * preview.m_MinY, y1 = m_dLengthFactor * preview.m_MaxY;
-    if (doc.m_bDisplayStale || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY || y1 != m_dMaxY)
+    if (doc.GetSolveState().IsDisplayStale() || m_bModelChanged || x0 != m_dMinX || x1 != m_dMaxX || y0 != m_dMinY ||
+        y1 != m_dMaxY)
     {
-        doc.m_bDisplayStale = 0;
+        doc.SolveState().DisplayRebuilt();
         m_bModelChanged = 0;
         m_dMinX = x0, m_dMaxX = x1, m_dMinY = y0, m_dMaxY = y1;
         BuildSubdomainLists();
@@ -316,7 +317,7 @@ void COrvantaView::RefitWhenChanged(COrvantaDoc& doc)
 // Every pass starts from grey segments and white curves.
 void COrvantaView::ResetColours(const COrvantaDoc& doc)
 {
-    const CFEMInputData& model = doc.m_projectData.m_InputData;
+    const CFEMInputData& model = doc.ProjectData().m_InputData;
     m_SegmentColors.assign(model.SegmentList.size(), RGB(179, 179, 179));
     m_CurveColors.assign(model.CurveList.size(), RGB(255, 255, 255));
 }
@@ -324,7 +325,7 @@ void COrvantaView::ResetColours(const COrvantaDoc& doc)
 // Colouring by material or potential needs the 100-entry palette.
 void COrvantaView::EnsureColourPalette(const COrvantaDoc& doc)
 {
-    if ((doc.m_bColourByMaterial || doc.m_bColourByPotential) &&
+    if (doc.GetDisplaySwitches().IsColoured() &&
         (!m_nPaletteTable || !GetPaletteManager() || GetPaletteManager()->GetPaletteArrayCount(m_nPalette) != 100))
         SetPalette(0);
 }
@@ -333,7 +334,7 @@ void COrvantaView::EnsureColourPalette(const COrvantaDoc& doc)
 void COrvantaView::FindImposedPotentialRange(const COrvantaDoc& doc, double& potentialMin, double& potentialMax) const
 {
     bool first = true;
-    for (CFEMInterfaceBoundCondData* named : doc.m_projectData.m_NamedBoundCondData)
+    for (CFEMInterfaceBoundCondData* named : doc.ProjectData().m_NamedBoundCondData)
     {
         if (!named || named->m_nKind != 1 || !named->m_pValue1ord)
             continue;
@@ -351,8 +352,8 @@ void COrvantaView::FindImposedPotentialRange(const COrvantaDoc& doc, double& pot
 // Each boundary's colour from its condition: kind, constant or varying, zero or not.
 void COrvantaView::ColourBoundariesByCondition(const COrvantaDoc& doc)
 {
-    const size_t S = doc.m_projectData.m_InputData.SegmentList.size();
-    for (CFEMInterfaceBoundCondData* record : doc.m_projectData.m_BoundCondData)
+    const size_t S = doc.ProjectData().m_InputData.SegmentList.size();
+    for (CFEMInterfaceBoundCondData* record : doc.ProjectData().m_BoundCondData)
     {
         if (!record || record->m_nNumber < 1 || record->m_nNumber > static_cast<int>(S))
             continue;
@@ -386,10 +387,10 @@ void COrvantaView::ColourBoundariesByCondition(const COrvantaDoc& doc)
 // Subdomains with a material take the palette colour of its first value over the named range.
 void COrvantaView::ColourSubdomainsByMaterial(const COrvantaDoc& doc)
 {
-    const size_t C = doc.m_projectData.m_InputData.CurveList.size();
+    const size_t C = doc.ProjectData().m_InputData.CurveList.size();
     double lo = -1.0, hi = -1.0;
     bool set = false;
-    for (CFEMInterfaceSubdomainData* named : doc.m_projectData.m_NamedSubdomainData)
+    for (CFEMInterfaceSubdomainData* named : doc.ProjectData().m_NamedSubdomainData)
         if (named && named->m_nKind == 1)
         {
             const double v = named->m_dValues[0];
@@ -398,7 +399,7 @@ void COrvantaView::ColourSubdomainsByMaterial(const COrvantaDoc& doc)
             set = true;
         }
     const double scale = hi > lo ? m_nPaletteSize / (hi - lo) : 1.0;
-    for (CFEMInterfaceSubdomainData* record : doc.m_projectData.m_SubdomainData)
+    for (CFEMInterfaceSubdomainData* record : doc.ProjectData().m_SubdomainData)
         if (record && record->m_nKind == 1 && record->m_nNumber >= 1 && record->m_nNumber <= static_cast<int>(C))
             m_CurveColors[static_cast<size_t>(record->m_nNumber - 1)] =
                 PaletteColor(static_cast<int>((record->m_dValues[0] - lo) * scale));
@@ -407,8 +408,8 @@ void COrvantaView::ColourSubdomainsByMaterial(const COrvantaDoc& doc)
 // Without material colouring every subdomain with a material is light grey.
 void COrvantaView::ColourAssignedSubdomains(const COrvantaDoc& doc)
 {
-    const size_t C = doc.m_projectData.m_InputData.CurveList.size();
-    for (CFEMInterfaceSubdomainData* record : doc.m_projectData.m_SubdomainData)
+    const size_t C = doc.ProjectData().m_InputData.CurveList.size();
+    for (CFEMInterfaceSubdomainData* record : doc.ProjectData().m_SubdomainData)
         if (record && record->m_nKind == 1 && record->m_nNumber >= 1 && record->m_nNumber <= static_cast<int>(C))
             m_CurveColors[static_cast<size_t>(record->m_nNumber - 1)] = RGB(230, 230, 230);
 }
@@ -417,14 +418,15 @@ void COrvantaView::ColourAssignedSubdomains(const COrvantaDoc& doc)
 // material colouring draws them black without arrows or labels.
 void COrvantaView::DrawBoundaries(const COrvantaDoc& doc, double potentialMin, double potentialMax)
 {
-    const CFEMInputData& model = doc.m_projectData.m_InputData;
+    const CFEMInputData& model = doc.ProjectData().m_InputData;
     const size_t S = model.SegmentList.size();
-    const int material = doc.m_bColourByMaterial;
-    const int arrows = material ? 0 : doc.m_bBoundaryDrawOption;
-    const int labels = material ? 0 : (doc.m_bShowBoundaryNames || doc.m_bShowSegmentNumbers);
+    const COrvantaDisplaySwitches& switches = doc.GetDisplaySwitches();
+    const int material = switches.ColoursByMaterial();
+    const int arrows = material ? 0 : switches.DrawsBoundaryOption();
+    const int labels = material ? 0 : (switches.ShowsBoundaryNames() || switches.ShowsSegmentNumbers());
     glLineWidth(2.0f);
     glPointSize(5.0f);
-    for (int n : doc.m_markedBoundaries)
+    for (int n : doc.MarkedBoundaries())
     {
         if (n < 1 || n > static_cast<int>(S))
             continue;
@@ -435,9 +437,9 @@ void COrvantaView::DrawBoundaries(const COrvantaDoc& doc, double potentialMin, d
     for (size_t i = 0; i < S; ++i)
     {
         const int n = static_cast<int>(i) + 1;
-        if (Contains(doc.m_markedBoundaries, n))
+        if (Contains(doc.MarkedBoundaries(), n))
             continue;
-        if (doc.m_bColourByPotential)
+        if (switches.ColoursByPotential())
         {
             glLineWidth(2.0f);
             glPointSize(5.0f);
@@ -474,17 +476,17 @@ void COrvantaView::DrawLinePlotPath(const CFEMInterfaceLinePlotData& path)
 // hatched grey, the rest in their colours.
 void COrvantaView::FillSubdomains(const COrvantaDoc& doc)
 {
-    const int C = static_cast<int>(doc.m_projectData.m_InputData.CurveList.size());
+    const int C = static_cast<int>(doc.ProjectData().m_InputData.CurveList.size());
     auto callCurve = [&](int v) {
         if (m_nSubdomainListBase && v >= 1 && v <= m_nSubdomainListCount)
             glCallList(m_nSubdomainListBase + static_cast<GLuint>(v - 1));
     };
     glColor3ub(255, 128, 128);
-    for (int v : doc.m_unassignedSubdomains)
+    for (int v : doc.UnassignedSubdomains())
         if (v >= 1 && v <= C)
             callCurve(v);
     auto record = [&](int v) -> CFEMInterfaceSubdomainData* {
-        for (CFEMInterfaceSubdomainData* r : doc.m_projectData.m_SubdomainData)
+        for (CFEMInterfaceSubdomainData* r : doc.ProjectData().m_SubdomainData)
             if (r && r->m_nNumber == v)
                 return r;
         return nullptr;
@@ -494,14 +496,14 @@ void COrvantaView::FillSubdomains(const COrvantaDoc& doc)
     for (int v = 1; v <= C; ++v)
     {
         CFEMInterfaceSubdomainData* r = record(v);
-        if (!Contains(doc.m_unassignedSubdomains, v) && (!r || r->m_strLabel.IsEmpty()))
+        if (!Contains(doc.UnassignedSubdomains(), v) && (!r || r->m_strLabel.IsEmpty()))
             callCurve(v);
     }
     ClearHatch();
     for (int v = 1; v <= C; ++v)
     {
         CFEMInterfaceSubdomainData* r = record(v);
-        if (!Contains(doc.m_unassignedSubdomains, v) && r && !r->m_strLabel.IsEmpty())
+        if (!Contains(doc.UnassignedSubdomains(), v) && r && !r->m_strLabel.IsEmpty())
         {
             SendColor(m_CurveColors[static_cast<size_t>(v - 1)]);
             callCurve(v);
@@ -526,8 +528,8 @@ void COrvantaView::PickAt(int x, int y, int modifier)
     const CGeometryPoint p = ScreenToModel(x, y);
     if (modifier == 0)
     {
-        doc->m_markedBoundaries.clear();
-        doc->m_unassignedSubdomains.clear();
+        doc->MarkedBoundaries().clear();
+        doc->UnassignedSubdomains().clear();
     }
     if (OutsidePlotArea(p))
     {
@@ -535,7 +537,7 @@ void COrvantaView::PickAt(int x, int y, int modifier)
         return;
     }
     const double tolerance = std::fabs(ScreenDeltaToModel(5, 0).GetX());
-    const std::vector<CFEMSegment*>& segments = doc->m_projectData.m_InputData.SegmentList;
+    const std::vector<CFEMSegment*>& segments = doc->ProjectData().m_InputData.SegmentList;
     const double mx = p.GetX() / m_dLengthFactor, my = p.GetY() / m_dLengthFactor;
     bool hit = false;
     for (size_t i = 0; i < segments.size() && !hit; ++i)
@@ -544,45 +546,45 @@ void COrvantaView::PickAt(int x, int y, int modifier)
             continue;
         hit = true;
         const int n = static_cast<int>(i) + 1;
-        Toggle(doc->m_markedBoundaries, n, modifier);
+        Toggle(doc->MarkedBoundaries(), n, modifier);
         CFEMInterfaceBoundCondData* picked = BoundaryRecord(n);
-        if (picked && doc->m_bPickBoundaryGroup && picked->m_nCurveNumber > 0)
+        if (picked && doc->GetDisplaySwitches().PicksBoundaryGroup() && picked->m_nCurveNumber > 0)
         {
-            doc->m_markedBoundaries.clear();
-            for (CFEMInterfaceBoundCondData* r : doc->m_projectData.m_BoundCondData)
+            doc->MarkedBoundaries().clear();
+            for (CFEMInterfaceBoundCondData* r : doc->ProjectData().m_BoundCondData)
                 if (r && r->m_nCurveNumber == picked->m_nCurveNumber)
-                    doc->m_markedBoundaries.push_back(r->m_nNumber);
+                    doc->MarkedBoundaries().push_back(r->m_nNumber);
         }
-        if (picked && doc->m_bPickBoundaryName && !picked->m_strLabel.IsEmpty())
+        if (picked && doc->GetDisplaySwitches().PicksBoundaryName() && !picked->m_strLabel.IsEmpty())
         {
             const CString name = picked->m_strLabel;
-            doc->m_markedBoundaries.clear();
-            for (CFEMInterfaceBoundCondData* r : doc->m_projectData.m_BoundCondData)
+            doc->MarkedBoundaries().clear();
+            for (CFEMInterfaceBoundCondData* r : doc->ProjectData().m_BoundCondData)
                 if (r && r->m_strLabel == name)
-                    doc->m_markedBoundaries.push_back(r->m_nNumber);
+                    doc->MarkedBoundaries().push_back(r->m_nNumber);
         }
     }
-    if (!hit && !doc->m_bPickLinePlotBoundaries)
+    if (!hit && !doc->GetEditState().IsPickingLinePlotPath())
     {
-        for (const CFEMElement* e : doc->m_previewMesh.m_Elements)
+        for (const CFEMElement* e : doc->PreviewMesh().m_Elements)
         {
             if (!e || !e->Node1 || !e->Node2 || !e->Node3 || !e->PtInElement(mx, my, 1e-6))
                 continue;
             const int v = e->Region ? e->Region->GetNumber() : 0;
             if (v < 1)
                 continue;
-            Toggle(doc->m_unassignedSubdomains, v, modifier);
+            Toggle(doc->UnassignedSubdomains(), v, modifier);
             CFEMInterfaceSubdomainData* picked = nullptr;
-            for (CFEMInterfaceSubdomainData* r : doc->m_projectData.m_SubdomainData)
+            for (CFEMInterfaceSubdomainData* r : doc->ProjectData().m_SubdomainData)
                 if (r && r->m_nNumber == v)
                     picked = r;
-            if (picked && doc->m_bPickSubdomainName && !picked->m_strLabel.IsEmpty())
+            if (picked && doc->GetDisplaySwitches().PicksSubdomainName() && !picked->m_strLabel.IsEmpty())
             {
                 const CString name = picked->m_strLabel;
-                doc->m_unassignedSubdomains.clear();
-                for (CFEMInterfaceSubdomainData* r : doc->m_projectData.m_SubdomainData)
+                doc->UnassignedSubdomains().clear();
+                for (CFEMInterfaceSubdomainData* r : doc->ProjectData().m_SubdomainData)
                     if (r && r->m_strLabel == name)
-                        doc->m_unassignedSubdomains.push_back(r->m_nNumber);
+                        doc->UnassignedSubdomains().push_back(r->m_nNumber);
             }
             break;
         }
@@ -598,15 +600,15 @@ void COrvantaView::PickInRect(CRect rect, int modifier)
     CGeometryRect r = ScreenRectToModel(rect.left, rect.top, rect.right, rect.bottom);
     if (modifier == 0)
     {
-        doc->m_markedBoundaries.clear();
-        doc->m_unassignedSubdomains.clear();
+        doc->MarkedBoundaries().clear();
+        doc->UnassignedSubdomains().clear();
     }
     if (!ClipToPlotArea(r))
     {
         Invalidate(FALSE);
         return;
     }
-    const std::vector<CFEMSegment*>& segments = doc->m_projectData.m_InputData.SegmentList;
+    const std::vector<CFEMSegment*>& segments = doc->ProjectData().m_InputData.SegmentList;
     const double f = m_dLengthFactor;
     for (size_t i = 0; i < segments.size(); ++i)
     {
@@ -615,7 +617,7 @@ void COrvantaView::PickInRect(CRect rect, int modifier)
         double a = 0, b = 0, c = 0, d = 0;
         segments[i]->GetMinMax(a, b, c, d);
         if (f * a >= r.GetLeft() && f * c <= r.GetRight() && f * b >= r.GetBottom() && f * d <= r.GetTop())
-            Toggle(doc->m_markedBoundaries, static_cast<int>(i) + 1, modifier);
+            Toggle(doc->MarkedBoundaries(), static_cast<int>(i) + 1, modifier);
     }
     Invalidate(FALSE);
 }
@@ -629,8 +631,8 @@ void COrvantaView::ClearSelection()
     }
     if (COrvantaDoc* doc = GetDocument())
     {
-        doc->m_markedBoundaries.clear();
-        doc->m_unassignedSubdomains.clear();
+        doc->MarkedBoundaries().clear();
+        doc->UnassignedSubdomains().clear();
     }
     Invalidate(FALSE);
 }
@@ -641,17 +643,17 @@ void COrvantaView::EditSelection()
     COrvantaDoc* doc = GetDocument();
     if (!doc)
         return;
-    const bool boundaries = !doc->m_markedBoundaries.empty(), subdomains = !doc->m_unassignedSubdomains.empty();
-    if (!doc->m_bPickLinePlotBoundaries && subdomains && !boundaries)
+    const bool boundaries = !doc->MarkedBoundaries().empty(), subdomains = !doc->UnassignedSubdomains().empty();
+    if (!doc->GetEditState().IsPickingLinePlotPath() && subdomains && !boundaries)
         doc->EditSubdomainProperties();
-    else if (!doc->m_bPickLinePlotBoundaries && boundaries && !subdomains)
+    else if (!doc->GetEditState().IsPickingLinePlotPath() && boundaries && !subdomains)
     {
         if (::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_SHIFT) < 0)
             doc->EditBoundaryGroup();
         else
             doc->EditBoundaryProperties();
     }
-    else if (doc->m_bPickLinePlotBoundaries)
+    else if (doc->GetEditState().IsPickingLinePlotPath())
         doc->EndLinePlotBoundarySelection();
     Invalidate(FALSE);
 }
@@ -661,12 +663,12 @@ void COrvantaView::ZoomToSelectedBoundaries()
     COrvantaDoc* doc = GetDocument();
     if (!doc)
         return;
-    const std::vector<CFEMSegment*>& segments = doc->m_projectData.m_InputData.SegmentList;
-    if (segments.empty() || doc->m_markedBoundaries.empty() || doc->m_previewMesh.m_Elements.empty())
+    const std::vector<CFEMSegment*>& segments = doc->ProjectData().m_InputData.SegmentList;
+    if (segments.empty() || doc->MarkedBoundaries().empty() || doc->PreviewMesh().m_Elements.empty())
         return;
     bool any = false;
     double a0 = 0, b0 = 0, c0 = 0, d0 = 0;
-    for (int n : doc->m_markedBoundaries)
+    for (int n : doc->MarkedBoundaries())
     {
         if (n < 1 || n > static_cast<int>(segments.size()) || !segments[static_cast<size_t>(n - 1)])
             continue;
@@ -685,15 +687,15 @@ void COrvantaView::ZoomToSelectedBoundaries()
 void COrvantaView::ZoomToMarkedSubdomains()
 {
     COrvantaDoc* doc = GetDocument();
-    if (!doc || doc->m_projectData.m_InputData.CurveList.empty() || doc->m_unassignedSubdomains.empty() ||
-        doc->m_previewMesh.m_Elements.empty())
+    if (!doc || doc->ProjectData().m_InputData.CurveList.empty() || doc->UnassignedSubdomains().empty() ||
+        doc->PreviewMesh().m_Elements.empty())
         return;
     bool any = false;
     double a0 = 0, b0 = 0, c0 = 0, d0 = 0;
-    for (const CFEMElement* e : doc->m_previewMesh.m_Elements)
+    for (const CFEMElement* e : doc->PreviewMesh().m_Elements)
     {
         if (!e || !e->Region || !e->Node1 || !e->Node2 || !e->Node3 ||
-            !Contains(doc->m_unassignedSubdomains, e->Region->GetNumber()))
+            !Contains(doc->UnassignedSubdomains(), e->Region->GetNumber()))
             continue;
         for (const CFEMNode* n : {e->Node1, e->Node2, e->Node3})
         {
@@ -758,7 +760,7 @@ void COrvantaView::OnEditSelection()
 void COrvantaView::OnUpdateClearSelection(CCmdUI* pCmdUI)
 {
     COrvantaDoc* doc = GetDocument();
-    const bool selected = doc && (!doc->m_markedBoundaries.empty() || !doc->m_unassignedSubdomains.empty());
+    const bool selected = doc && (!doc->MarkedBoundaries().empty() || !doc->UnassignedSubdomains().empty());
     pCmdUI->Enable(m_nMouseMode != modeSelect || selected);
     CString text;
     text.LoadString(m_nMouseMode == modeSelect && selected ? IDS_VIEWS_CLEAR_SELECTION : IDS_VIEWS_LEAVE_MODE);
@@ -773,9 +775,9 @@ void COrvantaView::OnUpdateEditSelection(CCmdUI* pCmdUI)
         pCmdUI->Enable(FALSE);
         return;
     }
-    const bool boundaries = !doc->m_markedBoundaries.empty(), subdomains = !doc->m_unassignedSubdomains.empty();
-    pCmdUI->Enable((boundaries != subdomains) || doc->m_bPickLinePlotBoundaries);
+    const bool boundaries = !doc->MarkedBoundaries().empty(), subdomains = !doc->UnassignedSubdomains().empty();
+    pCmdUI->Enable((boundaries != subdomains) || doc->GetEditState().IsPickingLinePlotPath());
     CString text;
-    text.LoadString(doc->m_bPickLinePlotBoundaries ? IDS_VIEWS_END_PATH : IDS_VIEWS_EDIT_SELECTION);
+    text.LoadString(doc->GetEditState().IsPickingLinePlotPath() ? IDS_VIEWS_END_PATH : IDS_VIEWS_EDIT_SELECTION);
     pCmdUI->SetText(text);
 }

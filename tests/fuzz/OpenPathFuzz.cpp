@@ -47,30 +47,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     FuzzDoc doc;
-    MakeOpenProject(doc.m_projectData);
+    MakeOpenProject(doc.ProjectData());
     doc.UpdatePreviewMesh();
-    const DWORD check = doc.m_projectData.GetCheckSum();
-    const size_t preview = doc.m_previewMesh.m_Elements.size();
+    const DWORD check = doc.ProjectData().GetCheckSum();
+    const size_t preview = doc.PreviewMesh().m_Elements.size();
 
     const int read = doc.ReadProjectFile(path.c_str());
     // A version outside the accepted range empties the project (a new one follows).
     if (read == COrvantaDocData::readRefused)
     {
-        if (doc.HasNodesAndSegments() || !doc.m_previewMesh.m_Elements.empty())
+        if (doc.HasNodesAndSegments() || !doc.PreviewMesh().m_Elements.empty())
             std::abort();
         return 0;
     }
     if (read != COrvantaDocData::readDone)
     {
-        if (doc.m_projectData.GetCheckSum() != check || doc.m_previewMesh.m_Elements.size() != preview ||
+        if (doc.ProjectData().GetCheckSum() != check || doc.PreviewMesh().m_Elements.size() != preview ||
             !doc.HasGeometry())
             std::abort();
         return 0;
     }
-    if (doc.m_projectData.m_nLoadStatus != 0 ||
-        CFEMInterfaceProjectCheck::Check(doc.m_projectData) != CFEMInterfaceProjectCheck::checkSound)
+    if (doc.ProjectData().m_nLoadStatus != 0 ||
+        CFEMInterfaceProjectCheck::Check(doc.ProjectData()) != CFEMInterfaceProjectCheck::checkSound)
         std::abort();
-    for (const CFEMElement* e : doc.m_previewMesh.m_Elements)
+    for (const CFEMElement* e : doc.PreviewMesh().m_Elements)
         if (!e || !e->Node1 || !e->Node2 || !e->Node3)
             std::abort();
     return 0;

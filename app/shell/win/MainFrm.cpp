@@ -432,19 +432,17 @@ void CMainFrame::ActivateFrame(int nCmdShow)
     COrvantaDoc* doc = GetOrvantaDocument();
     if (doc)
     {
-        doc->m_bFrameReady = 1;
-        if (doc->m_bNewDocument)
+        doc->EditState().MarkFrameReady();
+        if (doc->GetEditState().IsNewDocument())
         {
-            doc->m_bNewDocument = 0;
-            doc->m_bOpenedDocument = 0;
+            doc->EditState().DocumentReported();
             AddOutputMessage(IDS_NEW_PROJECT, 1, 1);
             ShowFieldView();
             UpdateProjectTree(0);
         }
-        if (doc->m_bOpenedDocument)
+        if (doc->GetEditState().IsOpenedDocument())
         {
-            doc->m_bNewDocument = 0;
-            doc->m_bOpenedDocument = 0;
+            doc->EditState().DocumentReported();
             doc->ReportOpenedDocument(GetOrvantaApp()->m_nLoadResults);
             ShowFieldView();
             UpdateProjectTree(0);
@@ -509,7 +507,7 @@ void CMainFrame::OnTimer(UINT_PTR)
 void CMainFrame::OnClose()
 {
     COrvantaDoc* doc = GetOrvantaDocument();
-    if (doc && doc->m_bEditingGeometry && m_nCurrentView == viewGeometryEditor &&
+    if (doc && doc->GetEditState().IsEditingGeometry() && m_nCurrentView == viewGeometryEditor &&
         AfxMessageBox(IDS_CLOSE_EDITING, MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     // A changed report template is offered for saving as its own Close and Open do.
@@ -626,7 +624,7 @@ void CMainFrame::OnToggleCaptionBar()
 void CMainFrame::UpdateViewCommand(CCmdUI* pCmdUI, int nIndex)
 {
     const COrvantaDoc* doc = GetOrvantaDocument();
-    pCmdUI->Enable(m_nCurrentView != nIndex && !(doc && doc->m_bEditingGeometry));
+    pCmdUI->Enable(m_nCurrentView != nIndex && !(doc && doc->GetEditState().IsEditingGeometry()));
 }
 
 void CMainFrame::OnUpdateShowFieldView(CCmdUI* pCmdUI)
@@ -653,7 +651,7 @@ void CMainFrame::OnUpdateToggleLegend(CCmdUI* pCmdUI)
 {
     const COrvantaDoc* doc = GetOrvantaDocument();
     const bool enabled = m_nCurrentView == viewSurfacePlot ||
-                         (m_nCurrentView == viewField && doc && (doc->m_bColourByMaterial || doc->m_bColourByPotential));
+                         (m_nCurrentView == viewField && doc && doc->GetDisplaySwitches().IsColoured());
     pCmdUI->Enable(enabled);
     pCmdUI->SetCheck(enabled && IsShown(m_wndLegendBar) ? 1 : 0);
 }
@@ -957,7 +955,7 @@ int CMainFrame::RenderSurfacePlotToFile(CWnd* pParent, CView* pView, LPCSTR lpsz
     if (view && AfxGetSafeHwnd(view))
     {
         if (COrvantaDoc* doc = GetOrvantaDocument())
-            doc->m_bPlotsChanged = 1;
+            doc->SolveState().MarkPlotsChanged();
         result = RenderFigure(view, pParent, lpszPathName, nWidth, nHeight, bHidden, bUseWindow, x1, y1, x2, y2);
         if (own)
         {

@@ -135,15 +135,14 @@ BOOL COrvantaDoc::OnNewDocument()
     if (!CDocument::OnNewDocument())
         return FALSE;
     ClearContents(0, 0, 0);
-    m_bNewDocument = 1;
-    m_bOpenedDocument = 0;
+    EditState().MarkNewDocument();
     COrvantaApp* app = GetOrvantaApp();
     if (app->m_pDefaultProjectProperties)
-        m_projectData.m_ProjectPropertyData = *app->m_pDefaultProjectProperties;
+        ProjectData().m_ProjectPropertyData = *app->m_pDefaultProjectProperties;
     if (app->m_pDefaultTask)
-        m_projectData.m_TaskData = *app->m_pDefaultTask;
+        ProjectData().m_TaskData = *app->m_pDefaultTask;
     if (app->m_pDefaultUnits)
-        m_projectData.m_GlobalUnitsData = *app->m_pDefaultUnits;
+        ProjectData().m_GlobalUnitsData = *app->m_pDefaultUnits;
     if (app->m_bStarted)
     {
         SetModifiedFlag(TRUE);
@@ -202,7 +201,7 @@ BOOL COrvantaDoc::SaveModified()
 {
     // Unapplied geometry edits count as changes whenever the project is replaced;
     // closing the program asks about them in the frame instead.
-    if (m_bEditingGeometry)
+    if (GetEditState().IsEditingGeometry())
     {
         if (m_bClosingFrame)
             return TRUE;
@@ -244,17 +243,17 @@ void COrvantaDoc::OnUpdateNever(CCmdUI* pCmdUI)
 
 void COrvantaDoc::OnUpdateEditing(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_bEditingGeometry);
+    pCmdUI->Enable(GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDoc::OnUpdateFileSave(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(IsModified() && !m_bEditingGeometry);
+    pCmdUI->Enable(IsModified() && !GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDoc::OnUpdateFileSaveAs(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bEditingGeometry);
+    pCmdUI->Enable(!GetEditState().IsEditingGeometry());
 }
 
 // -- records

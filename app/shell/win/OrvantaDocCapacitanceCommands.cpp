@@ -16,15 +16,15 @@ COrvantaDocCapacitanceCommands::COrvantaDocCapacitanceCommands(COrvantaDoc& docu
 void COrvantaDocCapacitanceCommands::OnCapacitance()
 {
     CFEMInterfaceCapacitanceMainPropPage page;
-    page.m_Data = m_document.m_projectData.m_CapacitanceData;
-    page.m_BoundData = m_document.m_projectData.m_BoundCondData;
+    page.m_Data = m_document.ProjectData().m_CapacitanceData;
+    page.m_BoundData = m_document.ProjectData().m_BoundCondData;
     CFEMInterfacePropertySheet sheet(IDS_CAPACITANCE_SHEET, AfxGetMainWnd());
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&page);
     if (sheet.DoModal() != IDOK)
         return;
     m_document.SetModifiedFlag(TRUE);
-    m_document.m_projectData.m_CapacitanceData = page.m_Data;
+    m_document.ProjectData().m_CapacitanceData = page.m_Data;
     // The save dialog asked about an existing file already.
     if (!page.m_strChosenFile.IsEmpty() && page.m_strChosenFile == page.m_Data.m_strReportFile)
         m_document.ApproveReportFile(m_document.GetAbsoluteReportPath(page.m_strChosenFile));
@@ -34,6 +34,7 @@ void COrvantaDocCapacitanceCommands::OnCapacitance()
 
 void COrvantaDocCapacitanceCommands::OnUpdateCapacitance(CCmdUI* pCmdUI)
 {
-    const int taskKind = m_document.m_projectData.m_TaskData.m_nTaskType;
-    pCmdUI->Enable(m_document.HasGeometry() && !m_document.m_bEditingGeometry && (taskKind == 0 || taskKind == 1));
+    const int taskKind = m_document.ProjectData().m_TaskData.m_nTaskType;
+    pCmdUI->Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry() &&
+                   (taskKind == 0 || taskKind == 1));
 }

@@ -20,10 +20,11 @@ COrvantaDocGeometryCommands::COrvantaDocGeometryCommands(COrvantaDoc& document) 
 
 void COrvantaDocGeometryCommands::EditGeometry()
 {
-    if (m_document.m_bEditingGeometry)
+    if (m_document.GetEditState().IsEditingGeometry())
         return;
     // Only a mesh or a result is removed by editing: without them nothing is asked.
-    const bool removes = m_document.m_nMeshState == 1 || m_document.m_bSolved || !m_document.m_mesh.m_Elements.empty();
+    const COrvantaSolveState& state = m_document.GetSolveState();
+    const bool removes = state.HasMesh() || state.IsSolved() || !m_document.Mesh().m_Elements.empty();
     if (removes && AfxMessageBox(IDS_GEOMETRY_EDIT_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_document.BeginGeometryEditing();
@@ -32,12 +33,12 @@ void COrvantaDocGeometryCommands::EditGeometry()
         return;
     frame->ShowGeometryEditorView();
     frame->SetModelChanged();
-    frame->GeometryEditorFromModel(&m_document.m_projectData.m_InputData, TRUE);
+    frame->GeometryEditorFromModel(&m_document.ProjectData().m_InputData, TRUE);
 }
 
 void COrvantaDocGeometryCommands::OnApplyGeometryCommand()
 {
-    if (m_document.m_bEditingGeometry)
+    if (m_document.GetEditState().IsEditingGeometry())
         ApplyGeometry();
 }
 
@@ -49,7 +50,7 @@ void COrvantaDocGeometryCommands::ApplyGeometry()
     CMainFrame* frame = m_document.GetMainFrame();
     if (frame && frame->IsGeometryEditorActive())
     {
-        CFEMInputData& model = m_document.m_projectData.m_InputData;
+        CFEMInputData& model = m_document.ProjectData().m_InputData;
         std::vector<int> selection, segmentMap;
         frame->GetGeometryEditorSelection(selection);
         m_document.GetHost().AddOutputMessage(IDS_GEOMETRY_ANALYSING, 5, 1);
@@ -74,7 +75,8 @@ void COrvantaDocGeometryCommands::ApplyGeometry()
 
 void COrvantaDocGeometryCommands::ExportDXF()
 {
-    if (m_document.m_bEditingGeometry || m_document.GetCurrentViewIndex() == CMainFrame::viewGeometryEditor)
+    if (m_document.GetEditState().IsEditingGeometry() ||
+        m_document.GetCurrentViewIndex() == CMainFrame::viewGeometryEditor)
         return;
     CString untitled, filter, title;
     untitled.LoadString(AFX_IDS_UNTITLED);
@@ -97,7 +99,7 @@ void COrvantaDocGeometryCommands::ExportDXF()
 
 void COrvantaDocGeometryCommands::ImportDXF()
 {
-    if (m_document.m_bEditingGeometry || !m_document.SaveModified())
+    if (m_document.GetEditState().IsEditingGeometry() || !m_document.SaveModified())
         return;
     CString filter, title;
     filter.LoadString(IDS_GEOMETRY_DXF_FILTER);
@@ -135,7 +137,7 @@ void COrvantaDocGeometryCommands::ImportDXF()
         docTemplate->SetDefaultTitle(&m_document);
     if (!m_document.OnNewDocument())
         return;
-    m_document.m_bNewDocument = 0;
+    m_document.EditState().DocumentReported();
     m_document.TakeImportedGeometry(model);
     if (CMainFrame* frame = m_document.GetMainFrame())
         frame->SetCaptionText(m_document.GetTitle());
@@ -144,25 +146,25 @@ void COrvantaDocGeometryCommands::ImportDXF()
 
 void COrvantaDocGeometryCommands::OnUpdateImportDocumentDXF(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_document.m_bEditingGeometry);
+    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocGeometryCommands::OnUpdateApplyGeometry(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.m_bEditingGeometry);
+    pCmdUI->Enable(m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocGeometryCommands::OnUpdateEditGeometry(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_document.m_bEditingGeometry);
+    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocGeometryCommands::OnUpdateExportDXF(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_document.m_bEditingGeometry && m_document.HasNodesAndSegments());
+    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry() && m_document.HasNodesAndSegments());
 }
 
 void COrvantaDocGeometryCommands::OnUpdateImportDXF(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.m_bEditingGeometry);
+    pCmdUI->Enable(m_document.GetEditState().IsEditingGeometry());
 }

@@ -111,11 +111,11 @@ COrvantaDocRecordCommands::COrvantaDocRecordCommands(COrvantaDoc& document) : m_
 
 void COrvantaDocRecordCommands::EditBoundaryProperties()
 {
-    if (m_document.m_markedBoundaries.empty())
+    if (m_document.MarkedBoundaries().empty())
         return;
-    CFEMInterfaceProjectData& project = m_document.m_projectData;
+    CFEMInterfaceProjectData& project = m_document.ProjectData();
     const std::vector<CFEMInterfaceBoundCondData*> entries =
-        MarkedEntries(project.m_BoundCondData, m_document.m_markedBoundaries);
+        MarkedEntries(project.m_BoundCondData, m_document.MarkedBoundaries());
     if (!entries.empty())
     {
         CFEMInterfaceBoundPropertyESPropPage electrostatic;
@@ -132,7 +132,7 @@ void COrvantaDocRecordCommands::EditBoundaryProperties()
         common.m_SelectedBounds = entries;
         common.m_nTaskType = project.m_TaskData.m_nTaskType;
         const std::vector<CFEMSegment*>& segments = project.m_InputData.SegmentList;
-        const int first = m_document.m_markedBoundaries.front();
+        const int first = m_document.MarkedBoundaries().front();
         if (first >= 1 && first <= static_cast<int>(segments.size()) && segments[first - 1])
         {
             const CFEMSegment* segment = segments[first - 1];
@@ -155,18 +155,18 @@ void COrvantaDocRecordCommands::EditBoundaryProperties()
             m_document.ResetResults();
         }
     }
-    m_document.m_markedBoundaries.clear();
-    m_document.m_refinedElements.clear();
+    m_document.MarkedBoundaries().clear();
+    m_document.RefinedElements().clear();
     m_document.GetHost().RedrawFieldView(0);
 }
 
 void COrvantaDocRecordCommands::EditSubdomainProperties()
 {
-    if (m_document.m_unassignedSubdomains.empty())
+    if (m_document.UnassignedSubdomains().empty())
         return;
-    CFEMInterfaceProjectData& project = m_document.m_projectData;
+    CFEMInterfaceProjectData& project = m_document.ProjectData();
     const std::vector<CFEMInterfaceSubdomainData*> entries =
-        MarkedEntries(project.m_SubdomainData, m_document.m_unassignedSubdomains);
+        MarkedEntries(project.m_SubdomainData, m_document.UnassignedSubdomains());
     if (!entries.empty())
     {
         CFEMInterfaceSubdomainPropertyESPropPage electrostatic;
@@ -193,19 +193,19 @@ void COrvantaDocRecordCommands::EditSubdomainProperties()
             m_document.ResetResults();
         }
     }
-    m_document.m_unassignedSubdomains.clear();
-    m_document.m_refinedElements.clear();
+    m_document.UnassignedSubdomains().clear();
+    m_document.RefinedElements().clear();
     m_document.GetHost().RedrawFieldView(0);
 }
 
 void COrvantaDocRecordCommands::EditBoundaryGroup()
 {
-    if (m_document.m_markedBoundaries.empty())
+    if (m_document.MarkedBoundaries().empty())
         return;
-    CFEMInterfaceGlobalUnitsData units = m_document.m_projectData.m_GlobalUnitsData;
+    CFEMInterfaceGlobalUnitsData units = m_document.ProjectData().m_GlobalUnitsData;
     CFEMInterfaceBoundGroupDlg dialog(AfxGetMainWnd());
     dialog.m_pGlobalUnitsData = &units;
-    dialog.m_pBoundCondData = &m_document.m_projectData.m_NamedBoundCondData;
+    dialog.m_pBoundCondData = &m_document.ProjectData().m_NamedBoundCondData;
     if (dialog.DoModal() != IDOK)
         return;
     m_document.AssignBoundaryGroup(dialog.m_nBoundCondType, dialog.m_strPrefix, dialog.m_nVariation, dialog.m_dValue1,
@@ -217,14 +217,14 @@ void COrvantaDocRecordCommands::EditBoundaryRecord(CFEMInterfaceBoundCondData* p
     if (!pRecord)
         return;
     CFEMInterfaceBoundTreeESPropPage electrostatic;
-    electrostatic.m_units = m_document.m_projectData.m_GlobalUnitsData;
+    electrostatic.m_units = m_document.ProjectData().m_GlobalUnitsData;
     electrostatic.m_pBoundData = pRecord;
     CFEMInterfaceBoundPropertyMSPropPage magnetostatic;
-    magnetostatic.m_units = m_document.m_projectData.m_GlobalUnitsData;
+    magnetostatic.m_units = m_document.ProjectData().m_GlobalUnitsData;
     magnetostatic.m_pSingleRecord = pRecord;
     magnetostatic.m_nLabelMode = 0;
     const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_BOUNDARY_CAPTION) + " <" + pRecord->m_strLabel + ">";
-    const bool magnetic = m_document.m_projectData.m_TaskData.m_nTaskType == 2;
+    const bool magnetic = m_document.ProjectData().m_TaskData.m_nTaskType == 2;
     if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, nullptr))
     {
         m_document.GetHost().MarkModified();
@@ -239,14 +239,14 @@ void COrvantaDocRecordCommands::EditSubdomainRecord(CFEMInterfaceSubdomainData* 
     if (!pRecord)
         return;
     CFEMInterfaceSubdomainTreeESPropPage electrostatic;
-    electrostatic.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
+    electrostatic.m_GlobalUnitsData = m_document.ProjectData().m_GlobalUnitsData;
     electrostatic.m_pRecord = pRecord;
-    electrostatic.m_Materials = m_document.m_projectData.m_MaterialData;
+    electrostatic.m_Materials = m_document.ProjectData().m_MaterialData;
     CFEMInterfaceSubdomainPropertyMSPropPage magnetostatic;
-    magnetostatic.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
+    magnetostatic.m_GlobalUnitsData = m_document.ProjectData().m_GlobalUnitsData;
     magnetostatic.m_pSingleRecord = pRecord;
     const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_SUBDOMAIN_CAPTION) + " <" + pRecord->m_strLabel + ">";
-    const bool magnetic = m_document.m_projectData.m_TaskData.m_nTaskType == 2;
+    const bool magnetic = m_document.ProjectData().m_TaskData.m_nTaskType == 2;
     if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, nullptr))
     {
         m_document.GetHost().MarkModified();
@@ -261,7 +261,7 @@ void COrvantaDocRecordCommands::EditMaterialRecord(CFEMInterfaceMaterialData* pM
     if (!pMaterial)
         return;
     CFEMInterfaceMaterialPropertyDlg dialog(AfxGetMainWnd());
-    dialog.m_ExistingNames = MaterialNames(m_document.m_projectData.m_MaterialData, pMaterial);
+    dialog.m_ExistingNames = MaterialNames(m_document.ProjectData().m_MaterialData, pMaterial);
     dialog.m_strName = pMaterial->m_strName;
     dialog.m_dEps = pMaterial->m_dEps;
     dialog.m_dMu = pMaterial->m_dMu;
@@ -278,12 +278,12 @@ void COrvantaDocRecordCommands::EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pR
     if (!pRecord)
         return;
     CFEMInterfaceMeshSizeFunctionDlg dialog(AfxGetMainWnd());
-    for (const CFEMInterfaceMeshSizeData& size : m_document.m_projectData.m_MeshPropertyData.m_MeshSizeData)
+    for (const CFEMInterfaceMeshSizeData& size : m_document.ProjectData().m_MeshPropertyData.m_MeshSizeData)
         if (&size != pRecord)
             dialog.m_ExistingNames.push_back(size.m_strName);
-    dialog.m_BoundNames = Labels(m_document.m_projectData.m_NamedBoundCondData);
-    dialog.m_SubdomainNames = Labels(m_document.m_projectData.m_NamedSubdomainData);
-    dialog.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
+    dialog.m_BoundNames = Labels(m_document.ProjectData().m_NamedBoundCondData);
+    dialog.m_SubdomainNames = Labels(m_document.ProjectData().m_NamedSubdomainData);
+    dialog.m_GlobalUnitsData = m_document.ProjectData().m_GlobalUnitsData;
     dialog.m_nType = pRecord->m_nType;
     dialog.m_strName = pRecord->m_strName;
     dialog.m_nTarget = pRecord->m_nTarget;
@@ -306,46 +306,46 @@ void COrvantaDocRecordCommands::EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pR
 
 CFEMInterfaceMaterialData* COrvantaDocRecordCommands::NewLibraryMaterial()
 {
-    CFEMInterfaceMaterialData* material = AskNewMaterial(m_document.m_materialLibrary.m_MaterialData);
+    CFEMInterfaceMaterialData* material = AskNewMaterial(m_document.MaterialLibrary().m_MaterialData);
     if (!material)
         return nullptr;
     m_document.GetHost().MarkModified();
-    m_document.m_materialLibrary.m_MaterialData.push_back(material);
+    m_document.MaterialLibrary().m_MaterialData.push_back(material);
     // A library file that cannot be read is not written over: it may still be repaired.
     CFEMInterfaceMaterialLibraryData onDisk;
-    onDisk.SetLibraryFileName(m_document.m_materialLibrary.m_strFileName);
+    onDisk.SetLibraryFileName(m_document.MaterialLibrary().m_strFileName);
     if (onDisk.LoadLibraryData() == CFEMInterfaceMaterialLibraryData::LibraryDamaged)
         AfxMessageBox(IDS_RECORDS_LIBRARY_NOT_READ, MB_OK | MB_ICONWARNING);
-    else if (m_document.m_materialLibrary.SaveLibraryData() == CFEMInterfaceMaterialLibraryData::LibraryNotWritten)
+    else if (m_document.MaterialLibrary().SaveLibraryData() == CFEMInterfaceMaterialLibraryData::LibraryNotWritten)
         AfxMessageBox(IDS_RECORDS_LIBRARY_NOT_SAVED, MB_OK | MB_ICONWARNING);
     return material;
 }
 
 CFEMInterfaceMaterialData* COrvantaDocRecordCommands::NewProjectMaterial()
 {
-    CFEMInterfaceMaterialData* material = AskNewMaterial(m_document.m_projectData.m_MaterialData);
+    CFEMInterfaceMaterialData* material = AskNewMaterial(m_document.ProjectData().m_MaterialData);
     if (!material)
         return nullptr;
     m_document.GetHost().MarkModified();
-    m_document.m_projectData.m_MaterialData.push_back(material);
+    m_document.ProjectData().m_MaterialData.push_back(material);
     return material;
 }
 
 void COrvantaDocRecordCommands::EditMaterialLibrary()
 {
-    const auto before = MaterialState(m_document.m_projectData.m_MaterialData);
+    const auto before = MaterialState(m_document.ProjectData().m_MaterialData);
     CFEMInterfaceMaterialLibraryPropPage library;
-    library.m_pLibraryData = &m_document.m_materialLibrary;
+    library.m_pLibraryData = &m_document.MaterialLibrary();
     CFEMInterfaceMaterialExportPropPage exchange;
-    exchange.m_pLibraryData = &m_document.m_materialLibrary;
-    exchange.m_pProjectMaterials = &m_document.m_projectData.m_MaterialData;
+    exchange.m_pLibraryData = &m_document.MaterialLibrary();
+    exchange.m_pProjectMaterials = &m_document.ProjectData().m_MaterialData;
     CFEMInterfacePropertySheet sheet(m_document.GetHost().LoadText(IDS_RECORDS_LIBRARY_CAPTION), AfxGetMainWnd());
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&library);
     sheet.AddPage(&exchange);
     sheet.DoModal();
     // Materials taken into the project or deleted from it are a change to save.
-    if (MaterialState(m_document.m_projectData.m_MaterialData) != before)
+    if (MaterialState(m_document.ProjectData().m_MaterialData) != before)
         m_document.GetHost().MarkModified();
     m_document.GetHost().UpdateProjectTree(3);
 }
@@ -354,8 +354,8 @@ void COrvantaDocRecordCommands::LoadMaterialLibrary()
 {
     const COrvantaApp* app = dynamic_cast<COrvantaApp*>(AfxGetApp());
     const CString name = m_document.GetHost().LoadText(IDS_MATERIAL_LIBRARY_FILE);
-    m_document.m_materialLibrary.SetLibraryFileName((app ? app->m_strProgramFolder : CString()) + name);
-    m_document.m_materialLibrary.LoadLibraryData();
+    m_document.MaterialLibrary().SetLibraryFileName((app ? app->m_strProgramFolder : CString()) + name);
+    m_document.MaterialLibrary().LoadLibraryData();
 }
 
 void COrvantaDocRecordCommands::OnEditBoundaryGroup()
@@ -365,31 +365,31 @@ void COrvantaDocRecordCommands::OnEditBoundaryGroup()
 
 void COrvantaDocRecordCommands::OnUpdateEditBoundaryGroup(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_document.m_markedBoundaries.empty());
+    pCmdUI->Enable(!m_document.MarkedBoundaries().empty());
 }
 
 void COrvantaDocRecordCommands::RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew)
 {
-    m_document.m_projectData.RenameBoundary(lpszOld, lpszNew);
+    m_document.ProjectData().RenameBoundary(lpszOld, lpszNew);
     m_document.SetModifiedFlag(TRUE);
     m_document.GetHost().RedrawFieldView(0);
 }
 
 void COrvantaDocRecordCommands::RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew)
 {
-    m_document.m_projectData.RenameSubdomain(lpszOld, lpszNew);
+    m_document.ProjectData().RenameSubdomain(lpszOld, lpszNew);
     m_document.SetModifiedFlag(TRUE);
     m_document.GetHost().RedrawFieldView(0);
 }
 
 void COrvantaDocRecordCommands::RenameMaterial(LPCSTR lpszOld, LPCSTR lpszNew)
 {
-    m_document.m_projectData.RenameMaterial(lpszOld, lpszNew);
+    m_document.ProjectData().RenameMaterial(lpszOld, lpszNew);
     m_document.SetModifiedFlag(TRUE);
 }
 
 void COrvantaDocRecordCommands::RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew)
 {
-    m_document.m_projectData.RenameMeshSize(lpszOld, lpszNew);
+    m_document.ProjectData().RenameMeshSize(lpszOld, lpszNew);
     m_document.SetModifiedFlag(TRUE);
 }

@@ -17,5 +17,5 @@ void COrvantaDocReportCommands::OnReport()
 
 void COrvantaDocReportCommands::OnUpdateReport(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.HasGeometry() && !m_document.m_bEditingGeometry);
+    pCmdUI->Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry());
 }

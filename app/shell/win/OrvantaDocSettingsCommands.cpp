@@ -52,9 +52,9 @@ void COrvantaDocSettingsCommands::EditProjectProperties()
     CFEMInterfaceTaskPropertyPropPage taskPage;
     CFEMInterfaceGlobalUnitsPropPage unitsPage;
     CFEMInterfaceGeometryPropPage geometryPage;
-    projectPage.m_data = m_document.m_projectData.m_ProjectPropertyData;
-    taskPage.m_data = m_document.m_projectData.m_TaskData;
-    unitsPage.m_data = m_document.m_projectData.m_GlobalUnitsData;
+    projectPage.m_data = m_document.ProjectData().m_ProjectPropertyData;
+    taskPage.m_data = m_document.ProjectData().m_TaskData;
+    unitsPage.m_data = m_document.ProjectData().m_GlobalUnitsData;
     CZeltTreePropSheet sheet(IDS_SETTINGS_PROJECT_CAPTION);
     PrepareTreeSheet(sheet);
     sheet.AddPage(&projectPage);
@@ -67,18 +67,18 @@ void COrvantaDocSettingsCommands::EditProjectProperties()
     }
     if (sheet.DoModal() == IDOK)
     {
-        const int oldKind = m_document.m_projectData.m_TaskData.m_nTaskType;
+        const int oldKind = m_document.ProjectData().m_TaskData.m_nTaskType;
         const int taken = m_document.TakeProjectSettings(projectPage.m_data, taskPage.m_data, unitsPage.m_data);
         if (taken)
             m_document.SetModifiedFlag(TRUE);
         CMainFrame* frame = m_document.GetMainFrame();
         const bool editing = frame && m_document.GetCurrentViewIndex() == CMainFrame::viewGeometryEditor;
         CGeometryEditor* editor = editing ? frame->GetGeometryEditor() : nullptr;
-        const int newKind = m_document.m_projectData.m_TaskData.m_nTaskType;
+        const int newKind = m_document.ProjectData().m_TaskData.m_nTaskType;
         if (editor && (taken & COrvantaDocData::takenTask) && oldKind != newKind)
             editor->SetAxisymmetricTaskType(newKind == 1);
         if (editor && (taken & COrvantaDocData::takenUnits))
-            editor->SetGlobalUnits(m_document.m_projectData.m_GlobalUnitsData);
+            editor->SetGlobalUnits(m_document.ProjectData().m_GlobalUnitsData);
         if (app->m_pGeometryData)
             *app->m_pGeometryData = geometryPage.m_data;
         m_document.GetHost().UpdateProjectTree(5);
@@ -91,19 +91,19 @@ void COrvantaDocSettingsCommands::EditProjectProperties()
 
 void COrvantaDocSettingsCommands::EditMeshProperties()
 {
-    CFEMInterfaceMeshPropertyData& mesh = m_document.m_projectData.m_MeshPropertyData;
+    CFEMInterfaceMeshPropertyData& mesh = m_document.ProjectData().m_MeshPropertyData;
     mesh.m_nMaxElements = 1000;
-    m_document.m_meshReport.m_nElements = static_cast<int>(m_document.m_mesh.m_Elements.size());
-    m_document.m_meshReport.m_nNodes = static_cast<int>(m_document.m_mesh.m_Nodes.size());
+    m_document.MeshReport().m_nElements = static_cast<int>(m_document.Mesh().m_Elements.size());
+    m_document.MeshReport().m_nNodes = static_cast<int>(m_document.Mesh().m_Nodes.size());
     CFEMInterfaceMeshMainPropPage mainPage;
     CFEMInterfaceMeshSizePropertyPropPage sizePage;
-    mainPage.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
+    mainPage.m_GlobalUnitsData = m_document.ProjectData().m_GlobalUnitsData;
     mainPage.m_MeshPropertyData = mesh;
-    mainPage.m_pMeshReportData = &m_document.m_meshReport;
-    sizePage.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
+    mainPage.m_pMeshReportData = &m_document.MeshReport();
+    sizePage.m_GlobalUnitsData = m_document.ProjectData().m_GlobalUnitsData;
     sizePage.m_nGridSizeMode = mesh.m_nGridSizeMode;
-    sizePage.m_BoundCondData = m_document.m_projectData.m_NamedBoundCondData;
-    sizePage.m_SubdomainData = m_document.m_projectData.m_NamedSubdomainData;
+    sizePage.m_BoundCondData = m_document.ProjectData().m_NamedBoundCondData;
+    sizePage.m_SubdomainData = m_document.ProjectData().m_NamedSubdomainData;
     for (const CFEMInterfaceMeshSizeData& record : mesh.m_MeshSizeData)
         sizePage.m_MeshSizeData.push_back(new CFEMInterfaceMeshSizeData(record));
     CFEMInterfacePropertySheet sheet(IDS_SETTINGS_MESH_CAPTION);
@@ -128,8 +128,8 @@ void COrvantaDocSettingsCommands::EditSolverProperties()
 {
     CFEMInterfaceSolverMainPropertyPropPage mainPage;
     CFEMInterfaceSolverAdaptivePropertyPropPage adaptivePage;
-    mainPage.m_SolverMainData = m_document.m_projectData.m_SolverData.m_MainData;
-    adaptivePage.m_SolverAdaptiveData = m_document.m_projectData.m_SolverData.m_AdaptiveData;
+    mainPage.m_SolverMainData = m_document.ProjectData().m_SolverData.m_MainData;
+    adaptivePage.m_SolverAdaptiveData = m_document.ProjectData().m_SolverData.m_AdaptiveData;
     CFEMInterfacePropertySheet sheet(IDS_SETTINGS_SOLVER_CAPTION);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&mainPage);
@@ -146,14 +146,14 @@ void COrvantaDocSettingsCommands::ShowSolverReport()
     CFEMInterfaceSolverReportMainPropPage mainPage;
     CFEMInterfaceSolverReportTablePropPage tablePage;
     CFEMInterfaceSolverReportGraphPropPage graphPage;
-    mainPage.m_pSolverReportData = &m_document.m_solverReport;
-    tablePage.m_pSolverReportData = &m_document.m_solverReport;
-    graphPage.m_pSolverReportData = &m_document.m_solverReport;
+    mainPage.m_pSolverReportData = &m_document.SolverReport();
+    tablePage.m_pSolverReportData = &m_document.SolverReport();
+    graphPage.m_pSolverReportData = &m_document.SolverReport();
     graphPage.m_wLangID = GetOrvantaApp()->m_wLanguage;
     CFEMInterfacePropertySheet sheet(IDS_SETTINGS_SOLVER_REPORT_CAPTION);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&mainPage);
-    if (!m_document.m_solverReport.m_Elements.empty())
+    if (!m_document.SolverReport().m_Elements.empty())
     {
         sheet.AddPage(&tablePage);
         sheet.AddPage(&graphPage);
@@ -165,8 +165,8 @@ void COrvantaDocSettingsCommands::EditPlotProperties(int bPick)
 {
     if (!m_document.HasGeometry())
         return;
-    CFEMInterfacePlotPropertyData& plot = m_document.m_projectData.m_PlotPropertyData;
-    const int taskKind = m_document.m_projectData.m_TaskData.m_nTaskType;
+    CFEMInterfacePlotPropertyData& plot = m_document.ProjectData().m_PlotPropertyData;
+    const int taskKind = m_document.ProjectData().m_TaskData.m_nTaskType;
     plot.m_ContourPlotData.m_nTaskType = taskKind;
     plot.m_SurfacePlotData.m_nTaskType = taskKind;
     plot.m_LinePlotData.m_nTaskType = taskKind;
@@ -176,7 +176,7 @@ void COrvantaDocSettingsCommands::EditPlotProperties(int bPick)
     CFEMInterfaceSurfacePlotPropPage surfacePage;
     CFEMInterfaceFieldLinesPropPage linesPage;
     CFEMInterfaceLinePlotPropPage linePlotPage;
-    const CFEMInterfacePlotPropertyData& source = bPick ? m_document.m_pendingPlotSettings : plot;
+    const CFEMInterfacePlotPropertyData& source = bPick ? m_document.PendingPlotSettings() : plot;
     mainPage.m_PlotPropertyData = source;
     contourPage.m_ContourPlotData = source.m_ContourPlotData;
     surfacePage.m_SurfacePlotData = source.m_SurfacePlotData;
@@ -184,12 +184,12 @@ void COrvantaDocSettingsCommands::EditPlotProperties(int bPick)
     linePlotPage.m_LinePlotData = source.m_LinePlotData;
     if (!bPick)
     {
-        linePlotPage.m_GlobalUnitsData = m_document.m_projectData.m_GlobalUnitsData;
-        m_document.m_bPickLinePlotBoundaries = 0;
-        m_document.m_markedBoundaries = plot.m_LinePlotData.m_BoundNumbers;
+        linePlotPage.m_GlobalUnitsData = m_document.ProjectData().m_GlobalUnitsData;
+        m_document.EditState().EndLinePlotPick();
+        m_document.MarkedBoundaries() = plot.m_LinePlotData.m_BoundNumbers;
     }
-    linesPage.m_Bounds = m_document.m_projectData.m_BoundCondData;
-    mainPage.m_Subdomains = m_document.m_projectData.m_NamedSubdomainData;
+    linesPage.m_Bounds = m_document.ProjectData().m_BoundCondData;
+    mainPage.m_Subdomains = m_document.ProjectData().m_NamedSubdomainData;
     // One switch per named subdomain from the filter's bits: a new project shows them all.
     mainPage.m_PlotPropertyData.UpdatePlotInSubdomain(static_cast<int>(mainPage.m_Subdomains.size()));
 
@@ -210,7 +210,10 @@ void COrvantaDocSettingsCommands::EditPlotProperties(int bPick)
     sheet.AddPage(&linesPage);
     sheet.AddPage(&linePlotPage);
     const INT_PTR result = sheet.DoModal();
-    m_document.m_bPickLinePlotBoundaries = linePlotPage.m_nSelectBounds ? 1 : 0;
+    if (linePlotPage.m_nSelectBounds)
+        m_document.EditState().BeginLinePlotPick();
+    else
+        m_document.EditState().EndLinePlotPick();
 
     // The five edited parts as one record.
     CFEMInterfacePlotPropertyData edited(&mainPage.m_PlotPropertyData);
@@ -218,16 +221,16 @@ void COrvantaDocSettingsCommands::EditPlotProperties(int bPick)
     edited.m_SurfacePlotData = surfacePage.m_SurfacePlotData;
     edited.m_FieldLinesData = linesPage.m_FieldLinesData;
     edited.m_LinePlotData = linePlotPage.m_LinePlotData;
-    if (m_document.m_bPickLinePlotBoundaries)
+    if (m_document.GetEditState().IsPickingLinePlotPath())
     {
-        m_document.m_pendingPlotSettings = edited;
+        m_document.PendingPlotSettings() = edited;
         m_document.GetHost().SwitchView(CMainFrame::viewField);
         m_document.UpdateAllViews(nullptr);
         return;
     }
     if (result != IDOK)
     {
-        m_document.m_markedBoundaries.clear();
+        m_document.MarkedBoundaries().clear();
         return;
     }
     if (m_document.TakePlotSettings(edited))
@@ -278,16 +281,16 @@ void COrvantaDocSettingsCommands::OnUpdateSettingsAlways(CCmdUI* pCmdUI)
 
 void COrvantaDocSettingsCommands::OnUpdateSettingsNotEditing(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_document.m_bEditingGeometry);
+    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocSettingsCommands::OnUpdatePlotProperties(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.HasGeometry() && !m_document.m_bEditingGeometry);
+    pCmdUI->Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocSettingsCommands::OnUpdateSolverReport(CCmdUI* pCmdUI)
 {
     // A cancelled solve reports its run even when no pass was complete.
-    pCmdUI->Enable(m_document.m_bSolved != 0 || m_document.m_solverReport.m_nResult == 3);
+    pCmdUI->Enable(m_document.GetSolveState().IsSolved() != 0 || m_document.SolverReport().m_nResult == 3);
 }

@@ -16,7 +16,7 @@ void COrvantaDocSolveCommands::OnSaveResults()
 
 void COrvantaDocSolveCommands::OnUpdateSaveResults(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.HasGeometry() && !m_document.m_bEditingGeometry);
+    pCmdUI->Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocSolveCommands::OnSolve()
@@ -40,7 +40,7 @@ void COrvantaDocSolveCommands::OnBuildMesh()
     // The mesh build sets the project's element limit.
     m_document.SetModifiedFlag(TRUE);
     m_document.ReportMeshResult();
-    m_document.m_refinedElements.clear();
+    m_document.RefinedElements().clear();
     m_document.UpdateAllViews(nullptr);
 }
 
@@ -69,15 +69,16 @@ void COrvantaDocSolveCommands::OnUpdateGeometry(CCmdUI* pCmdUI)
 
 void COrvantaDocSolveCommands::OnUpdateBuildMesh(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_document.m_bEditingGeometry && !m_document.m_projectData.m_InputData.NodeList.empty());
+    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry() &&
+                   !m_document.ProjectData().m_InputData.NodeList.empty());
 }
 
 void COrvantaDocSolveCommands::OnUpdateRefineMesh(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.m_nMeshState == 1);
+    pCmdUI->Enable(m_document.GetSolveState().GetMeshState() == 1);
 }
 
 void COrvantaDocSolveCommands::OnUpdateRefineSelection(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.m_nMeshState == 1 && !m_document.m_refinedElements.empty());
+    pCmdUI->Enable(m_document.GetSolveState().GetMeshState() == 1 && !m_document.RefinedElements().empty());
 }

@@ -41,72 +41,64 @@ void COrvantaDocSwitchCommands::UpdateFieldViewSwitch(CCmdUI* pCmdUI, int bSet)
 
 void COrvantaDocSwitchCommands::UpdatePickSwitch(CCmdUI* pCmdUI, int bSet)
 {
-    pCmdUI->Enable(!m_document.m_bEditingGeometry);
+    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry());
     pCmdUI->SetCheck(bSet ? 1 : 0);
 }
 
 void COrvantaDocSwitchCommands::OnPickBoundaryGroup()
 {
-    m_document.m_bPickBoundaryGroup = !m_document.m_bPickBoundaryGroup;
-    m_document.m_bPickBoundaryName = 0;
+    m_document.DisplaySwitches().TogglePickBoundaryGroup();
 }
 
 void COrvantaDocSwitchCommands::OnPickBoundaryName()
 {
-    m_document.m_bPickBoundaryGroup = 0;
-    m_document.m_bPickBoundaryName = !m_document.m_bPickBoundaryName;
+    m_document.DisplaySwitches().TogglePickBoundaryName();
 }
 
 void COrvantaDocSwitchCommands::OnPickSubdomainName()
 {
-    m_document.m_bPickSubdomainName = !m_document.m_bPickSubdomainName;
+    m_document.DisplaySwitches().TogglePickSubdomainName();
 }
 
 void COrvantaDocSwitchCommands::OnBoundaryDrawOption()
 {
-    m_document.m_bBoundaryDrawOption = !m_document.m_bBoundaryDrawOption;
+    m_document.DisplaySwitches().ToggleBoundaryDrawOption();
     m_document.GetHost().RedrawFieldView(1);
 }
 
 void COrvantaDocSwitchCommands::OnShowBoundaryNames()
 {
-    m_document.m_bShowBoundaryNames = !m_document.m_bShowBoundaryNames;
-    if (m_document.m_bShowBoundaryNames)
-        m_document.m_bShowSegmentNumbers = 0;
+    m_document.DisplaySwitches().ToggleBoundaryNames();
     m_document.GetHost().RedrawFieldView(1);
 }
 
 void COrvantaDocSwitchCommands::OnShowSegmentNumbers()
 {
-    m_document.m_bShowSegmentNumbers = !m_document.m_bShowSegmentNumbers;
-    if (m_document.m_bShowSegmentNumbers)
-        m_document.m_bShowBoundaryNames = 0;
+    m_document.DisplaySwitches().ToggleSegmentNumbers();
     m_document.GetHost().RedrawFieldView(1);
 }
 
 void COrvantaDocSwitchCommands::OnColourByMaterial()
 {
-    m_document.m_bColourByPotential = 0;
-    m_document.m_bColourByMaterial = !m_document.m_bColourByMaterial;
+    m_document.DisplaySwitches().ToggleColourByMaterial();
     m_document.GetHost().UpdateMaterialLegend();
     if (CMainFrame* frame = m_document.GetMainFrame())
-        frame->ShowLegend(m_document.m_bColourByMaterial);
+        frame->ShowLegend(m_document.GetDisplaySwitches().ColoursByMaterial());
     m_document.GetHost().RedrawFieldView(1);
 }
 
 void COrvantaDocSwitchCommands::OnColourByPotential()
 {
-    m_document.m_bColourByMaterial = 0;
-    m_document.m_bColourByPotential = !m_document.m_bColourByPotential;
+    m_document.DisplaySwitches().ToggleColourByPotential();
     m_document.GetHost().UpdatePotentialLegend();
     if (CMainFrame* frame = m_document.GetMainFrame())
-        frame->ShowLegend(m_document.m_bColourByPotential);
+        frame->ShowLegend(m_document.GetDisplaySwitches().ColoursByPotential());
     m_document.GetHost().RedrawFieldView(1);
 }
 
 void COrvantaDocSwitchCommands::OnMeshShowBoundaries()
 {
-    m_document.m_bMeshShowBoundaries = !m_document.m_bMeshShowBoundaries;
+    m_document.DisplaySwitches().ToggleMeshBoundaries();
     CMainFrame* frame = m_document.GetMainFrame();
     if (frame && frame->m_nCurrentView == CMainFrame::viewMesh)
         if (CView* view = frame->GetActiveView())
@@ -115,49 +107,49 @@ void COrvantaDocSwitchCommands::OnMeshShowBoundaries()
 
 void COrvantaDocSwitchCommands::OnUpdatePickBoundaryGroup(CCmdUI* pCmdUI)
 {
-    UpdatePickSwitch(pCmdUI, m_document.m_bPickBoundaryGroup);
+    UpdatePickSwitch(pCmdUI, m_document.GetDisplaySwitches().PicksBoundaryGroup());
 }
 
 void COrvantaDocSwitchCommands::OnUpdatePickBoundaryName(CCmdUI* pCmdUI)
 {
-    UpdatePickSwitch(pCmdUI, m_document.m_bPickBoundaryName);
+    UpdatePickSwitch(pCmdUI, m_document.GetDisplaySwitches().PicksBoundaryName());
 }
 
 void COrvantaDocSwitchCommands::OnUpdatePickSubdomainName(CCmdUI* pCmdUI)
 {
-    UpdatePickSwitch(pCmdUI, m_document.m_bPickSubdomainName);
+    UpdatePickSwitch(pCmdUI, m_document.GetDisplaySwitches().PicksSubdomainName());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateBoundaryDrawOption(CCmdUI* pCmdUI)
 {
-    UpdateFieldViewSwitch(pCmdUI, m_document.m_bBoundaryDrawOption);
+    UpdateFieldViewSwitch(pCmdUI, m_document.GetDisplaySwitches().DrawsBoundaryOption());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateShowBoundaryNames(CCmdUI* pCmdUI)
 {
-    UpdateFieldViewSwitch(pCmdUI, m_document.m_bShowBoundaryNames);
+    UpdateFieldViewSwitch(pCmdUI, m_document.GetDisplaySwitches().ShowsBoundaryNames());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateShowSegmentNumbers(CCmdUI* pCmdUI)
 {
-    UpdateFieldViewSwitch(pCmdUI, m_document.m_bShowSegmentNumbers);
+    UpdateFieldViewSwitch(pCmdUI, m_document.GetDisplaySwitches().ShowsSegmentNumbers());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateColourByMaterial(CCmdUI* pCmdUI)
 {
-    UpdateFieldViewSwitch(pCmdUI, m_document.m_bColourByMaterial);
+    UpdateFieldViewSwitch(pCmdUI, m_document.GetDisplaySwitches().ColoursByMaterial());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateColourByPotential(CCmdUI* pCmdUI)
 {
-    UpdateFieldViewSwitch(pCmdUI, m_document.m_bColourByPotential);
+    UpdateFieldViewSwitch(pCmdUI, m_document.GetDisplaySwitches().ColoursByPotential());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateMeshShowBoundaries(CCmdUI* pCmdUI)
 {
     const bool mesh = m_document.GetCurrentViewIndex() == CMainFrame::viewMesh;
     pCmdUI->Enable(mesh);
-    pCmdUI->SetCheck(mesh && m_document.m_bMeshShowBoundaries ? 1 : 0);
+    pCmdUI->SetCheck(mesh && m_document.GetDisplaySwitches().ShowsMeshBoundaries() ? 1 : 0);
 }
 
 void COrvantaDocSwitchCommands::OnUpdateProgramOptions(CCmdUI* pCmdUI)
@@ -196,7 +188,7 @@ void COrvantaDocSwitchCommands::OnProgramOptions()
 void COrvantaDocSwitchCommands::ShowBoundarySummary()
 {
     CFEMInterfaceBoundSummaryDlg dialog(AfxGetMainWnd());
-    for (CFEMInterfaceBoundCondData* record : m_document.m_projectData.m_NamedBoundCondData)
+    for (CFEMInterfaceBoundCondData* record : m_document.ProjectData().m_NamedBoundCondData)
     {
         if (!record || record->m_nKind != 1 || !record->m_pValue1ord)
             continue;
@@ -233,26 +225,24 @@ void COrvantaDocSwitchCommands::ShowBoundarySummary()
         else
             entry.m_pRecord->AddValue1ord(entry.m_dValue1);
     }
-    m_document.m_projectData.UpdateBoundsData();
+    m_document.ProjectData().UpdateBoundsData();
     m_document.GetHost().UpdatePotentialLegend();
     m_document.GetHost().RedrawFieldView(0);
     m_document.GetHost().UpdateProjectTree(1);
-    m_document.m_nMeshState = 0;
-    m_document.m_nTaskState = 0;
-    m_document.m_bSolved = 0;
+    m_document.SolveState().ResetResults();
     m_document.GetHost().RedrawFieldView(0);
 }
 
 void COrvantaDocSwitchCommands::EndLinePlotBoundarySelection()
 {
-    m_document.m_bPickLinePlotBoundaries = 0;
-    m_document.m_pendingPlotSettings.m_LinePlotData.m_BoundNumbers = m_document.m_markedBoundaries;
+    m_document.EditState().EndLinePlotPick();
+    m_document.PendingPlotSettings().m_LinePlotData.m_BoundNumbers = m_document.MarkedBoundaries();
     m_document.EditPlotProperties(1);
 }
 
 void COrvantaDocSwitchCommands::ShowFieldLinesCompPlot()
 {
-    m_document.m_bLinePlotComparison = 1;
+    m_document.EditState().ShowLinePlotComparison(1);
     CMainFrame* frame = m_document.GetMainFrame();
     if (!frame)
         return;
@@ -268,7 +258,7 @@ void COrvantaDocSwitchCommands::ShowCaptionHint()
 void COrvantaDocSwitchCommands::OnShowFieldView()
 {
     // Leaving the editor applies the edited geometry first.
-    if (m_document.m_bEditingGeometry)
+    if (m_document.GetEditState().IsEditingGeometry())
     {
         m_document.ApplyGeometry();
         return;
@@ -290,12 +280,12 @@ void COrvantaDocSwitchCommands::OnUpdateShowFieldView(CCmdUI* pCmdUI)
 
 void COrvantaDocSwitchCommands::OnUpdateShowMeshedField(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 1 && !m_document.m_projectData.m_InputData.NodeList.empty() &&
-                   !m_document.m_previewMesh.m_Elements.empty() && !m_document.m_bEditingGeometry);
+    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 1 && !m_document.ProjectData().m_InputData.NodeList.empty() &&
+                   !m_document.PreviewMesh().m_Elements.empty() && !m_document.GetEditState().IsEditingGeometry());
 }
 
 void COrvantaDocSwitchCommands::OnUpdateShowMeshView(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 2 && !m_document.m_mesh.m_Elements.empty() &&
-                   !m_document.m_bEditingGeometry);
+    pCmdUI->Enable(m_document.GetCurrentViewIndex() != 2 && !m_document.Mesh().m_Elements.empty() &&
+                   !m_document.GetEditState().IsEditingGeometry());
 }

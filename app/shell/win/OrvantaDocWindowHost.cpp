@@ -102,9 +102,10 @@ void COrvantaDocWindowHost::RedrawFieldView(int bErase)
 void COrvantaDocWindowHost::UpdateMaterialLegend()
 {
     CMainFrame* frame = m_document.GetMainFrame();
-    if (!frame || frame->m_nCurrentView != CMainFrame::viewField || !m_document.m_bColourByMaterial)
+    if (!frame || frame->m_nCurrentView != CMainFrame::viewField ||
+        !m_document.GetDisplaySwitches().ColoursByMaterial())
         return;
-    frame->m_wndLegendBar.SetSubdomainLegend(m_document.m_projectData.m_NamedSubdomainData);
+    frame->m_wndLegendBar.SetSubdomainLegend(m_document.ProjectData().m_NamedSubdomainData);
     if (frame->m_wndLegendBar.GetSafeHwnd())
         frame->m_wndLegendBar.Invalidate();
 }
@@ -112,10 +113,11 @@ void COrvantaDocWindowHost::UpdateMaterialLegend()
 void COrvantaDocWindowHost::UpdatePotentialLegend()
 {
     CMainFrame* frame = m_document.GetMainFrame();
-    if (!frame || frame->m_nCurrentView != CMainFrame::viewField || !m_document.m_bColourByPotential)
+    if (!frame || frame->m_nCurrentView != CMainFrame::viewField ||
+        !m_document.GetDisplaySwitches().ColoursByPotential())
         return;
-    frame->m_wndLegendBar.SetBoundaryLegend(m_document.m_projectData.m_NamedBoundCondData,
-                                            &m_document.m_projectData.m_GlobalUnitsData);
+    frame->m_wndLegendBar.SetBoundaryLegend(m_document.ProjectData().m_NamedBoundCondData,
+                                            &m_document.ProjectData().m_GlobalUnitsData);
     if (frame->m_wndLegendBar.GetSafeHwnd())
         frame->m_wndLegendBar.Invalidate();
 }
@@ -135,7 +137,7 @@ void COrvantaDocWindowHost::SetPlotLegend(int bContour, const CFEMInterfacePlotP
     CLegendBar* legend = m_pPlotLegend ? m_pPlotLegend : frame ? &frame->m_wndLegendBar : nullptr;
     if (!legend)
         return;
-    const CFEMInterfaceProjectData& project = m_document.m_projectData;
+    const CFEMInterfaceProjectData& project = m_document.ProjectData();
     const int taskKind = project.m_TaskData.m_nTaskType;
     // The range first: the captions take their unit prefix from it.
     legend->m_dMin = dMin;

@@ -148,7 +148,7 @@ protected:
 TEST_F(Capacitance, CommittedCoaxIsTheGeneratedProject)
 {
     CapacitanceDoc made;
-    MakeCapacitanceCoax(made.m_projectData);
+    MakeCapacitanceCoax(made.ProjectData());
     const std::string written = folder.File("made.orx");
     ASSERT_EQ(made.WriteProjectFile(written.c_str()), COrvantaDocData::writeDone);
     const char* write = std::getenv("ORVANTA_WRITE_FIXTURES");
@@ -157,14 +157,14 @@ TEST_F(Capacitance, CommittedCoaxIsTheGeneratedProject)
     CapacitanceDoc read, again;
     OpenCoax(read);
     ASSERT_EQ(again.ReadProjectFile(written.c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(read.m_projectData.GetCheckSum(), again.m_projectData.GetCheckSum());
-    EXPECT_TRUE(read.m_projectData.m_CapacitanceData.m_Labels.empty());
+    EXPECT_EQ(read.ProjectData().GetCheckSum(), again.ProjectData().GetCheckSum());
+    EXPECT_TRUE(read.ProjectData().m_CapacitanceData.m_Labels.empty());
 }
 
 TEST_F(Capacitance, SegmentsJoinTheZeroGroupOrTheFirstConductorOfTheirName)
 {
     CapacitanceDoc doc;
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     project.m_TaskData.m_nTaskType = 1;
     project.m_TaskData.m_nElementOrder = 3;
     project.m_BoundCondData = {
@@ -235,7 +235,7 @@ TEST_F(Capacitance, CoaxMatchesItsKnownCapacitanceInBothReportForms)
 {
     CapacitanceDoc doc;
     OpenCoax(doc);
-    CFEMInterfaceCapacitanceData& settings = doc.m_projectData.m_CapacitanceData;
+    CFEMInterfaceCapacitanceData& settings = doc.ProjectData().m_CapacitanceData;
     settings.m_Labels = {"HV"};
     settings.m_nCreateReport = 1;
     const struct
@@ -251,8 +251,8 @@ TEST_F(Capacitance, CoaxMatchesItsKnownCapacitanceInBothReportForms)
         doc.started = -1;
         doc.RunCapacitance();
         EXPECT_GE(doc.started, 0);
-        EXPECT_EQ(doc.m_bSolved, 0);
-        EXPECT_GT(doc.m_mesh.m_Elements.size(), 0u);
+        EXPECT_EQ(doc.GetSolveState().IsSolved(), 0);
+        EXPECT_GT(doc.Mesh().m_Elements.size(), 0u);
         std::vector<double> values;
         const std::string written = ReadAll(folder.File(form.name));
         ASSERT_TRUE(MatchMasked(AsWritten(ReadAll(FixturePath(form.expected))), written, values)) << written;
@@ -270,7 +270,7 @@ TEST_F(Capacitance, TwoConductorsOverGroundGiveASymmetricPositiveMatrixPerMetre)
     // Two equal wires, mirror images of each other, in a grounded tube.
     CapacitanceDoc doc;
     doc.path = folder.File("pair.orx");
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     MakeWirePair(project);
     project.m_GlobalUnitsData.m_nCapacitanceUnits = 1; // nF
     project.m_GlobalUnitsData.m_nLengthUnits = 3;      // m
@@ -280,8 +280,8 @@ TEST_F(Capacitance, TwoConductorsOverGroundGiveASymmetricPositiveMatrixPerMetre)
     EXPECT_EQ(request.m_ZeroBoundaries, (std::vector<int>{1, 2}));
     EXPECT_EQ(request.m_Conductors, (std::vector<std::vector<int>>{{3, 4}, {5, 6}}));
     doc.BuildMesh();
-    ASSERT_GT(doc.m_nTaskState, 0);
-    EXPECT_EQ(doc.m_pSoltrane->GetCapacitance(&request), 1) << doc.m_mesh.m_Elements.size();
+    ASSERT_GT(doc.GetSolveState().GetTaskState(), 0);
+    EXPECT_EQ(doc.GetSoltrane()->GetCapacitance(&request), 1) << doc.Mesh().m_Elements.size();
     ASSERT_EQ(request.m_Capacitance.size(), 4u);
     const std::vector<double>& c = request.m_Capacitance;
     EXPECT_EQ(c[1], c[2]);
@@ -304,8 +304,8 @@ TEST_F(Capacitance, TwoConductorsOverGroundGiveASymmetricPositiveMatrixPerMetre)
     EXPECT_EQ(all[7], "2     Right");
     EXPECT_EQ(all[9], "Partial capacitances, nF/m");
     // Values in nF/m from the solver's units (mm): the model's answer x 1e-3 / 1e-9 x 1e3.
-    const double factor = doc.m_projectData.m_MeshUnitsData.GetCapacitanceUnitsCoef() / 1e-9 /
-                          (doc.m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() / 1.0);
+    const double factor = doc.ProjectData().m_MeshUnitsData.GetCapacitanceUnitsCoef() / 1e-9 /
+                          (doc.ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() / 1.0);
     for (int i = 0; i < 2; ++i)
     {
         std::istringstream row(all[static_cast<size_t>(10 + i)]);
@@ -320,7 +320,7 @@ TEST_F(Capacitance, ReportScalesToTheChosenUnitsAndEscapesNamesInHtmlOnly)
 {
     CapacitanceDoc doc;
     doc.path = folder.File("a&b <c>.orx");
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     project.m_MeshUnitsData.SetCapacitanceUnitsCoef(1e-12);
     project.m_MeshUnitsData.SetLengthUnitsCoef(1e-3);
     project.m_GlobalUnitsData.m_nCapacitanceUnits = 0; // pF
@@ -364,7 +364,7 @@ TEST_F(Capacitance, AReportThatCannotBeWrittenKeepsTheEarlierOne)
     CFEMCapacitanceData result;
     result.m_Conductors = {{1}, {2}};
     result.m_Capacitance = {1.0, -0.5, -0.5, 1.0};
-    doc.m_projectData.m_CapacitanceData.m_Labels = {"HV", "LV"};
+    doc.ProjectData().m_CapacitanceData.m_Labels = {"HV", "LV"};
     for (int text = 0; text <= 1; ++text)
     {
         SCOPED_TRACE(text);
@@ -388,11 +388,11 @@ TEST_F(Capacitance, NothingIsWrittenOrComputedWithoutAPathOrConductors)
     EXPECT_FALSE(std::filesystem::exists(folder.File("missing")));
 
     OpenCoax(doc);
-    doc.m_projectData.m_CapacitanceData.m_nCreateReport = 1;
-    doc.m_projectData.m_CapacitanceData.m_strReportFile = "CapReport.html";
+    doc.ProjectData().m_CapacitanceData.m_nCreateReport = 1;
+    doc.ProjectData().m_CapacitanceData.m_strReportFile = "CapReport.html";
     doc.RunCapacitance();
     EXPECT_EQ(doc.started, -1);
-    EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
+    EXPECT_TRUE(doc.Mesh().m_Elements.empty());
     EXPECT_FALSE(std::filesystem::exists(folder.File("CapReport.html")));
 }
 
@@ -401,12 +401,12 @@ TEST_F(Capacitance, AnAnalysisWithoutAResultIsReportedAndWritesNoReport)
     // An axisymmetric task with a wire at negative radius: the solves fail.
     CapacitanceDoc doc;
     doc.path = folder.File("pair.orx");
-    MakeWirePair(doc.m_projectData);
-    doc.m_projectData.m_TaskData.m_nTaskType = 1;
-    doc.m_projectData.m_CapacitanceData.m_nCreateReport = 1;
-    doc.m_projectData.m_CapacitanceData.m_strReportFile = "CapReport.html";
+    MakeWirePair(doc.ProjectData());
+    doc.ProjectData().m_TaskData.m_nTaskType = 1;
+    doc.ProjectData().m_CapacitanceData.m_nCreateReport = 1;
+    doc.ProjectData().m_CapacitanceData.m_strReportFile = "CapReport.html";
     doc.RunCapacitance();
-    EXPECT_GT(doc.m_nTaskState, 0);
+    EXPECT_GT(doc.GetSolveState().GetTaskState(), 0);
     EXPECT_EQ(doc.ended, 1);
     EXPECT_EQ(doc.boxes, std::vector<UINT>{IDS_CAPACITANCE_FAILED});
     ASSERT_FALSE(doc.lines.empty());
@@ -421,7 +421,7 @@ TEST_F(Capacitance, AnExistingReportIsReplacedOnlyWhereTheUserChose)
     std::filesystem::create_directory(folder.File("outside"));
     std::filesystem::create_directory(folder.File("project"));
     doc.path = folder.File("project/capacitance-coax.orx");
-    CFEMInterfaceCapacitanceData& settings = doc.m_projectData.m_CapacitanceData;
+    CFEMInterfaceCapacitanceData& settings = doc.ProjectData().m_CapacitanceData;
     settings.m_Labels = {"HV"};
     settings.m_nCreateReport = 1;
     settings.m_strReportFile = "../outside/notes.txt";
@@ -446,9 +446,9 @@ TEST_F(Capacitance, AnExistingReportIsReplacedOnlyWhereTheUserChose)
     std::ofstream(notes) << "the user's notes";
     doc.replace = 0;
     ASSERT_EQ(doc.ReadProjectFile(folder.File("capacitance-coax.orx").c_str()), COrvantaDocData::readDone);
-    doc.m_projectData.m_CapacitanceData.m_Labels = {"HV"};
-    doc.m_projectData.m_CapacitanceData.m_nCreateReport = 1;
-    doc.m_projectData.m_CapacitanceData.m_strReportFile = "../outside/notes.txt";
+    doc.ProjectData().m_CapacitanceData.m_Labels = {"HV"};
+    doc.ProjectData().m_CapacitanceData.m_nCreateReport = 1;
+    doc.ProjectData().m_CapacitanceData.m_strReportFile = "../outside/notes.txt";
     doc.RunCapacitance();
     EXPECT_EQ(doc.questions.size(), 3u);
     EXPECT_EQ(ReadAll(notes), "the user's notes");
@@ -460,7 +460,7 @@ TEST_F(Capacitance, AnExistingReportIsReplacedOnlyWhereTheUserChose)
     EXPECT_EQ(ReadAll(notes).rfind("Orvanta 2004", 0), 0u);
 
     // A new file needs no question, nor does the report the command wrote itself.
-    doc.m_projectData.m_CapacitanceData.m_strReportFile = "CapReport.html";
+    doc.ProjectData().m_CapacitanceData.m_strReportFile = "CapReport.html";
     doc.RunCapacitance();
     doc.RunCapacitance();
     EXPECT_EQ(doc.questions.size(), 3u);

@@ -92,8 +92,8 @@ std::string WriteVersion(const TempFolder& folder, const char* version)
     const std::string path = folder.File(std::string("v") + version[4] + version[6] + ".orx");
     CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
     CArchive ar(&file, CArchive::store);
-    doc.m_projectData.m_strVersion = version;
-    doc.m_projectData.Serialize(ar);
+    doc.ProjectData().m_strVersion = version;
+    doc.ProjectData().Serialize(ar);
     ar.Close();
     file.Close();
     return path;
@@ -103,8 +103,8 @@ std::string WriteVersion(const TempFolder& folder, const char* version)
 std::string WriteCoax(const TempFolder& folder, const char* name)
 {
     RecordingDoc doc;
-    MakeCoaxProject(doc.m_projectData, 1.0, 3.0, 2.2);
-    doc.m_projectData.m_TaskData.m_nTaskType = 0;
+    MakeCoaxProject(doc.ProjectData(), 1.0, 3.0, 2.2);
+    doc.ProjectData().m_TaskData.m_nTaskType = 0;
     const std::string path = folder.File(name);
     EXPECT_EQ(doc.WriteProjectFile(path.c_str()), COrvantaDocData::writeDone);
     return path;
@@ -115,9 +115,9 @@ std::string WriteCoax(const TempFolder& folder, const char* name)
 void ReadAndMesh(RecordingDoc& doc, const std::string& path)
 {
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-    doc.m_projectData.CreateInputData();
-    doc.m_pSoltrane->CreateNewProblem(&doc.m_projectData.m_InputData);
-    ASSERT_EQ(doc.m_pSoltrane->CreateMesh(0), 1);
+    doc.ProjectData().CreateInputData();
+    doc.GetSoltrane()->CreateNewProblem(&doc.ProjectData().m_InputData);
+    ASSERT_EQ(doc.GetSoltrane()->CreateMesh(0), 1);
 }
 
 class DocData : public ::testing::Test
@@ -136,15 +136,15 @@ TEST_F(DocData, OpensFixtureWithGeometryRecordsAndNoDatabase)
     const std::string path = CopyFixture(folder, "coax.orx");
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
     EXPECT_TRUE(doc.HasGeometry());
-    EXPECT_EQ(doc.m_bOpenedDocument, 1);
-    EXPECT_EQ(doc.m_bNewDocument, 0);
-    EXPECT_EQ(doc.m_bDisplayStale, 1);
+    EXPECT_EQ(doc.GetEditState().IsOpenedDocument(), 1);
+    EXPECT_EQ(doc.GetEditState().IsNewDocument(), 0);
+    EXPECT_EQ(doc.GetSolveState().IsDisplayStale(), 1);
     EXPECT_EQ(doc.modelChanges, 1);
-    EXPECT_FALSE(doc.m_projectData.m_NamedBoundCondData.empty());
-    EXPECT_GT(doc.m_previewMesh.m_Elements.size(), 0u);
+    EXPECT_FALSE(doc.ProjectData().m_NamedBoundCondData.empty());
+    EXPECT_GT(doc.PreviewMesh().m_Elements.size(), 0u);
     // The preview covers the gap (radii 1 and 3) and the core, each once.
     std::map<int, double> area;
-    for (const CFEMElement* e : doc.m_previewMesh.m_Elements)
+    for (const CFEMElement* e : doc.PreviewMesh().m_Elements)
     {
         ASSERT_TRUE(e && e->Region && e->Node1 && e->Node2 && e->Node3);
         const double a = 0.5 * ((e->Node2->X - e->Node1->X) * (e->Node3->Y - e->Node1->Y) -
@@ -156,7 +156,7 @@ TEST_F(DocData, OpensFixtureWithGeometryRecordsAndNoDatabase)
     EXPECT_NEAR(area[1], 8 * pi, 0.01 * 8 * pi);
     EXPECT_NEAR(area[2], pi, 0.01 * pi);
     // No database beside it: nothing to read and nothing went wrong.
-    EXPECT_EQ(doc.m_nResultsLoadStatus, COrvantaDocData::resultsNotStored);
+    EXPECT_EQ(doc.GetSolveState().GetResultsLoadStatus(), COrvantaDocData::resultsNotStored);
     EXPECT_TRUE(doc.boxes.empty());
     doc.ReportOpenedDocument(1);
     const std::vector<std::pair<UINT, int>> expected = {{IDS_PROJECT_OPENED, 2}};
@@ -170,7 +170,8 @@ TEST_F(DocData, ADatabaseThatIsThereButCannotBeOpenedIsReported)
     std::filesystem::create_directory(folder.File("coax.orz"));
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
     // Not opened (1) or not read (8), as the system's files allow.
-    EXPECT_TRUE(doc.m_nResultsLoadStatus == 1 || doc.m_nResultsLoadStatus == 8) << doc.m_nResultsLoadStatus;
+    const int status = doc.GetSolveState().GetResultsLoadStatus();
+    EXPECT_TRUE(status == 1 || status == 8) << status;
     doc.ReportOpenedDocument(1);
     ASSERT_EQ(doc.lines.size(), 3u);
     EXPECT_EQ(doc.lines[1].second, 11);
@@ -182,7 +183,7 @@ TEST_F(DocData, WithoutLoadResultsTheDatabaseIsNotReadAndOnlyTheOpenIsReported)
     RecordingDoc doc;
     doc.loadResults = 0;
     ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(doc.m_nResultsLoadStatus, 0);
+    EXPECT_EQ(doc.GetSolveState().GetResultsLoadStatus(), 0);
     doc.ReportOpenedDocument(0);
     ASSERT_EQ(doc.lines.size(), 1u);
     EXPECT_EQ(doc.lines[0].first, static_cast<UINT>(IDS_PROJECT_OPENED));
@@ -292,8 +293,8 @@ TEST_F(DocData, EmptyDamagedAndMissingFilesLeaveTheOpenProject)
         SCOPED_TRACE(c.name ? c.name : "missing");
         RecordingDoc doc;
         ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "open.orx").c_str()), COrvantaDocData::readDone);
-        const size_t nodes = doc.m_projectData.m_InputData.NodeList.size();
-        const size_t named = doc.m_projectData.m_NamedBoundCondData.size();
+        const size_t nodes = doc.ProjectData().m_InputData.NodeList.size();
+        const size_t named = doc.ProjectData().m_NamedBoundCondData.size();
         doc.lines.clear();
         std::string path = folder.File("missing.orx");
         if (c.name)
@@ -302,8 +303,8 @@ TEST_F(DocData, EmptyDamagedAndMissingFilesLeaveTheOpenProject)
             Write(path, c.bytes);
         }
         EXPECT_EQ(doc.ReadProjectFile(path.c_str()), c.expected);
-        EXPECT_EQ(doc.m_projectData.m_InputData.NodeList.size(), nodes);
-        EXPECT_EQ(doc.m_projectData.m_NamedBoundCondData.size(), named);
+        EXPECT_EQ(doc.ProjectData().m_InputData.NodeList.size(), nodes);
+        EXPECT_EQ(doc.ProjectData().m_NamedBoundCondData.size(), named);
         EXPECT_TRUE(doc.HasGeometry());
         EXPECT_TRUE(doc.boxes.empty());
         if (c.name)
@@ -363,20 +364,20 @@ TEST_F(DocData, TheDatabaseIsReadOnlyWhenItsCheckValueMatches)
     {
         RecordingDoc doc;
         ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-        EXPECT_EQ(doc.m_nResultsLoadStatus, 0);
-        EXPECT_EQ(doc.m_nMeshState, 1);
-        EXPECT_GT(doc.m_mesh.m_Elements.size(), 0u);
+        EXPECT_EQ(doc.GetSolveState().GetResultsLoadStatus(), 0);
+        EXPECT_EQ(doc.GetSolveState().GetMeshState(), 1);
+        EXPECT_GT(doc.Mesh().m_Elements.size(), 0u);
         doc.ReportOpenedDocument(1);
         EXPECT_EQ(doc.lines.back(), std::make_pair(static_cast<UINT>(IDS_DB_LOADED), 10));
         // Other content: the stored check value no longer matches.
-        doc.m_projectData.m_TaskData.m_nElementOrder = 3;
+        doc.ProjectData().m_TaskData.m_nElementOrder = 3;
         ASSERT_EQ(doc.WriteProjectFile(path.c_str()), COrvantaDocData::writeDone);
     }
     RecordingDoc doc;
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(doc.m_nResultsLoadStatus, 2);
-    EXPECT_EQ(doc.m_nMeshState, 0);
-    EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
+    EXPECT_EQ(doc.GetSolveState().GetResultsLoadStatus(), 2);
+    EXPECT_EQ(doc.GetSolveState().GetMeshState(), 0);
+    EXPECT_TRUE(doc.Mesh().m_Elements.empty());
     doc.ReportOpenedDocument(1);
     const std::vector<std::pair<UINT, int>> expected = {
         {IDS_PROJECT_OPENED, 2}, {IDS_DB_CHECKSUM, 11}, {IDS_DB_NOT_LOADED, 11}};
@@ -397,9 +398,9 @@ TEST_F(DocData, CutResultsDatabaseIsReported)
     const auto size = std::filesystem::file_size(results);
     RecordingDoc doc;
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(doc.m_nResultsLoadStatus, 134);
-    EXPECT_EQ(doc.m_nMeshState, 0);
-    EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
+    EXPECT_EQ(doc.GetSolveState().GetResultsLoadStatus(), 134);
+    EXPECT_EQ(doc.GetSolveState().GetMeshState(), 0);
+    EXPECT_TRUE(doc.Mesh().m_Elements.empty());
     doc.lines.clear();
     doc.ReportOpenedDocument(1);
     const std::vector<std::pair<UINT, int>> expected = {
@@ -414,7 +415,7 @@ TEST_F(DocData, ReadingRebuildsTheTreeOnlyOnceTheFrameIsReady)
     RecordingDoc doc;
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
     EXPECT_TRUE(doc.trees.empty());
-    doc.m_bFrameReady = 1;
+    doc.EditState().MarkFrameReady();
     ASSERT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
     EXPECT_EQ(doc.trees, std::vector<int>{0});
 }
@@ -423,28 +424,28 @@ TEST_F(DocData, ClearContentsResetsSwitchesAndKeepsFrameFlags)
 {
     RecordingDoc doc;
     ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
-    doc.m_bFrameReady = 1;
-    doc.m_bShowSegmentNumbers = 1;
-    doc.m_bMeshShowBoundaries = 0;
-    doc.m_bEditingGeometry = 1;
-    doc.m_markedBoundaries = {1, 2};
+    doc.EditState().MarkFrameReady();
+    doc.DisplaySwitches().ToggleSegmentNumbers();
+    doc.DisplaySwitches().ToggleMeshBoundaries();
+    doc.EditState().BeginGeometryEditing();
+    doc.MarkedBoundaries() = {1, 2};
     doc.ClearContents(0, 0, 0);
     EXPECT_FALSE(doc.HasNodesAndSegments());
-    EXPECT_EQ(doc.m_bFrameReady, 1);
-    EXPECT_EQ(doc.m_bOpenedDocument, 1);
-    EXPECT_EQ(doc.m_bShowSegmentNumbers, 0);
-    EXPECT_EQ(doc.m_bMeshShowBoundaries, 1);
-    EXPECT_EQ(doc.m_bBoundaryDrawOption, 1);
-    EXPECT_EQ(doc.m_bEditingGeometry, 0);
-    EXPECT_TRUE(doc.m_markedBoundaries.empty());
-    EXPECT_TRUE(doc.m_previewMesh.m_Elements.empty());
+    EXPECT_EQ(doc.GetEditState().IsFrameReady(), 1);
+    EXPECT_EQ(doc.GetEditState().IsOpenedDocument(), 1);
+    EXPECT_EQ(doc.GetDisplaySwitches().ShowsSegmentNumbers(), 0);
+    EXPECT_EQ(doc.GetDisplaySwitches().ShowsMeshBoundaries(), 1);
+    EXPECT_EQ(doc.GetDisplaySwitches().DrawsBoundaryOption(), 1);
+    EXPECT_EQ(doc.GetEditState().IsEditingGeometry(), 0);
+    EXPECT_TRUE(doc.MarkedBoundaries().empty());
+    EXPECT_TRUE(doc.PreviewMesh().m_Elements.empty());
 }
 
 TEST_F(DocData, TreeRecordMarksRecordsThatNoSegmentOrCurveUses)
 {
     RecordingDoc doc;
     ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "coax.orx").c_str()), COrvantaDocData::readDone);
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     project.m_NamedBoundCondData.push_back(
         new CFEMInterfaceBoundCondData(0, 0, "Spare", 1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0));
     // A name that differs only in case is another name.
@@ -644,17 +645,17 @@ TEST_F(DocData, DamagedProjectsAreRefusedByNameAndChangeNothing)
         const std::string before = Bytes(path);
         RecordingDoc doc;
         ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "open.orx").c_str()), COrvantaDocData::readDone);
-        const DWORD check = doc.m_projectData.GetCheckSum();
-        const size_t nodes = doc.m_projectData.m_InputData.NodeList.size();
-        const size_t preview = doc.m_previewMesh.m_Elements.size();
+        const DWORD check = doc.ProjectData().GetCheckSum();
+        const size_t nodes = doc.ProjectData().m_InputData.NodeList.size();
+        const size_t preview = doc.PreviewMesh().m_Elements.size();
         EXPECT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readFailed);
-        EXPECT_EQ(doc.m_nReadFault, c.fault);
+        EXPECT_EQ(doc.GetReadFault(), c.fault);
         ASSERT_EQ(doc.texts.size(), 1u);
         EXPECT_EQ(doc.texts[0], "" + path + ResourceTexts::Of(IDS_PROJECT_DAMAGED).substr(2));
         EXPECT_TRUE(doc.boxes.empty());
-        EXPECT_EQ(doc.m_projectData.GetCheckSum(), check);
-        EXPECT_EQ(doc.m_projectData.m_InputData.NodeList.size(), nodes);
-        EXPECT_EQ(doc.m_previewMesh.m_Elements.size(), preview);
+        EXPECT_EQ(doc.ProjectData().GetCheckSum(), check);
+        EXPECT_EQ(doc.ProjectData().m_InputData.NodeList.size(), nodes);
+        EXPECT_EQ(doc.PreviewMesh().m_Elements.size(), preview);
         EXPECT_EQ(Bytes(path), before);
     }
 }
@@ -669,7 +670,7 @@ TEST_F(DocData, EveryCommittedProjectLoads)
         RecordingDoc doc;
         doc.loadResults = 0;
         EXPECT_EQ(doc.ReadProjectFile(entry.path().string().c_str()), COrvantaDocData::readDone);
-        EXPECT_EQ(doc.m_nReadFault, CFEMInterfaceProjectCheck::checkSound);
+        EXPECT_EQ(doc.GetReadFault(), CFEMInterfaceProjectCheck::checkSound);
         EXPECT_TRUE(doc.texts.empty());
         EXPECT_TRUE(doc.HasGeometry());
     }
@@ -681,12 +682,12 @@ TEST_F(DocData, AFileLargerThanMemoryIsAFileThatCannotBeOpened)
     // A sparse file of nearly 2 GB: no 32-bit process holds it in one piece.
     RecordingDoc doc;
     ASSERT_EQ(doc.ReadProjectFile(CopyFixture(folder, "open.orx").c_str()), COrvantaDocData::readDone);
-    const DWORD check = doc.m_projectData.GetCheckSum();
+    const DWORD check = doc.ProjectData().GetCheckSum();
     const std::string path = folder.File("huge.orx");
     Write(path, Bytes(FixturePath("orx-corpus/coax-1.4.orx")));
     std::filesystem::resize_file(path, 0x7FFFFF00u);
     EXPECT_EQ(doc.ReadProjectFile(path.c_str()), COrvantaDocData::readNotOpened);
-    EXPECT_EQ(doc.m_projectData.GetCheckSum(), check);
+    EXPECT_EQ(doc.ProjectData().GetCheckSum(), check);
     EXPECT_TRUE(doc.HasGeometry());
     EXPECT_EQ(std::filesystem::file_size(path), 0x7FFFFF00u);
 #else

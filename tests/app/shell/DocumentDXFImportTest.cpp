@@ -24,7 +24,7 @@ namespace {
 class ImportingDoc : public HostedDoc
 {
 public:
-    ImportingDoc() { m_projectData.m_TaskData.m_nTaskType = 0; }
+    ImportingDoc() { ProjectData().m_TaskData.m_nTaskType = 0; }
     void AddOutputMessage(UINT nID, int nIcon, int /*bTime*/) override { lines.push_back({nID, nIcon}); }
     void ShowMessage(UINT nID) override
     {
@@ -49,7 +49,7 @@ public:
 // A project of one unit square with a named boundary record.
 void MakeProject(ImportingDoc& doc)
 {
-    doc.m_projectData.m_BoundCondData.push_back(
+    doc.ProjectData().m_BoundCondData.push_back(
         new CFEMInterfaceBoundCondData(1, 1, "HV", 1, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0));
 }
 
@@ -112,8 +112,8 @@ TEST(DocumentDXFImport, UnreadableDrawingShowsItsSectionAndChangesNothing)
         EXPECT_EQ(doc.boxes[0], c.message);
         EXPECT_EQ(doc.linesBeforeBox, 1u) << "the output line comes before the box";
         EXPECT_TRUE(model.SegmentList.empty());
-        ASSERT_EQ(doc.m_projectData.m_BoundCondData.size(), 1u);
-        EXPECT_EQ(CString(doc.m_projectData.m_BoundCondData[0]->m_strLabel), "HV");
+        ASSERT_EQ(doc.ProjectData().m_BoundCondData.size(), 1u);
+        EXPECT_EQ(CString(doc.ProjectData().m_BoundCondData[0]->m_strLabel), "HV");
         EXPECT_EQ(doc.modified, 0);
     }
 }
@@ -149,7 +149,7 @@ TEST(DocumentDXFImport, ReadDrawingIsAnalysedApartFromTheProject)
         EXPECT_EQ(doc.lines[0].icon, 10);
         EXPECT_TRUE(doc.boxes.empty());
         // Reading never touches the open project.
-        ASSERT_EQ(doc.m_projectData.m_BoundCondData.size(), 1u);
+        ASSERT_EQ(doc.ProjectData().m_BoundCondData.size(), 1u);
         EXPECT_EQ(doc.modified, 0);
     }
 }
@@ -166,28 +166,28 @@ TEST(DocumentDXFImport, ImportedGeometryGetsDefaultRecords)
     doc.ClearContents(0, 0, 0);
     doc.TakeImportedGeometry(model);
     EXPECT_TRUE(model.SegmentList.empty()) << "the project owns the segments now";
-    const CFEMInputData& project = doc.m_projectData.m_InputData;
+    const CFEMInputData& project = doc.ProjectData().m_InputData;
     ASSERT_EQ(project.SegmentList.size(), 4u);
     ASSERT_EQ(project.CurveList.size(), 1u);
-    ASSERT_EQ(doc.m_projectData.m_BoundCondData.size(), 4u);
+    ASSERT_EQ(doc.ProjectData().m_BoundCondData.size(), 4u);
     double perimeter = 0.0;
     for (size_t i = 0; i < 4; ++i)
     {
-        const CFEMInterfaceBoundCondData* record = doc.m_projectData.m_BoundCondData[i];
+        const CFEMInterfaceBoundCondData* record = doc.ProjectData().m_BoundCondData[i];
         EXPECT_TRUE(record->m_strLabel.IsEmpty());
         EXPECT_EQ(record->m_nKind, 0);
         EXPECT_EQ(record->m_nCurveNumber, 1);
         perimeter += record->m_dLength;
     }
     EXPECT_NEAR(perimeter, 6.0, 1e-9);
-    ASSERT_EQ(doc.m_projectData.m_SubdomainData.size(), 1u);
-    const CFEMInterfaceSubdomainData* subdomain = doc.m_projectData.m_SubdomainData[0];
+    ASSERT_EQ(doc.ProjectData().m_SubdomainData.size(), 1u);
+    const CFEMInterfaceSubdomainData* subdomain = doc.ProjectData().m_SubdomainData[0];
     EXPECT_EQ(subdomain->m_nKind, 1);
     EXPECT_TRUE(subdomain->m_strMaterialName.IsEmpty());
     EXPECT_NEAR(subdomain->m_dValues[7], 2.0, 1e-9);
     ASSERT_FALSE(doc.lines.empty());
     EXPECT_EQ(doc.lines.back().id, static_cast<UINT>(IDS_GEOMETRY_APPLIED));
     EXPECT_EQ(doc.views, std::vector<int>{1});
-    EXPECT_EQ(doc.m_meshReport.m_nElements, 0);
+    EXPECT_EQ(doc.MeshReport().m_nElements, 0);
     EXPECT_GE(doc.modified, 1);
 }

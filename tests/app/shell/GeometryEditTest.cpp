@@ -28,7 +28,7 @@ const double kPi = 3.14159265358979323846;
 class EditingDoc : public HostedDoc
 {
 public:
-    EditingDoc() { m_projectData.m_TaskData.m_nTaskType = 0; }
+    EditingDoc() { ProjectData().m_TaskData.m_nTaskType = 0; }
     void AddOutputMessage(UINT nID, int nIcon, int bTime) override { lines.push_back({nID, nIcon, bTime}); }
     void UpdateProjectTree(int nType) override { trees.push_back(nType); }
     void OnModelChanged() override { ++modelChanges; }
@@ -63,13 +63,13 @@ void SaveOldRecords(EditingDoc& doc)
     for (int i = 0; i < 7; ++i)
     {
         const std::string label = "b" + std::to_string(i + 1);
-        doc.m_savedBoundaries.push_back(NamedBound(i + 1, curves[i], label.c_str(), 1, i + 1.0));
-        doc.m_savedSegmentCurves.push_back(pairs[i]);
+        doc.SavedBoundaries().push_back(NamedBound(i + 1, curves[i], label.c_str(), 1, i + 1.0));
+        doc.SavedSegmentCurves().push_back(pairs[i]);
     }
     for (int i = 0; i < 3; ++i)
     {
         const std::string label = "S" + std::to_string(i + 1);
-        doc.m_savedSubdomains.push_back(new CFEMInterfaceSubdomainData(i + 1, label.c_str(), "Oil", 1, 2.0 + i, 1.0,
+        doc.SavedSubdomains().push_back(new CFEMInterfaceSubdomainData(i + 1, label.c_str(), "Oil", 1, 2.0 + i, 1.0,
                                                                        0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0));
     }
 }
@@ -77,16 +77,16 @@ void SaveOldRecords(EditingDoc& doc)
 // A unit square of four lines as the whole new model.
 void MakeUnitSquare(EditingDoc& doc)
 {
-    AddPolygon(doc.m_projectData.m_InputData, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, nullptr);
+    AddPolygon(doc.ProjectData().m_InputData, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, nullptr);
 }
 
 // The unit square with a named bottom and top and a named subdomain, handed to the editor.
 void BeginEditingLabelledSquare(EditingDoc& doc)
 {
     MakeUnitSquare(doc);
-    doc.m_projectData.m_BoundCondData = {NamedBound(1, 1, "Bottom", 1, 5.0), NamedBound(2, 1, "", 0, 0.0),
+    doc.ProjectData().m_BoundCondData = {NamedBound(1, 1, "Bottom", 1, 5.0), NamedBound(2, 1, "", 0, 0.0),
                                          NamedBound(3, 1, "Top", 1, 0.0), NamedBound(4, 1, "", 0, 0.0)};
-    doc.m_projectData.m_SubdomainData = {Subdomain(1, "Inside", "Air", 1, 3.0)};
+    doc.ProjectData().m_SubdomainData = {Subdomain(1, "Inside", "Air", 1, 3.0)};
     doc.BeginGeometryEditing();
 }
 
@@ -135,8 +135,8 @@ TEST(GeometryEdit, SubdomainRecordsFollowTheVotesOfTheOldCurves)
         SaveOldRecords(doc);
         MakeUnitSquare(doc);
         doc.RebuildRecords(c.map);
-        ASSERT_EQ(doc.m_projectData.m_SubdomainData.size(), 1u);
-        const CFEMInterfaceSubdomainData* record = doc.m_projectData.m_SubdomainData[0];
+        ASSERT_EQ(doc.ProjectData().m_SubdomainData.size(), 1u);
+        const CFEMInterfaceSubdomainData* record = doc.ProjectData().m_SubdomainData[0];
         EXPECT_EQ(record->m_nNumber, 1);
         if (c.subdomain)
         {
@@ -149,9 +149,9 @@ TEST(GeometryEdit, SubdomainRecordsFollowTheVotesOfTheOldCurves)
         // Planar task: the area twice.
         EXPECT_NEAR(record->m_dValues[7], 1.0, 1e-9);
         EXPECT_NEAR(record->m_dValues[8], 1.0, 1e-9);
-        EXPECT_TRUE(doc.m_savedBoundaries.empty() && doc.m_savedSubdomains.empty() && doc.m_savedSegmentCurves.empty());
-        EXPECT_EQ(doc.m_bDisplayStale, 1);
-        EXPECT_EQ(doc.m_bSolved, 0);
+        EXPECT_TRUE(doc.SavedBoundaries().empty() && doc.SavedSubdomains().empty() && doc.SavedSegmentCurves().empty());
+        EXPECT_EQ(doc.GetSolveState().IsDisplayStale(), 1);
+        EXPECT_EQ(doc.GetSolveState().IsSolved(), 0);
         EXPECT_EQ(doc.modelChanges, 1);
     }
 }
@@ -177,10 +177,10 @@ TEST(GeometryEdit, BoundaryRecordsAreCopiedFromTheSegmentTheyComeFrom)
         SaveOldRecords(doc);
         MakeUnitSquare(doc);
         doc.RebuildRecords(c.map);
-        ASSERT_EQ(doc.m_projectData.m_BoundCondData.size(), 4u);
+        ASSERT_EQ(doc.ProjectData().m_BoundCondData.size(), 4u);
         for (size_t i = 0; i < 4; ++i)
         {
-            const CFEMInterfaceBoundCondData* record = doc.m_projectData.m_BoundCondData[i];
+            const CFEMInterfaceBoundCondData* record = doc.ProjectData().m_BoundCondData[i];
             EXPECT_EQ(record->m_nNumber, static_cast<int>(i + 1));
             EXPECT_EQ(record->m_nCurveNumber, 1);
             EXPECT_STREQ(record->m_strLabel, c.labels[i].c_str());
@@ -194,17 +194,17 @@ TEST(GeometryEdit, BoundaryRecordsAreCopiedFromTheSegmentTheyComeFrom)
 TEST(GeometryEdit, AxisymmetricMeasuresAreTheSweptOnes)
 {
     EditingDoc doc;
-    doc.m_projectData.m_TaskData.m_nTaskType = 1;
+    doc.ProjectData().m_TaskData.m_nTaskType = 1;
     MakeUnitSquare(doc);
     doc.RebuildRecords({0, 0, 0, 0});
-    ASSERT_EQ(doc.m_projectData.m_BoundCondData.size(), 4u);
+    ASSERT_EQ(doc.ProjectData().m_BoundCondData.size(), 4u);
     // Bottom (0,0)-(1,0): a disc of area pi; right side x = 1: a cylinder of 2 pi.
-    EXPECT_NEAR(doc.m_projectData.m_BoundCondData[0]->m_dLength, 1.0, 1e-12);
-    EXPECT_NEAR(doc.m_projectData.m_BoundCondData[0]->m_dArea, kPi, 1e-9);
-    EXPECT_NEAR(doc.m_projectData.m_BoundCondData[1]->m_dArea, 2 * kPi, 1e-9);
-    ASSERT_EQ(doc.m_projectData.m_SubdomainData.size(), 1u);
-    EXPECT_NEAR(doc.m_projectData.m_SubdomainData[0]->m_dValues[7], 1.0, 1e-9);
-    EXPECT_NEAR(doc.m_projectData.m_SubdomainData[0]->m_dValues[8], kPi, 1e-9);
+    EXPECT_NEAR(doc.ProjectData().m_BoundCondData[0]->m_dLength, 1.0, 1e-12);
+    EXPECT_NEAR(doc.ProjectData().m_BoundCondData[0]->m_dArea, kPi, 1e-9);
+    EXPECT_NEAR(doc.ProjectData().m_BoundCondData[1]->m_dArea, 2 * kPi, 1e-9);
+    ASSERT_EQ(doc.ProjectData().m_SubdomainData.size(), 1u);
+    EXPECT_NEAR(doc.ProjectData().m_SubdomainData[0]->m_dValues[7], 1.0, 1e-9);
+    EXPECT_NEAR(doc.ProjectData().m_SubdomainData[0]->m_dValues[8], kPi, 1e-9);
 }
 
 TEST(GeometryEdit, LinePlotPathFollowsTheSplitSegments)
@@ -224,36 +224,36 @@ TEST(GeometryEdit, LinePlotPathFollowsTheSplitSegments)
     {
         EditingDoc doc;
         MakeUnitSquare(doc);
-        doc.m_projectData.m_PlotPropertyData.m_LinePlotData.m_BoundNumbers = c.path;
+        doc.ProjectData().m_PlotPropertyData.m_LinePlotData.m_BoundNumbers = c.path;
         doc.RebuildRecords(c.map);
-        EXPECT_EQ(doc.m_projectData.m_PlotPropertyData.m_LinePlotData.m_BoundNumbers, c.expected);
+        EXPECT_EQ(doc.ProjectData().m_PlotPropertyData.m_LinePlotData.m_BoundNumbers, c.expected);
     }
 }
 
 TEST(GeometryEdit, SavedRecordsHoldEachSegmentsCurves)
 {
     EditingDoc doc;
-    MakeCoaxProject(doc.m_projectData, 1.0, 3.0, 1.0);
+    MakeCoaxProject(doc.ProjectData(), 1.0, 3.0, 1.0);
     // A third curve sharing the outer circle's first segment.
-    CFEMInputData& model = doc.m_projectData.m_InputData;
+    CFEMInputData& model = doc.ProjectData().m_InputData;
     CFEMCurve* extra = new CFEMCurve(nullptr, nullptr, 3);
     extra->AddSegment(model.SegmentList[0], 0);
     model.CurveList.push_back(extra);
-    const size_t subdomains = doc.m_projectData.m_SubdomainData.size();
+    const size_t subdomains = doc.ProjectData().m_SubdomainData.size();
     doc.BeginGeometryEditing();
     const std::vector<std::pair<int, int>> pairs = {{1, 3}, {1, 0}, {2, 0}, {2, 0}};
-    EXPECT_EQ(doc.m_savedSegmentCurves, pairs);
-    ASSERT_EQ(doc.m_savedBoundaries.size(), 4u);
-    EXPECT_STREQ(doc.m_savedBoundaries[2]->m_strLabel, "HV");
-    EXPECT_EQ(doc.m_savedSubdomains.size(), subdomains);
+    EXPECT_EQ(doc.SavedSegmentCurves(), pairs);
+    ASSERT_EQ(doc.SavedBoundaries().size(), 4u);
+    EXPECT_STREQ(doc.SavedBoundaries()[2]->m_strLabel, "HV");
+    EXPECT_EQ(doc.SavedSubdomains().size(), subdomains);
     // The document holds only nodes and segments and no records.
     EXPECT_EQ(model.SegmentList.size(), 4u);
     EXPECT_FALSE(model.NodeList.empty());
     EXPECT_TRUE(model.CurveList.empty());
-    EXPECT_TRUE(doc.m_projectData.m_BoundCondData.empty());
-    EXPECT_TRUE(doc.m_projectData.m_SubdomainData.empty());
-    EXPECT_EQ(doc.m_bEditingGeometry, 1);
-    EXPECT_EQ(doc.m_bDisplayStale, 1);
+    EXPECT_TRUE(doc.ProjectData().m_BoundCondData.empty());
+    EXPECT_TRUE(doc.ProjectData().m_SubdomainData.empty());
+    EXPECT_EQ(doc.GetEditState().IsEditingGeometry(), 1);
+    EXPECT_EQ(doc.GetSolveState().IsDisplayStale(), 1);
     EXPECT_EQ(doc.modified, 1);
     ASSERT_EQ(doc.lines.size(), 1u);
     EXPECT_EQ(doc.lines[0].id, static_cast<UINT>(IDS_GEOMETRY_EDITING));
@@ -265,7 +265,7 @@ TEST(GeometryEdit, SavedRecordsHoldEachSegmentsCurves)
 TEST(GeometryEdit, SplittingABoundaryInTheEditorCopiesItsRecordToBothParts)
 {
     EditingDoc doc;
-    CFEMInputData& model = doc.m_projectData.m_InputData;
+    CFEMInputData& model = doc.ProjectData().m_InputData;
     BeginEditingLabelledSquare(doc);
 
     // What the editor writes back: the bottom drawn as two lines, each carrying its
@@ -284,16 +284,16 @@ TEST(GeometryEdit, SplittingABoundaryInTheEditorCopiesItsRecordToBothParts)
     CFEMInterfaceGeometryData settings;
     std::vector<int> selection, map;
     ASSERT_EQ(doc.ApplyEditedGeometry(&settings, selection, map), 0);
-    EXPECT_EQ(doc.m_bEditingGeometry, 0);
+    EXPECT_EQ(doc.GetEditState().IsEditingGeometry(), 0);
     ASSERT_EQ(model.SegmentList.size(), 5u);
     ASSERT_EQ(model.CurveList.size(), 1u);
-    ASSERT_EQ(doc.m_projectData.m_BoundCondData.size(), 5u);
+    ASSERT_EQ(doc.ProjectData().m_BoundCondData.size(), 5u);
     double bottom = 0.0;
     int bottoms = 0;
     for (size_t i = 0; i < 5; ++i)
     {
         const CFEMSegment* segment = model.SegmentList[i];
-        const CFEMInterfaceBoundCondData* record = doc.m_projectData.m_BoundCondData[i];
+        const CFEMInterfaceBoundCondData* record = doc.ProjectData().m_BoundCondData[i];
         EXPECT_EQ(record->m_nNumber, segment->GetNumber());
         const bool onBottom = segment->StartPoint->GetY() == 0.0 && segment->EndPoint->GetY() == 0.0;
         if (onBottom)
@@ -309,22 +309,22 @@ TEST(GeometryEdit, SplittingABoundaryInTheEditorCopiesItsRecordToBothParts)
     }
     EXPECT_EQ(bottoms, 2);
     EXPECT_NEAR(bottom, 1.0, 1e-12);
-    ASSERT_EQ(doc.m_projectData.m_SubdomainData.size(), 1u);
-    EXPECT_STREQ(doc.m_projectData.m_SubdomainData[0]->m_strLabel, "Inside");
-    EXPECT_STREQ(doc.m_projectData.m_SubdomainData[0]->m_strMaterialName, "Air");
-    EXPECT_NEAR(doc.m_projectData.m_SubdomainData[0]->m_dValues[7], 1.0, 1e-9);
+    ASSERT_EQ(doc.ProjectData().m_SubdomainData.size(), 1u);
+    EXPECT_STREQ(doc.ProjectData().m_SubdomainData[0]->m_strLabel, "Inside");
+    EXPECT_STREQ(doc.ProjectData().m_SubdomainData[0]->m_strMaterialName, "Air");
+    EXPECT_NEAR(doc.ProjectData().m_SubdomainData[0]->m_dValues[7], 1.0, 1e-9);
     EXPECT_EQ(doc.views, std::vector<int>{1});
-    EXPECT_STREQ(doc.m_meshReport.m_strTime, "00:00:00");
+    EXPECT_STREQ(doc.MeshReport().m_strTime, "00:00:00");
     ASSERT_FALSE(doc.lines.empty());
     EXPECT_EQ(doc.lines.back().id, static_cast<UINT>(IDS_GEOMETRY_APPLIED));
     EXPECT_EQ(doc.lines.back().icon, 10);
-    EXPECT_TRUE(doc.m_savedBoundaries.empty());
+    EXPECT_TRUE(doc.SavedBoundaries().empty());
 }
 
 TEST(GeometryEdit, TheSameGeometryDrawnAnewTakesTheRecordsOfTheSegmentsItCovers)
 {
     EditingDoc doc;
-    CFEMInputData& model = doc.m_projectData.m_InputData;
+    CFEMInputData& model = doc.ProjectData().m_InputData;
     BeginEditingLabelledSquare(doc);
 
     // The drawing deleted and imported again: the same square, new segments (number 0),
@@ -343,12 +343,12 @@ TEST(GeometryEdit, TheSameGeometryDrawnAnewTakesTheRecordsOfTheSegmentsItCovers)
     std::vector<int> selection, map;
     ASSERT_EQ(doc.ApplyEditedGeometry(&settings, selection, map), 0);
     ASSERT_EQ(model.SegmentList.size(), 4u);
-    ASSERT_EQ(doc.m_projectData.m_BoundCondData.size(), 4u);
+    ASSERT_EQ(doc.ProjectData().m_BoundCondData.size(), 4u);
     int bottoms = 0, tops = 0;
     for (size_t i = 0; i < 4; ++i)
     {
         const CFEMSegment* segment = model.SegmentList[i];
-        const CFEMInterfaceBoundCondData* record = doc.m_projectData.m_BoundCondData[i];
+        const CFEMInterfaceBoundCondData* record = doc.ProjectData().m_BoundCondData[i];
         const double y = segment->StartPoint->GetY() + segment->EndPoint->GetY();
         if (y < 1e-6)
         {
@@ -366,15 +366,15 @@ TEST(GeometryEdit, TheSameGeometryDrawnAnewTakesTheRecordsOfTheSegmentsItCovers)
     }
     EXPECT_EQ(bottoms, 1);
     EXPECT_EQ(tops, 1);
-    ASSERT_EQ(doc.m_projectData.m_SubdomainData.size(), 1u);
-    EXPECT_STREQ(doc.m_projectData.m_SubdomainData[0]->m_strLabel, "Inside");
-    EXPECT_STREQ(doc.m_projectData.m_SubdomainData[0]->m_strMaterialName, "Air");
+    ASSERT_EQ(doc.ProjectData().m_SubdomainData.size(), 1u);
+    EXPECT_STREQ(doc.ProjectData().m_SubdomainData[0]->m_strLabel, "Inside");
+    EXPECT_STREQ(doc.ProjectData().m_SubdomainData[0]->m_strMaterialName, "Air");
 }
 
 TEST(GeometryEdit, ADrawingElsewhereTakesNoRecords)
 {
     EditingDoc doc;
-    CFEMInputData& model = doc.m_projectData.m_InputData;
+    CFEMInputData& model = doc.ProjectData().m_InputData;
     BeginEditingLabelledSquare(doc);
     model.ClearData();
     AddPolygon(model, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, nullptr);
@@ -383,18 +383,18 @@ TEST(GeometryEdit, ADrawingElsewhereTakesNoRecords)
     CFEMInterfaceGeometryData settings;
     std::vector<int> selection, map;
     ASSERT_EQ(doc.ApplyEditedGeometry(&settings, selection, map), 0);
-    for (const CFEMInterfaceBoundCondData* record : doc.m_projectData.m_BoundCondData)
+    for (const CFEMInterfaceBoundCondData* record : doc.ProjectData().m_BoundCondData)
         EXPECT_STREQ(record->m_strLabel, "");
-    ASSERT_EQ(doc.m_projectData.m_SubdomainData.size(), 1u);
-    EXPECT_TRUE(IsDefaultSubdomain(doc.m_projectData.m_SubdomainData[0]));
+    ASSERT_EQ(doc.ProjectData().m_SubdomainData.size(), 1u);
+    EXPECT_TRUE(IsDefaultSubdomain(doc.ProjectData().m_SubdomainData[0]));
 }
 
 TEST(GeometryEdit, AnOpenDrawingKeepsEditingWithTheOldNumbers)
 {
     EditingDoc doc;
-    CFEMInputData& model = doc.m_projectData.m_InputData;
+    CFEMInputData& model = doc.ProjectData().m_InputData;
     AddPolygon(model, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, nullptr);
-    doc.m_projectData.m_BoundCondData = {NamedBound(1, 1, "Bottom", 1, 5.0), NamedBound(2, 1, "", 0, 0.0),
+    doc.ProjectData().m_BoundCondData = {NamedBound(1, 1, "Bottom", 1, 5.0), NamedBound(2, 1, "", 0, 0.0),
                                          NamedBound(3, 1, "", 0, 0.0), NamedBound(4, 1, "", 0, 0.0)};
     doc.BeginGeometryEditing();
     // The left side removed: three lines that close nothing.
@@ -407,9 +407,9 @@ TEST(GeometryEdit, AnOpenDrawingKeepsEditingWithTheOldNumbers)
     std::vector<int> selection, map;
     const int result = doc.ApplyEditedGeometry(&settings, selection, map);
     EXPECT_NE(result, 0);
-    EXPECT_EQ(doc.m_bEditingGeometry, 1);
-    EXPECT_EQ(doc.m_savedBoundaries.size(), 4u);
-    EXPECT_TRUE(doc.m_projectData.m_BoundCondData.empty());
+    EXPECT_EQ(doc.GetEditState().IsEditingGeometry(), 1);
+    EXPECT_EQ(doc.SavedBoundaries().size(), 4u);
+    EXPECT_TRUE(doc.ProjectData().m_BoundCondData.empty());
     EXPECT_TRUE(doc.views.empty());
     ASSERT_EQ(map.size(), model.SegmentList.size());
     for (size_t i = 0; i < model.SegmentList.size(); ++i)
@@ -434,7 +434,7 @@ TEST(GeometryEdit, DXFExportWritesTheModelAndRefusesAnEmptyOne)
     const std::string path = folder.File("coax.dxf");
     EXPECT_EQ(doc.ExportDXFFile(path.c_str()), 2);
     EXPECT_FALSE(std::ifstream(path).good());
-    MakeCoaxProject(doc.m_projectData, 1.0, 3.0, 1.0);
+    MakeCoaxProject(doc.ProjectData(), 1.0, 3.0, 1.0);
     EXPECT_EQ(doc.ExportDXFFile(path.c_str()), 0);
     const std::string text = Bytes(path);
     size_t arcs = 0;

@@ -63,7 +63,7 @@ void Replace(CFEMInterfaceFunction*& slot, CFEMInterfaceFunction* function)
 // A project with records of every kind the tables show.
 void FillRecords(ReportTextDoc& doc)
 {
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     MakeCoaxProject(project, 1.0, 3.0, 2.2);
     for (auto* material : project.m_MaterialData)
         delete material;

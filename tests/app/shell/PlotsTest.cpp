@@ -88,7 +88,7 @@ void ImportSpheres(PlottingDoc& doc, const TempFolder& folder)
     import.SetDefaultDXFImport();
     ASSERT_EQ(doc.ReadDXFDrawing(path.c_str(), &import, drawing), 0);
     doc.TakeImportedGeometry(drawing);
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     ASSERT_EQ(project.m_BoundCondData.size(), 4u);
     for (CFEMInterfaceBoundCondData* bound : project.m_BoundCondData)
     {
@@ -115,7 +115,7 @@ class Plots : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MakeCoax(doc.m_projectData);
+        MakeCoax(doc.ProjectData());
         ASSERT_EQ(doc.Solve(), 1);
     }
     TempFolder folder; // the solver writes its timings into the current folder
@@ -133,21 +133,21 @@ TEST_F(Plots, ContourLinesLieOnTheLogarithmicEquipotentials)
     settings.m_ContourPlotData.m_Levels = {25.0, 50.0, 75.0};
     doc.BuildPlots(&settings, 1);
 
-    ASSERT_EQ(doc.m_contourPlot.GetLevelCount(), 3);
-    EXPECT_FALSE(doc.m_contourPlot.IsEmptyLines());
-    EXPECT_FALSE(doc.m_contourPlot.IsEmptyFills());
-    EXPECT_NEAR(doc.m_contourPlot.m_MinValue, 0.0, 1e-6);
-    EXPECT_NEAR(doc.m_contourPlot.m_MaxValue, 1.0, 1e-6);
+    ASSERT_EQ(doc.ContourPlot().GetLevelCount(), 3);
+    EXPECT_FALSE(doc.ContourPlot().IsEmptyLines());
+    EXPECT_FALSE(doc.ContourPlot().IsEmptyFills());
+    EXPECT_NEAR(doc.ContourPlot().m_MinValue, 0.0, 1e-6);
+    EXPECT_NEAR(doc.ContourPlot().m_MaxValue, 1.0, 1e-6);
     for (int level = 0; level < 3; ++level)
     {
-        const double v = doc.m_contourPlot.GetLevelValue(level);
+        const double v = doc.ContourPlot().GetLevelValue(level);
         EXPECT_NEAR(v, 0.25 * (level + 1), 1e-6);
         const double expected = 3.0 * std::pow(3.0, -v); // V = ln(3/r)/ln 3
-        ASSERT_GT(doc.m_contourPlot.GetLevelLineCount(level), 8) << level;
-        for (int k = 0; k < doc.m_contourPlot.GetLevelLineCount(level); ++k)
+        ASSERT_GT(doc.ContourPlot().GetLevelLineCount(level), 8) << level;
+        for (int k = 0; k < doc.ContourPlot().GetLevelLineCount(level); ++k)
         {
             float x1, y1, x2, y2;
-            ASSERT_TRUE(doc.m_contourPlot.GetLevelLinePoints(level, k, x1, y1, x2, y2));
+            ASSERT_TRUE(doc.ContourPlot().GetLevelLinePoints(level, k, x1, y1, x2, y2));
             EXPECT_NEAR(Radius(x1, y1), expected, 0.01 * expected) << level;
             EXPECT_NEAR(Radius(x2, y2), expected, 0.01 * expected) << level;
         }
@@ -156,11 +156,11 @@ TEST_F(Plots, ContourLinesLieOnTheLogarithmicEquipotentials)
     ASSERT_EQ(doc.legends.size(), 1u);
     EXPECT_EQ(doc.legends[0].contour, 1);
     // The solver's kilovolt as volts: the legend chooses its own prefix.
-    ASSERT_EQ(doc.m_projectData.m_MeshUnitsData.GetVoltageUnitsCoef(), 1e3);
+    ASSERT_EQ(doc.ProjectData().m_MeshUnitsData.GetVoltageUnitsCoef(), 1e3);
     EXPECT_NEAR(doc.legends[0].maximum, 1e3, 1e-3);
     EXPECT_EQ(doc.views, std::vector<int>{31});
     EXPECT_EQ(doc.trees, std::vector<int>{9});
-    EXPECT_EQ(doc.m_bPlotsChanged, 1);
+    EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 1);
     EXPECT_EQ(doc.waits, 0);
     EXPECT_EQ(doc.questions, 0);
 }
@@ -170,38 +170,38 @@ TEST_F(Plots, ColourMapRangeAndLegendFollowTheCurrentUnits)
     CFEMInterfacePlotPropertyData settings;
     settings.m_SurfacePlotData.m_nShow = 1;
     settings.m_SurfacePlotData.m_nQuantity = 3; // |E| = 1 / (r ln 3), largest at r = 1
-    doc.m_projectData.m_GlobalUnitsData.m_nLengthUnits = 0; // another unit shown: only the legend scales
+    doc.ProjectData().m_GlobalUnitsData.m_nLengthUnits = 0; // another unit shown: only the legend scales
     doc.BuildPlots(&settings, 0);
-    ASSERT_FALSE(doc.m_surfacePlot.IsEmpty());
-    EXPECT_EQ(doc.m_surfacePlot.m_Quantity, 3);
-    EXPECT_NEAR(doc.m_surfacePlot.m_MaxValue, 1.0 / std::log(3.0), 0.05 / std::log(3.0));
-    EXPECT_NEAR(doc.m_surfacePlot.m_MinValue, 1.0 / (3.0 * std::log(3.0)), 0.05 / std::log(3.0));
+    ASSERT_FALSE(doc.SurfacePlot().IsEmpty());
+    EXPECT_EQ(doc.SurfacePlot().m_Quantity, 3);
+    EXPECT_NEAR(doc.SurfacePlot().m_MaxValue, 1.0 / std::log(3.0), 0.05 / std::log(3.0));
+    EXPECT_NEAR(doc.SurfacePlot().m_MinValue, 1.0 / (3.0 * std::log(3.0)), 0.05 / std::log(3.0));
     ASSERT_EQ(doc.legends.size(), 1u);
-    const double f = COrvantaDocData::PlotLegendFactor(0, 3, 0, doc.m_projectData.m_MeshUnitsData,
-                                                       doc.m_projectData.m_GlobalUnitsData);
+    const double f = COrvantaDocData::PlotLegendFactor(0, 3, 0, doc.ProjectData().m_MeshUnitsData,
+                                                       doc.ProjectData().m_GlobalUnitsData);
     EXPECT_EQ(doc.legends[0].contour, 0);
-    EXPECT_DOUBLE_EQ(doc.legends[0].maximum, doc.m_surfacePlot.m_MaxValue * f);
+    EXPECT_DOUBLE_EQ(doc.legends[0].maximum, doc.SurfacePlot().m_MaxValue * f);
     // Without the switch flag no view is shown and the plots are not marked.
     EXPECT_TRUE(doc.views.empty());
-    EXPECT_EQ(doc.m_bPlotsChanged, 0);
+    EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 0);
 }
 
 TEST_F(Plots, ASolveRebuildsTheShownPlotsWhereTheyAre)
 {
-    CFEMInterfacePlotPropertyData& settings = doc.m_projectData.m_PlotPropertyData;
+    CFEMInterfacePlotPropertyData& settings = doc.ProjectData().m_PlotPropertyData;
     settings.m_SurfacePlotData.m_nShow = 1;
     settings.m_SurfacePlotData.m_nQuantity = 0;
     doc.BuildPlots(nullptr, 1);
-    ASSERT_FALSE(doc.m_surfacePlot.IsEmpty());
-    const double maximum = doc.m_surfacePlot.m_MaxValue;
-    doc.m_bPlotsChanged = 0; // the result view rebuilt its lists
+    ASSERT_FALSE(doc.SurfacePlot().IsEmpty());
+    const double maximum = doc.SurfacePlot().m_MaxValue;
+    doc.SolveState().PlotsRebuilt(); // the result view rebuilt its lists
     doc.views.clear();
     doc.legends.clear();
 
     ASSERT_EQ(doc.Solve(), 1);
-    EXPECT_FALSE(doc.m_surfacePlot.IsEmpty());
-    EXPECT_NEAR(doc.m_surfacePlot.m_MaxValue, maximum, 1e-9);
-    EXPECT_EQ(doc.m_bPlotsChanged, 1);
+    EXPECT_FALSE(doc.SurfacePlot().IsEmpty());
+    EXPECT_NEAR(doc.SurfacePlot().m_MaxValue, maximum, 1e-9);
+    EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 1);
     ASSERT_EQ(doc.legends.size(), 1u);
     EXPECT_TRUE(doc.views.empty()); // no view is switched to
 
@@ -209,19 +209,19 @@ TEST_F(Plots, ASolveRebuildsTheShownPlotsWhereTheyAre)
     settings.m_SurfacePlotData.m_nShow = 0;
     settings.m_ContourPlotData.m_nShow = 1;
     settings.m_ContourPlotData.m_Levels = {50.0};
-    doc.m_bSolved = 0;
+    doc.SolveState().DropSolution();
     doc.answer = 1;
     doc.legends.clear();
     doc.BuildPlots(nullptr, 1);
     EXPECT_EQ(doc.legends.size(), 1u);
-    EXPECT_FALSE(doc.m_contourPlot.IsEmptyLines());
+    EXPECT_FALSE(doc.ContourPlot().IsEmptyLines());
     // Without shown plots a solve builds nothing.
     settings.m_ContourPlotData.m_nShow = 0;
     doc.legends.clear();
-    doc.m_bPlotsChanged = 0;
+    doc.SolveState().PlotsRebuilt();
     ASSERT_EQ(doc.Solve(), 1);
     EXPECT_TRUE(doc.legends.empty());
-    EXPECT_EQ(doc.m_bPlotsChanged, 0);
+    EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 0);
 }
 
 TEST_F(Plots, FieldLinesFromTheInnerConductorRunRadiallyAndEnterTheComparison)
@@ -230,10 +230,10 @@ TEST_F(Plots, FieldLinesFromTheInnerConductorRunRadiallyAndEnterTheComparison)
     settings.m_FieldLinesData.m_nShow = 1;
     settings.m_FieldLinesData.m_BoundLabels = {"HV"};
     doc.BuildPlots(&settings, 1);
-    ASSERT_EQ(doc.m_fieldLines.m_Groups.size(), 1u);
-    ASSERT_EQ(doc.m_fieldLines.m_Groups[0]->m_Bounds.size(), 2u); // the two half circles of radius 1
-    ASSERT_FALSE(doc.m_fieldLinesComparison.m_Types.empty());
-    for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc.m_fieldLinesComparison.m_Types)
+    ASSERT_EQ(doc.FieldLines().m_Groups.size(), 1u);
+    ASSERT_EQ(doc.FieldLines().m_Groups[0]->m_Bounds.size(), 2u); // the two half circles of radius 1
+    ASSERT_FALSE(doc.FieldLinesComparison().m_Types.empty());
+    for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc.FieldLinesComparison().m_Types)
     {
         EXPECT_EQ(std::string(entry.m_strName), "HV");
         EXPECT_EQ(entry.m_nSecond, 1); // shown
@@ -254,7 +254,7 @@ TEST_F(Plots, FieldLinesFromTheInnerConductorRunRadiallyAndEnterTheComparison)
     settings.m_FieldLinesData.m_BoundLabels.clear();
     doc.views.clear();
     doc.BuildPlots(&settings, 1);
-    EXPECT_TRUE(doc.m_fieldLines.m_Groups.empty());
+    EXPECT_TRUE(doc.FieldLines().m_Groups.empty());
     EXPECT_TRUE(doc.views.empty());
     EXPECT_EQ(doc.waits, 0);
 }
@@ -269,9 +269,9 @@ TEST(PlotsAxisymmetric, FieldLinesBetweenConcentricSpheresAreRadial)
     settings.m_FieldLinesData.m_nShow = 1;
     settings.m_FieldLinesData.m_BoundLabels = {"Inner"};
     doc.BuildPlots(&settings, 1);
-    ASSERT_EQ(doc.m_fieldLines.m_Groups.size(), 1u);
+    ASSERT_EQ(doc.FieldLines().m_Groups.size(), 1u);
     size_t lines = 0;
-    for (const CFEMFieldLinesBound* bound : doc.m_fieldLines.m_Groups[0]->m_Bounds)
+    for (const CFEMFieldLinesBound* bound : doc.FieldLines().m_Groups[0]->m_Bounds)
         for (const CFEMFieldLine* line : bound->m_Lines)
         {
             ++lines;
@@ -293,7 +293,7 @@ TEST(PlotsAxisymmetric, FieldLinesBetweenConcentricSpheresAreRadial)
             }
         }
     EXPECT_GT(lines, 5u);
-    ASSERT_FALSE(doc.m_fieldLinesComparison.m_Types.empty());
+    ASSERT_FALSE(doc.FieldLinesComparison().m_Types.empty());
 }
 
 TEST_F(Plots, HiddenSubdomainsAreLeftOutOfThePlots)
@@ -304,15 +304,15 @@ TEST_F(Plots, HiddenSubdomainsAreLeftOutOfThePlots)
     settings.m_dwFlags2 = 1u << 2; // named subdomain 2 shown, the gap (1) hidden
     settings.m_PlotInSubdomain = {1, 1}; // the bits decide, not a stale list
     doc.BuildPlots(&settings, 0);
-    EXPECT_EQ(doc.m_contourPlot.m_RegionSelection, std::vector<int>{0});
-    EXPECT_TRUE(doc.m_contourPlot.IsEmptyLines());
+    EXPECT_EQ(doc.ContourPlot().m_RegionSelection, std::vector<int>{0});
+    EXPECT_TRUE(doc.ContourPlot().IsEmptyLines());
 
     // A new project's settings: no subdomain bit, no list; every region is shown.
     settings.m_dwFlags2 = 0;
     settings.m_PlotInSubdomain.clear();
     doc.BuildPlots(&settings, 0);
-    EXPECT_EQ(doc.m_contourPlot.m_RegionSelection, std::vector<int>{1});
-    EXPECT_FALSE(doc.m_contourPlot.IsEmptyLines());
+    EXPECT_EQ(doc.ContourPlot().m_RegionSelection, std::vector<int>{1});
+    EXPECT_FALSE(doc.ContourPlot().IsEmptyLines());
 }
 
 TEST_F(Plots, LinePlotAlongARadiusFollowsThePotential)
@@ -326,10 +326,10 @@ TEST_F(Plots, LinePlotAlongARadiusFollowsThePotential)
         CFEMInterfaceLinePlotSegment(CFEMInterfaceLinePlotNode(0.0, 1.0), CFEMInterfaceLinePlotNode(0.0, 3.0)));
     doc.BuildPlots(&settings, 1);
     EXPECT_EQ(doc.views, std::vector<int>{40});
-    EXPECT_EQ(doc.m_bLinePlotComparison, 0);
-    ASSERT_FALSE(doc.m_linePlot.Series.empty());
+    EXPECT_EQ(doc.GetEditState().ShowsLinePlotComparison(), 0);
+    ASSERT_FALSE(doc.LinePlot().Series.empty());
     int checked = 0;
-    for (CFEMLinePlotDataSerie* serie : doc.m_linePlot.Series)
+    for (CFEMLinePlotDataSerie* serie : doc.LinePlot().Series)
         for (const CFEMLinePlotDataSegment* point : serie->Samples)
         {
             const double r = Radius(point->D2, point->D3);
@@ -345,22 +345,22 @@ TEST(PlotsUnsolved, DecliningTheSolveLeavesThePlotsAlone)
 {
     TempFolder folder;
     PlottingDoc doc;
-    MakeCoax(doc.m_projectData);
-    doc.m_surfacePlot.m_Quantity = 2;
+    MakeCoax(doc.ProjectData());
+    doc.SurfacePlot().m_Quantity = 2;
     CFEMInterfacePlotPropertyData settings;
     settings.m_SurfacePlotData.m_nShow = 1;
     doc.BuildPlots(&settings, 1);
     EXPECT_EQ(doc.questions, 1);
-    EXPECT_EQ(doc.m_surfacePlot.m_Quantity, 2);
+    EXPECT_EQ(doc.SurfacePlot().m_Quantity, 2);
     EXPECT_TRUE(doc.views.empty());
-    EXPECT_EQ(doc.m_bSolved, 0);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 0);
 
     // Agreeing solves first and builds.
     doc.answer = 1;
     doc.BuildPlots(&settings, 1);
     EXPECT_EQ(doc.questions, 2);
-    EXPECT_EQ(doc.m_bSolved, 1);
-    EXPECT_FALSE(doc.m_surfacePlot.IsEmpty());
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
+    EXPECT_FALSE(doc.SurfacePlot().IsEmpty());
     EXPECT_EQ(doc.views, std::vector<int>{31});
 }
 
@@ -408,7 +408,7 @@ TEST(PlotSettings, TheSheetKeepsOnlyOneOfTheExclusivePlots)
     for (const Case& c : cases)
     {
         COrvantaDocData doc;
-        doc.m_markedBoundaries = {1, 2};
+        doc.MarkedBoundaries() = {1, 2};
         CFEMInterfacePlotPropertyData edited;
         edited.m_ContourPlotData.m_nShow = c.contour;
         edited.m_SurfacePlotData.m_nShow = c.surface;
@@ -416,73 +416,73 @@ TEST(PlotSettings, TheSheetKeepsOnlyOneOfTheExclusivePlots)
         edited.m_LinePlotData.m_nShow = c.linePlot;
         const int any = c.contour || c.surface || c.lines || c.linePlot;
         EXPECT_EQ(doc.TakePlotSettings(edited), any);
-        const CFEMInterfacePlotPropertyData& kept = doc.m_projectData.m_PlotPropertyData;
+        const CFEMInterfacePlotPropertyData& kept = doc.ProjectData().m_PlotPropertyData;
         EXPECT_EQ(kept.m_ContourPlotData.m_nShow, c.keptContour);
         EXPECT_EQ(kept.m_SurfacePlotData.m_nShow, c.keptSurface);
         EXPECT_EQ(kept.m_FieldLinesData.m_nShow, c.keptLines);
         EXPECT_EQ(kept.m_LinePlotData.m_nShow, c.keptLinePlot);
-        EXPECT_TRUE(doc.m_markedBoundaries.empty());
+        EXPECT_TRUE(doc.MarkedBoundaries().empty());
     }
 }
 
 TEST_F(Plots, ChangingTheTaskToAxisymmetricRecreatesItAndTakesTheSweptMeasures)
 {
     doc.UpdatePreviewMesh();
-    ASSERT_FALSE(doc.m_previewMesh.m_RegionVolumes.empty());
+    ASSERT_FALSE(doc.PreviewMesh().m_RegionVolumes.empty());
     CFEMInterfaceTaskData task;
-    task = doc.m_projectData.m_TaskData;
+    task = doc.ProjectData().m_TaskData;
     task.m_nTaskType = 1;
     CFEMInterfaceProjectPropertyData properties;
-    properties = doc.m_projectData.m_ProjectPropertyData;
-    const CFEMInterfaceGlobalUnitsData units = doc.m_projectData.m_GlobalUnitsData;
+    properties = doc.ProjectData().m_ProjectPropertyData;
+    const CFEMInterfaceGlobalUnitsData units = doc.ProjectData().m_GlobalUnitsData;
     EXPECT_EQ(doc.TakeProjectSettings(properties, task, units), COrvantaDocData::takenTask);
-    EXPECT_EQ(doc.m_bSolved, 0);
-    EXPECT_GT(doc.m_nTaskState, 0);
-    EXPECT_EQ(doc.m_projectData.m_TaskData.m_nTaskType, 1);
-    const CFEMInterfaceBoundCondData* bound = doc.m_projectData.m_BoundCondData[0];
-    EXPECT_DOUBLE_EQ(bound->m_dArea, doc.m_previewMesh.m_SegmentSurfaces[0]);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 0);
+    EXPECT_GT(doc.GetSolveState().GetTaskState(), 0);
+    EXPECT_EQ(doc.ProjectData().m_TaskData.m_nTaskType, 1);
+    const CFEMInterfaceBoundCondData* bound = doc.ProjectData().m_BoundCondData[0];
+    EXPECT_DOUBLE_EQ(bound->m_dArea, doc.PreviewMesh().m_SegmentSurfaces[0]);
     EXPECT_NE(bound->m_dArea, bound->m_dLength);
-    const CFEMInterfaceSubdomainData* gap = doc.m_projectData.m_SubdomainData[0];
-    EXPECT_DOUBLE_EQ(gap->m_dValues[8], doc.m_previewMesh.m_RegionVolumes[0]);
+    const CFEMInterfaceSubdomainData* gap = doc.ProjectData().m_SubdomainData[0];
+    EXPECT_DOUBLE_EQ(gap->m_dValues[8], doc.PreviewMesh().m_RegionVolumes[0]);
     // The same settings again change nothing.
-    EXPECT_EQ(doc.TakeProjectSettings(properties, doc.m_projectData.m_TaskData, units), 0);
+    EXPECT_EQ(doc.TakeProjectSettings(properties, doc.ProjectData().m_TaskData, units), 0);
 }
 
 TEST_F(Plots, MeshSettingsResetTheSolutionOnlyWhenChangedAndKeepTheLimit)
 {
-    CFEMInterfaceMeshPropertyData mesh(&doc.m_projectData.m_MeshPropertyData);
+    CFEMInterfaceMeshPropertyData mesh(&doc.ProjectData().m_MeshPropertyData);
     std::vector<CFEMInterfaceMeshSizeData*> none;
-    EXPECT_EQ(doc.TakeMeshSettings(mesh, doc.m_projectData.m_MeshPropertyData.m_nGridSizeMode, none), 0);
-    EXPECT_EQ(doc.m_bSolved, 1);
-    EXPECT_EQ(doc.m_projectData.m_MeshPropertyData.m_nMaxElements, 1000);
+    EXPECT_EQ(doc.TakeMeshSettings(mesh, doc.ProjectData().m_MeshPropertyData.m_nGridSizeMode, none), 0);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
+    EXPECT_EQ(doc.ProjectData().m_MeshPropertyData.m_nMaxElements, 1000);
 
     CFEMInterfaceMeshSizeData size;
     size.m_strName = "Fine";
     std::vector<CFEMInterfaceMeshSizeData*> one = {&size};
-    EXPECT_EQ(doc.TakeMeshSettings(mesh, doc.m_projectData.m_MeshPropertyData.m_nGridSizeMode, one), 1);
-    ASSERT_EQ(doc.m_projectData.m_MeshPropertyData.m_MeshSizeData.size(), 1u);
-    EXPECT_EQ(std::string(doc.m_projectData.m_MeshPropertyData.m_MeshSizeData[0].m_strName), "Fine");
-    EXPECT_EQ(doc.m_bSolved, 0);
-    EXPECT_EQ(doc.m_nMeshState, 0);
-    EXPECT_EQ(doc.m_nTaskState, 0);
+    EXPECT_EQ(doc.TakeMeshSettings(mesh, doc.ProjectData().m_MeshPropertyData.m_nGridSizeMode, one), 1);
+    ASSERT_EQ(doc.ProjectData().m_MeshPropertyData.m_MeshSizeData.size(), 1u);
+    EXPECT_EQ(std::string(doc.ProjectData().m_MeshPropertyData.m_MeshSizeData[0].m_strName), "Fine");
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 0);
+    EXPECT_EQ(doc.GetSolveState().GetMeshState(), 0);
+    EXPECT_EQ(doc.GetSolveState().GetTaskState(), 0);
 }
 
 TEST_F(Plots, RebuildingTheUsersPlotsUndoesAnotherFiguresPlotsAndKeepsTheMarks)
 {
     // The user's plots: contours of |E| and field lines from HV, one line graphed, one hidden.
-    CFEMInterfacePlotPropertyData& user = doc.m_projectData.m_PlotPropertyData;
+    CFEMInterfacePlotPropertyData& user = doc.ProjectData().m_PlotPropertyData;
     user.m_ContourPlotData.m_nShow = 1;
     user.m_ContourPlotData.m_nQuantity = 3;
     user.m_SurfacePlotData.m_nShow = 0;
     user.m_FieldLinesData.m_nShow = 1;
     user.m_FieldLinesData.m_BoundLabels = {"HV"};
     doc.BuildPlots(nullptr, 1);
-    ASSERT_GE(doc.m_fieldLinesComparison.m_Types.size(), 2u);
-    doc.m_fieldLinesComparison.m_Types[0].m_nShown = 1;
-    doc.m_fieldLinesComparison.m_Types[1].m_nSecond = 0;
-    doc.m_bLinePlotComparison = 1;
-    const size_t lines = doc.m_fieldLinesComparison.m_Types.size();
-    const double minimum = doc.m_contourPlot.m_MinValue, maximum = doc.m_contourPlot.m_MaxValue;
+    ASSERT_GE(doc.FieldLinesComparison().m_Types.size(), 2u);
+    doc.FieldLinesComparison().m_Types[0].m_nShown = 1;
+    doc.FieldLinesComparison().m_Types[1].m_nSecond = 0;
+    doc.EditState().ShowLinePlotComparison(1);
+    const size_t lines = doc.FieldLinesComparison().m_Types.size();
+    const double minimum = doc.ContourPlot().m_MinValue, maximum = doc.ContourPlot().m_MaxValue;
 
     // Another figure: the colour map of the potential, contours of V, no field lines.
     CFEMInterfacePlotPropertyData figure;
@@ -491,26 +491,26 @@ TEST_F(Plots, RebuildingTheUsersPlotsUndoesAnotherFiguresPlotsAndKeepsTheMarks)
     figure.m_SurfacePlotData.m_nShow = 1;
     figure.m_SurfacePlotData.m_nQuantity = 0;
     doc.BuildPlots(&figure, 0);
-    ASSERT_EQ(doc.m_contourPlot.m_Quantity, 0);
-    ASSERT_FALSE(doc.m_surfacePlot.IsEmpty());
+    ASSERT_EQ(doc.ContourPlot().m_Quantity, 0);
+    ASSERT_FALSE(doc.SurfacePlot().IsEmpty());
 
-    doc.m_bPlotsChanged = 0;
+    doc.SolveState().PlotsRebuilt();
     doc.RebuildUserPlots();
-    EXPECT_EQ(doc.m_contourPlot.m_Quantity, 3);
-    EXPECT_DOUBLE_EQ(doc.m_contourPlot.m_MinValue, minimum);
-    EXPECT_DOUBLE_EQ(doc.m_contourPlot.m_MaxValue, maximum);
-    EXPECT_TRUE(doc.m_surfacePlot.IsEmpty());
-    ASSERT_EQ(doc.m_fieldLines.m_Groups.size(), 1u);
-    ASSERT_EQ(doc.m_fieldLinesComparison.m_Types.size(), lines);
-    EXPECT_EQ(doc.m_fieldLinesComparison.m_Types[0].m_nShown, 1);
-    EXPECT_EQ(doc.m_fieldLinesComparison.m_Types[1].m_nSecond, 0);
-    EXPECT_EQ(doc.m_bLinePlotComparison, 1);
-    EXPECT_EQ(doc.m_bPlotsChanged, 1);
+    EXPECT_EQ(doc.ContourPlot().m_Quantity, 3);
+    EXPECT_DOUBLE_EQ(doc.ContourPlot().m_MinValue, minimum);
+    EXPECT_DOUBLE_EQ(doc.ContourPlot().m_MaxValue, maximum);
+    EXPECT_TRUE(doc.SurfacePlot().IsEmpty());
+    ASSERT_EQ(doc.FieldLines().m_Groups.size(), 1u);
+    ASSERT_EQ(doc.FieldLinesComparison().m_Types.size(), lines);
+    EXPECT_EQ(doc.FieldLinesComparison().m_Types[0].m_nShown, 1);
+    EXPECT_EQ(doc.FieldLinesComparison().m_Types[1].m_nSecond, 0);
+    EXPECT_EQ(doc.GetEditState().ShowsLinePlotComparison(), 1);
+    EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 1);
 
     // Without a solution nothing is built, and no solve is asked for.
-    doc.m_bSolved = 0;
-    doc.m_contourPlot.DeleteAllData();
+    doc.SolveState().DropSolution();
+    doc.ContourPlot().DeleteAllData();
     doc.RebuildUserPlots();
-    EXPECT_TRUE(doc.m_contourPlot.IsEmptyLines());
+    EXPECT_TRUE(doc.ContourPlot().IsEmptyLines());
     EXPECT_EQ(doc.questions, 0);
 }

@@ -82,11 +82,11 @@ TEST(ProjectSave, TheLongestNameIsSavedAndReadBack)
     HostedDoc doc;
     OpenCopy(doc, path);
     const std::string before = Bytes(path);
-    doc.m_projectData.m_ProjectPropertyData.m_strText1 = "renamed";
+    doc.ProjectData().m_ProjectPropertyData.m_strText1 = "renamed";
     ASSERT_EQ(doc.WriteProjectFile(path.c_str()), COrvantaDocData::writeDone);
     EXPECT_NE(Bytes(path), before);
     EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
     HostedDoc reader;
     ASSERT_EQ(reader.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(std::string(reader.m_projectData.m_ProjectPropertyData.m_strText1), "renamed");
+    EXPECT_EQ(std::string(reader.ProjectData().m_ProjectPropertyData.m_strText1), "renamed");
 }

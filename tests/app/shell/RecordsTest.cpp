@@ -29,11 +29,15 @@ public:
     // A solved project as the solver leaves it.
     void SetSolved()
     {
-        m_nMeshState = 1;
-        m_nTaskState = 1;
-        m_bSolved = 1;
+        SolveState().SetMeshState(1);
+        SolveState().SetTaskState(1);
+        SolveState().MarkSolved();
     }
-    bool Reset() const { return m_nMeshState == 0 && m_nTaskState == 0 && m_bSolved == 0; }
+    bool Reset() const
+    {
+        const COrvantaSolveState& state = GetSolveState();
+        return state.GetMeshState() == 0 && state.GetTaskState() == 0 && state.IsSolved() == 0;
+    }
 
     int modified = 0;
     int redraws = 0;
@@ -80,26 +84,26 @@ std::pair<double, double> Ends(const CFEMInterfaceFunction* function)
 TEST(Records, SelectionByNameMarksEveryUseAndClearsTheOtherList)
 {
     RecordsDoc doc;
-    MakeCoaxProject(doc.m_projectData, 1.0, 3.0, 2.2);
-    doc.m_unassignedSubdomains = {1};
+    MakeCoaxProject(doc.ProjectData(), 1.0, 3.0, 2.2);
+    doc.UnassignedSubdomains() = {1};
     doc.SelectBoundaryByName("HV");
-    EXPECT_EQ(doc.m_markedBoundaries, (std::vector<int>{3, 4}));
-    EXPECT_TRUE(doc.m_unassignedSubdomains.empty());
+    EXPECT_EQ(doc.MarkedBoundaries(), (std::vector<int>{3, 4}));
+    EXPECT_TRUE(doc.UnassignedSubdomains().empty());
     // Case matters; an unknown name leaves an empty selection.
     doc.SelectBoundaryByName("hv");
-    EXPECT_TRUE(doc.m_markedBoundaries.empty());
+    EXPECT_TRUE(doc.MarkedBoundaries().empty());
     doc.SelectSubdomainByName("Gap");
-    EXPECT_EQ(doc.m_unassignedSubdomains, (std::vector<int>{1}));
-    EXPECT_TRUE(doc.m_markedBoundaries.empty());
+    EXPECT_EQ(doc.UnassignedSubdomains(), (std::vector<int>{1}));
+    EXPECT_TRUE(doc.MarkedBoundaries().empty());
     // An empty name does nothing at all.
     const int redraws = doc.redraws;
     doc.SelectBoundaryByName("");
-    EXPECT_EQ(doc.m_unassignedSubdomains, (std::vector<int>{1}));
+    EXPECT_EQ(doc.UnassignedSubdomains(), (std::vector<int>{1}));
     EXPECT_EQ(doc.redraws, redraws);
-    doc.m_markedBoundaries = {2};
+    doc.MarkedBoundaries() = {2};
     doc.ClearSelection();
-    EXPECT_TRUE(doc.m_markedBoundaries.empty());
-    EXPECT_TRUE(doc.m_unassignedSubdomains.empty());
+    EXPECT_TRUE(doc.MarkedBoundaries().empty());
+    EXPECT_TRUE(doc.UnassignedSubdomains().empty());
     EXPECT_EQ(doc.redraws, redraws + 1);
     EXPECT_EQ(doc.modified, 0);
 }
@@ -107,7 +111,7 @@ TEST(Records, SelectionByNameMarksEveryUseAndClearsTheOtherList)
 TEST(Records, DeletingAUsedBoundaryFreesItsSegmentsAndItsFieldLineUsesAndResetsTheResults)
 {
     RecordsDoc doc;
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     MakeCoaxProject(project, 1.0, 3.0, 2.2);
     project.m_PlotPropertyData.m_FieldLinesData.m_BoundLabels = {"Ground", "HV", "HV"};
     CFEMInterfaceFieldLinesCompFieldLinesData first, second, other;
@@ -117,7 +121,7 @@ TEST(Records, DeletingAUsedBoundaryFreesItsSegmentsAndItsFieldLineUsesAndResetsT
     second.SetBoundType(2);
     other.SetBoundLabel("Ground");
     project.m_FieldLinesCompData.m_MainData.m_FieldLines = {other, first, second};
-    doc.m_markedBoundaries = {1};
+    doc.MarkedBoundaries() = {1};
     doc.SetSolved();
 
     doc.DeleteBoundaryRecord("HV", 1);
@@ -130,7 +134,7 @@ TEST(Records, DeletingAUsedBoundaryFreesItsSegmentsAndItsFieldLineUsesAndResetsT
     const auto& starts = project.m_FieldLinesCompData.m_MainData.m_FieldLines;
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_EQ(starts[1].GetBoundType(), 2);
-    EXPECT_TRUE(doc.m_markedBoundaries.empty());
+    EXPECT_TRUE(doc.MarkedBoundaries().empty());
     EXPECT_TRUE(doc.Reset());
     EXPECT_EQ(doc.modified, 1);
     EXPECT_EQ(doc.potentialLegends, 1);
@@ -148,7 +152,7 @@ TEST(Records, DeletingAnUnusedRecordKeepsTheResultsAndRedrawsOnlyWhenAsked)
     {
         SCOPED_TRACE(std::string(c.boundary ? "boundary " : "subdomain ") + std::to_string(c.redraw));
         RecordsDoc doc;
-        CFEMInterfaceProjectData& project = doc.m_projectData;
+        CFEMInterfaceProjectData& project = doc.ProjectData();
         MakeCoaxProject(project, 1.0, 3.0, 2.2);
         project.m_NamedBoundCondData.push_back(Bound(0, "Spare", 1, 2.0));
         project.m_NamedSubdomainData.push_back(Subdomain(0, "Spare", "Oil", 1));
@@ -159,8 +163,8 @@ TEST(Records, DeletingAnUnusedRecordKeepsTheResultsAndRedrawsOnlyWhenAsked)
             doc.DeleteSubdomainRecord("Spare", c.redraw);
         EXPECT_EQ(project.m_NamedBoundCondData.size(), c.boundary ? 2u : 3u);
         EXPECT_EQ(project.m_NamedSubdomainData.size(), c.boundary ? 2u : 1u);
-        EXPECT_EQ(doc.m_bSolved, 1);
-        EXPECT_EQ(doc.m_nMeshState, 1);
+        EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
+        EXPECT_EQ(doc.GetSolveState().GetMeshState(), 1);
         EXPECT_EQ(doc.modified, 1);
         EXPECT_EQ(doc.redraws, c.redraw);
     }
@@ -169,15 +173,15 @@ TEST(Records, DeletingAnUnusedRecordKeepsTheResultsAndRedrawsOnlyWhenAsked)
 TEST(Records, DeletingAUsedSubdomainLeavesItsCurvesUnnamedAndResetsTheResults)
 {
     RecordsDoc doc;
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     MakeCoaxProject(project, 1.0, 3.0, 2.2);
-    doc.m_unassignedSubdomains = {1};
+    doc.UnassignedSubdomains() = {1};
     doc.SetSolved();
     doc.DeleteSubdomainRecord("Gap", 1);
     EXPECT_TRUE(project.m_NamedSubdomainData.empty());
     EXPECT_EQ(project.m_SubdomainData[0]->m_strLabel, "");
     EXPECT_EQ(project.m_SubdomainData[0]->m_nKind, 1);
-    EXPECT_TRUE(doc.m_unassignedSubdomains.empty());
+    EXPECT_TRUE(doc.UnassignedSubdomains().empty());
     EXPECT_TRUE(doc.Reset());
     EXPECT_EQ(doc.materialLegends, 1);
 }
@@ -185,7 +189,7 @@ TEST(Records, DeletingAUsedSubdomainLeavesItsCurvesUnnamedAndResetsTheResults)
 TEST(Records, DeletingAMaterialClearsItsNameWhereverItIsUsed)
 {
     RecordsDoc doc;
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     MakeCoaxProject(project, 1.0, 3.0, 2.2);
     project.m_MaterialData.push_back(new CFEMInterfaceMaterialData("Air", 1.0, 1.0, 0.0, 0.0));
     doc.SetSolved();
@@ -198,14 +202,14 @@ TEST(Records, DeletingAMaterialClearsItsNameWhereverItIsUsed)
     project.UpdateSubdomainsData();
     EXPECT_EQ(project.m_SubdomainData[0]->m_strMaterialName, "");
     EXPECT_DOUBLE_EQ(project.m_SubdomainData[0]->m_dValues[0], 2.2);
-    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
     EXPECT_EQ(doc.modified, 1);
 }
 
 TEST(Records, DeletingAMeshSizeInTheMiddleMovesTheLaterOnesUpAndRebuildsTheirGroup)
 {
     RecordsDoc doc;
-    std::vector<CFEMInterfaceMeshSizeData>& sizes = doc.m_projectData.m_MeshPropertyData.m_MeshSizeData;
+    std::vector<CFEMInterfaceMeshSizeData>& sizes = doc.ProjectData().m_MeshPropertyData.m_MeshSizeData;
     for (const char* name : {"A", "B", "C", "B"})
     {
         CFEMInterfaceMeshSizeData size;
@@ -224,10 +228,10 @@ TEST(Records, DeletingAMeshSizeInTheMiddleMovesTheLaterOnesUpAndRebuildsTheirGro
 TEST(Records, BoundaryGroupLeftAndRightOnARectangle)
 {
     RecordsDoc doc;
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     MakeRectangle(project);
-    doc.m_markedBoundaries = {1, 2, 3, 4};
-    doc.m_refinedElements = {7};
+    doc.MarkedBoundaries() = {1, 2, 3, 4};
+    doc.RefinedElements() = {7};
     doc.SetSolved();
     doc.AssignBoundaryGroup(1, "P", 0, 10.0, 99.0, 20.0, 98.0);
 
@@ -253,8 +257,8 @@ TEST(Records, BoundaryGroupLeftAndRightOnARectangle)
         EXPECT_EQ(Ends(entry->m_pValue2ord), std::make_pair(0.0, 0.0));
     }
     EXPECT_TRUE(doc.Reset());
-    EXPECT_TRUE(doc.m_markedBoundaries.empty());
-    EXPECT_TRUE(doc.m_refinedElements.empty());
+    EXPECT_TRUE(doc.MarkedBoundaries().empty());
+    EXPECT_TRUE(doc.RefinedElements().empty());
     EXPECT_EQ(doc.trees, (std::vector<int>{1}));
     EXPECT_EQ(doc.potentialLegends, 1);
     EXPECT_GE(doc.modified, 1);
@@ -263,9 +267,9 @@ TEST(Records, BoundaryGroupLeftAndRightOnARectangle)
 TEST(Records, BoundaryGroupTopAndBottomOfTheSecondKind)
 {
     RecordsDoc doc;
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     MakeRectangle(project);
-    doc.m_markedBoundaries = {4, 3, 2, 1};
+    doc.MarkedBoundaries() = {4, 3, 2, 1};
     doc.AssignBoundaryGroup(2, "Q", 1, 10.0, 30.0, 99.0, 98.0);
     // Sides numbered in the order of the marks.
     EXPECT_EQ(EntryNames(project), (std::vector<std::string>{"Q bottom", "Q side2", "Q top", "Q side1"}));
@@ -295,30 +299,30 @@ TEST(Records, BoundaryGroupWithoutPrefixOrWithTheThirdVariationOnlyFreesTheSides
     {
         SCOPED_TRACE(c.variation);
         RecordsDoc doc;
-        CFEMInterfaceProjectData& project = doc.m_projectData;
+        CFEMInterfaceProjectData& project = doc.ProjectData();
         MakeRectangle(project);
-        doc.m_markedBoundaries = {2, 9, 0, 3};
+        doc.MarkedBoundaries() = {2, 9, 0, 3};
         doc.SetSolved();
         doc.AssignBoundaryGroup(1, c.prefix, c.variation, 1.0, 2.0, 3.0, 4.0);
         EXPECT_EQ(NamedBoundaries(project), (std::vector<std::string>{"Old"}));
         EXPECT_EQ(EntryNames(project), (std::vector<std::string>{"Old", "", "", "Old"}));
         EXPECT_EQ(project.m_BoundCondData[1]->m_nKind, 0);
         EXPECT_TRUE(doc.Reset());
-        EXPECT_TRUE(doc.m_markedBoundaries.empty());
+        EXPECT_TRUE(doc.MarkedBoundaries().empty());
     }
     // Nothing marked: nothing happens.
     RecordsDoc doc;
-    MakeRectangle(doc.m_projectData);
+    MakeRectangle(doc.ProjectData());
     doc.SetSolved();
     doc.AssignBoundaryGroup(1, "P", 0, 1.0, 2.0, 3.0, 4.0);
-    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
     EXPECT_EQ(doc.modified, 0);
 }
 
 TEST(Records, MaterialNameAloneRenamesEverywhereAndKeepsTheSolution)
 {
     RecordsDoc doc;
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     MakeCoaxProject(project, 1.0, 3.0, 2.2);
     doc.SetSolved();
     CFEMInterfaceMaterialData* oil = project.m_MaterialData[0];
@@ -327,7 +331,7 @@ TEST(Records, MaterialNameAloneRenamesEverywhereAndKeepsTheSolution)
     EXPECT_EQ(oil->m_strName, "Mineral oil");
     EXPECT_EQ(project.m_NamedSubdomainData[0]->m_strMaterialName, "Mineral oil");
     EXPECT_EQ(project.m_SubdomainData[0]->m_strMaterialName, "Mineral oil");
-    EXPECT_EQ(doc.m_bSolved, 1);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
     EXPECT_EQ(doc.modified, 1);
     EXPECT_EQ(doc.materialLegends, 0);
 

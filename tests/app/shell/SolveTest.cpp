@@ -169,8 +169,8 @@ void MakeWire(CFEMInterfaceProjectData& project)
 void MakeLongAdaptiveCoax(SolvingDoc& doc)
 {
     doc.saveResults = 0;
-    MakeCoax(doc.m_projectData, 0);
-    CFEMInterfaceSolverAdaptiveData& adaptive = doc.m_projectData.m_SolverData.m_AdaptiveData;
+    MakeCoax(doc.ProjectData(), 0);
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc.ProjectData().m_SolverData.m_AdaptiveData;
     adaptive.m_nAdaptiveSolver = 1;
     adaptive.m_dMaxErrorPercent = 1e-9;
     adaptive.m_nMaxIterations = 100;
@@ -219,14 +219,14 @@ TEST(SolveChecks, EachFailingCheckReportsItsMessageAndMarks)
     {
         SCOPED_TRACE(c.name);
         SolvingDoc doc;
-        c.make(doc.m_projectData);
+        c.make(doc.ProjectData());
         EXPECT_EQ(doc.CheckInput(1), 0);
         const std::string id = SolvingDoc::Id(c.message);
         ASSERT_EQ(doc.lines.size(), 1u);
         EXPECT_EQ(doc.lines[0], std::make_pair(id, 11));
         EXPECT_EQ(doc.boxes, std::vector<std::string>{id});
-        EXPECT_EQ(doc.m_unassignedSubdomains, c.subdomains);
-        EXPECT_EQ(doc.m_markedBoundaries, c.boundaries);
+        EXPECT_EQ(doc.UnassignedSubdomains(), c.subdomains);
+        EXPECT_EQ(doc.MarkedBoundaries(), c.boundaries);
         EXPECT_EQ(doc.zooms, c.zooms);
         EXPECT_EQ(doc.views, c.zooms.empty() ? std::vector<int>{} : std::vector<int>{1});
     }
@@ -236,16 +236,16 @@ TEST(SolveChecks, PassesWithinEpsilonAndForMagnetostaticsWithoutFixedValues)
 {
     {
         SolvingDoc doc;
-        MakeSquare(doc.m_projectData, 1.0, 1.0 + 1e-16, 0);
+        MakeSquare(doc.ProjectData(), 1.0, 1.0 + 1e-16, 0);
         EXPECT_EQ(doc.CheckInput(0), 1);
         EXPECT_TRUE(doc.lines.empty());
         EXPECT_TRUE(doc.boxes.empty());
     }
     {
         SolvingDoc doc;
-        MakeSquare(doc.m_projectData, 0.0, 0.0, 2);
-        doc.m_projectData.m_BoundCondData[0]->m_nKind = 2;
-        doc.m_projectData.m_BoundCondData[1]->m_nKind = 2;
+        MakeSquare(doc.ProjectData(), 0.0, 0.0, 2);
+        doc.ProjectData().m_BoundCondData[0]->m_nKind = 2;
+        doc.ProjectData().m_BoundCondData[1]->m_nKind = 2;
         EXPECT_EQ(doc.CheckInput(1), 1);
         const std::string ok = SolvingDoc::Id(IDS_SOLVE_INPUT_OK);
         EXPECT_EQ(doc.lines, (std::vector<std::pair<std::string, int>>{{ok, 10}}));
@@ -269,7 +269,7 @@ TEST(SolveChecks, AxisymmetricPointsWithinTheToleranceOfTheAxisLieOnIt)
     {
         SCOPED_TRACE(testing::Message() << c.size << " " << c.x);
         SolvingDoc doc;
-        CFEMInterfaceProjectData& p = doc.m_projectData;
+        CFEMInterfaceProjectData& p = doc.ProjectData();
         AddPolygon(p.m_InputData, {{0, 0}, {c.size, 0}, {c.size, c.size}, {0, c.size}}, nullptr);
         p.m_BoundCondData = {Bound(1, "B", 1, 0.0), Bound(2, "R", 1, 0.0), Bound(3, "", 0), Bound(4, "", 0)};
         p.m_SubdomainData = {Subdomain(1, "Inside", "", 1)};
@@ -278,7 +278,7 @@ TEST(SolveChecks, AxisymmetricPointsWithinTheToleranceOfTheAxisLieOnIt)
         EXPECT_EQ(doc.CheckInput(0), c.passes ? 1 : 0);
         EXPECT_EQ(doc.boxes.empty(), c.passes);
         const std::vector<int> marked = c.passes ? std::vector<int>() : std::vector<int>({3, 4});
-        EXPECT_EQ(doc.m_markedBoundaries, marked);
+        EXPECT_EQ(doc.MarkedBoundaries(), marked);
     }
 }
 
@@ -292,11 +292,11 @@ TEST(SolveChecks, SolveWithoutGeometryOrWithAFailedCheckStartsNothing)
     EXPECT_EQ(empty.started, -1);
 
     SolvingDoc refused;
-    MakeSquare(refused.m_projectData, 0.0, 1.0, 0);
+    MakeSquare(refused.ProjectData(), 0.0, 1.0, 0);
     EXPECT_EQ(refused.Solve(), 0);
     EXPECT_EQ(refused.boxes, std::vector<std::string>{SolvingDoc::Id(IDS_SOLVE_FIXED_VALUE_CONFLICT)});
     EXPECT_EQ(refused.started, -1);
-    EXPECT_EQ(refused.m_nMeshState, 0);
+    EXPECT_EQ(refused.GetSolveState().GetMeshState(), 0);
 }
 
 class Solving : public ::testing::Test
@@ -309,18 +309,18 @@ TEST_F(Solving, CoaxPotentialMatchesTheLogarithmicProfileAndTheResultIsStored)
 {
     SolvingDoc doc;
     doc.path = folder.File("coax.orx");
-    MakeCoax(doc.m_projectData, 0);
+    MakeCoax(doc.ProjectData(), 0);
     ASSERT_EQ(doc.Solve(), 1);
     EXPECT_EQ(doc.started, 0); // no task yet: stage 0, not adaptive
     EXPECT_EQ(doc.ended, 1);
-    EXPECT_EQ(doc.m_nMeshState, 1);
-    EXPECT_GT(doc.m_nTaskState, 0);
-    EXPECT_EQ(doc.m_bSolved, 1);
-    EXPECT_GT(doc.m_mesh.m_Elements.size(), 0u);
-    EXPECT_EQ(doc.m_projectData.m_MeshPropertyData.m_nMaxElements, 50000);
-    EXPECT_EQ(doc.m_meshReport.m_nElements, static_cast<int>(doc.m_mesh.m_Elements.size()));
-    EXPECT_EQ(doc.m_solverReport.m_nResult, 0);
-    EXPECT_EQ(doc.m_solverReport.m_strTime.GetLength(), 8);
+    EXPECT_EQ(doc.GetSolveState().GetMeshState(), 1);
+    EXPECT_GT(doc.GetSolveState().GetTaskState(), 0);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
+    EXPECT_GT(doc.Mesh().m_Elements.size(), 0u);
+    EXPECT_EQ(doc.ProjectData().m_MeshPropertyData.m_nMaxElements, 50000);
+    EXPECT_EQ(doc.MeshReport().m_nElements, static_cast<int>(doc.Mesh().m_Elements.size()));
+    EXPECT_EQ(doc.SolverReport().m_nResult, 0);
+    EXPECT_EQ(doc.SolverReport().m_strTime.GetLength(), 8);
     EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_MESH_BUILT)));
     EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_STARTED)));
     EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED)));
@@ -332,7 +332,7 @@ TEST_F(Solving, CoaxPotentialMatchesTheLogarithmicProfileAndTheResultIsStored)
     for (double r : {1.25, 1.5, 2.0, 2.5})
     {
         double value = 0.0;
-        ASSERT_NE(doc.m_pSoltrane->GetValue(0, r * std::cos(0.3), r * std::sin(0.3), value), 0) << r;
+        ASSERT_NE(doc.GetSoltrane()->GetValue(0, r * std::cos(0.3), r * std::sin(0.3), value), 0) << r;
         EXPECT_NEAR(value, std::log(3.0 / r) / std::log(3.0), 0.01) << r;
     }
 }
@@ -343,12 +343,12 @@ TEST_F(Solving, ColourMapCornersCarryTheExactPotentialAtTheirOwnPositions)
     {
         SolvingDoc doc;
         doc.path = folder.File("coax.orx");
-        MakeCoax(doc.m_projectData, 0);
-        doc.m_projectData.m_TaskData.m_nElementOrder = order;
+        MakeCoax(doc.ProjectData(), 0);
+        doc.ProjectData().m_TaskData.m_nElementOrder = order;
         ASSERT_EQ(doc.Solve(), 1) << order;
         CFEMSurfacePlotData surface;
         surface.m_Quantity = 0;
-        doc.m_pSoltrane->GetSurfacePlot(&surface);
+        doc.GetSoltrane()->GetSurfacePlot(&surface);
         ASSERT_FALSE(surface.IsEmpty()) << order;
         ASSERT_EQ(surface.m_Subdivisions, order);
         EXPECT_NEAR(surface.m_MinValue, 0.0, 1e-9) << order;
@@ -390,94 +390,94 @@ TEST_F(Solving, CancelledAdaptiveSolveKeepsItsSolutionAndPasses)
     doc.path = folder.File("coax.orx");
     doc.cancel = 1;
     doc.saveResults = 0;
-    MakeCoax(doc.m_projectData, 0);
-    CFEMInterfaceSolverAdaptiveData& adaptive = doc.m_projectData.m_SolverData.m_AdaptiveData;
+    MakeCoax(doc.ProjectData(), 0);
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc.ProjectData().m_SolverData.m_AdaptiveData;
     adaptive.m_nAdaptiveSolver = 1;
     adaptive.m_dMaxErrorPercent = 1e-6;
     doc.BuildMesh();
-    ASSERT_GT(doc.m_nTaskState, 0);
+    ASSERT_GT(doc.GetSolveState().GetTaskState(), 0);
     doc.lines.clear();
     EXPECT_EQ(doc.Solve(), 1);
     EXPECT_EQ(doc.started, 11); // a task exists: stage 1; adaptive: iteration 1
-    EXPECT_EQ(doc.m_solverReport.m_nResult, 3);
+    EXPECT_EQ(doc.SolverReport().m_nResult, 3);
     EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED) + SolvingDoc::Id(IDS_SOLVE_CANCELLED)));
     EXPECT_FALSE(doc.HasLine(SolvingDoc::Id(IDS_DB_SAVED)));
-    EXPECT_FALSE(doc.m_solverReport.m_Elements.empty());
-    EXPECT_EQ(doc.m_solverReport.m_Elements.size(), doc.m_solverReport.m_ErrorEstimates.size());
-    EXPECT_EQ(doc.m_solverReport.m_nAdaptiveSolver, 1);
-    EXPECT_EQ(doc.m_solverReport.m_nMaxElements, adaptive.m_nMaxElements);
+    EXPECT_FALSE(doc.SolverReport().m_Elements.empty());
+    EXPECT_EQ(doc.SolverReport().m_Elements.size(), doc.SolverReport().m_ErrorEstimates.size());
+    EXPECT_EQ(doc.SolverReport().m_nAdaptiveSolver, 1);
+    EXPECT_EQ(doc.SolverReport().m_nMaxElements, adaptive.m_nMaxElements);
 }
 
 TEST_F(Solving, MeshBuiltTwiceGivesTheSameCountsAndRefinementsFollowTheSelection)
 {
     SolvingDoc doc;
-    MakeCoax(doc.m_projectData, 0);
+    MakeCoax(doc.ProjectData(), 0);
     doc.BuildMesh();
-    ASSERT_EQ(doc.m_nMeshState, 1);
-    const size_t elements = doc.m_mesh.m_Elements.size();
-    const size_t nodes = doc.m_mesh.m_Nodes.size();
-    doc.m_refinedElements = {1, 2};
+    ASSERT_EQ(doc.GetSolveState().GetMeshState(), 1);
+    const size_t elements = doc.Mesh().m_Elements.size();
+    const size_t nodes = doc.Mesh().m_Nodes.size();
+    doc.RefinedElements() = {1, 2};
     doc.BuildMesh();
-    EXPECT_EQ(doc.m_mesh.m_Elements.size(), elements);
-    EXPECT_EQ(doc.m_mesh.m_Nodes.size(), nodes);
+    EXPECT_EQ(doc.Mesh().m_Elements.size(), elements);
+    EXPECT_EQ(doc.Mesh().m_Nodes.size(), nodes);
 
     // Three selected elements of one region (and numbers outside the mesh) refine that region once.
-    const int region = doc.m_mesh.m_Elements[0]->Region->GetNumber();
+    const int region = doc.Mesh().m_Elements[0]->Region->GetNumber();
     std::vector<int> same;
-    for (const CFEMElement* element : doc.m_mesh.m_Elements)
+    for (const CFEMElement* element : doc.Mesh().m_Elements)
         if (element->Region->GetNumber() == region && same.size() < 3)
             same.push_back(element->GetNumber());
     ASSERT_EQ(same.size(), 3u);
     same.push_back(0);
     same.push_back(static_cast<int>(elements) + 7);
     SolvingDoc once;
-    MakeCoax(once.m_projectData, 0);
+    MakeCoax(once.ProjectData(), 0);
     once.BuildMesh();
     std::vector<int> regions{region};
-    ASSERT_EQ(once.m_pSoltrane->RefineRegionsElements(&regions), 1);
+    ASSERT_EQ(once.GetSoltrane()->RefineRegionsElements(&regions), 1);
     CFEMMeshExportData expected;
-    once.m_pSoltrane->GetMesh(&expected);
+    once.GetSoltrane()->GetMesh(&expected);
 
-    doc.m_refinedElements = same;
+    doc.RefinedElements() = same;
     doc.RefineSelectedRegions();
-    EXPECT_EQ(doc.m_mesh.m_Elements.size(), expected.m_Elements.size());
-    EXPECT_GT(doc.m_mesh.m_Elements.size(), elements);
-    EXPECT_TRUE(doc.m_refinedElements.empty());
-    EXPECT_EQ(doc.m_meshReport.m_nElements, static_cast<int>(expected.m_Elements.size()));
-    EXPECT_GT(doc.m_nTaskState, 0);
+    EXPECT_EQ(doc.Mesh().m_Elements.size(), expected.m_Elements.size());
+    EXPECT_GT(doc.Mesh().m_Elements.size(), elements);
+    EXPECT_TRUE(doc.RefinedElements().empty());
+    EXPECT_EQ(doc.MeshReport().m_nElements, static_cast<int>(expected.m_Elements.size()));
+    EXPECT_GT(doc.GetSolveState().GetTaskState(), 0);
     EXPECT_TRUE(doc.boxes.empty());
 
-    const size_t before = doc.m_mesh.m_Elements.size();
+    const size_t before = doc.Mesh().m_Elements.size();
     doc.RefineMesh();
-    EXPECT_EQ(doc.m_mesh.m_Elements.size(), 4 * before);
+    EXPECT_EQ(doc.Mesh().m_Elements.size(), 4 * before);
     EXPECT_EQ(doc.views.back(), 2);
 
-    doc.m_refinedElements = {1};
+    doc.RefinedElements() = {1};
     doc.RefineSelectedElements();
-    EXPECT_GT(doc.m_mesh.m_Elements.size(), 4 * before);
+    EXPECT_GT(doc.Mesh().m_Elements.size(), 4 * before);
     EXPECT_TRUE(doc.boxes.empty());
 }
 
 TEST_F(Solving, RefiningWithoutAMeshOnlySwitchesToTheMeshView)
 {
     SolvingDoc doc;
-    MakeCoax(doc.m_projectData, 0);
+    MakeCoax(doc.ProjectData(), 0);
     doc.RefineMesh();
-    doc.m_refinedElements = {1};
+    doc.RefinedElements() = {1};
     doc.RefineSelectedElements();
     doc.RefineSelectedRegions();
     EXPECT_EQ(doc.views, std::vector<int>{2});
-    EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
-    EXPECT_EQ(doc.m_refinedElements, std::vector<int>{1});
+    EXPECT_TRUE(doc.Mesh().m_Elements.empty());
+    EXPECT_EQ(doc.RefinedElements(), std::vector<int>{1});
     EXPECT_TRUE(doc.boxes.empty());
 }
 
 TEST_F(Solving, MeshFailuresAreReportedWithTheLimitTheMeshBuildSets)
 {
     SolvingDoc doc;
-    MakeCoax(doc.m_projectData, 0);
+    MakeCoax(doc.ProjectData(), 0);
     doc.BuildMesh();
-    ASSERT_EQ(doc.m_projectData.m_MeshPropertyData.m_nMaxElements, 50000);
+    ASSERT_EQ(doc.ProjectData().m_MeshPropertyData.m_nMaxElements, 50000);
     const struct
     {
         int meshState;
@@ -489,15 +489,15 @@ TEST_F(Solving, MeshFailuresAreReportedWithTheLimitTheMeshBuildSets)
     {
         doc.lines.clear();
         doc.boxes.clear();
-        doc.m_nTaskState = 0;
-        doc.m_nMeshState = c.meshState;
+        doc.SolveState().SetTaskState(0);
+        doc.SolveState().SetMeshState(c.meshState);
         doc.ReportMeshResult();
         EXPECT_EQ(doc.boxes, std::vector<std::string>{c.text}) << c.meshState;
         EXPECT_EQ(doc.lines, (std::vector<std::pair<std::string, int>>{{c.text, c.icon}})) << c.meshState;
     }
     // With a task nothing is reported.
     doc.boxes.clear();
-    doc.m_nTaskState = 1;
+    doc.SolveState().SetTaskState(1);
     doc.ReportMeshResult();
     EXPECT_TRUE(doc.boxes.empty());
 }
@@ -506,20 +506,20 @@ TEST_F(Solving, ASolvedProjectReadBackBringsItsMeshAndSolution)
 {
     SolvingDoc doc;
     doc.path = folder.File("coax.orx");
-    MakeCoax(doc.m_projectData, 0);
+    MakeCoax(doc.ProjectData(), 0);
     ASSERT_EQ(doc.WriteProjectFile(doc.path.c_str()), COrvantaDocData::writeDone);
     doc.BuildMesh();
     ASSERT_EQ(doc.Solve(), 1);
-    const size_t elements = doc.m_mesh.m_Elements.size();
+    const size_t elements = doc.Mesh().m_Elements.size();
     std::filesystem::copy_file(doc.path, folder.File("copy.orx"));
     std::filesystem::copy_file(folder.File("coax.orz"), folder.File("copy.orz"));
     ASSERT_EQ(doc.ReadProjectFile(folder.File("copy.orx").c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(doc.m_nResultsLoadStatus, 0);
-    EXPECT_EQ(doc.m_bSolved, 1);
-    EXPECT_EQ(doc.m_nMeshState, 1);
-    EXPECT_EQ(doc.m_mesh.m_Elements.size(), elements);
+    EXPECT_EQ(doc.GetSolveState().GetResultsLoadStatus(), 0);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 1);
+    EXPECT_EQ(doc.GetSolveState().GetMeshState(), 1);
+    EXPECT_EQ(doc.Mesh().m_Elements.size(), elements);
     double value = 0.0;
-    ASSERT_NE(doc.m_pSoltrane->GetValue(0, 2.0, 0.0, value), 0);
+    ASSERT_NE(doc.GetSoltrane()->GetValue(0, 2.0, 0.0, value), 0);
     EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01);
 }
 
@@ -545,7 +545,7 @@ TEST_F(Solving, AnUntitledSolveReportsNoDatabaseWhileATitledOneReportsItsFault)
         SCOPED_TRACE(c.name);
         SolvingDoc doc;
         doc.path = c.path;
-        MakeCoax(doc.m_projectData, 0);
+        MakeCoax(doc.ProjectData(), 0);
         ASSERT_EQ(doc.Solve(), 1);
         EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED)));
         // The database's lines: written, or the errors (icon 11) of the solve.
@@ -585,7 +585,7 @@ TEST_F(Solving, SavingASolvedUntitledProjectWritesTheDatabaseThatReopens)
     {
         SolvingDoc doc;
         doc.saveResults = c.saveResults;
-        MakeCoax(doc.m_projectData, 0);
+        MakeCoax(doc.ProjectData(), 0);
         ASSERT_EQ(doc.Solve(), 1) << c.name; // untitled: the database has nowhere to go
         const std::string project = folder.File(std::string(c.name) + ".orx");
         const std::string database = folder.File(std::string(c.name) + ".orz");
@@ -593,8 +593,8 @@ TEST_F(Solving, SavingASolvedUntitledProjectWritesTheDatabaseThatReopens)
         {
             SolvingDoc other;
             other.path = project;
-            MakeCoax(other.m_projectData, 0);
-            other.m_projectData.m_TaskData.m_nElementOrder = 3;
+            MakeCoax(other.ProjectData(), 0);
+            other.ProjectData().m_TaskData.m_nElementOrder = 3;
             ASSERT_EQ(other.Solve(), 1) << c.name;
         }
         ASSERT_TRUE(std::filesystem::exists(database)) << c.name;
@@ -606,14 +606,14 @@ TEST_F(Solving, SavingASolvedUntitledProjectWritesTheDatabaseThatReopens)
         ASSERT_EQ(reader.ReadProjectFile(project.c_str()), COrvantaDocData::readDone) << c.name;
         if (!c.written)
         {
-            EXPECT_EQ(reader.m_nResultsLoadStatus, 2) << c.name; // the other content's check value
+            EXPECT_EQ(reader.GetSolveState().GetResultsLoadStatus(), 2) << c.name; // the other content's check value
             continue;
         }
-        EXPECT_EQ(reader.m_nResultsLoadStatus, 0) << c.name;
-        EXPECT_EQ(reader.m_bSolved, 1) << c.name;
-        EXPECT_EQ(reader.m_mesh.m_Elements.size(), doc.m_mesh.m_Elements.size()) << c.name;
+        EXPECT_EQ(reader.GetSolveState().GetResultsLoadStatus(), 0) << c.name;
+        EXPECT_EQ(reader.GetSolveState().IsSolved(), 1) << c.name;
+        EXPECT_EQ(reader.Mesh().m_Elements.size(), doc.Mesh().m_Elements.size()) << c.name;
         double value = 0.0;
-        ASSERT_NE(reader.m_pSoltrane->GetValue(0, 2.0, 0.0, value), 0) << c.name;
+        ASSERT_NE(reader.GetSoltrane()->GetValue(0, 2.0, 0.0, value), 0) << c.name;
         EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01) << c.name;
     }
 }
@@ -629,9 +629,9 @@ void ExpectStoredResults(const std::string& path, size_t elements)
 {
     SolvingDoc reader;
     ASSERT_EQ(reader.ReadProjectFile(path.c_str()), COrvantaDocData::readDone);
-    EXPECT_EQ(reader.m_nResultsLoadStatus, 0);
-    EXPECT_EQ(reader.m_bSolved, 1);
-    EXPECT_EQ(reader.m_mesh.m_Elements.size(), elements);
+    EXPECT_EQ(reader.GetSolveState().GetResultsLoadStatus(), 0);
+    EXPECT_EQ(reader.GetSolveState().IsSolved(), 1);
+    EXPECT_EQ(reader.Mesh().m_Elements.size(), elements);
 }
 
 TEST_F(Solving, ASolveOfUnsavedChangesLeavesTheSavedProjectsResultsUntilItIsSaved)
@@ -642,11 +642,11 @@ TEST_F(Solving, ASolveOfUnsavedChangesLeavesTheSavedProjectsResultsUntilItIsSave
         void (*change)(SolvingDoc&);
     };
     const Case cases[] = {
-        {"solver settings", [](SolvingDoc& doc) { doc.m_projectData.m_SolverData.m_MainData.m_nMaxIterations += 7; }},
+        {"solver settings", [](SolvingDoc& doc) { doc.ProjectData().m_SolverData.m_MainData.m_nMaxIterations += 7; }},
         {"element order",
          [](SolvingDoc& doc) {
-             doc.m_projectData.m_TaskData.m_nElementOrder = 3;
-             doc.m_nTaskState = 0;
+             doc.ProjectData().m_TaskData.m_nElementOrder = 3;
+             doc.SolveState().SetTaskState(0);
          }},
     };
     for (const Case& c : cases)
@@ -655,13 +655,13 @@ TEST_F(Solving, ASolveOfUnsavedChangesLeavesTheSavedProjectsResultsUntilItIsSave
         SolvingDoc doc;
         doc.path = folder.File(std::string(c.name) + ".orx");
         const std::string database = folder.File(std::string(c.name) + ".orz");
-        MakeCoax(doc.m_projectData, 0);
+        MakeCoax(doc.ProjectData(), 0);
         ASSERT_EQ(doc.WriteProjectFile(doc.path.c_str()), COrvantaDocData::writeDone);
         ASSERT_EQ(doc.Solve(), 1);
         ASSERT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_DB_SAVED)));
         const std::string stored = FileBytes(database);
         ASSERT_FALSE(stored.empty());
-        const size_t elements = doc.m_mesh.m_Elements.size();
+        const size_t elements = doc.Mesh().m_Elements.size();
 
         c.change(doc);
         doc.modified = 1;
@@ -679,7 +679,7 @@ TEST_F(Solving, ASolveOfUnsavedChangesLeavesTheSavedProjectsResultsUntilItIsSave
         ASSERT_EQ(doc.WriteProjectFile(doc.path.c_str()), COrvantaDocData::writeDone);
         EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_DB_SAVED)));
         EXPECT_NE(FileBytes(database), stored);
-        ExpectStoredResults(doc.path, doc.m_mesh.m_Elements.size());
+        ExpectStoredResults(doc.path, doc.Mesh().m_Elements.size());
     }
 }
 
@@ -690,8 +690,8 @@ TEST_F(Solving, StoredResultsReadBackBuildTheShownPlotsAsASolveDoes)
         SCOPED_TRACE(shown);
         SolvingDoc doc;
         doc.path = folder.File("coax.orx");
-        MakeCoax(doc.m_projectData, 0);
-        CFEMInterfaceSurfacePlotData& surface = doc.m_projectData.m_PlotPropertyData.m_SurfacePlotData;
+        MakeCoax(doc.ProjectData(), 0);
+        CFEMInterfaceSurfacePlotData& surface = doc.ProjectData().m_PlotPropertyData.m_SurfacePlotData;
         surface.m_nShow = shown;
         surface.m_nQuantity = 0;
         ASSERT_EQ(doc.Solve(), 1);
@@ -699,15 +699,15 @@ TEST_F(Solving, StoredResultsReadBackBuildTheShownPlotsAsASolveDoes)
 
         SolvingDoc reader;
         ASSERT_EQ(reader.ReadProjectFile(doc.path.c_str()), COrvantaDocData::readDone);
-        ASSERT_EQ(reader.m_nResultsLoadStatus, 0);
-        ASSERT_EQ(reader.m_bSolved, 1);
-        EXPECT_EQ(reader.m_surfacePlot.IsEmpty(), shown == 0);
-        EXPECT_EQ(reader.m_bPlotsChanged, shown);
+        ASSERT_EQ(reader.GetSolveState().GetResultsLoadStatus(), 0);
+        ASSERT_EQ(reader.GetSolveState().IsSolved(), 1);
+        EXPECT_EQ(reader.SurfacePlot().IsEmpty(), shown == 0);
+        EXPECT_EQ(reader.GetSolveState().PlotsChanged(), shown);
         EXPECT_TRUE(reader.views.empty()); // shown where the user looks next, not switched to
         if (shown)
         {
-            EXPECT_NEAR(reader.m_surfacePlot.m_MinValue, doc.m_surfacePlot.m_MinValue, 1e-9);
-            EXPECT_NEAR(reader.m_surfacePlot.m_MaxValue, doc.m_surfacePlot.m_MaxValue, 1e-9);
+            EXPECT_NEAR(reader.SurfacePlot().m_MinValue, doc.SurfacePlot().m_MinValue, 1e-9);
+            EXPECT_NEAR(reader.SurfacePlot().m_MaxValue, doc.SurfacePlot().m_MaxValue, 1e-9);
         }
     }
 }
@@ -717,8 +717,8 @@ TEST_F(Solving, AnAdaptiveSolveGoingOnFromStoredResultsReportsItsMeshInPassZero)
     SolvingDoc doc;
     doc.path = folder.File("coax.orx");
     doc.cancel = 1; // one pass each time
-    MakeCoax(doc.m_projectData, 0);
-    CFEMInterfaceSolverAdaptiveData& adaptive = doc.m_projectData.m_SolverData.m_AdaptiveData;
+    MakeCoax(doc.ProjectData(), 0);
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc.ProjectData().m_SolverData.m_AdaptiveData;
     adaptive.m_nAdaptiveSolver = 1;
     adaptive.m_dMaxErrorPercent = 1e-6;
     ASSERT_EQ(doc.WriteProjectFile(doc.path.c_str()), COrvantaDocData::writeDone);
@@ -729,14 +729,14 @@ TEST_F(Solving, AnAdaptiveSolveGoingOnFromStoredResultsReportsItsMeshInPassZero)
     reader.cancel = 1;
     reader.path = doc.path;
     ASSERT_EQ(reader.ReadProjectFile(doc.path.c_str()), COrvantaDocData::readDone);
-    ASSERT_EQ(reader.m_nResultsLoadStatus, 0);
-    ASSERT_EQ(reader.m_bSolved, 1);
+    ASSERT_EQ(reader.GetSolveState().GetResultsLoadStatus(), 0);
+    ASSERT_EQ(reader.GetSolveState().IsSolved(), 1);
     ASSERT_EQ(reader.Solve(), 1);
-    const CFEMInterfaceSolverReportData& report = reader.m_solverReport;
+    const CFEMInterfaceSolverReportData& report = reader.SolverReport();
     ASSERT_FALSE(report.m_Elements.empty());
-    EXPECT_EQ(report.m_Elements[0], static_cast<int>(reader.m_mesh.m_Elements.size()));
-    EXPECT_EQ(report.m_Nodes[0], static_cast<int>(reader.m_mesh.m_Nodes.size()));
-    EXPECT_EQ(report.m_Unknowns[0], doc.m_solverReport.m_Unknowns[0]);
+    EXPECT_EQ(report.m_Elements[0], static_cast<int>(reader.Mesh().m_Elements.size()));
+    EXPECT_EQ(report.m_Nodes[0], static_cast<int>(reader.Mesh().m_Nodes.size()));
+    EXPECT_EQ(report.m_Unknowns[0], doc.SolverReport().m_Unknowns[0]);
     EXPECT_GT(report.m_Unknowns[0], report.m_Nodes[0] / 2);
 }
 
@@ -745,26 +745,26 @@ TEST_F(Solving, AfterAnAdaptiveSolveTheColourMapRangeIsTheRefinedSolutions)
     SolvingDoc doc;
     doc.path = folder.File("coax.orx");
     doc.saveResults = 0;
-    MakeCoax(doc.m_projectData, 0);
-    CFEMInterfaceSolverAdaptiveData& adaptive = doc.m_projectData.m_SolverData.m_AdaptiveData;
+    MakeCoax(doc.ProjectData(), 0);
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc.ProjectData().m_SolverData.m_AdaptiveData;
     adaptive.m_nAdaptiveSolver = 1;
     adaptive.m_dMaxErrorPercent = 0.5;
     adaptive.m_nMaxIterations = 3;
     adaptive.m_nMaxElements = 20000;
     doc.BuildMesh();
-    const size_t before = doc.m_mesh.m_Elements.size();
+    const size_t before = doc.Mesh().m_Elements.size();
     ASSERT_EQ(doc.Solve(), 1);
-    ASSERT_GT(doc.m_solverReport.m_Elements.size(), 1u);
-    ASSERT_GT(doc.m_mesh.m_Elements.size(), before);
+    ASSERT_GT(doc.SolverReport().m_Elements.size(), 1u);
+    ASSERT_GT(doc.Mesh().m_Elements.size(), before);
     // The view's mesh is the solver's refined one, numbered in its order.
-    for (size_t i = 0; i < doc.m_mesh.m_Elements.size(); ++i)
-        ASSERT_EQ(doc.m_mesh.m_Elements[i]->GetNumber(), static_cast<int>(i) + 1);
-    CFEMInterfacePlotPropertyData& plot = doc.m_projectData.m_PlotPropertyData;
+    for (size_t i = 0; i < doc.Mesh().m_Elements.size(); ++i)
+        ASSERT_EQ(doc.Mesh().m_Elements[i]->GetNumber(), static_cast<int>(i) + 1);
+    CFEMInterfacePlotPropertyData& plot = doc.ProjectData().m_PlotPropertyData;
     plot.m_SurfacePlotData.m_nShow = 1;
     plot.m_SurfacePlotData.m_nQuantity = 3; // |E| = 1 / (r ln 3): 0.910 at r = 1, 0.3034 at r = 3
     doc.BuildPlots(nullptr, 0);
-    EXPECT_NEAR(doc.m_surfacePlot.m_MaxValue, 1.0 / std::log(3.0), 0.002);
-    EXPECT_NEAR(doc.m_surfacePlot.m_MinValue, 1.0 / (3.0 * std::log(3.0)), 0.001);
+    EXPECT_NEAR(doc.SurfacePlot().m_MaxValue, 1.0 / std::log(3.0), 0.002);
+    EXPECT_NEAR(doc.SurfacePlot().m_MinValue, 1.0 / (3.0 * std::log(3.0)), 0.001);
 }
 
 TEST_F(Solving, CommittedAdaptiveFixturesAreTheGeneratedProjects)
@@ -776,7 +776,7 @@ TEST_F(Solving, CommittedAdaptiveFixturesAreTheGeneratedProjects)
         int taskKind;
         int maxIterations;
     } cases[] = {
-        {kWireFixture, [](SolvingDoc& doc) { MakeWire(doc.m_projectData); }, 2, 3},
+        {kWireFixture, [](SolvingDoc& doc) { MakeWire(doc.ProjectData()); }, 2, 3},
         // No pass reaches its goal and the element limit is far: only a cancel ends its solve soon.
         {"shell/coax-adaptive-long.orx", MakeLongAdaptiveCoax, 0, 100},
     };
@@ -793,10 +793,10 @@ TEST_F(Solving, CommittedAdaptiveFixturesAreTheGeneratedProjects)
         SolvingDoc read, again;
         ASSERT_EQ(read.ReadProjectFile(FixturePath(c.fixture).c_str()), COrvantaDocData::readDone);
         ASSERT_EQ(again.ReadProjectFile(written.c_str()), COrvantaDocData::readDone);
-        EXPECT_EQ(read.m_projectData.GetCheckSum(), again.m_projectData.GetCheckSum());
-        EXPECT_EQ(read.m_projectData.m_TaskData.m_nTaskType, c.taskKind);
-        EXPECT_EQ(read.m_projectData.m_SolverData.m_AdaptiveData.m_nAdaptiveSolver, 1);
-        EXPECT_EQ(read.m_projectData.m_SolverData.m_AdaptiveData.m_nMaxIterations, c.maxIterations);
+        EXPECT_EQ(read.ProjectData().GetCheckSum(), again.ProjectData().GetCheckSum());
+        EXPECT_EQ(read.ProjectData().m_TaskData.m_nTaskType, c.taskKind);
+        EXPECT_EQ(read.ProjectData().m_SolverData.m_AdaptiveData.m_nAdaptiveSolver, 1);
+        EXPECT_EQ(read.ProjectData().m_SolverData.m_AdaptiveData.m_nMaxIterations, c.maxIterations);
     }
 }
 
@@ -828,32 +828,32 @@ TEST_F(Solving, TheWiresColourMapOfBSpansItsKnownFieldBeforeAndAfterRefinement)
         SolvingDoc doc;
         doc.path = folder.File("wire.orx");
         doc.saveResults = 0;
-        MakeWire(doc.m_projectData);
-        doc.m_projectData.m_SolverData.m_AdaptiveData.m_nAdaptiveSolver = c.adaptive;
+        MakeWire(doc.ProjectData());
+        doc.ProjectData().m_SolverData.m_AdaptiveData.m_nAdaptiveSolver = c.adaptive;
         doc.BuildMesh();
-        const size_t before = doc.m_mesh.m_Elements.size();
+        const size_t before = doc.Mesh().m_Elements.size();
         ASSERT_EQ(doc.Solve(), 1);
         if (c.adaptive)
         {
-            ASSERT_GT(doc.m_mesh.m_Elements.size(), before);
+            ASSERT_GT(doc.Mesh().m_Elements.size(), before);
         }
-        CFEMInterfacePlotPropertyData& plot = doc.m_projectData.m_PlotPropertyData;
+        CFEMInterfacePlotPropertyData& plot = doc.ProjectData().m_PlotPropertyData;
         plot.m_SurfacePlotData.m_nShow = 1;
         plot.m_SurfacePlotData.m_nQuantity = 3;
         plot.m_dwFlags2 = c.subdomains;
         doc.BuildPlots(nullptr, 0);
-        const double factor = COrvantaDocData::PlotLegendFactor(2, 3, 0, doc.m_projectData.m_MeshUnitsData,
-                                                                doc.m_projectData.m_GlobalUnitsData);
+        const double factor = COrvantaDocData::PlotLegendFactor(2, 3, 0, doc.ProjectData().m_MeshUnitsData,
+                                                                doc.ProjectData().m_GlobalUnitsData);
         EXPECT_NEAR(factor * mm2, 1.0, 1e-12);
-        const double low = doc.m_surfacePlot.m_MinValue * factor;
-        const double high = doc.m_surfacePlot.m_MaxValue * factor;
+        const double low = doc.SurfacePlot().m_MinValue * factor;
+        const double high = doc.SurfacePlot().m_MaxValue * factor;
         EXPECT_GE(low, c.minLow);
         EXPECT_LE(low, c.minHigh);
         EXPECT_NEAR(high, atWire, 0.01 * atWire);
         // Where the extremes lie: the minimum at the centre or on the outer circle, the
         // maximum on the wire's surface.
-        const double rMin = std::hypot(doc.m_surfacePlot.m_MinPointX, doc.m_surfacePlot.m_MinPointY);
-        const double rMax = std::hypot(doc.m_surfacePlot.m_MaxPointX, doc.m_surfacePlot.m_MaxPointY);
+        const double rMin = std::hypot(doc.SurfacePlot().m_MinPointX, doc.SurfacePlot().m_MinPointY);
+        const double rMax = std::hypot(doc.SurfacePlot().m_MaxPointX, doc.SurfacePlot().m_MaxPointY);
         EXPECT_NEAR(rMin, c.subdomains ? 10.0 : 0.0, c.subdomains ? 0.01 : 0.3);
         EXPECT_NEAR(rMax, 1.0, 0.01);
     }
@@ -880,30 +880,30 @@ TEST_F(Solving, CancelInsideAPassKeepsTheLastCompletedOneAndSaysCancelled)
         SolvingDoc doc;
         MakeLongAdaptiveCoax(doc);
         doc.BuildMesh();
-        ASSERT_GT(doc.m_nTaskState, 0);
+        ASSERT_GT(doc.GetSolveState().GetTaskState(), 0);
         doc.lines.clear();
         {
             CancelAt cancel(doc, c.when);
             EXPECT_EQ(doc.Solve(), c.solved);
         }
-        EXPECT_EQ(doc.m_bSolved, c.solved);
-        EXPECT_EQ(doc.m_pSoltrane->GetProblemState(), c.state);
-        EXPECT_EQ(doc.m_solverReport.m_nResult, 3);
+        EXPECT_EQ(doc.GetSolveState().IsSolved(), c.solved);
+        EXPECT_EQ(doc.GetSoltrane()->GetProblemState(), c.state);
+        EXPECT_EQ(doc.SolverReport().m_nResult, 3);
         EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED) + SolvingDoc::Id(IDS_SOLVE_CANCELLED)));
         EXPECT_FALSE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FAILED)));
         EXPECT_TRUE(doc.boxes.empty());
         EXPECT_EQ(doc.ended, 1);
-        ASSERT_EQ(doc.m_solverReport.m_Elements.size(), c.passes);
+        ASSERT_EQ(doc.SolverReport().m_Elements.size(), c.passes);
         if (c.passes)
         {
-            EXPECT_EQ(static_cast<int>(doc.m_mesh.m_Elements.size()), doc.m_solverReport.m_Elements[0]);
+            EXPECT_EQ(static_cast<int>(doc.Mesh().m_Elements.size()), doc.SolverReport().m_Elements[0]);
         }
 
         // The next commands work on what is kept: the check, and a solve.
         EXPECT_EQ(doc.CheckInput(1), 1);
-        doc.m_projectData.m_SolverData.m_AdaptiveData.m_nMaxIterations = 2;
+        doc.ProjectData().m_SolverData.m_AdaptiveData.m_nMaxIterations = 2;
         EXPECT_EQ(doc.Solve(), 1);
-        EXPECT_EQ(doc.m_solverReport.m_nResult, 2);
+        EXPECT_EQ(doc.SolverReport().m_nResult, 2);
     }
 }
 
@@ -915,15 +915,15 @@ TEST_F(Solving, CancelDuringTheMeshBuildOfSolveLeavesNoMeshAndSaysCancelled)
         CancelAt cancel(doc, [](const CFEMSolverProgressData&) { return true; });
         EXPECT_EQ(doc.Solve(), 0);
     }
-    EXPECT_EQ(doc.m_nTaskState, 0);
-    EXPECT_EQ(doc.m_pSoltrane->GetProblemState(), 0u);
-    EXPECT_TRUE(doc.m_mesh.m_Elements.empty());
+    EXPECT_EQ(doc.GetSolveState().GetTaskState(), 0);
+    EXPECT_EQ(doc.GetSoltrane()->GetProblemState(), 0u);
+    EXPECT_TRUE(doc.Mesh().m_Elements.empty());
     EXPECT_TRUE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_FINISHED) + SolvingDoc::Id(IDS_SOLVE_CANCELLED)));
     EXPECT_FALSE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_MESH_BUILT)));
     EXPECT_FALSE(doc.HasLine(SolvingDoc::Id(IDS_SOLVE_STARTED)));
     EXPECT_TRUE(doc.boxes.empty());
 
-    doc.m_projectData.m_SolverData.m_AdaptiveData.m_nMaxIterations = 1;
+    doc.ProjectData().m_SolverData.m_AdaptiveData.m_nMaxIterations = 1;
     EXPECT_EQ(doc.Solve(), 1);
-    EXPECT_GT(doc.m_nTaskState, 0);
+    EXPECT_GT(doc.GetSolveState().GetTaskState(), 0);
 }

@@ -76,7 +76,7 @@ class WordReportTable : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CFEMInterfaceProjectData& project = doc.m_projectData;
+        CFEMInterfaceProjectData& project = doc.ProjectData();
         MakeCoaxProject(project, 1.0, 3.0, 2.2);
         for (auto* material : project.m_MaterialData)
             delete material;
@@ -123,7 +123,7 @@ TEST_F(WordReportTable, MaterialsAndSubdomainsBySortedNameWithTheChosenColumns)
 
 TEST_F(WordReportTable, BoundaryTypesAndValuesAsPlainLines)
 {
-    const CFEMInterfaceGlobalUnitsData& units = doc.m_projectData.m_GlobalUnitsData;
+    const CFEMInterfaceGlobalUnitsData& units = doc.ProjectData().m_GlobalUnitsData;
     const std::string V = static_cast<LPCSTR>(units.GetVoltageUnitsString(-1));
     const std::string S = std::string(units.GetChargeUnitsString(-1)) + "/" +
                           static_cast<LPCSTR>(units.GetLengthUnitsString(-1)) + "2";

@@ -525,25 +525,25 @@ TEST_F(ReportRun, CoaxReportIsThePageItsSupportFilesAndItsFigures)
     CheckFigures(files);
     EXPECT_FALSE(std::filesystem::exists(files + "\\Figure5.png"));
     // The display switches and plot settings are back as they were.
-    EXPECT_EQ(doc->m_bColourByMaterial, 0);
-    EXPECT_EQ(doc->m_bColourByPotential, 0);
-    EXPECT_EQ(doc->m_bMeshShowBoundaries, 1);
-    EXPECT_EQ(doc->m_projectData.m_PlotPropertyData.m_SurfacePlotData.m_nShow, 0);
+    EXPECT_EQ(doc->GetDisplaySwitches().ColoursByMaterial(), 0);
+    EXPECT_EQ(doc->GetDisplaySwitches().ColoursByPotential(), 0);
+    EXPECT_EQ(doc->GetDisplaySwitches().ShowsMeshBoundaries(), 1);
+    EXPECT_EQ(doc->ProjectData().m_PlotPropertyData.m_SurfacePlotData.m_nShow, 0);
 }
 
 TEST_F(ReportRun, AfterAGraphFigureTheResultViewAndAClickShowTheUsersPlots)
 {
     MakeCoaxDocument(*doc, 1.0, 3.0, true);
     // The user's plots: contours of |E|, no colour map.
-    CFEMInterfacePlotPropertyData& user = doc->m_projectData.m_PlotPropertyData;
+    CFEMInterfacePlotPropertyData& user = doc->ProjectData().m_PlotPropertyData;
     user.m_ContourPlotData.m_nShow = 1;
     user.m_ContourPlotData.m_nQuantity = 3;
     user.m_ContourPlotData.m_Levels = {20, 40, 60, 80};
     user.m_SurfacePlotData.m_nShow = 0;
     doc->BuildPlots(nullptr, nullptr, 1);
     ASSERT_EQ(frame->m_nCurrentView, CMainFrame::viewSurfacePlot);
-    ASSERT_EQ(doc->m_contourPlot.m_Quantity, 3);
-    const double minimum = doc->m_contourPlot.m_MinValue, maximum = doc->m_contourPlot.m_MaxValue;
+    ASSERT_EQ(doc->ContourPlot().m_Quantity, 3);
+    const double minimum = doc->ContourPlot().m_MinValue, maximum = doc->ContourPlot().m_MaxValue;
 
     // The template's figure: potential contours over the potential's colour map.
     const std::string report = folder.File("Out.html");
@@ -565,10 +565,10 @@ TEST_F(ReportRun, AfterAGraphFigureTheResultViewAndAClickShowTheUsersPlots)
     BoxCapture boxes;
     Create(wnd);
     ASSERT_FALSE(FileBytes(folder.File("Out_files") + "\\Figure1.png").empty());
-    EXPECT_EQ(doc->m_contourPlot.m_Quantity, 3);
-    EXPECT_DOUBLE_EQ(doc->m_contourPlot.m_MinValue, minimum);
-    EXPECT_DOUBLE_EQ(doc->m_contourPlot.m_MaxValue, maximum);
-    EXPECT_TRUE(doc->m_surfacePlot.IsEmpty());
+    EXPECT_EQ(doc->ContourPlot().m_Quantity, 3);
+    EXPECT_DOUBLE_EQ(doc->ContourPlot().m_MinValue, minimum);
+    EXPECT_DOUBLE_EQ(doc->ContourPlot().m_MaxValue, maximum);
+    EXPECT_TRUE(doc->SurfacePlot().IsEmpty());
 
     // A click in the gap of the result view reports the field strength, the user's quantity.
     auto* view = dynamic_cast<COGLView*>(frame->GetViewByIndex(CMainFrame::viewSurfacePlot));
@@ -577,8 +577,8 @@ TEST_F(ReportRun, AfterAGraphFigureTheResultViewAndAClickShowTheUsersPlots)
     view->UpdateWindow();
     CRect client;
     view->GetClientRect(&client);
-    const double fl = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() /
-                      doc->m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const double fl = doc->ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() /
+                      doc->ProjectData().m_GlobalUnitsData.GetLengthUnitsCoef(-1);
     const CGeometryRect visible = view->GetVisibleRect();
     const int x = static_cast<int>((2.0 * fl - visible.GetLeft()) / (visible.GetRight() - visible.GetLeft()) *
                                    client.Width());

@@ -105,12 +105,15 @@ TEST_F(CapacitanceCommand, OfferedForElectrostaticModelsOutsideTheEditor)
     } cases[] = {{0, 0, true}, {1, 0, true}, {2, 0, false}, {0, 1, false}};
     for (const auto& c : cases)
     {
-        doc->m_projectData.m_TaskData.m_nTaskType = c.taskKind;
-        doc->m_bEditingGeometry = c.editing;
+        doc->ProjectData().m_TaskData.m_nTaskType = c.taskKind;
+        if (c.editing)
+            doc->EditState().BeginGeometryEditing();
+        else
+            doc->EditState().EndGeometryEditing();
         EXPECT_EQ(Enabled(*doc, ID_CAPACITANCE), c.enabled) << c.taskKind << c.editing;
     }
-    doc->m_bEditingGeometry = 0;
-    doc->m_projectData.m_TaskData.m_nTaskType = 0;
+    doc->EditState().EndGeometryEditing();
+    doc->ProjectData().m_TaskData.m_nTaskType = 0;
 }
 
 TEST_F(CapacitanceCommand, CancelChangesNothing)
@@ -140,8 +143,8 @@ TEST_F(CapacitanceCommand, CancelChangesNothing)
     EXPECT_EQ(rows[0].text, "HV");
     EXPECT_FALSE(rows[0].checked);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_TRUE(doc->m_projectData.m_CapacitanceData.m_Labels.empty());
-    EXPECT_TRUE(doc->m_mesh.m_Elements.empty());
+    EXPECT_TRUE(doc->ProjectData().m_CapacitanceData.m_Labels.empty());
+    EXPECT_TRUE(doc->Mesh().m_Elements.empty());
     EXPECT_FALSE(std::filesystem::exists(folder.File("Results_GetCapacitance.txt")));
 }
 
@@ -149,8 +152,8 @@ TEST_F(CapacitanceCommand, OkComputesTheCoaxIntoAReportBesideTheProject)
 {
     OpenCoax();
     // Chosen before: a report under a relative name.
-    doc->m_projectData.m_CapacitanceData.m_nCreateReport = 1;
-    doc->m_projectData.m_CapacitanceData.m_strReportFile = "CapReport.htm";
+    doc->ProjectData().m_CapacitanceData.m_nCreateReport = 1;
+    doc->ProjectData().m_CapacitanceData.m_strReportFile = "CapReport.htm";
     {
         harness::ModalScript script([&](CWnd* sheet) {
             harness::SheetDriver driver(sheet);
@@ -166,10 +169,10 @@ TEST_F(CapacitanceCommand, OkComputesTheCoaxIntoAReportBesideTheProject)
         EXPECT_EQ(boxes.Count(), 0u);
     }
     EXPECT_TRUE(doc->IsModified());
-    ASSERT_EQ(doc->m_projectData.m_CapacitanceData.m_Labels.size(), 1u);
-    EXPECT_EQ(std::string(doc->m_projectData.m_CapacitanceData.m_Labels[0]), "HV");
-    EXPECT_EQ(doc->m_bSolved, 0);
-    EXPECT_GT(doc->m_mesh.m_Elements.size(), 0u);
+    ASSERT_EQ(doc->ProjectData().m_CapacitanceData.m_Labels.size(), 1u);
+    EXPECT_EQ(std::string(doc->ProjectData().m_CapacitanceData.m_Labels[0]), "HV");
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 0);
+    EXPECT_GT(doc->Mesh().m_Elements.size(), 0u);
     EXPECT_FALSE(std::filesystem::exists(folder.File("CapReport.htm")));
     EXPECT_TRUE(std::filesystem::exists(folder.File("Results_GetCapacitance.txt")));
 

@@ -109,7 +109,7 @@ protected:
             frame->SendMessage(WM_COMMAND, ID_GEOMETRY_EDIT);
         }
         PumpWaiting();
-        EXPECT_EQ(doc->m_bEditingGeometry, 1);
+        EXPECT_EQ(doc->GetEditState().IsEditingGeometry(), 1);
         EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewGeometryEditor);
         return dynamic_cast<COrvantaGeometryEditorView*>(frame->GetActiveView());
     }
@@ -300,7 +300,7 @@ TEST_F(EditTools, ButtonsAreOffOutsideEditingAndFollowTheEditorWhileEditing)
         frame->SendMessage(WM_COMMAND, ID_GEOMETRY_APPLY);
     }
     PumpWaiting();
-    ASSERT_EQ(doc->m_bEditingGeometry, 0);
+    ASSERT_EQ(doc->GetEditState().IsEditingGeometry(), 0);
     std::map<UINT, int> after = States();
     for (UINT id : kShapes)
         EXPECT_EQ(after[id], -1) << id;

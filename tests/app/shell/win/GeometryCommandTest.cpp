@@ -92,7 +92,7 @@ protected:
     std::set<std::pair<double, double>> ProjectNodes() const
     {
         std::set<std::pair<double, double>> nodes;
-        for (const CFEMNodeHelper* node : doc->m_projectData.m_InputData.NodeList)
+        for (const CFEMNodeHelper* node : doc->ProjectData().m_InputData.NodeList)
             nodes.insert({node->GetX(), node->GetY()});
         return nodes;
     }
@@ -117,12 +117,12 @@ TEST_F(GeometryCommands, OfferedOutsideTheEditorAndApplyOnlyWhileEditing)
                  {ID_DXF_IMPORT, false, true}};
     for (const auto& c : cases)
     {
-        doc->m_bEditingGeometry = 0;
+        doc->EditState().EndGeometryEditing();
         EXPECT_EQ(Enabled(*doc, c.id), c.outside) << c.id;
-        doc->m_bEditingGeometry = 1;
+        doc->EditState().BeginGeometryEditing();
         EXPECT_EQ(Enabled(*doc, c.id), c.editing) << c.id;
     }
-    doc->m_bEditingGeometry = 0;
+    doc->EditState().EndGeometryEditing();
 }
 
 TEST_F(GeometryCommands, ExportProposesTheProjectsNameAndCancelWritesNothing)
@@ -140,13 +140,13 @@ TEST_F(GeometryCommands, ImportAsksForADrawingAndCancelKeepsTheProject)
 {
     OpenCoax();
     const CString path = doc->GetPathName();
-    const size_t segments = doc->m_projectData.m_InputData.SegmentList.size();
+    const size_t segments = doc->ProjectData().m_InputData.SegmentList.size();
     ASSERT_GT(segments, 0u);
     const Asked asked = AskedFor(ID_FILE_IMPORT_DXF);
     EXPECT_EQ(asked.opened, 1);
     EXPECT_EQ(asked.title, Text(IDS_DXF_IMPORT_TITLE));
     EXPECT_EQ(asked.extension, "dxf");
-    EXPECT_EQ(doc->m_projectData.m_InputData.SegmentList.size(), segments);
+    EXPECT_EQ(doc->ProjectData().m_InputData.SegmentList.size(), segments);
     EXPECT_EQ(doc->GetPathName(), path);
     EXPECT_FALSE(doc->IsModified());
 }
@@ -155,7 +155,7 @@ TEST_F(GeometryCommands, ImportWizardCancelledKeepsTheProjectAndTheSettings)
 {
     OpenCoax();
     const CString path = doc->GetPathName();
-    const size_t segments = doc->m_projectData.m_InputData.SegmentList.size();
+    const size_t segments = doc->ProjectData().m_InputData.SegmentList.size();
     const size_t lines = OutputTexts().size();
     const std::string drawing = WriteDrawing();
     int pages = 0;
@@ -175,7 +175,7 @@ TEST_F(GeometryCommands, ImportWizardCancelledKeepsTheProjectAndTheSettings)
     }
     EXPECT_EQ(pages, 4) << "project, task, units and geometry analysis";
     EXPECT_EQ(doc->GetPathName(), path);
-    EXPECT_EQ(doc->m_projectData.m_InputData.SegmentList.size(), segments);
+    EXPECT_EQ(doc->ProjectData().m_InputData.SegmentList.size(), segments);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(OutputTexts().size(), lines);
     EXPECT_EQ(defaultTask.m_nTaskType, CFEMInterfaceTaskData().m_nTaskType);
@@ -218,7 +218,7 @@ TEST_F(GeometryCommands, ImportWizardSetsUpTheNewProjectAndItsAnalysis)
     EXPECT_EQ(shownRemove, 1);
     EXPECT_EQ(std::string(doc->GetTitle()), Text(AFX_IDS_UNTITLED));
     EXPECT_TRUE(doc->IsModified());
-    const CFEMInterfaceProjectData& project = doc->m_projectData;
+    const CFEMInterfaceProjectData& project = doc->ProjectData();
     EXPECT_EQ(project.m_ProjectPropertyData.m_strText1, CString("Plate"));
     EXPECT_EQ(project.m_TaskData.m_nTaskType, 0);
     EXPECT_EQ(project.m_GlobalUnitsData.m_nLengthUnits, 3);
@@ -239,7 +239,7 @@ TEST_F(GeometryCommands, ImportAnalysesWithTheSettingsChosenInTheWizard)
 {
     OpenCoax();
     const CString path = doc->GetPathName();
-    const size_t segments = doc->m_projectData.m_InputData.SegmentList.size();
+    const size_t segments = doc->ProjectData().m_InputData.SegmentList.size();
     const std::string drawing = WriteDrawing(true);
     harness::BoxCapture boxes;
     {
@@ -259,7 +259,7 @@ TEST_F(GeometryCommands, ImportAnalysesWithTheSettingsChosenInTheWizard)
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].promptId, static_cast<UINT>(IDS_GEOMETRY_CROSSINGS));
     EXPECT_EQ(doc->GetPathName(), path);
-    EXPECT_EQ(doc->m_projectData.m_InputData.SegmentList.size(), segments);
+    EXPECT_EQ(doc->ProjectData().m_InputData.SegmentList.size(), segments);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(geometry.m_nSplitCrossings, 1);
 
@@ -271,5 +271,5 @@ TEST_F(GeometryCommands, ImportAnalysesWithTheSettingsChosenInTheWizard)
         EXPECT_EQ(script.Opened(), 2);
     }
     EXPECT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(doc->m_projectData.m_InputData.CurveList.size(), 2u);
+    EXPECT_EQ(doc->ProjectData().m_InputData.CurveList.size(), 2u);
 }

@@ -49,7 +49,7 @@ TEST_F(Program, StartsWithTheFieldViewAllFiveViewsAndTheNewProjectReported)
         EXPECT_NE(frame->GetViewByIndex(i), nullptr) << i;
     EXPECT_EQ(frame->GetActiveView(), frame->GetViewByIndex(1));
     EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PANE_FIRST), frame->GetViewByIndex(1));
-    EXPECT_EQ(doc->m_bFrameReady, 1);
+    EXPECT_EQ(doc->GetEditState().IsFrameReady(), 1);
     EXPECT_EQ(OutputTexts(), (std::vector<std::string>{Text(IDS_OUTPUT_FIRST_LINE), Text(IDS_NEW_PROJECT)}));
     EXPECT_FALSE(doc->IsModified());
     CString caption;
@@ -168,13 +168,13 @@ TEST_F(Program, ReplacingAChangedProjectAsksFirstAndCancelKeepsIt)
     EXPECT_TRUE(doc->IsModified());
     // Unapplied geometry edits count as changes too.
     doc->SetModifiedFlag(FALSE);
-    doc->m_bEditingGeometry = 1;
+    doc->EditState().BeginGeometryEditing();
     {
         MessageBoxCapture boxes(IDCANCEL);
         EXPECT_EQ(app.OpenDocumentFile(Copy("third.orx").c_str()), nullptr);
         EXPECT_EQ(boxes.boxes().size(), 1u);
     }
-    doc->m_bEditingGeometry = 0;
+    doc->EditState().EndGeometryEditing();
 }
 
 namespace {
@@ -415,7 +415,7 @@ TEST_F(Program, UndoAndRedoBecomeDropDownButtons)
 TEST_F(Program, ClosingWhileTheEditorHoldsEditsAsksAndNoKeepsTheProgram)
 {
     frame->ShowGeometryEditorView();
-    doc->m_bEditingGeometry = 1;
+    doc->EditState().BeginGeometryEditing();
     {
         MessageBoxCapture boxes(IDNO);
         frame->SendMessage(WM_CLOSE);
@@ -424,7 +424,7 @@ TEST_F(Program, ClosingWhileTheEditorHoldsEditsAsksAndNoKeepsTheProgram)
         EXPECT_EQ(boxes.boxes()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
     }
     EXPECT_TRUE(::IsWindow(AfxGetSafeHwnd(frame)));
-    doc->m_bEditingGeometry = 0;
+    doc->EditState().EndGeometryEditing();
 }
 
 TEST_F(Program, FileNewAsksTheWizardFirstAndCancelKeepsTheProject)

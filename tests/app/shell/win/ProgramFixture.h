@@ -50,7 +50,7 @@ protected:
     {
         if (frame && ::IsWindow(AfxGetSafeHwnd(frame)))
         {
-            doc->m_bEditingGeometry = 0;
+            doc->EditState().EndGeometryEditing();
             doc->SetModifiedFlag(FALSE);
             frame->DestroyWindow();
         }

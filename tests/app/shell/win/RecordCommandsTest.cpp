@@ -136,7 +136,7 @@ protected:
     std::vector<int> Uses(const char* name)
     {
         std::vector<int> uses;
-        const auto& entries = doc->m_projectData.m_BoundCondData;
+        const auto& entries = doc->ProjectData().m_BoundCondData;
         for (size_t i = 0; i < entries.size(); ++i)
             if (entries[i]->m_strLabel == name)
                 uses.push_back(static_cast<int>(i) + 1);
@@ -144,19 +144,23 @@ protected:
     }
     CFEMInterfaceBoundCondData* Named(const char* name)
     {
-        for (CFEMInterfaceBoundCondData* record : doc->m_projectData.m_NamedBoundCondData)
+        for (CFEMInterfaceBoundCondData* record : doc->ProjectData().m_NamedBoundCondData)
             if (record->m_strLabel == name)
                 return record;
         return nullptr;
     }
     void SetSolvedState()
     {
-        doc->m_nMeshState = 1;
-        doc->m_nTaskState = 1;
-        doc->m_bSolved = 1;
+        doc->SolveState().SetMeshState(1);
+        doc->SolveState().SetTaskState(1);
+        doc->SolveState().MarkSolved();
         doc->SetModifiedFlag(FALSE);
     }
-    bool ResultsReset() const { return doc->m_nMeshState == 0 && doc->m_nTaskState == 0 && doc->m_bSolved == 0; }
+    bool ResultsReset() const
+    {
+        const COrvantaSolveState& state = doc->GetSolveState();
+        return state.GetMeshState() == 0 && state.GetTaskState() == 0 && state.IsSolved() == 0;
+    }
     int Lines(UINT nID) const
     {
         int count = 0;
@@ -186,17 +190,17 @@ TEST_F(RecordCommands, SelectingALeafHighlightsItsUsesInTheFieldView)
     const std::vector<int> hv = Uses("HV");
     ASSERT_FALSE(hv.empty());
     Select(Tree().m_hBoundaries, "HV");
-    EXPECT_EQ(doc->m_markedBoundaries, hv);
-    EXPECT_TRUE(doc->m_unassignedSubdomains.empty());
+    EXPECT_EQ(doc->MarkedBoundaries(), hv);
+    EXPECT_TRUE(doc->UnassignedSubdomains().empty());
     EXPECT_TRUE(Enabled(*FieldView(), ID_VIEWS_EDIT_SELECTION));
     Select(Tree().m_hSubdomains, "Gap");
-    EXPECT_TRUE(doc->m_markedBoundaries.empty());
-    ASSERT_EQ(doc->m_unassignedSubdomains.size(), 1u);
-    EXPECT_EQ(doc->m_projectData.m_SubdomainData[doc->m_unassignedSubdomains[0] - 1]->m_strLabel, "Gap");
+    EXPECT_TRUE(doc->MarkedBoundaries().empty());
+    ASSERT_EQ(doc->UnassignedSubdomains().size(), 1u);
+    EXPECT_EQ(doc->ProjectData().m_SubdomainData[doc->UnassignedSubdomains()[0] - 1]->m_strLabel, "Gap");
     // A group item clears the highlight.
     Tree().SelectItem(Tree().m_hBoundaries);
-    EXPECT_TRUE(doc->m_markedBoundaries.empty());
-    EXPECT_TRUE(doc->m_unassignedSubdomains.empty());
+    EXPECT_TRUE(doc->MarkedBoundaries().empty());
+    EXPECT_TRUE(doc->UnassignedSubdomains().empty());
     EXPECT_FALSE(Enabled(*FieldView(), ID_VIEWS_EDIT_SELECTION));
     EXPECT_FALSE(doc->IsModified());
 }
@@ -213,7 +217,7 @@ TEST_F(RecordCommands, FieldViewSelectionTakesANewNamedConditionFromItsSheet)
         SCOPED_TRACE(c.ok ? "OK" : "Cancel");
         SetSolvedState();
         Select(Tree().m_hBoundaries, "Ground");
-        ASSERT_EQ(doc->m_markedBoundaries, ground);
+        ASSERT_EQ(doc->MarkedBoundaries(), ground);
         std::string caption, label;
         ModalScript script([&](CWnd* pSheet) {
             SheetDriver sheet(pSheet);
@@ -233,13 +237,13 @@ TEST_F(RecordCommands, FieldViewSelectionTakesANewNamedConditionFromItsSheet)
         EXPECT_EQ(caption, Text(IDS_RECORDS_BOUNDARIES_CAPTION));
         EXPECT_EQ(label, "Ground");
         // The sheet always ends the highlight.
-        EXPECT_TRUE(doc->m_markedBoundaries.empty());
+        EXPECT_TRUE(doc->MarkedBoundaries().empty());
         if (!c.ok)
         {
             EXPECT_EQ(Uses("Ground"), ground);
             EXPECT_EQ(Named("Shield"), nullptr);
             EXPECT_FALSE(doc->IsModified());
-            EXPECT_EQ(doc->m_bSolved, 1);
+            EXPECT_EQ(doc->GetSolveState().IsSolved(), 1);
             continue;
         }
         EXPECT_EQ(Uses("Shield"), ground);
@@ -249,7 +253,7 @@ TEST_F(RecordCommands, FieldViewSelectionTakesANewNamedConditionFromItsSheet)
         EXPECT_EQ(shield->m_nKind, 1);
         EXPECT_EQ(shield->m_pValue1ord->GetValue(), 7.0);
         // The entries took the condition.
-        const CFEMInterfaceBoundCondData* entry = doc->m_projectData.m_BoundCondData[ground[0] - 1];
+        const CFEMInterfaceBoundCondData* entry = doc->ProjectData().m_BoundCondData[ground[0] - 1];
         EXPECT_EQ(entry->m_nKind, 1);
         EXPECT_EQ(entry->m_pValue1ord->GetValue(), 7.0);
         // The tree shows the new leaf and the old one as unused.
@@ -267,7 +271,7 @@ TEST_F(RecordCommands, AClickOnABoundaryAndTheEditCommandOpenTheSheetOfThatBound
     view->Invalidate(FALSE);
     view->UpdateWindow();
     // The first segment's start node, in the view's pixels.
-    const CFEMSegment* segment = doc->m_projectData.m_InputData.SegmentList[0];
+    const CFEMSegment* segment = doc->ProjectData().m_InputData.SegmentList[0];
     const double f = view->m_dLengthFactor;
     const double x = segment->GetStartPoint()->GetX() * f, y = segment->GetStartPoint()->GetY() * f;
     CRect client;
@@ -277,9 +281,9 @@ TEST_F(RecordCommands, AClickOnABoundaryAndTheEditCommandOpenTheSheetOfThatBound
                    static_cast<int>(client.Height() - (y - v.GetBottom()) / (v.GetTop() - v.GetBottom()) * client.Height()));
     view->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
     view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-    ASSERT_EQ(doc->m_markedBoundaries.size(), 1u);
-    const int picked = doc->m_markedBoundaries[0];
-    const std::string name = static_cast<LPCSTR>(doc->m_projectData.m_BoundCondData[picked - 1]->m_strLabel);
+    ASSERT_EQ(doc->MarkedBoundaries().size(), 1u);
+    const int picked = doc->MarkedBoundaries()[0];
+    const std::string name = static_cast<LPCSTR>(doc->ProjectData().m_BoundCondData[picked - 1]->m_strLabel);
     std::string label;
     ModalScript script([&](CWnd* pSheet) {
         label = SheetDriver(pSheet).Page().Text(IDC_SETUP_BOUND_LABEL);
@@ -288,13 +292,13 @@ TEST_F(RecordCommands, AClickOnABoundaryAndTheEditCommandOpenTheSheetOfThatBound
     view->SendMessage(WM_COMMAND, ID_VIEWS_EDIT_SELECTION);
     EXPECT_EQ(script.Opened(), 1);
     EXPECT_EQ(label, name);
-    EXPECT_TRUE(doc->m_markedBoundaries.empty());
+    EXPECT_TRUE(doc->MarkedBoundaries().empty());
 }
 
 TEST_F(RecordCommands, CtrlShiftEditMakesTheBoundaryGroupFromTheMarkedSides)
 {
     Select(Tree().m_hBoundaries, "Ground");
-    const std::vector<int> ground = doc->m_markedBoundaries;
+    const std::vector<int> ground = doc->MarkedBoundaries();
     ASSERT_EQ(ground.size(), 2u);
     SetSolvedState();
     BYTE keys[256] = {};
@@ -320,7 +324,7 @@ TEST_F(RecordCommands, CtrlShiftEditMakesTheBoundaryGroupFromTheMarkedSides)
     EXPECT_EQ(Uses("Wall side1").size() + Uses("Wall side2").size(), 2u);
     for (int n : ground)
     {
-        const CFEMInterfaceBoundCondData* entry = doc->m_projectData.m_BoundCondData[n - 1];
+        const CFEMInterfaceBoundCondData* entry = doc->ProjectData().m_BoundCondData[n - 1];
         const double start = entry->m_pValue1ord->GetValue(0, 0, 0), end = entry->m_pValue1ord->GetValue(0, 0, 1);
         EXPECT_EQ(std::min(start, end), 10.0);
         EXPECT_EQ(std::max(start, end), 20.0);
@@ -362,9 +366,9 @@ TEST_F(RecordCommands, TreeEditsOfNamedConditionsAndSubdomainsChangeTheProjectOn
         EXPECT_EQ(caption, Text(c.boundary ? IDS_RECORDS_BOUNDARY_CAPTION : IDS_RECORDS_SUBDOMAIN_CAPTION) +
                                (c.boundary ? " <HV>" : " <Gap>"));
         const int hv = Uses("HV")[0];
-        const double value = doc->m_projectData.m_BoundCondData[hv - 1]->m_pValue1ord->GetValue();
+        const double value = doc->ProjectData().m_BoundCondData[hv - 1]->m_pValue1ord->GetValue();
         int kind = -1;
-        for (CFEMInterfaceSubdomainData* entry : doc->m_projectData.m_SubdomainData)
+        for (CFEMInterfaceSubdomainData* entry : doc->ProjectData().m_SubdomainData)
             if (entry->m_strLabel == "Gap")
                 kind = entry->m_nKind;
         // Each OK case follows its Cancel case: the value and kind before it are the fixture's.
@@ -386,7 +390,7 @@ TEST_F(RecordCommands, TreeEditsOfNamedConditionsAndSubdomainsChangeTheProjectOn
 
 TEST_F(RecordCommands, MaterialNameAloneRenamesItsUsesAndKeepsTheSolution)
 {
-    const double before = doc->m_projectData.m_NamedSubdomainData[0]->m_dValues[0];
+    const double before = doc->ProjectData().m_NamedSubdomainData[0]->m_dValues[0];
     const struct
     {
         const char* name;
@@ -397,7 +401,7 @@ TEST_F(RecordCommands, MaterialNameAloneRenamesItsUsesAndKeepsTheSolution)
     {
         SCOPED_TRACE(c.eps ? c.eps : "name only");
         SetSolvedState();
-        Select(Tree().m_hProjectMaterials, doc->m_projectData.m_MaterialData[0]->m_strName);
+        Select(Tree().m_hProjectMaterials, doc->ProjectData().m_MaterialData[0]->m_strName);
         ModalScript script([&](CWnd* pDialog) {
             DialogDriver dialog(pDialog);
             dialog.SetText(IDC_SETUP_MATERIAL_NAME, c.name);
@@ -408,10 +412,10 @@ TEST_F(RecordCommands, MaterialNameAloneRenamesItsUsesAndKeepsTheSolution)
         Pane().SendMessage(WM_COMMAND, ID_TREE_EDIT);
         EXPECT_EQ(script.Opened(), 1);
         EXPECT_EQ(Leaves(Tree().m_hProjectMaterials), (std::vector<Leaf>{{c.name, 9}}));
-        EXPECT_EQ(doc->m_projectData.m_NamedSubdomainData[0]->m_strMaterialName, c.name);
+        EXPECT_EQ(doc->ProjectData().m_NamedSubdomainData[0]->m_strMaterialName, c.name);
         EXPECT_EQ(ResultsReset(), c.reset);
         EXPECT_TRUE(doc->IsModified());
-        EXPECT_EQ(doc->m_projectData.m_NamedSubdomainData[0]->m_dValues[0], c.eps ? 4.0 : before);
+        EXPECT_EQ(doc->ProjectData().m_NamedSubdomainData[0]->m_dValues[0], c.eps ? 4.0 : before);
     }
 }
 
@@ -441,13 +445,13 @@ TEST_F(RecordCommands, NewMaterialsJoinTheProjectOrTheLibraryFile)
         Pane().SendMessage(WM_COMMAND, ID_TREE_NEW_MATERIAL);
         EXPECT_EQ(script.Opened(), 2);
         EXPECT_EQ(Leaves(Tree().m_hProjectMaterials), (std::vector<Leaf>{{"Air", 9}, {"Oil", 9}}));
-        ASSERT_EQ(doc->m_projectData.m_MaterialData.size(), 2u);
-        EXPECT_EQ(doc->m_projectData.m_MaterialData[1]->m_strName, "Air");
+        ASSERT_EQ(doc->ProjectData().m_MaterialData.size(), 2u);
+        EXPECT_EQ(doc->ProjectData().m_MaterialData[1]->m_strName, "Air");
         EXPECT_TRUE(doc->IsModified());
     }
     // The library: written to its file beside the program at once.
     const std::string library = folder.File(Text(IDS_MATERIAL_LIBRARY_FILE));
-    EXPECT_EQ(std::string(doc->m_materialLibrary.m_strFileName), folder.File("") + Text(IDS_MATERIAL_LIBRARY_FILE));
+    EXPECT_EQ(std::string(doc->MaterialLibrary().m_strFileName), folder.File("") + Text(IDS_MATERIAL_LIBRARY_FILE));
     Tree().SelectItem(Tree().m_hMaterialLibrary);
     ModalScript script([&](CWnd* pDialog) {
         DialogDriver dialog(pDialog);
@@ -465,12 +469,12 @@ TEST_F(RecordCommands, NewMaterialsJoinTheProjectOrTheLibraryFile)
     EXPECT_EQ(reread.m_MaterialData[0]->m_strName, "Glass");
     EXPECT_EQ(reread.m_MaterialData[0]->m_dEps, 6.5);
     // The project's materials are untouched.
-    EXPECT_EQ(doc->m_projectData.m_MaterialData.size(), 2u);
+    EXPECT_EQ(doc->ProjectData().m_MaterialData.size(), 2u);
 }
 
 TEST_F(RecordCommands, TheMaterialLibrarySheetOpensFromItsLeafAndRebuildsTheMaterials)
 {
-    CFEMInterfaceMaterialData* oil = doc->m_projectData.m_MaterialData[0];
+    CFEMInterfaceMaterialData* oil = doc->ProjectData().m_MaterialData[0];
     Tree().SelectItem(Tree().m_hMaterialLibrary);
     std::string caption;
     int pages = 0;
@@ -499,7 +503,7 @@ TEST_F(RecordCommands, MeshSizeEditRenamesTheLeafAndKeepsUntouchedValuesExactly)
     size.m_dValues[0] = 0.1;
     size.m_dValues[1] = 0.3;
     size.m_dValues[5] = 0.7; // row A, which must be positive
-    doc->m_projectData.m_MeshPropertyData.m_MeshSizeData.push_back(size);
+    doc->ProjectData().m_MeshPropertyData.m_MeshSizeData.push_back(size);
     frame->UpdateProjectTree(4);
     SetSolvedState();
     Select(Tree().m_hMeshSizes, "Fine");
@@ -512,7 +516,7 @@ TEST_F(RecordCommands, MeshSizeEditRenamesTheLeafAndKeepsUntouchedValuesExactly)
     Pane().SendMessage(WM_COMMAND, ID_TREE_EDIT);
     EXPECT_EQ(script.Opened(), 1);
     EXPECT_EQ(Leaves(Tree().m_hMeshSizes), (std::vector<Leaf>{{"Finer", 23}}));
-    const CFEMInterfaceMeshSizeData& edited = doc->m_projectData.m_MeshPropertyData.m_MeshSizeData[0];
+    const CFEMInterfaceMeshSizeData& edited = doc->ProjectData().m_MeshPropertyData.m_MeshSizeData[0];
     EXPECT_EQ(edited.m_strName, "Finer");
     EXPECT_EQ(edited.m_dValues[0], 0.1);
     EXPECT_EQ(edited.m_dValues[1], 0.3);
@@ -526,7 +530,7 @@ TEST_F(RecordCommands, DeletingAUsedConditionFromTheTreeDropsTheSolutionAndTheNe
 {
     BoxCapture boxes;
     frame->SendMessage(WM_COMMAND, ID_SOLVE);
-    ASSERT_EQ(doc->m_bSolved, 1);
+    ASSERT_EQ(doc->GetSolveState().IsSolved(), 1);
     EXPECT_EQ(Lines(IDS_SOLVE_MESH_BUILT), 1);
     // Renaming keeps the solution; the uses follow the new name.
     const std::vector<int> hv = Uses("HV");
@@ -534,7 +538,7 @@ TEST_F(RecordCommands, DeletingAUsedConditionFromTheTreeDropsTheSolutionAndTheNe
     ASSERT_TRUE(Pane().RenameSelectedItem("Supply"));
     Tree().SetItemText(item, "Supply");
     EXPECT_EQ(Uses("Supply"), hv);
-    EXPECT_EQ(doc->m_bSolved, 1);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 1);
 
     Select(Tree().m_hBoundaries, "Supply");
     Pane().SendMessage(WM_COMMAND, ID_TREE_DELETE);
@@ -551,7 +555,7 @@ TEST_F(RecordCommands, DeletingAUsedConditionFromTheTreeDropsTheSolutionAndTheNe
 TEST_F(RecordCommands, EditsRefillTheColourLegendOfTheFieldViewOnlyWhileItColoursByThatValue)
 {
     CLegendBar& legend = frame->m_wndLegendBar;
-    const double volt = doc->m_projectData.m_GlobalUnitsData.GetVoltageUnitsCoef(-1);
+    const double volt = doc->ProjectData().m_GlobalUnitsData.GetVoltageUnitsCoef(-1);
     const struct
     {
         bool potential;
@@ -561,8 +565,9 @@ TEST_F(RecordCommands, EditsRefillTheColourLegendOfTheFieldViewOnlyWhileItColour
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.potential ? "potential " : "material ") + (c.colouring ? "on" : "off"));
-        doc->m_bColourByPotential = c.potential && c.colouring;
-        doc->m_bColourByMaterial = !c.potential && c.colouring;
+        doc->DisplaySwitches().SetColouring(!c.colouring  ? COrvantaDisplaySwitches::colourNone
+                                            : c.potential ? COrvantaDisplaySwitches::colourByPotential
+                                                          : COrvantaDisplaySwitches::colourByMaterial);
         legend.m_dMax = -1.0;
         value += 1.0;
         const std::string typed = std::to_string(static_cast<int>(value));
@@ -613,8 +618,8 @@ TEST_F(RecordCommands, ADamagedLibraryFileIsNotWrittenOverByANewLibraryMaterial)
     std::ifstream in(library, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), damaged);
     // The material stays in the open library.
-    ASSERT_EQ(doc->m_materialLibrary.m_MaterialData.size(), 1u);
-    EXPECT_EQ(doc->m_materialLibrary.m_MaterialData[0]->m_strName, "Glass");
+    ASSERT_EQ(doc->MaterialLibrary().m_MaterialData.size(), 1u);
+    EXPECT_EQ(doc->MaterialLibrary().m_MaterialData[0]->m_strName, "Glass");
 }
 
 TEST_F(RecordCommands, ANewLibraryMaterialThatCannotBeSavedIsReported)
@@ -631,6 +636,6 @@ TEST_F(RecordCommands, ANewLibraryMaterialThatCannotBeSavedIsReported)
     EXPECT_TRUE(std::filesystem::is_empty(library));
     EXPECT_TRUE(NoTemporaryLeft(folder.Path()));
     // The material stays in the open library.
-    ASSERT_EQ(doc->m_materialLibrary.m_MaterialData.size(), 1u);
-    EXPECT_EQ(doc->m_materialLibrary.m_MaterialData[0]->m_strName, "Glass");
+    ASSERT_EQ(doc->MaterialLibrary().m_MaterialData.size(), 1u);
+    EXPECT_EQ(doc->MaterialLibrary().m_MaterialData[0]->m_strName, "Glass");
 }

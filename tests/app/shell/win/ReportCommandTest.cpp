@@ -33,9 +33,9 @@ TEST_F(ReportCommand, OfferedForAModelOutsideTheEditor)
     EXPECT_FALSE(Enabled(*doc, ID_REPORT));
     OpenCoax();
     EXPECT_TRUE(Enabled(*doc, ID_REPORT));
-    doc->m_bEditingGeometry = 1;
+    doc->EditState().BeginGeometryEditing();
     EXPECT_FALSE(Enabled(*doc, ID_REPORT));
-    doc->m_bEditingGeometry = 0;
+    doc->EditState().EndGeometryEditing();
 }
 
 TEST_F(ReportCommand, ShowsTheObserversReportWindowOnce)

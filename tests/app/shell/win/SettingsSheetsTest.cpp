@@ -69,7 +69,7 @@ protected:
     {
         BoxCapture boxes;
         frame->SendMessage(WM_COMMAND, ID_SOLVE);
-        ASSERT_EQ(doc->m_bSolved, 1);
+        ASSERT_EQ(doc->GetSolveState().IsSolved(), 1);
     }
 
     std::string path;
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(SettingsSheets, ProjectSheetChangesTheTaskOnOkAndNothingOnCancel)
 {
-    ASSERT_EQ(doc->m_projectData.m_TaskData.m_nTaskType, 0);
+    ASSERT_EQ(doc->ProjectData().m_TaskData.m_nTaskType, 0);
     std::string caption;
     int pages = 0;
     ModalScript cancel([&](CWnd* wnd) {
@@ -95,7 +95,7 @@ TEST_F(SettingsSheets, ProjectSheetChangesTheTaskOnOkAndNothingOnCancel)
     EXPECT_EQ(cancel.Opened(), 1);
     EXPECT_EQ(caption, Text(IDS_SETTINGS_PROJECT_CAPTION));
     EXPECT_EQ(pages, app.m_pGeometryData ? 4 : 3);
-    EXPECT_EQ(doc->m_projectData.m_TaskData.m_nTaskType, 0);
+    EXPECT_EQ(doc->ProjectData().m_TaskData.m_nTaskType, 0);
     EXPECT_FALSE(doc->IsModified());
 
     Solve();
@@ -107,21 +107,21 @@ TEST_F(SettingsSheets, ProjectSheetChangesTheTaskOnOkAndNothingOnCancel)
     });
     frame->SendMessage(WM_COMMAND, ID_PROJECT_PROPERTIES);
     EXPECT_EQ(ok.LeftOpen(), 0);
-    EXPECT_EQ(doc->m_projectData.m_TaskData.m_nTaskType, 1);
+    EXPECT_EQ(doc->ProjectData().m_TaskData.m_nTaskType, 1);
     EXPECT_TRUE(doc->IsModified());
     // The task was re-created for the new kind: the old solution is gone.
-    EXPECT_EQ(doc->m_bSolved, 0);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 0);
     EXPECT_FALSE(Enabled(*doc, ID_SOLVER_REPORT));
     COrvantaDocData saved;
     SaveAndReload(saved);
-    EXPECT_EQ(saved.m_projectData.m_TaskData.m_nTaskType, 1);
+    EXPECT_EQ(saved.ProjectData().m_TaskData.m_nTaskType, 1);
 }
 
 TEST_F(SettingsSheets, MeshSheetKeepsTheLimitAtAThousandAndResetsTheMeshOnAChange)
 {
     BoxCapture boxes;
     frame->SendMessage(WM_COMMAND, ID_MESH_BUILD);
-    ASSERT_EQ(doc->m_nMeshState, 1);
+    ASSERT_EQ(doc->GetSolveState().GetMeshState(), 1);
     doc->SetModifiedFlag(FALSE);
     std::string shownLimit, shownElements;
     ModalScript cancel([&](CWnd* wnd) {
@@ -134,12 +134,12 @@ TEST_F(SettingsSheets, MeshSheetKeepsTheLimitAtAThousandAndResetsTheMeshOnAChang
     frame->SendMessage(WM_COMMAND, ID_MESH_SETTINGS);
     EXPECT_EQ(cancel.Opened(), 1);
     EXPECT_EQ(shownLimit, "1000");
-    EXPECT_NE(shownElements.find(std::to_string(doc->m_mesh.m_Elements.size())), std::string::npos) << shownElements;
-    EXPECT_EQ(doc->m_projectData.m_MeshPropertyData.m_nMaxElements, 1000);
-    EXPECT_EQ(doc->m_nMeshState, 1);
+    EXPECT_NE(shownElements.find(std::to_string(doc->Mesh().m_Elements.size())), std::string::npos) << shownElements;
+    EXPECT_EQ(doc->ProjectData().m_MeshPropertyData.m_nMaxElements, 1000);
+    EXPECT_EQ(doc->GetSolveState().GetMeshState(), 1);
     EXPECT_FALSE(doc->IsModified());
 
-    const double density = doc->m_projectData.m_MeshPropertyData.m_dMeshDensity;
+    const double density = doc->ProjectData().m_MeshPropertyData.m_dMeshDensity;
     ModalScript ok([&](CWnd* wnd) {
         SheetDriver s(wnd);
         s.Page().SetText(IDC_SETUPLISTS_MESH_DENSITY, "2.5");
@@ -147,20 +147,20 @@ TEST_F(SettingsSheets, MeshSheetKeepsTheLimitAtAThousandAndResetsTheMeshOnAChang
     });
     frame->SendMessage(WM_COMMAND, ID_MESH_SETTINGS);
     EXPECT_EQ(ok.LeftOpen(), 0);
-    EXPECT_NE(doc->m_projectData.m_MeshPropertyData.m_dMeshDensity, density);
-    EXPECT_NEAR(doc->m_projectData.m_MeshPropertyData.m_dMeshDensity, 2.5, 1e-6);
-    EXPECT_EQ(doc->m_nMeshState, 0);
-    EXPECT_EQ(doc->m_bSolved, 0);
+    EXPECT_NE(doc->ProjectData().m_MeshPropertyData.m_dMeshDensity, density);
+    EXPECT_NEAR(doc->ProjectData().m_MeshPropertyData.m_dMeshDensity, 2.5, 1e-6);
+    EXPECT_EQ(doc->GetSolveState().GetMeshState(), 0);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 0);
     EXPECT_TRUE(doc->IsModified());
     COrvantaDocData saved;
     SaveAndReload(saved);
-    EXPECT_NEAR(saved.m_projectData.m_MeshPropertyData.m_dMeshDensity, 2.5, 1e-6);
+    EXPECT_NEAR(saved.ProjectData().m_MeshPropertyData.m_dMeshDensity, 2.5, 1e-6);
 }
 
 TEST_F(SettingsSheets, SolverSheetTakesTheAdaptiveSwitchAndKeepsTheSolution)
 {
     Solve();
-    ASSERT_EQ(doc->m_projectData.m_SolverData.m_AdaptiveData.m_nAdaptiveSolver, 0);
+    ASSERT_EQ(doc->ProjectData().m_SolverData.m_AdaptiveData.m_nAdaptiveSolver, 0);
     ModalScript ok([&](CWnd* wnd) {
         SheetDriver s(wnd);
         EXPECT_EQ(WindowText(s.Handle()), Text(IDS_SETTINGS_SOLVER_CAPTION));
@@ -170,8 +170,8 @@ TEST_F(SettingsSheets, SolverSheetTakesTheAdaptiveSwitchAndKeepsTheSolution)
     });
     frame->SendMessage(WM_COMMAND, ID_SOLVER_SETTINGS);
     EXPECT_EQ(ok.LeftOpen(), 0);
-    EXPECT_EQ(doc->m_projectData.m_SolverData.m_AdaptiveData.m_nAdaptiveSolver, 1);
-    EXPECT_EQ(doc->m_bSolved, 1);
+    EXPECT_EQ(doc->ProjectData().m_SolverData.m_AdaptiveData.m_nAdaptiveSolver, 1);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 1);
     EXPECT_TRUE(doc->IsModified());
 }
 
@@ -186,12 +186,12 @@ TEST_F(SettingsSheets, SolverReportHasItsPassPagesOnlyAfterASolve)
     });
     doc->ShowSolverReport();
     // Two adaptive passes give the per-pass lists.
-    CFEMInterfaceSolverAdaptiveData& adaptive = doc->m_projectData.m_SolverData.m_AdaptiveData;
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc->ProjectData().m_SolverData.m_AdaptiveData;
     adaptive.m_nAdaptiveSolver = 1;
     adaptive.m_dMaxErrorPercent = 1e-9;
     adaptive.m_nMaxIterations = 2;
     Solve();
-    ASSERT_FALSE(doc->m_solverReport.m_Elements.empty());
+    ASSERT_FALSE(doc->SolverReport().m_Elements.empty());
     EXPECT_TRUE(Enabled(*doc, ID_SOLVER_REPORT));
     ModalScript solved([&](CWnd* wnd) {
         SheetDriver s(wnd);
@@ -218,23 +218,23 @@ TEST_F(SettingsSheets, PlotSheetBuildsTheColourMapAndShowsItWithItsLegend)
     frame->SendMessage(WM_COMMAND, ID_PLOTS);
     EXPECT_EQ(ok.LeftOpen(), 0);
     EXPECT_EQ(caption, Text(IDS_SETTINGS_PLOT_CAPTION));
-    EXPECT_EQ(doc->m_projectData.m_PlotPropertyData.m_SurfacePlotData.m_nShow, 1);
-    EXPECT_FALSE(doc->m_surfacePlot.IsEmpty());
+    EXPECT_EQ(doc->ProjectData().m_PlotPropertyData.m_SurfacePlotData.m_nShow, 1);
+    EXPECT_FALSE(doc->SurfacePlot().IsEmpty());
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewSurfacePlot);
     // A ramp over the potential's range: 0 to the applied voltage.
     EXPECT_EQ(frame->m_wndLegendBar.m_nMode, 1);
-    const double f = COrvantaDocData::PlotLegendFactor(0, 0, 0, doc->m_projectData.m_MeshUnitsData,
-                                                       doc->m_projectData.m_GlobalUnitsData);
-    EXPECT_DOUBLE_EQ(frame->m_wndLegendBar.m_dMin, doc->m_surfacePlot.m_MinValue * f);
-    EXPECT_DOUBLE_EQ(frame->m_wndLegendBar.m_dMax, doc->m_surfacePlot.m_MaxValue * f);
+    const double f = COrvantaDocData::PlotLegendFactor(0, 0, 0, doc->ProjectData().m_MeshUnitsData,
+                                                       doc->ProjectData().m_GlobalUnitsData);
+    EXPECT_DOUBLE_EQ(frame->m_wndLegendBar.m_dMin, doc->SurfacePlot().m_MinValue * f);
+    EXPECT_DOUBLE_EQ(frame->m_wndLegendBar.m_dMax, doc->SurfacePlot().m_MaxValue * f);
     // The applied potential in the project's own voltage unit, by the legend's prefix.
     EXPECT_EQ(std::string(frame->m_wndLegendBar.m_strCaptions[2]),
-              "V, " + std::string(doc->m_projectData.m_GlobalUnitsData.GetVoltageUnitsString(-1)));
+              "V, " + std::string(doc->ProjectData().m_GlobalUnitsData.GetVoltageUnitsString(-1)));
     EXPECT_TRUE(frame->m_wndLegendBar.IsWindowVisible());
     EXPECT_TRUE(doc->IsModified());
     COrvantaDocData saved;
     SaveAndReload(saved);
-    EXPECT_EQ(saved.m_projectData.m_PlotPropertyData.m_SurfacePlotData.m_nShow, 1);
+    EXPECT_EQ(saved.ProjectData().m_PlotPropertyData.m_SurfacePlotData.m_nShow, 1);
 
     // The line plot enabled beside it wins and opens the line-plot view; the sheet now
     // opens on the colour map's page.
@@ -248,7 +248,7 @@ TEST_F(SettingsSheets, PlotSheetBuildsTheColourMapAndShowsItWithItsLegend)
     });
     frame->SendMessage(WM_COMMAND, ID_PLOTS);
     EXPECT_EQ(active, 2);
-    const CFEMInterfacePlotPropertyData& plots = doc->m_projectData.m_PlotPropertyData;
+    const CFEMInterfacePlotPropertyData& plots = doc->ProjectData().m_PlotPropertyData;
     EXPECT_EQ(plots.m_LinePlotData.m_nShow, 1);
     EXPECT_EQ(plots.m_SurfacePlotData.m_nShow, 0);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
@@ -258,11 +258,11 @@ TEST_F(SettingsSheets, FirstPlotOfANewFilterShowsEverySubdomain)
 {
     Solve();
     // As in a new project: the named subdomains came after the load, no filter bit is set.
-    CFEMInterfacePlotPropertyData& plots = doc->m_projectData.m_PlotPropertyData;
+    CFEMInterfacePlotPropertyData& plots = doc->ProjectData().m_PlotPropertyData;
     plots.m_PlotInSubdomain.clear();
     plots.m_dwFlags1 &= 1u;
     plots.m_dwFlags2 &= 1u;
-    const size_t named = doc->m_projectData.m_NamedSubdomainData.size();
+    const size_t named = doc->ProjectData().m_NamedSubdomainData.size();
     ASSERT_GE(named, 1u);
     std::vector<int> checks;
     ModalScript ok([&](CWnd* wnd) {
@@ -278,10 +278,10 @@ TEST_F(SettingsSheets, FirstPlotOfANewFilterShowsEverySubdomain)
     });
     frame->SendMessage(WM_COMMAND, ID_PLOTS);
     EXPECT_EQ(checks, std::vector<int>(named, 1));
-    ASSERT_FALSE(doc->m_surfacePlot.m_RegionSelection.empty());
-    for (int shown : doc->m_surfacePlot.m_RegionSelection)
+    ASSERT_FALSE(doc->SurfacePlot().m_RegionSelection.empty());
+    for (int shown : doc->SurfacePlot().m_RegionSelection)
         EXPECT_EQ(shown, 1);
-    EXPECT_FALSE(doc->m_surfacePlot.IsEmpty());
+    EXPECT_FALSE(doc->SurfacePlot().IsEmpty());
 }
 
 TEST_F(SettingsSheets, PlotSheetOfAnUnsolvedProjectAsksAndDecliningBuildsNothing)
@@ -296,11 +296,11 @@ TEST_F(SettingsSheets, PlotSheetOfAnUnsolvedProjectAsksAndDecliningBuildsNothing
     frame->SendMessage(WM_COMMAND, ID_PLOTS);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, Text(IDS_SETTINGS_SOLVE_FIRST));
-    EXPECT_EQ(doc->m_bSolved, 0);
-    EXPECT_TRUE(doc->m_contourPlot.IsEmptyLines());
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 0);
+    EXPECT_TRUE(doc->ContourPlot().IsEmptyLines());
     EXPECT_NE(frame->m_nCurrentView, CMainFrame::viewSurfacePlot);
     // The settings were taken all the same.
-    EXPECT_EQ(doc->m_projectData.m_PlotPropertyData.m_ContourPlotData.m_nShow, 1);
+    EXPECT_EQ(doc->ProjectData().m_PlotPropertyData.m_ContourPlotData.m_nShow, 1);
 
     // Cancel takes nothing back.
     ModalScript cancel([&](CWnd* wnd) {
@@ -310,7 +310,7 @@ TEST_F(SettingsSheets, PlotSheetOfAnUnsolvedProjectAsksAndDecliningBuildsNothing
         s.Cancel();
     });
     frame->SendMessage(WM_COMMAND, ID_PLOTS);
-    EXPECT_EQ(doc->m_projectData.m_PlotPropertyData.m_ContourPlotData.m_nShow, 1);
+    EXPECT_EQ(doc->ProjectData().m_PlotPropertyData.m_ContourPlotData.m_nShow, 1);
     EXPECT_EQ(boxes.Count(), 1u);
 }
 
@@ -326,15 +326,15 @@ TEST_F(SettingsSheets, PickingTheLinePlotsBoundariesKeepsTheEditsUntilTheSheetRe
     });
     frame->SendMessage(WM_COMMAND, ID_PLOTS);
     EXPECT_EQ(pick.LeftOpen(), 0);
-    EXPECT_EQ(doc->m_bPickLinePlotBoundaries, 1);
+    EXPECT_EQ(doc->GetEditState().IsPickingLinePlotPath(), 1);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewField);
-    EXPECT_EQ(doc->m_pendingPlotSettings.m_LinePlotData.m_nShow, 1);
-    EXPECT_EQ(doc->m_projectData.m_PlotPropertyData.m_LinePlotData.m_nShow, 0);
+    EXPECT_EQ(doc->PendingPlotSettings().m_LinePlotData.m_nShow, 1);
+    EXPECT_EQ(doc->ProjectData().m_PlotPropertyData.m_LinePlotData.m_nShow, 0);
     EXPECT_FALSE(doc->IsModified());
 
     // The end of picking (the field view's edit command on the picked boundaries)
     // reopens the sheet on the line-plot page with the kept edits.
-    doc->m_markedBoundaries = {3, 4};
+    doc->MarkedBoundaries() = {3, 4};
     int active = -1, shown = -1;
     ModalScript reopened([&](CWnd* wnd) {
         SheetDriver s(wnd);
@@ -346,11 +346,11 @@ TEST_F(SettingsSheets, PickingTheLinePlotsBoundariesKeepsTheEditsUntilTheSheetRe
     EXPECT_EQ(reopened.Opened(), 1);
     EXPECT_EQ(active, 4);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(doc->m_bPickLinePlotBoundaries, 0);
-    const CFEMInterfaceLinePlotData& line = doc->m_projectData.m_PlotPropertyData.m_LinePlotData;
+    EXPECT_EQ(doc->GetEditState().IsPickingLinePlotPath(), 0);
+    const CFEMInterfaceLinePlotData& line = doc->ProjectData().m_PlotPropertyData.m_LinePlotData;
     EXPECT_EQ(line.m_nShow, 1);
     EXPECT_EQ(line.m_BoundNumbers, (std::vector<int>{3, 4}));
-    EXPECT_TRUE(doc->m_markedBoundaries.empty());
+    EXPECT_TRUE(doc->MarkedBoundaries().empty());
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
     EXPECT_TRUE(doc->IsModified());
 }

@@ -74,17 +74,17 @@ TEST_F(SolveCommands, MeshAndSolveFromTheMenuReportAndStoreTheResult)
     frame->SendMessage(WM_COMMAND, ID_MESH_BUILD);
     EXPECT_EQ(frame->m_nCurrentView, 2);
     EXPECT_TRUE(HasLine(Text(IDS_SOLVE_MESH_BUILT)));
-    EXPECT_EQ(doc->m_nMeshState, 1);
-    const size_t elements = doc->m_mesh.m_Elements.size();
+    EXPECT_EQ(doc->GetSolveState().GetMeshState(), 1);
+    const size_t elements = doc->Mesh().m_Elements.size();
     EXPECT_GT(elements, 0u);
-    EXPECT_EQ(doc->m_meshReport.m_nElements, static_cast<int>(elements));
+    EXPECT_EQ(doc->MeshReport().m_nElements, static_cast<int>(elements));
     EXPECT_TRUE(Enabled(*doc, ID_MESH_REFINE));
     EXPECT_FALSE(Enabled(*doc, ID_MESH_REFINE_ELEMENTS));
 
     frame->SendMessage(WM_COMMAND, ID_SOLVE);
     EXPECT_EQ(boxes.Count(), 0u);
-    EXPECT_EQ(doc->m_bSolved, 1);
-    EXPECT_EQ(doc->m_solverReport.m_nResult, 0);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 1);
+    EXPECT_EQ(doc->SolverReport().m_nResult, 0);
     EXPECT_TRUE(HasLine(Text(IDS_SOLVE_STARTED)));
     EXPECT_TRUE(HasLine(Text(IDS_SOLVE_FINISHED)));
     EXPECT_FALSE(HasLine(Text(IDS_SOLVE_INPUT_OK)));
@@ -105,16 +105,16 @@ TEST_F(SolveCommands, MeshAndSolveFromTheMenuReportAndStoreTheResult)
     std::filesystem::copy_file(folder.File("coax.orz"), folder.File("copy.orz"));
     doc->SetModifiedFlag(FALSE);
     EXPECT_EQ(app.OpenDocumentFile(copy.c_str()), doc);
-    EXPECT_EQ(doc->m_nResultsLoadStatus, 0);
-    EXPECT_EQ(doc->m_bSolved, 1);
-    EXPECT_EQ(doc->m_nMeshState, 1);
-    EXPECT_GT(doc->m_mesh.m_Elements.size(), 0u);
+    EXPECT_EQ(doc->GetSolveState().GetResultsLoadStatus(), 0);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 1);
+    EXPECT_EQ(doc->GetSolveState().GetMeshState(), 1);
+    EXPECT_GT(doc->Mesh().m_Elements.size(), 0u);
 }
 
 TEST_F(SolveCommands, CancelInTheProgressWindowStopsAnAdaptiveSolveAndTheProgramGoesOn)
 {
     OpenCoax();
-    CFEMInterfaceSolverAdaptiveData& adaptive = doc->m_projectData.m_SolverData.m_AdaptiveData;
+    CFEMInterfaceSolverAdaptiveData& adaptive = doc->ProjectData().m_SolverData.m_AdaptiveData;
     adaptive.m_nAdaptiveSolver = 1;
     adaptive.m_dMaxErrorPercent = 1e-9;
     adaptive.m_nMaxElements = 2000000;
@@ -147,19 +147,19 @@ TEST_F(SolveCommands, CancelInTheProgressWindowStopsAnAdaptiveSolveAndTheProgram
     frame->SendMessage(WM_COMMAND, ID_SOLVE);
     user.join();
     ASSERT_EQ(pressed.load(), 1);
-    EXPECT_EQ(doc->m_solverReport.m_nResult, 3);
-    EXPECT_EQ(doc->m_bSolved, 1);
-    EXPECT_FALSE(doc->m_solverReport.m_Elements.empty());
+    EXPECT_EQ(doc->SolverReport().m_nResult, 3);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 1);
+    EXPECT_FALSE(doc->SolverReport().m_Elements.empty());
     EXPECT_EQ(OutputTexts().back(), Text(IDS_SOLVE_FINISHED) + Text(IDS_SOLVE_CANCELLED));
     EXPECT_EQ(boxes.Count(), 0u);
 
     // Still usable: the mesh is built again and refined as a whole.
     frame->SendMessage(WM_COMMAND, ID_MESH_BUILD);
-    const size_t elements = doc->m_mesh.m_Elements.size();
+    const size_t elements = doc->Mesh().m_Elements.size();
     ASSERT_GT(elements, 0u);
     frame->SendMessage(WM_COMMAND, ID_MESH_REFINE);
-    EXPECT_EQ(doc->m_mesh.m_Elements.size(), 4 * elements);
-    EXPECT_EQ(doc->m_bSolved, 0);
+    EXPECT_EQ(doc->Mesh().m_Elements.size(), 4 * elements);
+    EXPECT_EQ(doc->GetSolveState().IsSolved(), 0);
 }
 
 TEST_F(SolveCommands, CheckInputAnnouncesAPassAndAFailedCheckShowsItsMessage)
@@ -176,7 +176,7 @@ TEST_F(SolveCommands, CheckInputAnnouncesAPassAndAFailedCheckShowsItsMessage)
     }
     // Without its subdomain a closed curve is reported and the field view shows it.
     frame->ShowMeshView();
-    doc->m_projectData.m_SubdomainData[1]->m_strLabel = "";
+    doc->ProjectData().m_SubdomainData[1]->m_strLabel = "";
     {
         BoxCapture boxes;
         frame->SendMessage(WM_COMMAND, ID_SOLVE);
@@ -185,9 +185,9 @@ TEST_F(SolveCommands, CheckInputAnnouncesAPassAndAFailedCheckShowsItsMessage)
         EXPECT_EQ(boxes.Boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
         EXPECT_EQ(OutputTexts().back(), Text(IDS_SOLVE_NO_SUBDOMAIN));
         EXPECT_EQ(frame->m_nCurrentView, 1);
-        EXPECT_EQ(doc->m_unassignedSubdomains, std::vector<int>{doc->m_projectData.m_SubdomainData[1]->m_nNumber});
-        EXPECT_EQ(doc->m_bSolved, 0);
-        EXPECT_EQ(doc->m_nMeshState, 0);
+        EXPECT_EQ(doc->UnassignedSubdomains(), std::vector<int>{doc->ProjectData().m_SubdomainData[1]->m_nNumber});
+        EXPECT_EQ(doc->GetSolveState().IsSolved(), 0);
+        EXPECT_EQ(doc->GetSolveState().GetMeshState(), 0);
     }
 }
 

@@ -189,9 +189,9 @@ TEST_F(Switches, TheViewToolbarShowsEachSwitchAndTheExclusivePairs)
         for (size_t i = 0; i < std::size(kSwitches); ++i)
             EXPECT_EQ(states.at(kSwitches[i]), step.states[i]) << kSwitches[i];
     }
-    EXPECT_EQ(doc->m_bShowSegmentNumbers, 0);
-    EXPECT_EQ(doc->m_bColourByMaterial, 1);
-    EXPECT_EQ(doc->m_bColourByPotential, 0);
+    EXPECT_EQ(doc->GetDisplaySwitches().ShowsSegmentNumbers(), 0);
+    EXPECT_EQ(doc->GetDisplaySwitches().ColoursByMaterial(), 1);
+    EXPECT_EQ(doc->GetDisplaySwitches().ColoursByPotential(), 0);
 }
 
 TEST_F(Switches, FieldViewSwitchesAreOffOutsideTheFieldViewAndTheMeshSwitchOnlyInIt)
@@ -219,19 +219,19 @@ TEST_F(Switches, FieldViewSwitchesAreOffOutsideTheFieldViewAndTheMeshSwitchOnlyI
         EXPECT_EQ(states[ID_SWITCHES_PICK_GROUP], 0);
         // A command outside its view changes nothing.
         Menu(ID_SWITCHES_BOUNDARY_NAMES);
-        EXPECT_EQ(doc->m_bShowBoundaryNames, 1);
+        EXPECT_EQ(doc->GetDisplaySwitches().ShowsBoundaryNames(), 1);
     }
     frame->ShowMeshView();
     Menu(ID_SWITCHES_MESH_BOUNDARIES);
     EXPECT_EQ(ToolbarStates()[ID_SWITCHES_MESH_BOUNDARIES], 0);
-    EXPECT_EQ(doc->m_bMeshShowBoundaries, 0);
+    EXPECT_EQ(doc->GetDisplaySwitches().ShowsMeshBoundaries(), 0);
     // The picking switches go while the editor holds edits.
-    doc->m_bEditingGeometry = 1;
+    doc->EditState().BeginGeometryEditing();
     std::map<UINT, int> editing = ToolbarStates();
     EXPECT_EQ(editing[ID_SWITCHES_PICK_GROUP], -1);
     EXPECT_EQ(editing[ID_SWITCHES_PICK_NAME], -1);
     EXPECT_EQ(editing[ID_SWITCHES_PICK_SUBDOMAIN_NAME], -1);
-    doc->m_bEditingGeometry = 0;
+    doc->EditState().EndGeometryEditing();
     frame->ShowFieldView();
     std::map<UINT, int> field = ToolbarStates();
     EXPECT_EQ(field[ID_SWITCHES_BOUNDARY_NAMES], 1);
@@ -241,7 +241,7 @@ TEST_F(Switches, FieldViewSwitchesAreOffOutsideTheFieldViewAndTheMeshSwitchOnlyI
 TEST_F(Switches, ColouringByMaterialShowsTheLegendWithTheMaterialsAndAgainHidesIt)
 {
     OpenCoax();
-    ASSERT_FALSE(doc->m_projectData.m_NamedSubdomainData.empty());
+    ASSERT_FALSE(doc->ProjectData().m_NamedSubdomainData.empty());
     EXPECT_FALSE(frame->m_wndLegendBar.IsWindowVisible());
     Menu(ID_SWITCHES_COLOUR_MATERIAL);
     EXPECT_TRUE(frame->m_wndLegendBar.IsWindowVisible());
@@ -266,7 +266,7 @@ TEST_F(Switches, ANewOrOpenedProjectStartsWithTheInitialSwitches)
     EXPECT_EQ(states.at(ID_SWITCHES_BOUNDARY_ARROWS), 1);
     EXPECT_EQ(states.at(ID_SWITCHES_PICK_GROUP), 0);
     EXPECT_EQ(states.at(ID_SWITCHES_SEGMENT_NUMBERS), 0);
-    EXPECT_EQ(doc->m_bMeshShowBoundaries, 1);
+    EXPECT_EQ(doc->GetDisplaySwitches().ShowsMeshBoundaries(), 1);
 }
 
 TEST_F(Switches, OptionsSheetTakesItsPagesBackOnOkOnlyAndExitStoresThem)
@@ -352,7 +352,7 @@ TEST_F(Switches, OptionsSheetTakesItsPagesBackOnOkOnlyAndExitStoresThem)
 TEST_F(Switches, BoundarySummaryFromTheTreeWritesTheEditedValuesAndResetsTheResults)
 {
     OpenCoax();
-    std::vector<CFEMInterfaceBoundCondData*>& named = doc->m_projectData.m_NamedBoundCondData;
+    std::vector<CFEMInterfaceBoundCondData*>& named = doc->ProjectData().m_NamedBoundCondData;
     // Beside the fixture's records: a linear value, a polynomial one and a flux condition.
     auto add = [&](const char* name, int kind) {
         CFEMInterfaceBoundCondData* record = new CFEMInterfaceBoundCondData(0, 0, name, kind, 0, 0, 0, 0, 0, 0);
@@ -378,8 +378,8 @@ TEST_F(Switches, BoundarySummaryFromTheTreeWritesTheEditedValuesAndResetsTheResu
     {
         SCOPED_TRACE(answer);
         doc->SetModifiedFlag(FALSE);
-        doc->m_nMeshState = 1;
-        doc->m_bSolved = 1;
+        doc->SolveState().SetMeshState(1);
+        doc->SolveState().MarkSolved();
         ModalScript script([&](CWnd* wnd) {
             CGridCtrl* grid = static_cast<CFEMInterfaceBoundSummaryDlg*>(wnd)->GetGrid();
             std::vector<std::string> rows;
@@ -410,8 +410,8 @@ TEST_F(Switches, BoundarySummaryFromTheTreeWritesTheEditedValuesAndResetsTheResu
         CFEMInterfaceBoundCondData* record = named[named.size() - 3];
         const bool changed = std::string(answer) == "ok";
         EXPECT_EQ(doc->IsModified() != FALSE, changed);
-        EXPECT_EQ(doc->m_nMeshState, changed ? 0 : 1);
-        EXPECT_EQ(doc->m_bSolved, changed ? 0 : 1);
+        EXPECT_EQ(doc->GetSolveState().GetMeshState(), changed ? 0 : 1);
+        EXPECT_EQ(doc->GetSolveState().IsSolved(), changed ? 0 : 1);
         if (changed)
         {
             // Both ends 10: the linear value became a constant.
@@ -430,21 +430,21 @@ TEST_F(Switches, BoundarySummaryFromTheTreeWritesTheEditedValuesAndResetsTheResu
 TEST_F(Switches, TheLinePlotPathTakesThePickedBoundariesAndTheComparisonShowsTheLinePlot)
 {
     OpenCoax();
-    doc->m_bPickLinePlotBoundaries = 1;
-    doc->m_markedBoundaries = {4, 1, 3};
+    doc->EditState().BeginLinePlotPick();
+    doc->MarkedBoundaries() = {4, 1, 3};
     // The end of picking reopens the plot sheet on the picked path.
     std::vector<int> pending;
     ModalScript sheet([&](CWnd* wnd) {
-        pending = doc->m_pendingPlotSettings.m_LinePlotData.m_BoundNumbers;
+        pending = doc->PendingPlotSettings().m_LinePlotData.m_BoundNumbers;
         SheetDriver(wnd).Cancel();
     });
     doc->EndLinePlotBoundarySelection();
     EXPECT_EQ(sheet.Opened(), 1);
-    EXPECT_EQ(doc->m_bPickLinePlotBoundaries, 0);
+    EXPECT_EQ(doc->GetEditState().IsPickingLinePlotPath(), 0);
     EXPECT_EQ(pending, (std::vector<int>{4, 1, 3}));
 
     doc->ShowFieldLinesCompPlot();
-    EXPECT_EQ(doc->m_bLinePlotComparison, 1);
+    EXPECT_EQ(doc->GetEditState().ShowsLinePlotComparison(), 1);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
     EXPECT_NE(dynamic_cast<COrvantaLinePlotView*>(frame->GetActiveView()), nullptr);
 
@@ -513,10 +513,10 @@ TEST_F(Switches, TheNewProjectWizardEditsTheDefaultsThroughTheSetUpPages)
     EXPECT_EQ(defaultTask.m_nElementOrder, 3);
     EXPECT_EQ(defaultUnits.m_nLengthUnits, 2);
     EXPECT_EQ(std::string(doc->GetTitle()), Text(AFX_IDS_UNTITLED));
-    EXPECT_EQ(doc->m_projectData.m_ProjectPropertyData.m_strText1, CString("Cable joint"));
-    EXPECT_EQ(doc->m_projectData.m_TaskData.m_nTaskType, 1);
-    EXPECT_EQ(doc->m_projectData.m_TaskData.m_nElementOrder, 3);
-    EXPECT_EQ(doc->m_projectData.m_GlobalUnitsData.m_nLengthUnits, 2);
+    EXPECT_EQ(doc->ProjectData().m_ProjectPropertyData.m_strText1, CString("Cable joint"));
+    EXPECT_EQ(doc->ProjectData().m_TaskData.m_nTaskType, 1);
+    EXPECT_EQ(doc->ProjectData().m_TaskData.m_nElementOrder, 3);
+    EXPECT_EQ(doc->ProjectData().m_GlobalUnitsData.m_nLengthUnits, 2);
     EXPECT_TRUE(doc->IsModified());
 }
 

@@ -153,7 +153,7 @@ TEST_F(ProjectTreePane, EmptyGroupsShowOnePlaceholderThatTheFirstRecordReplaces)
 
 TEST_F(ProjectTreePane, UnusedRecordsAreMarkedAndDeletedTogether)
 {
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     project.m_NamedBoundCondData.push_back(new CFEMInterfaceBoundCondData(0, 0, "Spare", 4, 0, 0, 0, 0, 0, 0));
     // Two records of one name show one leaf, the first one's.
     project.m_NamedBoundCondData.push_back(new CFEMInterfaceBoundCondData(0, 0, "HV", 4, 0, 0, 0, 0, 0, 0));
@@ -172,7 +172,7 @@ TEST_F(ProjectTreePane, UnusedRecordsAreMarkedAndDeletedTogether)
 
 TEST_F(ProjectTreePane, RenamesAreRefusedForANameTheGroupHasAlready)
 {
-    CFEMInterfaceProjectData& project = doc.m_projectData;
+    CFEMInterfaceProjectData& project = doc.ProjectData();
     project.m_NamedSubdomainData.push_back(new CFEMInterfaceSubdomainData(0, "Shield", "", 0, 1, 1, 0, 1, 0, 0, 0, 0, 0));
     CFEMInterfaceMeshSizeData size;
     size.m_strName = "Fine";

@@ -32,7 +32,7 @@ protected:
         if (HasFatalFailure())
             return;
         MakeCoaxDocument(*doc, 1.0, 3.0, true);
-        CFEMInterfacePlotPropertyData& plots = doc->m_projectData.m_PlotPropertyData;
+        CFEMInterfacePlotPropertyData& plots = doc->ProjectData().m_PlotPropertyData;
         plots.m_ContourPlotData.m_nShow = 1;
         plots.m_SurfacePlotData.m_nShow = 1;
         plots.m_FieldLinesData.m_nShow = 0;
@@ -96,7 +96,7 @@ TEST_F(FrameViews, HiddenOffScreenFiguresShowTheirViews)
     EXPECT_NE(centre(part), 0xFFFFFFu);
     EXPECT_GT(white, 0);
     EXPECT_GT(whiteInPart, 0);
-    EXPECT_EQ(doc->m_bPlotsChanged, 0);
+    EXPECT_EQ(doc->GetSolveState().PlotsChanged(), 0);
 }
 
 TEST_F(FrameViews, AClickInTheResultViewReportsTheValueUnlessAModeIsOn)
@@ -108,8 +108,8 @@ TEST_F(FrameViews, AClickInTheResultViewReportsTheValueUnlessAModeIsOn)
     CRect client;
     view->GetClientRect(&client);
     const CGeometryRect v = view->GetVisibleRect();
-    const double fl = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() /
-                      doc->m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const double fl = doc->ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() /
+                      doc->ProjectData().m_GlobalUnitsData.GetLengthUnitsCoef(-1);
     const int px = static_cast<int>((2.0 * fl - v.GetLeft()) / (v.GetRight() - v.GetLeft()) * client.Width());
     const int py = static_cast<int>(client.Height() * (v.GetTop() - 0.0) / (v.GetTop() - v.GetBottom()));
     const size_t before = OutputTexts().size();

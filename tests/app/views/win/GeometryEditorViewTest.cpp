@@ -347,8 +347,8 @@ protected:
         if (HasFatalFailure())
             return;
         MakeCoaxDocument(*doc, 1.0, 3.0, false);
-        doc->m_projectData.m_SubdomainData[0]->m_strLabel = "Gap";
-        doc->m_projectData.m_SubdomainData[0]->m_strMaterialName = "Oil";
+        doc->ProjectData().m_SubdomainData[0]->m_strLabel = "Gap";
+        doc->ProjectData().m_SubdomainData[0]->m_strMaterialName = "Oil";
     }
     bool HasOutput(const std::string& text) const
     {
@@ -368,7 +368,7 @@ protected:
 TEST_F(EditorFrame, EditingAndApplyingCarriesTheRecordsOver)
 {
     // The question is asked only when a mesh or a result would be removed.
-    doc->m_nMeshState = 1;
+    doc->SolveState().SetMeshState(1);
     {
         // No to the question: nothing changes.
         harness::BoxCapture boxes(IDNO);
@@ -377,8 +377,8 @@ TEST_F(EditorFrame, EditingAndApplyingCarriesTheRecordsOver)
         EXPECT_EQ(boxes.Boxes()[0].text, Text(IDS_GEOMETRY_EDIT_QUESTION));
         EXPECT_EQ(boxes.Boxes()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
     }
-    EXPECT_EQ(doc->m_bEditingGeometry, 0);
-    EXPECT_EQ(doc->m_projectData.m_BoundCondData.size(), 4u);
+    EXPECT_EQ(doc->GetEditState().IsEditingGeometry(), 0);
+    EXPECT_EQ(doc->ProjectData().m_BoundCondData.size(), 4u);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewField);
 
     {
@@ -386,13 +386,13 @@ TEST_F(EditorFrame, EditingAndApplyingCarriesTheRecordsOver)
         SendCommand(*frame, ID_GEOMETRY_EDIT);
     }
     PumpWaiting();
-    EXPECT_EQ(doc->m_bEditingGeometry, 1);
+    EXPECT_EQ(doc->GetEditState().IsEditingGeometry(), 1);
     EXPECT_TRUE(doc->IsModified());
     ASSERT_EQ(frame->m_nCurrentView, CMainFrame::viewGeometryEditor);
     COrvantaGeometryEditorView* editor = Editor();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(HasOutput(Text(IDS_GEOMETRY_EDITING)));
-    EXPECT_TRUE(doc->m_projectData.m_BoundCondData.empty());
+    EXPECT_TRUE(doc->ProjectData().m_BoundCondData.empty());
     // The model's four arcs are in the drawing, in one undoable command.
     editor->SelectAllObjects();
     EXPECT_EQ(editor->GetSelObjectsCount(), 4);
@@ -411,24 +411,24 @@ TEST_F(EditorFrame, EditingAndApplyingCarriesTheRecordsOver)
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, Text(IDS_GEOMETRY_APPLY_QUESTION));
     }
-    EXPECT_EQ(doc->m_bEditingGeometry, 1);
+    EXPECT_EQ(doc->GetEditState().IsEditingGeometry(), 1);
     {
         harness::BoxCapture boxes(IDYES);
         SendCommand(*frame, ID_GEOMETRY_APPLY);
         EXPECT_EQ(boxes.Count(), 1u);
     }
     PumpWaiting();
-    EXPECT_EQ(doc->m_bEditingGeometry, 0);
+    EXPECT_EQ(doc->GetEditState().IsEditingGeometry(), 0);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewField);
     EXPECT_TRUE(HasOutput(Text(IDS_GEOMETRY_ANALYSING)));
     EXPECT_TRUE(HasOutput(Text(IDS_GEOMETRY_APPLIED)));
-    ASSERT_EQ(doc->m_projectData.m_BoundCondData.size(), 4u);
+    ASSERT_EQ(doc->ProjectData().m_BoundCondData.size(), 4u);
     std::multiset<std::string> names;
-    for (const CFEMInterfaceBoundCondData* record : doc->m_projectData.m_BoundCondData)
+    for (const CFEMInterfaceBoundCondData* record : doc->ProjectData().m_BoundCondData)
         names.insert(static_cast<LPCSTR>(record->m_strLabel));
     EXPECT_EQ(names, (std::multiset<std::string>{"Ground", "Ground", "HV", "HV"}));
     bool gap = false;
-    for (const CFEMInterfaceSubdomainData* record : doc->m_projectData.m_SubdomainData)
+    for (const CFEMInterfaceSubdomainData* record : doc->ProjectData().m_SubdomainData)
         gap = gap || (record->m_strLabel == "Gap" && record->m_strMaterialName == "Oil");
     EXPECT_TRUE(gap);
     EXPECT_FALSE(CommandState(*frame, ID_GEOMETRY_APPLY).m_bEnabled);
@@ -456,10 +456,10 @@ TEST_F(EditorFrame, AnOpenDrawingIsRefusedAndEditingGoesOn)
         EXPECT_EQ(boxes.Boxes()[1].text, Text(IDS_GEOMETRY_OPEN_PATHS));
     }
     app.m_pGeometryData = nullptr;
-    EXPECT_EQ(doc->m_bEditingGeometry, 1);
+    EXPECT_EQ(doc->GetEditState().IsEditingGeometry(), 1);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewGeometryEditor);
     EXPECT_TRUE(HasOutput(Text(IDS_GEOMETRY_NOT_APPLIED)));
-    EXPECT_TRUE(doc->m_projectData.m_InputData.SegmentList.empty());
+    EXPECT_TRUE(doc->ProjectData().m_InputData.SegmentList.empty());
     // The open arc is selected in the drawing.
     EXPECT_GE(editor->GetSelObjectsCount(), 1);
 }
@@ -469,7 +469,7 @@ TEST_F(EditorFrame, CursorTextsAndMessagesGoToTheFramesPanes)
     for (int kind : {0, 1})
     {
         SCOPED_TRACE(kind);
-        doc->m_projectData.m_TaskData.m_nTaskType = kind;
+        doc->ProjectData().m_TaskData.m_nTaskType = kind;
         frame->ShowGeometryEditorView();
         COrvantaGeometryEditorView* editor = Editor();
         ASSERT_NE(editor, nullptr);
@@ -555,11 +555,11 @@ TEST_F(EditorFrame, ARectangleDrawnWithTheMouseBecomesFourBoundaries)
         SendCommand(*frame, ID_GEOMETRY_APPLY);
     }
     PumpWaiting();
-    ASSERT_EQ(doc->m_bEditingGeometry, 0);
-    ASSERT_EQ(doc->m_projectData.m_BoundCondData.size(), 8u);
+    ASSERT_EQ(doc->GetEditState().IsEditingGeometry(), 0);
+    ASSERT_EQ(doc->ProjectData().m_BoundCondData.size(), 8u);
     int named = 0;
-    for (const CFEMInterfaceBoundCondData* record : doc->m_projectData.m_BoundCondData)
+    for (const CFEMInterfaceBoundCondData* record : doc->ProjectData().m_BoundCondData)
         named += !record->m_strLabel.IsEmpty();
     EXPECT_EQ(named, 4);
-    EXPECT_EQ(doc->m_projectData.m_SubdomainData.size(), 3u);
+    EXPECT_EQ(doc->ProjectData().m_SubdomainData.size(), 3u);
 }

@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(resources.Loaded());
-        doc.m_projectData.m_SubdomainData = {Subdomain(1, "Gap", "Oil", 1), Subdomain(2, "Core", "Oil", 1)};
-        doc.m_projectData.m_TaskData.m_nTaskType = 0;
+        doc.ProjectData().m_SubdomainData = {Subdomain(1, "Gap", "Oil", 1), Subdomain(2, "Core", "Oil", 1)};
+        doc.ProjectData().m_TaskData.m_nTaskType = 0;
     }
     // A series of n samples on boundary `number`; two-sided with regions r1, r2 when r1 or r2 is set.
     void AddSerie(int number, int n, int r1, int r2)
@@ -39,7 +39,7 @@ protected:
             else
                 serie->Samples.push_back(new CFEMLinePlotDataSegment(number, i, i, 0, 10.0 * i));
         }
-        doc.m_linePlot.AddDataSerie(serie);
+        doc.LinePlot().AddDataSerie(serie);
     }
     std::vector<std::string> CurveNames(COrvantaLinePlotView* view)
     {
@@ -83,8 +83,8 @@ TEST_F(LinePlotView, TheGraphFillsTheViewAndFollowsItsSize)
 
 TEST_F(LinePlotView, CurvesAreNamedBySourceBoundaryQuantityAndRegion)
 {
-    doc.m_linePlot.Quantity = 1;
-    doc.m_linePlot.PathMode = 0;
+    doc.LinePlot().Quantity = 1;
+    doc.LinePlot().PathMode = 0;
     AddSerie(4, 5, 1, 2);  // an interface between "Gap" and "Core": two curves
     AddSerie(5, 2, 0, 0);  // two points: no curve
     AddSerie(6, 4, 0, 2);  // no side-1 region on a boundary path: only side 2
@@ -101,23 +101,23 @@ TEST_F(LinePlotView, CurvesAreNamedBySourceBoundaryQuantityAndRegion)
     // The second side carries the second values.
     const std::vector<CTracelyPoint>& core = subplot->GetDataSeries()->GetCurve(1)->GetRawPoints();
     ASSERT_EQ(core.size(), 5u);
-    const double fl = doc.m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() /
-                      doc.m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
-    const double fv = doc.m_projectData.m_MeshUnitsData.GetVoltageUnitsCoef() /
-                      doc.m_projectData.m_GlobalUnitsData.GetVoltageUnitsCoef(-1);
+    const double fl = doc.ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() /
+                      doc.ProjectData().m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const double fv = doc.ProjectData().m_MeshUnitsData.GetVoltageUnitsCoef() /
+                      doc.ProjectData().m_GlobalUnitsData.GetVoltageUnitsCoef(-1);
     EXPECT_DOUBLE_EQ(core[4].GetY(), fv / fl * 80.0);
     EXPECT_DOUBLE_EQ(core[4].GetX(), fl * 4.0);
     EXPECT_TRUE(CommandState(*view, ID_VIEWS_GRAPH_CURSOR).m_bEnabled);
     // Axial symmetry: Er; the potential names no regions.
-    doc.m_projectData.m_TaskData.m_nTaskType = 1;
+    doc.ProjectData().m_TaskData.m_nTaskType = 1;
     view->UpdateGraph();
     EXPECT_EQ(CurveNames(view)[0], boundary + " 4: Er_Gap");
-    doc.m_linePlot.Quantity = 0;
+    doc.LinePlot().Quantity = 0;
     view->UpdateGraph();
     EXPECT_EQ(CurveNames(view), (std::vector<std::string>{boundary + " 4: V", boundary + " 6: V"}));
     // Magnetostatics: induction Bx.
-    doc.m_projectData.m_TaskData.m_nTaskType = 2;
-    doc.m_linePlot.Quantity = 1;
+    doc.ProjectData().m_TaskData.m_nTaskType = 2;
+    doc.LinePlot().Quantity = 1;
     view->UpdateGraph();
     EXPECT_EQ(std::string(view->m_Graph.GetSubplot(1)->GetCaption()->GetText()).find(Text(IDS_VIEWS_LP_INDUCTION) + " Bx"),
               0u);
@@ -133,18 +133,18 @@ TEST_F(LinePlotView, ComparisonGraphsTheMarkedFieldLinesOnly)
             line->CumulativeLengths.push_back(1.0 * i);
             line->Potentials.push_back(1.0 - 0.5 * i);
         }
-    doc.m_bLinePlotComparison = 1;
-    doc.m_fieldLinesComparison.m_nQuantity = 0;
-    doc.m_fieldLinesComparison.m_Types.emplace_back("HV", 0, 1, 0, 0, &first);
-    doc.m_fieldLinesComparison.m_Types.emplace_back("HV", 0, 1, 1, 0, &second);
+    doc.EditState().ShowLinePlotComparison(1);
+    doc.FieldLinesComparison().m_nQuantity = 0;
+    doc.FieldLinesComparison().m_Types.emplace_back("HV", 0, 1, 0, 0, &first);
+    doc.FieldLinesComparison().m_Types.emplace_back("HV", 0, 1, 1, 0, &second);
     ViewHost<COrvantaLinePlotView> host(300, 200, true, &doc);
     COrvantaLinePlotView* view = host.view();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(CurveNames(view), (std::vector<std::string>{"HV, line #4"}));
     // None marked: an empty subplot that keeps its captions.
-    doc.m_fieldLinesComparison.m_Types[1].m_nShown = 0;
+    doc.FieldLinesComparison().m_Types[1].m_nShown = 0;
     view->UpdateGraph();
     EXPECT_TRUE(CurveNames(view).empty());
     EXPECT_EQ(std::string(view->m_Graph.GetSubplot(1)->GetYAxis()->GetName()), "V");
-    doc.m_fieldLinesComparison.m_Types.clear();
+    doc.FieldLinesComparison().m_Types.clear();
 }

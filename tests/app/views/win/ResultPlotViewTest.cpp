@@ -30,10 +30,10 @@ protected:
     {
         ASSERT_TRUE(resources.Loaded());
         MakeCoaxDocument(doc, kA, kB, true);
-        ASSERT_EQ(doc.m_nMeshState, 1);
-        ASSERT_FALSE(doc.m_surfacePlot.IsEmpty());
-        ASSERT_FALSE(doc.m_contourPlot.IsEmptyLines());
-        CFEMInterfacePlotPropertyData& plots = doc.m_projectData.m_PlotPropertyData;
+        ASSERT_EQ(doc.GetSolveState().GetMeshState(), 1);
+        ASSERT_FALSE(doc.SurfacePlot().IsEmpty());
+        ASSERT_FALSE(doc.ContourPlot().IsEmptyLines());
+        CFEMInterfacePlotPropertyData& plots = doc.ProjectData().m_PlotPropertyData;
         plots.m_dwFlags1 = 1;
         plots.m_dwFlags2 = 0;
         plots.m_ContourPlotData.m_nShow = 1;
@@ -80,8 +80,8 @@ TEST_F(ResultPlotView, ValueUnderTheCursorIsTheLogarithmicPotentialOfTheLine)
     COrvantaSurfacePlotView* view = host.view();
     ASSERT_NE(view, nullptr);
     ::DeleteObject(Draw(view));
-    const double fl = doc.m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() /
-                      doc.m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const double fl = doc.ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() /
+                      doc.ProjectData().m_GlobalUnitsData.GetLengthUnitsCoef(-1);
     for (double radius : {1.3, 2.0, 2.7})
     {
         const CPoint pixel = PixelOf(view, radius * fl * std::cos(0.3), radius * fl * std::sin(0.3));
@@ -105,41 +105,41 @@ TEST_F(ResultPlotView, TheColourMapsQuantityWinsAndAnEmptyShownPlotReportsNothin
     COrvantaSurfacePlotView* view = host.view();
     ASSERT_NE(view, nullptr);
     ::DeleteObject(Draw(view));
-    const double fl = doc.m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() /
-                      doc.m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const double fl = doc.ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() /
+                      doc.ProjectData().m_GlobalUnitsData.GetLengthUnitsCoef(-1);
     const CPoint pixel = PixelOf(view, 2.0 * fl, 0.0);
-    doc.m_projectData.m_PlotPropertyData.m_SurfacePlotData.m_nShow = 1;
-    doc.m_surfacePlot.m_Quantity = 3;
+    doc.ProjectData().m_PlotPropertyData.m_SurfacePlotData.m_nShow = 1;
+    doc.SurfacePlot().m_Quantity = 3;
     const std::string text = static_cast<LPCSTR>(view->GetValueText(pixel.x, pixel.y));
     EXPECT_EQ(text.find(Text(IDS_VIEWS_VALUE_FIELD) + " Em at x = "), 0u) << text;
     // |E| = V / (r ln(b/a)) in the solver's units, shown per current length unit.
     const CGeometryPoint at = view->ScreenToModel(pixel.x, pixel.y);
     const double r = std::hypot(at.GetX(), at.GetY()) / fl;
-    const double fv = doc.m_projectData.m_MeshUnitsData.GetVoltageUnitsCoef() /
-                      doc.m_projectData.m_GlobalUnitsData.GetVoltageUnitsCoef(-1);
+    const double fv = doc.ProjectData().m_MeshUnitsData.GetVoltageUnitsCoef() /
+                      doc.ProjectData().m_GlobalUnitsData.GetVoltageUnitsCoef(-1);
     const double expected = fv / fl / (r * std::log(kB / kA));
     EXPECT_NEAR(ValueOf(text), expected, 0.03 * expected) << text;
     // Axial symmetry names the components Er, Ez and uses the r, z text.
-    doc.m_surfacePlot.m_Quantity = 1;
-    doc.m_projectData.m_TaskData.m_nTaskType = 1;
+    doc.SurfacePlot().m_Quantity = 1;
+    doc.ProjectData().m_TaskData.m_nTaskType = 1;
     const std::string axial = static_cast<LPCSTR>(view->GetValueText(pixel.x, pixel.y));
     EXPECT_EQ(axial.find(Text(IDS_VIEWS_VALUE_FIELD) + " Er at r = "), 0u) << axial;
-    doc.m_projectData.m_TaskData.m_nTaskType = 0;
+    doc.ProjectData().m_TaskData.m_nTaskType = 0;
     // A shown contour plot without lines reports nothing, even with the colour map shown.
-    doc.m_contourPlot.DeleteAllData();
+    doc.ContourPlot().DeleteAllData();
     EXPECT_EQ(std::string(view->GetValueText(pixel.x, pixel.y)), "");
     // Nothing is shown: nothing is reported; nor without a solution.
-    doc.m_projectData.m_PlotPropertyData.m_ContourPlotData.m_nShow = 0;
-    doc.m_projectData.m_PlotPropertyData.m_SurfacePlotData.m_nShow = 0;
+    doc.ProjectData().m_PlotPropertyData.m_ContourPlotData.m_nShow = 0;
+    doc.ProjectData().m_PlotPropertyData.m_SurfacePlotData.m_nShow = 0;
     EXPECT_EQ(std::string(view->GetValueText(pixel.x, pixel.y)), "");
-    doc.m_projectData.m_PlotPropertyData.m_SurfacePlotData.m_nShow = 1;
-    doc.m_bSolved = 0;
+    doc.ProjectData().m_PlotPropertyData.m_SurfacePlotData.m_nShow = 1;
+    doc.SolveState().DropSolution();
     EXPECT_EQ(std::string(view->GetValueText(pixel.x, pixel.y)), "");
 }
 
 TEST_F(ResultPlotView, LayersLieInTheirOrderBoundariesOverContoursOverTheColourMap)
 {
-    CFEMInterfacePlotPropertyData& plots = doc.m_projectData.m_PlotPropertyData;
+    CFEMInterfacePlotPropertyData& plots = doc.ProjectData().m_PlotPropertyData;
     plots.m_SurfacePlotData.m_nShow = 1;
     const tagCONTOURPLOTDATA magenta = {0.0, 3, RGB(255, 0, 255), RGB(0, 0, 0), 0};
     plots.m_ContourPlotData.m_LevelStyles.AddTail(magenta);
@@ -156,8 +156,8 @@ TEST_F(ResultPlotView, LayersLieInTheirOrderBoundariesOverContoursOverTheColourM
     // The first level in magenta, the other three black (fewer styles than levels).
     EXPECT_GT(figure.Count(RGB(255, 0, 255)), 100);
     // The outer boundary is drawn in grey over the colour map and the contours.
-    const double fl = doc.m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() /
-                      doc.m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const double fl = doc.ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() /
+                      doc.ProjectData().m_GlobalUnitsData.GetLengthUnitsCoef(-1);
     int grey = 0;
     for (double angle = 0.1; angle < 6.2; angle += 0.4)
     {
@@ -179,16 +179,16 @@ TEST_F(ResultPlotView, LayersLieInTheirOrderBoundariesOverContoursOverTheColourM
     ASSERT_NE(palettes, nullptr);
     ASSERT_GT(palettes->GetPaletteCount(), 1);
     plots.m_SurfacePlotData.m_nPalette = 1;
-    doc.m_bPlotsChanged = 1;
+    doc.SolveState().MarkPlotsChanged();
     ::DeleteObject(Draw(view));
     EXPECT_EQ(view->m_nPalette, 1);
     EXPECT_EQ(palettes->GetPaletteArrayCount(1), 10000);
-    EXPECT_EQ(doc.m_bPlotsChanged, 0);
+    EXPECT_EQ(doc.GetSolveState().PlotsChanged(), 0);
 }
 
 TEST_F(ResultPlotView, MarkersCrossTheMinimumInBlueAndTheMaximumInRed)
 {
-    CFEMInterfacePlotPropertyData& plots = doc.m_projectData.m_PlotPropertyData;
+    CFEMInterfacePlotPropertyData& plots = doc.ProjectData().m_PlotPropertyData;
     plots.m_ContourPlotData.m_nShow2 = 1;
     ViewHost<COrvantaSurfacePlotView> host(300, 300, true, &doc);
     COrvantaSurfacePlotView* view = host.view();
@@ -208,8 +208,8 @@ TEST_F(ResultPlotView, MarkersCrossTheMinimumInBlueAndTheMaximumInRed)
     EXPECT_EQ(plain.Count(RGB(255, 0, 0)), 0);
     // A shown plot that is not built has no extremes to mark: no cross at the origin.
     plots.m_ContourPlotData.m_nShow2 = 1;
-    doc.m_contourPlot.DeleteAllData();
-    doc.m_bPlotsChanged = 1;
+    doc.ContourPlot().DeleteAllData();
+    doc.SolveState().MarkPlotsChanged();
     bitmap = Draw(view);
     Pixels unbuilt(bitmap);
     ::DeleteObject(bitmap);
@@ -220,7 +220,7 @@ TEST_F(ResultPlotView, MarkersCrossTheMinimumInBlueAndTheMaximumInRed)
 TEST_F(ResultPlotView, ColourMapNearTheOuterConductorIsThePaletteColourOfTheExactPotential)
 {
     // Colour map alone: no outline, no contours, no axes.
-    CFEMInterfacePlotPropertyData& plots = doc.m_projectData.m_PlotPropertyData;
+    CFEMInterfacePlotPropertyData& plots = doc.ProjectData().m_PlotPropertyData;
     plots.m_dwFlags1 = 0;
     plots.m_ContourPlotData.m_nShow = 0;
     plots.m_SurfacePlotData.m_nShow = 1;
@@ -232,8 +232,8 @@ TEST_F(ResultPlotView, ColourMapNearTheOuterConductorIsThePaletteColourOfTheExac
     Pixels figure(bitmap);
     ::DeleteObject(bitmap);
     ASSERT_EQ(figure.width, 400);
-    const double fl = doc.m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() /
-                      doc.m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const double fl = doc.ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() /
+                      doc.ProjectData().m_GlobalUnitsData.GetLengthUnitsCoef(-1);
     // The outer conductor is the minimum: palette 0 runs from blue (0, 0, 255) to cyan
     // (0, 255, 255) over the first quarter of the range, so green is 1020 times the
     // potential's fraction of the range, ln(b/r)/ln(b/a).
@@ -254,7 +254,7 @@ TEST_F(ResultPlotView, ColourMapNearTheOuterConductorIsThePaletteColourOfTheExac
 TEST_F(ResultPlotView, FiguresOfAHiddenViewAreWrittenByTheirExtension)
 {
     TempFolder folder;
-    doc.m_projectData.m_PlotPropertyData.m_SurfacePlotData.m_nShow = 1;
+    doc.ProjectData().m_PlotPropertyData.m_SurfacePlotData.m_nShow = 1;
     ViewHost<COrvantaSurfacePlotView> host(320, 240, false, &doc);
     COrvantaSurfacePlotView* view = host.view();
     ASSERT_NE(view, nullptr);

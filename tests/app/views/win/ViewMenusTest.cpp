@@ -65,13 +65,13 @@ protected:
         OpenCoax();
         BoxCapture boxes;
         frame->SendMessage(WM_COMMAND, ID_SOLVE);
-        ASSERT_EQ(doc->m_bSolved, 1);
-        CFEMInterfacePlotPropertyData& plots = doc->m_projectData.m_PlotPropertyData;
+        ASSERT_EQ(doc->GetSolveState().IsSolved(), 1);
+        CFEMInterfacePlotPropertyData& plots = doc->ProjectData().m_PlotPropertyData;
         plots.m_FieldLinesData.m_nShow = 1;
         plots.m_FieldLinesData.m_BoundLabels = {"HV"};
         doc->BuildPlots(nullptr, nullptr, 1);
         ASSERT_EQ(frame->m_nCurrentView, CMainFrame::viewSurfacePlot);
-        ASSERT_FALSE(doc->m_fieldLinesComparison.m_Types.empty());
+        ASSERT_FALSE(doc->FieldLinesComparison().m_Types.empty());
         tracked = &menus;
         previous = BCGPSetTrackPopupMenuSeam(&TrackSeam);
     }
@@ -92,7 +92,7 @@ protected:
     int Count(int shown, int graphed) const
     {
         int n = 0;
-        for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc->m_fieldLinesComparison.m_Types)
+        for (const CFEMInterfaceFieldLinesCompTypeData& entry : doc->FieldLinesComparison().m_Types)
             n += (entry.m_nSecond != 0) == (shown != 0) && (entry.m_nShown != 0) == (graphed != 0);
         return n;
     }
@@ -139,8 +139,8 @@ TEST_F(ViewMenus, FieldViewMenuEditsAndClearsTheSelectedBoundaries)
 {
     frame->ShowFieldView();
     CView* view = View(CMainFrame::viewField);
-    ASSERT_FALSE(doc->m_projectData.m_BoundCondData.empty());
-    doc->m_markedBoundaries = {doc->m_projectData.m_BoundCondData.front()->m_nNumber};
+    ASSERT_FALSE(doc->ProjectData().m_BoundCondData.empty());
+    doc->MarkedBoundaries() = {doc->ProjectData().m_BoundCondData.front()->m_nNumber};
     ASSERT_TRUE(Enabled(*view, ID_VIEWS_EDIT_SELECTION));
     menus.pick = ID_VIEWS_EDIT_SELECTION;
     ModalScript sheet([](CWnd* wnd) { harness::SheetDriver(wnd).Cancel(); });
@@ -148,7 +148,7 @@ TEST_F(ViewMenus, FieldViewMenuEditsAndClearsTheSelectedBoundaries)
     EXPECT_EQ(sheet.Opened(), 1);
     menus.pick = ID_VIEWS_CLEAR_SELECTION;
     RightClick(view);
-    EXPECT_TRUE(doc->m_markedBoundaries.empty());
+    EXPECT_TRUE(doc->MarkedBoundaries().empty());
 }
 
 TEST_F(ViewMenus, ShownLinesAreChosenInTheShowDialogPickedFromTheMenu)
@@ -156,7 +156,7 @@ TEST_F(ViewMenus, ShownLinesAreChosenInTheShowDialogPickedFromTheMenu)
     CView* view = View(CMainFrame::viewSurfacePlot);
     ASSERT_TRUE(Enabled(*view, ID_VIEWS_FIELD_LINES_SHOW));
     ASSERT_TRUE(Enabled(*view, ID_VIEWS_FIELD_LINES_GRAPH));
-    const int all = static_cast<int>(doc->m_fieldLinesComparison.m_Types.size());
+    const int all = static_cast<int>(doc->FieldLinesComparison().m_Types.size());
     EXPECT_EQ(Count(1, 0), all);
 
     // Cancel keeps the flags.
@@ -180,7 +180,7 @@ TEST_F(ViewMenus, ShownLinesAreChosenInTheShowDialogPickedFromTheMenu)
     EXPECT_EQ(Count(0, 0), all);
 
     // Without shown field lines both commands are off.
-    doc->m_projectData.m_PlotPropertyData.m_FieldLinesData.m_nShow = 0;
+    doc->ProjectData().m_PlotPropertyData.m_FieldLinesData.m_nShow = 0;
     EXPECT_FALSE(Enabled(*view, ID_VIEWS_FIELD_LINES_SHOW));
     EXPECT_FALSE(Enabled(*view, ID_VIEWS_FIELD_LINES_GRAPH));
 }
@@ -196,7 +196,7 @@ TEST_F(ViewMenus, GraphedLinesSwitchToTheComparisonGraph)
     });
     view->SendMessage(WM_COMMAND, ID_VIEWS_FIELD_LINES_GRAPH);
     EXPECT_EQ(none.Opened(), 1);
-    EXPECT_EQ(doc->m_bLinePlotComparison, 0);
+    EXPECT_EQ(doc->GetEditState().ShowsLinePlotComparison(), 0);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewSurfacePlot);
 
     ModalScript all([](CWnd* wnd) {
@@ -207,7 +207,7 @@ TEST_F(ViewMenus, GraphedLinesSwitchToTheComparisonGraph)
     view->SendMessage(WM_COMMAND, ID_VIEWS_FIELD_LINES_GRAPH);
     EXPECT_EQ(all.Opened(), 1);
     EXPECT_GT(Count(1, 1), 0);
-    EXPECT_EQ(doc->m_bLinePlotComparison, 1);
+    EXPECT_EQ(doc->GetEditState().ShowsLinePlotComparison(), 1);
     EXPECT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
 }
 
@@ -331,14 +331,14 @@ TEST_F(ViewMenus, FieldLineTableFromTheMenuListsTheComputedLinesInTheCurrentUnit
 {
     CView* view = View(CMainFrame::viewSurfacePlot);
     ASSERT_TRUE(Enabled(*view, ID_VIEWS_FIELD_LINES_TABLE));
-    const std::vector<CFEMInterfaceFieldLinesCompTypeData>& entries = doc->m_fieldLinesComparison.m_Types;
+    const std::vector<CFEMInterfaceFieldLinesCompTypeData>& entries = doc->FieldLinesComparison().m_Types;
     ASSERT_FALSE(entries.empty());
     ASSERT_NE(entries[0].m_pFieldLine, nullptr);
     // Lengths in millimetres: the mean strength is shown per millimetre.
-    doc->m_projectData.m_GlobalUnitsData.m_nLengthUnits = 1;
-    const CFEMInterfaceGlobalUnitsData& units = doc->m_projectData.m_GlobalUnitsData;
-    const double fl = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
-    const double fv = doc->m_projectData.m_MeshUnitsData.GetVoltageUnitsCoef() / units.GetVoltageUnitsCoef(-1);
+    doc->ProjectData().m_GlobalUnitsData.m_nLengthUnits = 1;
+    const CFEMInterfaceGlobalUnitsData& units = doc->ProjectData().m_GlobalUnitsData;
+    const double fl = doc->ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() / units.GetLengthUnitsCoef(-1);
+    const double fv = doc->ProjectData().m_MeshUnitsData.GetVoltageUnitsCoef() / units.GetVoltageUnitsCoef(-1);
     char expected[64];
     std::snprintf(expected, sizeof expected, "%g", entries[0].m_pFieldLine->GetGradient() * fv / fl);
     int rows = -1;
@@ -379,13 +379,13 @@ TEST_F(ViewMenus, MeshViewCommandsRefineTheSelectedElementsAndRegions)
     for (UINT command : {ID_VIEWS_REFINE_ELEMENTS, ID_VIEWS_REFINE_REGIONS})
     {
         SCOPED_TRACE(command);
-        const size_t before = doc->m_mesh.m_Elements.size();
+        const size_t before = doc->Mesh().m_Elements.size();
         ASSERT_GT(before, 4u);
-        doc->m_refinedElements = {1, 2};
+        doc->RefinedElements() = {1, 2};
         ASSERT_TRUE(Enabled(*view, command));
         BoxCapture boxes;
         view->SendMessage(WM_COMMAND, command);
-        EXPECT_GT(doc->m_mesh.m_Elements.size(), before);
+        EXPECT_GT(doc->Mesh().m_Elements.size(), before);
     }
 }
 
@@ -455,14 +455,14 @@ TEST(ViewCursors, TheLanguageLibraryHoldsTheViewsCursors)
 TEST_F(ViewMenus, LinePlotDataIsExportedFromTheResultsMenu)
 {
     // A line plot of the potential along boundary 4: V = 10 L at x = L, y = 0.
-    doc->m_bLinePlotComparison = 0;
-    doc->m_linePlot.ClearData();
-    doc->m_linePlot.Quantity = 0;
-    doc->m_linePlot.PathMode = 0;
+    doc->EditState().ShowLinePlotComparison(0);
+    doc->LinePlot().ClearData();
+    doc->LinePlot().Quantity = 0;
+    doc->LinePlot().PathMode = 0;
     CFEMLinePlotDataSerie* serie = new CFEMLinePlotDataSerie(4);
     for (int i = 0; i < 4; ++i)
         serie->Samples.push_back(new CFEMLinePlotDataSegment(4, i, i, 0, 10.0 * i));
-    doc->m_linePlot.AddDataSerie(serie);
+    doc->LinePlot().AddDataSerie(serie);
     frame->ShowLinePlotView();
     ASSERT_EQ(frame->m_nCurrentView, CMainFrame::viewLinePlot);
     COrvantaLinePlotView* view = dynamic_cast<COrvantaLinePlotView*>(View(CMainFrame::viewLinePlot));
@@ -491,10 +491,10 @@ TEST_F(ViewMenus, LinePlotDataIsExportedFromTheResultsMenu)
     EXPECT_EQ(sheet.Opened(), 1);
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const double fl = doc->m_projectData.m_MeshUnitsData.GetLengthUnitsCoef() /
-                      doc->m_projectData.m_GlobalUnitsData.GetLengthUnitsCoef(-1);
-    const double fv = doc->m_projectData.m_MeshUnitsData.GetVoltageUnitsCoef() /
-                      doc->m_projectData.m_GlobalUnitsData.GetVoltageUnitsCoef(-1);
+    const double fl = doc->ProjectData().m_MeshUnitsData.GetLengthUnitsCoef() /
+                      doc->ProjectData().m_GlobalUnitsData.GetLengthUnitsCoef(-1);
+    const double fv = doc->ProjectData().m_MeshUnitsData.GetVoltageUnitsCoef() /
+                      doc->ProjectData().m_GlobalUnitsData.GetVoltageUnitsCoef(-1);
     std::ostringstream expected;
     expected << "Graph data for document " << doc->GetTitle() << "\r\n"
              << view->m_Graph.GetSubplot(1)->GetCaption()->GetText() << "\r\n\r\n"

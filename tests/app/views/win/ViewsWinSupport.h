@@ -139,17 +139,17 @@ inline void SendCommand(CCmdTarget& target, UINT nID)
 // solve: meshed, solved and the potential's contour plot and colour map built.
 inline void MakeCoaxDocument(COrvantaDoc& doc, double a, double b, bool solve)
 {
-    MakeCoaxProject(doc.m_projectData, a, b, 2.2);
-    doc.m_projectData.m_TaskData.m_nTaskType = 0;
+    MakeCoaxProject(doc.ProjectData(), a, b, 2.2);
+    doc.ProjectData().m_TaskData.m_nTaskType = 0;
     doc.UpdatePreviewMesh();
-    doc.m_bDisplayStale = 1;
+    doc.SolveState().MarkDisplayStale();
     if (!solve)
         return;
-    doc.m_projectData.CreateInputData();
-    CSoltrane& solver = *doc.m_pSoltrane;
-    solver.CreateNewProblem(&doc.m_projectData.m_InputData);
-    doc.m_nMeshState = solver.CreateMesh(0);
-    doc.m_nTaskState = solver.AddNewTask(0);
+    doc.ProjectData().CreateInputData();
+    CSoltrane& solver = *doc.GetSoltrane();
+    solver.CreateNewProblem(&doc.ProjectData().m_InputData);
+    doc.SolveState().SetMeshState(solver.CreateMesh(0));
+    doc.SolveState().SetTaskState(solver.AddNewTask(0));
     CFEMSolverData settings;
     settings.SetSolverPrecision(1e-10);
     settings.SetSolverIterations(5000);
@@ -157,13 +157,13 @@ inline void MakeCoaxDocument(COrvantaDoc& doc, double a, double b, bool solve)
     solver.SetSolverProperty(&settings);
     CFEMSolverProgressData progress;
     solver.SolveTask(&progress);
-    solver.GetMesh(&doc.m_mesh);
-    doc.m_projectData.m_MeshUnitsData = solver.GetGlobalUnits();
+    solver.GetMesh(&doc.Mesh());
+    doc.ProjectData().m_MeshUnitsData = solver.GetGlobalUnits();
     std::vector<double> levels = {20, 40, 60, 80}; // per cent of the range
-    doc.m_contourPlot.Initialize(0, false, levels);
-    solver.GetContourPlot(&doc.m_contourPlot);
-    doc.m_surfacePlot.m_Quantity = 0;
-    solver.GetSurfacePlot(&doc.m_surfacePlot);
-    doc.m_bSolved = 1;
-    doc.m_bPlotsChanged = 1;
+    doc.ContourPlot().Initialize(0, false, levels);
+    solver.GetContourPlot(&doc.ContourPlot());
+    doc.SurfacePlot().m_Quantity = 0;
+    solver.GetSurfacePlot(&doc.SurfacePlot());
+    doc.SolveState().MarkSolved();
+    doc.SolveState().MarkPlotsChanged();
 }
