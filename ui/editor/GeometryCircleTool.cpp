@@ -45,7 +45,8 @@ int CGeometryCircleTool::OnClick()
 
 int CGeometryCircleTool::OnEnterPoint()
 {
-    const int nTaken = TakeEnteredPoint(IDS_EDITORSTRINGS_CIRCLE_CAPTION_CENTRE, IDS_EDITORSTRINGS_CIRCLE_CAPTION_POINT);
+    const int nTaken =
+        TakeEnteredPoint(IDS_EDITORSTRINGS_CIRCLE_CAPTION_CENTRE, IDS_EDITORSTRINGS_CIRCLE_CAPTION_POINT);
     if (nTaken == 2 && RefuseZeroRadius())
         return 1;
     if (nTaken == 2)

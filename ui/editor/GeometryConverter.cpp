@@ -215,7 +215,8 @@ int CGeometryConverter::FilletLines(const tagFILLETCORNER& corner, CObList* arcs
     {
         double radius = m_dLastRadius > 1e-6 ? m_dLastRadius : 0.0;
         const CFEMInterfaceGlobalUnitsData fallback(0);
-        if (m_pDialogs == nullptr || !m_pDialogs->EnterRadius(radius, IDS_EDITORSTRINGS_FILLET_RADIUS, m_pUnits ? *m_pUnits : fallback) ||
+        if (m_pDialogs == nullptr ||
+            !m_pDialogs->EnterRadius(radius, IDS_EDITORSTRINGS_FILLET_RADIUS, m_pUnits ? *m_pUnits : fallback) ||
             !(radius >= 1e-6) || !std::isfinite(radius))
             return -1;
         m_dCurrentRadius = radius;
@@ -343,7 +344,9 @@ int CGeometryConverter::ImageObjects(CObList* selected, CObList* created, CFEMIn
     if (prepared < 0)
     {
         if (m_pDialogs != nullptr)
-            m_pDialogs->ShowMessage(prepared == -1 ? IDS_EDITORSTRINGS_IMAGE_NOT_CLOSED : prepared == -2 ? IDS_EDITORSTRINGS_IMAGE_OPEN_END : 0u);
+            m_pDialogs->ShowMessage(prepared == -1   ? IDS_EDITORSTRINGS_IMAGE_NOT_CLOSED
+                                    : prepared == -2 ? IDS_EDITORSTRINGS_IMAGE_OPEN_END
+                                                     : 0u);
         return 0;
     }
     double distance = m_dLastImageDistance;
@@ -371,7 +374,9 @@ int CGeometryConverter::DXFImport(CObList* objects)
     const int result = reader.ReadDXF(path);
     if (result != 0)
     {
-        m_pDialogs->ShowMessage(result >= 1 && result <= 7 ? IDS_EDITORSTRINGS_DXF_HEADER_FAILED + static_cast<UINT>(result - 1) : IDS_EDITORSTRINGS_DXF_NO_EOF);
+        m_pDialogs->ShowMessage(result >= 1 && result <= 7
+                                    ? IDS_EDITORSTRINGS_DXF_HEADER_FAILED + static_cast<UINT>(result - 1)
+                                    : IDS_EDITORSTRINGS_DXF_NO_EOF);
         return 0;
     }
     // A drawing without entities reads, but the user is told that it brought nothing.
@@ -389,7 +394,8 @@ int CGeometryConverter::DXFExport(CObList* objects)
     if (m_pDialogs == nullptr)
         return 0;
     CString path;
-    if (!m_pDialogs->ChooseSaveFile(path, m_strDXFFileName, "dxf", IDS_EDITORSTRINGS_DXF_SAVE_FILTER, IDS_EDITORSTRINGS_DXF_SAVE_TITLE))
+    if (!m_pDialogs->ChooseSaveFile(path, m_strDXFFileName, "dxf", IDS_EDITORSTRINGS_DXF_SAVE_FILTER,
+                                    IDS_EDITORSTRINGS_DXF_SAVE_TITLE))
         return 0;
     m_strDXFFileName = FileNameOf(path);
     // A file that could not be written is reported; the old file stays as it was.

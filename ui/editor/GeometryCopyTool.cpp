@@ -10,7 +10,10 @@ const UINT kMenuTexts[] = {IDS_EDITORSTRINGS_COPY_MENU_BASE, IDS_EDITORSTRINGS_C
 } // namespace
 
 int CGeometryCopyTool::OnClick() { return ClickBaseThenTarget(); }
-int CGeometryCopyTool::OnEnterPoint() { return EnterBaseThenTarget(IDS_EDITORSTRINGS_COPY_CAPTION_BASE, IDS_EDITORSTRINGS_COPY_CAPTION_TARGET); }
+int CGeometryCopyTool::OnEnterPoint()
+{
+    return EnterBaseThenTarget(IDS_EDITORSTRINGS_COPY_CAPTION_BASE, IDS_EDITORSTRINGS_COPY_CAPTION_TARGET);
+}
 
 void CGeometryCopyTool::Finish()
 {

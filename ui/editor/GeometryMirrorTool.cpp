@@ -13,7 +13,10 @@ const UINT kMenuTexts[] = {IDS_EDITORSTRINGS_MIRROR_MENU_FIRST, IDS_EDITORSTRING
 } // namespace
 
 int CGeometryMirrorTool::OnClick() { return ClickBaseThenTarget(); }
-int CGeometryMirrorTool::OnEnterPoint() { return EnterBaseThenTarget(IDS_EDITORSTRINGS_MIRROR_CAPTION_FIRST, IDS_EDITORSTRINGS_MIRROR_CAPTION_SECOND); }
+int CGeometryMirrorTool::OnEnterPoint()
+{
+    return EnterBaseThenTarget(IDS_EDITORSTRINGS_MIRROR_CAPTION_FIRST, IDS_EDITORSTRINGS_MIRROR_CAPTION_SECOND);
+}
 
 void CGeometryMirrorTool::Finish()
 {

@@ -10,7 +10,10 @@ const UINT kMenuTexts[] = {IDS_EDITORSTRINGS_MOVE_MENU_BASE, IDS_EDITORSTRINGS_M
 } // namespace
 
 int CGeometryMoveTool::OnClick() { return ClickBaseThenTarget(); }
-int CGeometryMoveTool::OnEnterPoint() { return EnterBaseThenTarget(IDS_EDITORSTRINGS_MOVE_CAPTION_BASE, IDS_EDITORSTRINGS_MOVE_CAPTION_TARGET); }
+int CGeometryMoveTool::OnEnterPoint()
+{
+    return EnterBaseThenTarget(IDS_EDITORSTRINGS_MOVE_CAPTION_BASE, IDS_EDITORSTRINGS_MOVE_CAPTION_TARGET);
+}
 
 void CGeometryMoveTool::Finish()
 {
