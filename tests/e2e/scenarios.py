@@ -198,7 +198,7 @@ def start_exit(s):
         s.wait_for("a pane captioned %r" % caption, lambda: s.find(main["hwnd"], text=caption), 15, 0.3)
     tree = s.pane_control(TREE_PANE, "SysTreeView32")
     first = s.wait_for("the project tree's items", lambda: s.tree_items(tree["hwnd"]), 15, 0.3)[0]
-    check(first["text"] == s.string(ids.IDS_TREE_PROJECT), "first tree item %r is not string 63087 %r"
+    check(first["text"] == s.string(ids.IDS_TREE_PROJECT), "first tree item %r is not string IDS_TREE_PROJECT %r"
           % (first["text"], s.string(ids.IDS_TREE_PROJECT)))
     check_closes(s)
     settings = s.registry()
@@ -282,13 +282,13 @@ def reset_settings(s):
 def open_from_command_line(s):
     open_fixture(s)
     first = output_lines(s)[0]
-    check(first[2] == s.string(ids.IDS_OUTPUT_FIRST_LINE), "first output line %r is not string 63021" % first[2])
+    check(first[2] == s.string(ids.IDS_OUTPUT_FIRST_LINE), "first output line %r is not string IDS_OUTPUT_FIRST_LINE" % first[2])
     check("coax" in s.caption(), "caption %r does not name the project" % s.caption())
     hint = s.string(ids.IDS_CAPTION_HINT)
     s.wait_for("the caption bar's hint %r" % hint,
                lambda: [w for w in s.find(s.main["hwnd"], ids=ids.ID_VIEW_CAPTIONBAR) if w["text"] == hint], 10, 0.3)
     status = [w for w in s.find(s.main["hwnd"], ids=ids.AFX_IDW_STATUS_BAR, cls="msctls_statusbar32")]
-    check(status, "no status bar 59393")
+    check(status, "no status bar AFX_IDW_STATUS_BAR")
     parts = s.status_texts(status[0]["hwnd"])
     check(len(parts) == 7, "the status bar has %d panes, not 7: %r" % (len(parts), parts))
     # A project just opened is not modified.
@@ -393,7 +393,7 @@ def version_refused(s):
             s.wait_for("the question to close", lambda: s.gone(box["hwnd"]), 10)
         box = s.answer_message(string_id, 1)
         check(box["buttons"][1]["text"] == s.string(ids.IDS_BUTTON_OK),
-              "the OK button reads %r, not string 62152" % box["buttons"][1]["text"])
+              "the OK button reads %r, not string IDS_BUTTON_OK" % box["buttons"][1]["text"])
         icons = [w for w in box["children"] if w["class"] == "Static" and (w["style"] & 0x1F) == 3 and w["visible"]]
         check(icons, "the refusal shows no icon")
         caption = s.caption()
@@ -546,7 +546,7 @@ def new_project_wizard(s):
     open_fixture(s)
     s.command(ids.ID_FILE_NEW)
     sheet = s.property_sheet()
-    check(sheet["caption"] == s.string(ids.IDS_WIZARD_CAPTION), "wizard caption %r, not string 63259" % sheet["caption"])
+    check(sheet["caption"] == s.string(ids.IDS_WIZARD_CAPTION), "wizard caption %r, not string IDS_WIZARD_CAPTION" % sheet["caption"])
     check(len(sheet["tabs"]) == 3, "the wizard has %d pages, not 3" % len(sheet["tabs"]))
     s.click(sheet, 2)
     s.wait_for("the wizard to close", lambda: s.gone(sheet["hwnd"]), 10)
@@ -665,7 +665,7 @@ def output_pane_save(s):
     lines = output_lines(s)
     s.command(ids.ID_OUTPUT_SAVE, window=pane)
     dialog = s.file_dialog()
-    check(dialog["caption"] == s.string(ids.IDS_OUTPUT_SAVE_TITLE), "save dialog title %r, not string 63306" % dialog["caption"])
+    check(dialog["caption"] == s.string(ids.IDS_OUTPUT_SAVE_TITLE), "save dialog title %r, not string IDS_OUTPUT_SAVE_TITLE" % dialog["caption"])
     check(s.text(dialog["name"]["hwnd"]) == "Output.txt", "file name %r, not Output.txt"
           % s.text(dialog["name"]["hwnd"]))
     target = WORK_FOLDER + "\\log.txt"

@@ -52,7 +52,7 @@ def check_report(s, path, expected_name):
 def open_sheet(s):
     s.command(CAPACITANCE)
     sheet = s.property_sheet()
-    check(sheet["caption"] == s.string(ids.IDS_CAPACITANCE_SHEET), "the sheet's caption %r is not string 63156" % sheet["caption"])
+    check(sheet["caption"] == s.string(ids.IDS_CAPACITANCE_SHEET), "the sheet's caption %r is not string IDS_CAPACITANCE_SHEET" % sheet["caption"])
     check(not s.find(sheet["hwnd"], ids=0x3021, visible=True), "the sheet shows an Apply button")
     page = s.wait_for("the capacitance page", lambda: next(iter(s.find(sheet["hwnd"], cls="#32770")), None), 10, 0.2)
     electrodes = s.control(page["hwnd"], ids=ELECTRODES, cls="SysListView32")

@@ -118,7 +118,7 @@ def options_sheet_settings_are_stored_at_exit(s):
     open_fixture(s, "shell/coax.orx", "coax.orx")
     s.command(OPTIONS)
     sheet = s.property_sheet()
-    check(sheet["caption"] == s.string(ids.IDS_SWITCHES_OPTIONS_CAPTION), "options caption %r, not string 63099" % sheet["caption"])
+    check(sheet["caption"] == s.string(ids.IDS_SWITCHES_OPTIONS_CAPTION), "options caption %r, not string IDS_SWITCHES_OPTIONS_CAPTION" % sheet["caption"])
     check(len(sheet["tabs"]) == 2, "the options sheet has %d pages, not 2" % len(sheet["tabs"]))
     radio = s.control(sheet["hwnd"], ids=RADIO_RUSSIAN, cls="Button")
     s.post(radio["hwnd"], 0x00F5)  # BM_CLICK, as the user's click
