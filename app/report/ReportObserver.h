@@ -20,6 +20,8 @@ public:
 
     int Attach(COrvantaDoc* pDocument);
     int CreateReportWindow();
+    // What the report command passes; the argument does not change how the window shows.
+    static constexpr int kReportCommandShow = 5;
     int ShowReportWindow(int nUnused);
     void Update(CZeltSubject* pSubject) override;
     void Release();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvWinDlg.h"
+#include "OrvantaResource.h"
 
 class CFEMInterfaceReportGraph2D;
 class CFEMInterfaceReportItem;
@@ -55,7 +56,7 @@ public:
     int GetFailedItemCount() const { return m_nFailedItems; }
 
     // Control id of the off-screen legend (the frame's legend pane has the same id).
-    static const UINT kLegendBarID = 32074;
+    static const UINT kLegendBarID = ID_VIEW_LEGEND;
 
 protected:
     // Figure helpers shared by the writers. A picture is drawn with the document's
@@ -84,7 +85,7 @@ protected:
     int m_nFigureCounter;
     int m_nTableCounter;
     // Hidden parent of the legend bar, so the frame's bar look-ups and stored
-    // layout never meet the second bar of id 32074.
+    // layout never meet the second bar of id ID_VIEW_LEGEND.
     CWnd* m_pLegendHolder;
     int m_bBegun;
     int m_nFailedItems;

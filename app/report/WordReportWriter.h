@@ -19,7 +19,7 @@ public:
     ~CWordReportWriter() override;
 
     // The base loop inside an exception frame: a failing automation call is
-    // reported (message 63363), Word quits without saving, the result is 0.
+    // reported (IDS_REPORT_FAILED), Word quits without saving, the result is 0.
     int Write(CFEMInterfaceReportItemList* pList, COrvantaDoc* pDocument, CTaskProgressWnd* pProgress,
               unsigned nFlags) override;
 

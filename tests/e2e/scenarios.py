@@ -9,6 +9,7 @@ import time
 from harness.prefix import PROGRAM_FOLDER, WORK_FOLDER
 from harness.session import (REG_DWORD, SETTINGS_KEY, WM_CLOSE, TVGN_CARET, TVM_EDITLABELW, TVM_ENDEDITLABELNOW,
                              TVM_SELECTITEM, Failure, check)
+from harness import ids
 
 # Scenarios whose program behaviour is not there yet, with what they wait for.
 # They still run; a failure is reported as skipped with this reason.
@@ -77,7 +78,7 @@ def program_starts_and_closes(s):
 
 # ---- helpers of the program's scenarios -----------------------------------------
 
-OUTPUT_PANE, TREE_PANE, LEGEND_PANE = 32085, 32089, 32074
+OUTPUT_PANE, TREE_PANE, LEGEND_PANE = ids.ID_VIEW_OUTPUT, ids.ID_VIEW_WORKSPACE, ids.ID_VIEW_LEGEND
 TIME = re.compile(r"^\d\d:\d\d:\d\d$")
 
 
@@ -123,7 +124,7 @@ def open_fixture(s, relative="orx-corpus/coax-1.4.orx", name="coax.orx"):
     """Starts the program on a copy of a committed project; waits for its opened line."""
     path = s.put_file(name, fixture(s, relative))
     start_with(s, path)
-    return path, wait_output(s, 63040, icon=2)
+    return path, wait_output(s, ids.IDS_PROJECT_OPENED, icon=2)
 
 
 def reopen(s, *arguments):
@@ -192,13 +193,13 @@ def start_exit(s):
     s.start()
     main = s.wait_main_window()
     # The language library in force names the panes.
-    for string_id in (63020, 63022):
+    for string_id in (ids.IDS_OUTPUT_CAPTION, ids.IDS_WORKSPACE_CAPTION):
         caption = s.string(string_id)
         s.wait_for("a pane captioned %r" % caption, lambda: s.find(main["hwnd"], text=caption), 15, 0.3)
     tree = s.pane_control(TREE_PANE, "SysTreeView32")
     first = s.wait_for("the project tree's items", lambda: s.tree_items(tree["hwnd"]), 15, 0.3)[0]
-    check(first["text"] == s.string(63087), "first tree item %r is not string 63087 %r"
-          % (first["text"], s.string(63087)))
+    check(first["text"] == s.string(ids.IDS_TREE_PROJECT), "first tree item %r is not string IDS_TREE_PROJECT %r"
+          % (first["text"], s.string(ids.IDS_TREE_PROJECT)))
     check_closes(s)
     settings = s.registry()
     check(settings is not None, "no settings after exit")
@@ -216,7 +217,7 @@ def start_exit(s):
         raise Failure("no cout.txt in the program folder although bit 0 of \"Extra\" is set")
 
 
-APP_EXIT, FILE_NEW = 57665, 57600
+APP_EXIT, FILE_NEW = ids.ID_APP_EXIT, ids.ID_FILE_NEW
 
 
 @scenario(both_languages=True)
@@ -226,7 +227,7 @@ def file_exit_asks_and_ends(s):
     open_fixture(s)
     s.command(FILE_NEW)
     s.finish_wizard(s.property_sheet())
-    wait_output(s, 63157, icon=1)
+    wait_output(s, ids.IDS_NEW_PROJECT, icon=1)
     s.command(APP_EXIT)
     question = s.wait_for("the save question", lambda: next(
         (d for d in s.dialogs() if s.find(d["hwnd"], ids=7, cls="Button")), None), 15, 0.2)
@@ -264,8 +265,8 @@ def reset_settings(s):
     s.seed_settings(values=[(nested, "Value", REG_DWORD, 5), (SETTINGS_KEY + "\\Custom", "Top", REG_DWORD, 6)])
     s.start()
     s.wait_main_window()
-    s.command(32100)
-    s.answer_message(63098, 1)
+    s.command(ids.ID_RESET_SETTINGS)
+    s.answer_message(ids.IDS_RESET_SETTINGS, 1)
     check_closes(s)
     settings = s.registry()
     check(settings is not None, "no settings after exit")
@@ -281,17 +282,17 @@ def reset_settings(s):
 def open_from_command_line(s):
     open_fixture(s)
     first = output_lines(s)[0]
-    check(first[2] == s.string(63021), "first output line %r is not string 63021" % first[2])
+    check(first[2] == s.string(ids.IDS_OUTPUT_FIRST_LINE), "first output line %r is not string IDS_OUTPUT_FIRST_LINE" % first[2])
     check("coax" in s.caption(), "caption %r does not name the project" % s.caption())
-    hint = s.string(63405)
+    hint = s.string(ids.IDS_CAPTION_HINT)
     s.wait_for("the caption bar's hint %r" % hint,
-               lambda: [w for w in s.find(s.main["hwnd"], ids=32099) if w["text"] == hint], 10, 0.3)
-    status = [w for w in s.find(s.main["hwnd"], ids=59393, cls="msctls_statusbar32")]
-    check(status, "no status bar 59393")
+               lambda: [w for w in s.find(s.main["hwnd"], ids=ids.ID_VIEW_CAPTIONBAR) if w["text"] == hint], 10, 0.3)
+    status = [w for w in s.find(s.main["hwnd"], ids=ids.AFX_IDW_STATUS_BAR, cls="msctls_statusbar32")]
+    check(status, "no status bar AFX_IDW_STATUS_BAR")
     parts = s.status_texts(status[0]["hwnd"])
     check(len(parts) == 7, "the status bar has %d panes, not 7: %r" % (len(parts), parts))
     # A project just opened is not modified.
-    s.command(32047)
+    s.command(ids.ID_DEBUG_MODIFIED)
     s.answer_message(None, 1, text="not IsModified()")
     check_closes(s)
 
@@ -300,10 +301,10 @@ def open_from_command_line(s):
 def open_by_file_menu(s):
     path = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
     start_with(s)
-    wait_output(s, 63157, icon=1)
-    s.command(57601)
+    wait_output(s, ids.IDS_NEW_PROJECT, icon=1)
+    s.command(ids.ID_FILE_OPEN)
     s.fill_file_dialog(path)
-    wait_output(s, 63040, icon=2)
+    wait_output(s, ids.IDS_PROJECT_OPENED, icon=2)
     s.wait_for("the caption to name the project", lambda: "coax" in (s.caption() or ""), 10)
     tree = s.pane_control(TREE_PANE, "SysTreeView32")
     s.wait_for("the tree to list boundary HV", lambda: find_tree_item(s.tree_items(tree["hwnd"]), "HV"), 10)
@@ -315,17 +316,17 @@ def save_as_reopen_bytes_equal(s):
     path, _ = open_fixture(s, "shell/coax.orx")
     original = fixture(s, "shell/coax.orx")
     copy = WORK_FOLDER + "\\copy.orx"
-    s.command(57604)
+    s.command(ids.ID_FILE_SAVE_AS)
     s.fill_file_dialog(copy)
-    wait_output(s, 63038, icon=3)
+    wait_output(s, ids.IDS_PROJECT_SAVED, icon=3)
     first = s.wait_for("copy.orx", lambda: s.read_file(copy) if _exists(s, copy) else None, 10)
     check_same_but_save_time(original, first, "the fixture and its saved copy")
     reopen(s, copy)
-    wait_output(s, 63040, icon=2)
+    wait_output(s, ids.IDS_PROJECT_OPENED, icon=2)
     again = WORK_FOLDER + "\\again.orx"
-    s.command(57604)
+    s.command(ids.ID_FILE_SAVE_AS)
     s.fill_file_dialog(again)
-    wait_output(s, 63038, icon=3)
+    wait_output(s, ids.IDS_PROJECT_SAVED, icon=3)
     second = s.wait_for("again.orx", lambda: s.read_file(again) if _exists(s, again) else None, 10)
     check_same_but_save_time(first, second, "the saved copy and the copy saved again")
     check(s.read_file(path) == original, "the opened project file changed")
@@ -341,8 +342,8 @@ def _exists(s, windows_path):
 
 def write_database(s, name):
     path, _ = open_fixture(s, "shell/coax.orx", name + ".orx")
-    s.command(32169)
-    wait_output(s, 63398, icon=10)
+    s.command(ids.ID_SAVE_RESULTS)
+    wait_output(s, ids.IDS_DB_SAVED, icon=10)
     database = WORK_FOLDER + "\\" + name + ".orz"
     check(_exists(s, database), "no results database beside the project")
     return path, database
@@ -352,10 +353,10 @@ def write_database(s, name):
 def results_database_loaded_again(s):
     path, _ = write_database(s, "coax")
     reopen(s, path)
-    index, _ = wait_output(s, 63040, icon=2)
-    wait_output(s, 63158, icon=10, after=index)
+    index, _ = wait_output(s, ids.IDS_PROJECT_OPENED, icon=2)
+    wait_output(s, ids.IDS_DB_LOADED, icon=10, after=index)
     texts = [line[2] for line in output_lines(s)]
-    check(s.string(63167) not in texts, "the database was reported as not loaded")
+    check(s.string(ids.IDS_DB_NOT_LOADED) not in texts, "the database was reported as not loaded")
     check_closes(s)
 
 
@@ -366,11 +367,11 @@ def results_database_of_other_content(s):
     other = s.put_file("other.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
     s.put_file("other.orz", s.read_file(database))
     reopen(s, other)
-    index, _ = wait_output(s, 63040, icon=2)
-    at, _ = wait_output(s, 63391, icon=11, after=index)
-    wait_output(s, 63167, icon=11, after=at + 1)
+    index, _ = wait_output(s, ids.IDS_PROJECT_OPENED, icon=2)
+    at, _ = wait_output(s, ids.IDS_DB_CHECKSUM, icon=11, after=index)
+    wait_output(s, ids.IDS_DB_NOT_LOADED, icon=11, after=at + 1)
     texts = [line[2] for line in output_lines(s)[index:]]
-    check(s.string(63158) not in texts, "a foreign database was reported as loaded")
+    check(s.string(ids.IDS_DB_LOADED) not in texts, "a foreign database was reported as loaded")
     check_closes(s)
 
 
@@ -381,9 +382,9 @@ def version_refused(s):
     newer = s.put_file("newer.orx", body[:1] + b"ORX 1.5. r01" + body[13:])
     older = s.put_file("older.orx", body[:1] + b"ORX 1.2. r01" + body[13:])
     start_with(s)
-    wait_output(s, 63157, icon=1)
-    for path, string_id in ((newer, 63304), (older, 63303)):
-        s.command(57601)
+    wait_output(s, ids.IDS_NEW_PROJECT, icon=1)
+    for path, string_id in ((newer, ids.IDS_VERSION_TOO_NEW), (older, ids.IDS_VERSION_TOO_OLD)):
+        s.command(ids.ID_FILE_OPEN)
         s.fill_file_dialog(path)
         box = s.message_box()
         if 7 in box["buttons"] and 6 in box["buttons"]:
@@ -391,8 +392,8 @@ def version_refused(s):
             s.click(box, 7)
             s.wait_for("the question to close", lambda: s.gone(box["hwnd"]), 10)
         box = s.answer_message(string_id, 1)
-        check(box["buttons"][1]["text"] == s.string(62152),
-              "the OK button reads %r, not string 62152" % box["buttons"][1]["text"])
+        check(box["buttons"][1]["text"] == s.string(ids.IDS_BUTTON_OK),
+              "the OK button reads %r, not string IDS_BUTTON_OK" % box["buttons"][1]["text"])
         icons = [w for w in box["children"] if w["class"] == "Static" and (w["style"] & 0x1F) == 3 and w["visible"]]
         check(icons, "the refusal shows no icon")
         caption = s.caption()
@@ -427,7 +428,7 @@ def close_discarding(s):
 
 
 
-IDS_PROJECT_DAMAGED = 63512
+IDS_PROJECT_DAMAGED = ids.IDS_PROJECT_DAMAGED
 
 
 def damaged_message(s, path):
@@ -443,7 +444,7 @@ def damaged_open_keeps_project(s):
     empty = s.put_file("empty.orx", b"")
     tree = s.pane_control(TREE_PANE, "SysTreeView32")["hwnd"]
     for path in (damaged, empty):
-        s.command(57601)
+        s.command(ids.ID_FILE_OPEN)
         s.fill_file_dialog(path)
         s.answer_message(None, 1, text=damaged_message(s, path))
         caption = s.caption()
@@ -472,20 +473,20 @@ def one_bit_damaged_project_refused(s):
     s.start(damaged)
     s.answer_message(None, 1, text=damaged_message(s, damaged), timeout=60)
     s.wait_main_window()
-    wait_output(s, 63157, icon=1)
+    wait_output(s, ids.IDS_NEW_PROJECT, icon=1)
     good = s.put_file("coax.orx", fixture(s, "orx-corpus/coax-1.4.orx"))
-    s.command(57601)
+    s.command(ids.ID_FILE_OPEN)
     s.fill_file_dialog(good)
-    wait_output(s, 63040, icon=2)
+    wait_output(s, ids.IDS_PROJECT_OPENED, icon=2)
     tree = s.pane_control(TREE_PANE, "SysTreeView32")["hwnd"]
     s.wait_for("the tree to list boundary HV", lambda: find_tree_item(s.tree_items(tree), "HV"), 10)
-    s.command(57601)
+    s.command(ids.ID_FILE_OPEN)
     s.fill_file_dialog(damaged)
     s.answer_message(None, 1, text=damaged_message(s, damaged))
     caption = s.caption()
     check(caption.startswith("coax.orx"), "after the damaged file the caption is %r" % caption)
     check(find_tree_item(s.tree_items(tree), "HV"), "after the damaged file the tree lost boundary HV")
-    s.command(32047)
+    s.command(ids.ID_DEBUG_MODIFIED)
     s.answer_message(None, 1, text="not IsModified()")
     check(s.read_file(damaged) == damaged_bytes, "the damaged file changed")
     close_discarding(s)
@@ -495,21 +496,21 @@ def one_bit_damaged_project_refused(s):
 def save_without_geometry_refused(s):
     """A project without geometry is not saved: no new file, an existing file keeps its bytes."""
     start_with(s)
-    wait_output(s, 63157, icon=1)
+    wait_output(s, ids.IDS_NEW_PROJECT, icon=1)
     existing_bytes = fixture(s, "shell/coax.orx")
     existing = s.put_file("existing.orx", existing_bytes)
     fresh = WORK_FOLDER + "\\fresh.orx"
-    s.command(57604)
+    s.command(ids.ID_FILE_SAVE_AS)
     s.fill_file_dialog(fresh)
-    s.answer_message(63039, 1)
+    s.answer_message(ids.IDS_SAVE_NO_GEOMETRY, 1)
     check(not _present(s, fresh), "saving a project without geometry made %s" % fresh)
-    s.command(57604)
+    s.command(ids.ID_FILE_SAVE_AS)
     dialog = s.fill_file_dialog(existing, wait_close=False)
     question = s.message_box()
     check(6 in question["buttons"], "no question before replacing %s: %r" % (existing, question["text"]))
     s.click(question, 6)
     s.wait_for("the save dialog to close", lambda: s.gone(dialog["hwnd"]), 10)
-    s.answer_message(63039, 1)
+    s.answer_message(ids.IDS_SAVE_NO_GEOMETRY, 1)
     check(s.read_file(existing) == existing_bytes, "the refused save changed %s" % existing)
     check(not close_discarding(s), "the refused save marked the project modified")
 
@@ -527,14 +528,14 @@ def new_project_from_file_menu(s):
     """File New after a project was opened: the wizard's Finish makes an empty project,
     reported, asked about at exit."""
     _, (opened, _) = open_fixture(s)
-    s.command(57600)
+    s.command(ids.ID_FILE_NEW)
     s.finish_wizard(s.property_sheet())
-    wait_output(s, 63157, icon=1, after=opened + 1)
+    wait_output(s, ids.IDS_NEW_PROJECT, icon=1, after=opened + 1)
     s.wait_for("a caption without the opened project", lambda: "coax" not in s.caption(), 10)
     tree = s.pane_control(TREE_PANE, "SysTreeView32")["hwnd"]
     items = s.tree_items(tree)
-    below = tree_children(items, s.string(63093))
-    check([(i["text"], i["image"]) for i in below] == [(s.string(63305), 14)],
+    below = tree_children(items, s.string(ids.IDS_TREE_BOUNDARIES))
+    check([(i["text"], i["image"]) for i in below] == [(s.string(ids.IDS_TREE_EMPTY), 14)],
           "the new project's boundaries: %s" % [(i["text"], i["image"]) for i in below])
     check(close_discarding(s), "closing did not ask about the new project")
 
@@ -543,14 +544,14 @@ def new_project_from_file_menu(s):
 def new_project_wizard(s):
     """File New after start shows the new-project wizard; Cancel keeps the open project."""
     open_fixture(s)
-    s.command(57600)
+    s.command(ids.ID_FILE_NEW)
     sheet = s.property_sheet()
-    check(sheet["caption"] == s.string(63259), "wizard caption %r, not string 63259" % sheet["caption"])
+    check(sheet["caption"] == s.string(ids.IDS_WIZARD_CAPTION), "wizard caption %r, not string IDS_WIZARD_CAPTION" % sheet["caption"])
     check(len(sheet["tabs"]) == 3, "the wizard has %d pages, not 3" % len(sheet["tabs"]))
     s.click(sheet, 2)
     s.wait_for("the wizard to close", lambda: s.gone(sheet["hwnd"]), 10)
     check("coax" in s.caption(), "Cancel in the wizard replaced the project: %r" % s.caption())
-    check(s.string(63157) not in [line[2] for line in output_lines(s)], "Cancel in the wizard made a new project")
+    check(s.string(ids.IDS_NEW_PROJECT) not in [line[2] for line in output_lines(s)], "Cancel in the wizard made a new project")
     check_closes(s)
 
 
@@ -569,12 +570,12 @@ def new_project_wizard_pages_line_up(s):
     """The wizard's first page sits where its later pages do: right of the picture, below the
     caption that names it."""
     open_fixture(s)
-    s.command(57600)
+    s.command(ids.ID_FILE_NEW)
     sheet = s.property_sheet()
     s.wait_idle()
     first = _wizard_page(s, sheet)
     s.screenshot("wizard-first-page")
-    s.click(sheet, 12324)
+    s.click(sheet, ids.ID_WIZNEXT)
     second = _wizard_page(s, sheet, first)
     s.wait_idle()
     s.screenshot("wizard-second-page")
@@ -599,12 +600,12 @@ def tree_items_and_icons(s):
     got = [(item["depth"], item["text"], item["image"], item["selectedImage"]) for item in items]
     t = s.string
     expected = [
-        (0, t(63087), 0, 1), (0, t(63088), 2, 3), (0, t(63089), 4, 5),
-        (1, t(63090), 6, 6), (1, t(63091), 6, 6), (2, "Oil", 9, 9),
-        (0, t(63092), 9, 9), (1, "Gap", 9, 9),
-        (0, t(63093), 14, 14), (1, "Ground", 14, 14), (1, "HV", 15, 15),
-        (0, t(63094), 22, 23), (1, t(63243), 22, 23), (1, t(63095), 22, 23), (2, "fine", 23, 23),
-        (0, t(63096), 24, 25), (0, t(63097), 26, 27),
+        (0, t(ids.IDS_TREE_PROJECT), 0, 1), (0, t(ids.IDS_TREE_GEOMETRY), 2, 3), (0, t(ids.IDS_TREE_MATERIALS), 4, 5),
+        (1, t(ids.IDS_TREE_MATERIAL_LIBRARY), 6, 6), (1, t(ids.IDS_TREE_PROJECT_MATERIALS), 6, 6), (2, "Oil", 9, 9),
+        (0, t(ids.IDS_TREE_SUBDOMAINS), 9, 9), (1, "Gap", 9, 9),
+        (0, t(ids.IDS_TREE_BOUNDARIES), 14, 14), (1, "Ground", 14, 14), (1, "HV", 15, 15),
+        (0, t(ids.IDS_TREE_MESH), 22, 23), (1, t(ids.IDS_TREE_MESH_SETTINGS), 22, 23), (1, t(ids.IDS_TREE_MESH_SIZES), 22, 23), (2, "fine", 23, 23),
+        (0, t(ids.IDS_TREE_SOLVER), 24, 25), (0, t(ids.IDS_TREE_PLOTS), 26, 27),
     ]
     check(got == expected, "tree items (depth, text, image, selected image):\n  got      %s\n  expected %s"
           % (got, expected))
@@ -621,7 +622,7 @@ def rename_refused_for_duplicate(s):
     check(edit > 0, "label editing of boundary HV did not start")
     s.request("settext", edit, "Ground".encode().hex())
     s.post(tree, TVM_ENDEDITLABELNOW, 0, 0)
-    s.answer_message(63253, 1)
+    s.answer_message(ids.IDS_RENAME_BOUNDARY_EXISTS, 1)
     items = s.tree_items(tree)
     check(find_tree_item(items, "HV") is not None, "boundary HV lost its name")
     check(len([i for i in items if i["text"] == "Ground"]) == 1, "two boundaries are called Ground")
@@ -637,7 +638,7 @@ def output_pane_copy(s):
     pane = s.find(s.main["hwnd"], ids=OUTPUT_PANE)[0]["hwnd"]
     list_hwnd = s.pane_control(OUTPUT_PANE, "SysListView32")["hwnd"]
     s.select_list_items(list_hwnd, -1, False)
-    s.command(32158, window=pane)
+    s.command(ids.ID_OUTPUT_SELECTALL, window=pane)
     s.wait_for("every output line selected",
                lambda: all(item["selected"] for item in s.list_items(list_hwnd)), 10, 0.2)
     lines = output_lines(s)
@@ -658,13 +659,13 @@ def output_pane_save(s):
     open_fixture(s)
     pane = s.find(s.main["hwnd"], ids=OUTPUT_PANE)[0]["hwnd"]
     list_hwnd = s.pane_control(OUTPUT_PANE, "SysListView32")["hwnd"]
-    s.command(32158, window=pane)
+    s.command(ids.ID_OUTPUT_SELECTALL, window=pane)
     s.wait_for("every output line selected",
                lambda: all(item["selected"] for item in s.list_items(list_hwnd)), 10, 0.2)
     lines = output_lines(s)
-    s.command(32160, window=pane)
+    s.command(ids.ID_OUTPUT_SAVE, window=pane)
     dialog = s.file_dialog()
-    check(dialog["caption"] == s.string(63306), "save dialog title %r, not string 63306" % dialog["caption"])
+    check(dialog["caption"] == s.string(ids.IDS_OUTPUT_SAVE_TITLE), "save dialog title %r, not string IDS_OUTPUT_SAVE_TITLE" % dialog["caption"])
     check(s.text(dialog["name"]["hwnd"]) == "Output.txt", "file name %r, not Output.txt"
           % s.text(dialog["name"]["hwnd"]))
     target = WORK_FOLDER + "\\log.txt"
@@ -686,7 +687,7 @@ def copy_and_expect(s, pane, expected):
 
     def probe():
         if len(attempts) % 10 == 0:
-            s.command(32159, window=pane)
+            s.command(ids.ID_OUTPUT_COPY, window=pane)
         attempts.append(1)
         return s.clipboard_text() == expected
     try:
@@ -706,16 +707,16 @@ def main_frame_screenshot(s):
     main = s.info(s.main["hwnd"])
     image = s.screenshot("main-frame")
     left, top, right, bottom = main["client"]
-    menu_bars = [w for w in s.find(main["hwnd"], ids=59398) if w["visible"]]
+    menu_bars = [w for w in s.find(main["hwnd"], ids=ids.AFX_IDW_MENUBAR) if w["visible"]]
     if menu_bars:
         check_painted(image, menu_bars[0]["rect"], "menu bar")
     else:
         # A menu of the window itself: the band between the title and the client area.
         check_painted(image, (left, top - 16, right, top), "the menu above the client area")
     parts = {
-        "main toolbar": (59392, "top"), "second toolbar": (32088, "left bar"), "third toolbar": (32098, "left bar"),
-        "caption bar": (32099, "top"),
-        "status bar": (59393, "bottom"), "output pane": (OUTPUT_PANE, "bottom"),
+        "main toolbar": (ids.AFX_IDW_TOOLBAR, "top"), "second toolbar": (ids.ID_VIEW_TOOLBAR2, "left bar"), "third toolbar": (ids.ID_VIEW_TOOLBAR3, "left bar"),
+        "caption bar": (ids.ID_VIEW_CAPTIONBAR, "top"),
+        "status bar": (ids.AFX_IDW_STATUS_BAR, "bottom"), "output pane": (OUTPUT_PANE, "bottom"),
         "project tree pane": (TREE_PANE, "left"),
     }
     for what, (part_id, side) in parts.items():
@@ -736,7 +737,7 @@ def main_frame_screenshot(s):
         elif side == "left":
             check(rect[0] - left < (right - left) // 4 and height > (bottom - top) // 4,
                   "%s is not at the left side: %s in %s" % (what, rect, main["client"]))
-    status = [w for w in s.find(main["hwnd"], ids=59393) if w["visible"]][0]
+    status = [w for w in s.find(main["hwnd"], ids=ids.AFX_IDW_STATUS_BAR) if w["visible"]][0]
     check(status["rect"][3] >= bottom - 4, "the status bar is not the bottom bar: %s" % status["rect"])
     legend = [w for w in s.find(main["hwnd"], ids=LEGEND_PANE) if w["visible"]]
     check(not legend, "the legend pane shows in the field view")
@@ -749,7 +750,7 @@ def main_frame_screenshot(s):
 def about_box(s):
     start_with(s)
     version = s.request("fileversion", (PROGRAM_FOLDER + "\\Orvanta.exe").encode().hex())["product"]
-    s.command(57664)
+    s.command(ids.ID_APP_ABOUT)
 
     def probe():
         for dialog in s.dialogs():
@@ -758,10 +759,10 @@ def about_box(s):
         return None
     dialog = s.wait_for("the about box", probe, 15, 0.2)
     texts = {w["id"]: w["text"] for w in s.children(dialog["hwnd"])}
-    expected = s.string(63390).replace("%d", "{}").replace("%s", "{}").format(
+    expected = s.string(ids.IDS_ABOUT_VERSION).replace("%d", "{}").replace("%s", "{}").format(
         version[0], version[1], version[0], version[1], version[2], version[3], "2012.05.19")
     check(texts.get(1009) == expected, "version line %r, not %r" % (texts.get(1009), expected))
-    for control, string_id in ((1002, 63244), (1003, 63246), (1004, 63245)):
+    for control, string_id in ((1002, ids.IDS_ABOUT_TEXT1), (1003, ids.IDS_ABOUT_TEXT2), (1004, ids.IDS_ABOUT_TEXT3)):
         check(texts.get(control) == s.string(string_id), "about box text %d is %r, not string %d %r"
               % (control, texts.get(control), string_id, s.string(string_id)))
     s.click(dialog, 1)

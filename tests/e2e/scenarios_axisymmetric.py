@@ -3,18 +3,19 @@ closed on the axis, written by an independent writer (ezdxf), made into a projec
 File, Import DXF, set to the axisymmetric task, given its electrodes and solved; a drawing
 really across the axis is still refused."""
 from harness.session import WM_COMMAND, check
+from harness import ids
 from scenarios import close_discarding, output_lines, scenario, start_with, wait_output
 from scenarios_dxfimport import _drawing_bytes, _import
 from scenarios_geometry import click, pane_view
 from scenarios_records import (BOUND_GIVEN, BOUND_LABEL, BOUND_VALUE, SUBDOMAIN_MATERIAL, close_sheet, press,
                                set_text, sheet_page)
 
-PROJECT_PROPERTIES, EDIT_SELECTION, SOLVE = 32063, 32067, 32013
+PROJECT_PROPERTIES, EDIT_SELECTION, SOLVE = ids.ID_PROJECT_PROPERTIES, ids.ID_VIEWS_EDIT_SELECTION, ids.ID_SOLVE
 TASK_TYPE, AXISYMMETRIC = 3462, 1
 SUBDOMAIN_LABEL = 3440
 PSM_SETCURSEL, CB_SETCURSEL, CB_GETCOUNT, CBN_SELCHANGE = 0x0465, 0x014E, 0x0146, 1
-AXIS_SIDE, NO_SUBDOMAIN, NO_FIXED_VALUE = 63278, 63202, 63316
-MESH_BUILT, SOLVE_FINISHED = 63000, 63086
+AXIS_SIDE, NO_SUBDOMAIN, NO_FIXED_VALUE = ids.IDS_SOLVE_AXIS_SIDE, ids.IDS_SOLVE_NO_SUBDOMAIN, ids.IDS_SOLVE_NO_FIXED_VALUE
+MESH_BUILT, SOLVE_FINISHED = ids.IDS_SOLVE_MESH_BUILT, ids.IDS_SOLVE_FINISHED
 INNER, OUTER = 1.0, 2.0
 FILL = (230, 230, 230)
 
@@ -77,7 +78,7 @@ def _imported_and_assigned(s, name, left):
     """Imports the drawing, sets the axisymmetric task, names the subdomain and the electrodes."""
     count = len(output_lines(s))
     _import(s, s.put_file(name, _drawing_bytes(_spheres(left))))
-    wait_output(s, 63012, icon=10, after=count, timeout=30)
+    wait_output(s, ids.IDS_GEOMETRY_APPLIED, icon=10, after=count, timeout=30)
     _set_axisymmetric(s)
     s.wait_idle()
     view = pane_view(s)
@@ -110,7 +111,7 @@ def axisymmetric_drawing_from_cad_is_solved(s):
     """Half circles from -90 to 90 degrees end a rounding error off the axis after the reader's
     conversion: they are on it, and Solve gives a solution without the axis message."""
     start_with(s)
-    wait_output(s, 63157, icon=1)
+    wait_output(s, ids.IDS_NEW_PROJECT, icon=1)
     count = _imported_and_assigned(s, "spheres.dxf", 0.0)
     s.command(SOLVE)
     # The solve ends with its finished line or is refused with an output line of its own.
@@ -127,7 +128,7 @@ def axisymmetric_drawing_from_cad_is_solved(s):
 def axisymmetric_drawing_across_the_axis_is_refused(s):
     """The same drawing with a corner at x = -0.1 r: Solve refuses it with the axis message."""
     start_with(s)
-    wait_output(s, 63157, icon=1)
+    wait_output(s, ids.IDS_NEW_PROJECT, icon=1)
     count = _imported_and_assigned(s, "across.dxf", -0.1 * OUTER)
     s.command(SOLVE)
     s.answer_message(AXIS_SIDE, 1, timeout=60)

@@ -9,13 +9,14 @@ import re
 from harness.helper import hex_text
 from harness.prefix import WORK_FOLDER
 from harness.session import check
+from harness import ids
 from scenarios import (_exists, close_discarding, fixture, open_fixture, output_lines, reopen, scenario,
                        wait_output)
 
-CAPACITANCE, BUILD_MESH, SOLVE, FILE_SAVE = 32107, 32054, 32013, 57603
+CAPACITANCE, BUILD_MESH, SOLVE, FILE_SAVE = ids.ID_CAPACITANCE, ids.ID_MESH_BUILD, ids.ID_SOLVE, ids.ID_FILE_SAVE
 ELECTRODES, CREATE_REPORT, REPORT_FILE, BROWSE = 3491, 3489, 3586, 3587
 IDYES, IDNO = 6, 7
-REPLACE_QUESTION = 63367
+REPLACE_QUESTION = ids.IDS_REPORT_REPLACE_FILE
 BM_CLICK = 0x00F5
 STATE_IMAGE_MASK, CHECKED, UNCHECKED = 0xF000, 0x2000, 0x1000
 
@@ -51,7 +52,7 @@ def check_report(s, path, expected_name):
 def open_sheet(s):
     s.command(CAPACITANCE)
     sheet = s.property_sheet()
-    check(sheet["caption"] == s.string(63156), "the sheet's caption %r is not string 63156" % sheet["caption"])
+    check(sheet["caption"] == s.string(ids.IDS_CAPACITANCE_SHEET), "the sheet's caption %r is not string IDS_CAPACITANCE_SHEET" % sheet["caption"])
     check(not s.find(sheet["hwnd"], ids=0x3021, visible=True), "the sheet shows an Apply button")
     page = s.wait_for("the capacitance page", lambda: next(iter(s.find(sheet["hwnd"], cls="#32770")), None), 10, 0.2)
     electrodes = s.control(page["hwnd"], ids=ELECTRODES, cls="SysListView32")
@@ -64,10 +65,10 @@ def capacitance_of_the_coax_in_both_report_forms(s):
     the browse dialog, then the text report under a relative name beside the project."""
     open_fixture(s, "shell/capacitance-coax.orx", "capacitance-coax.orx")
     s.command(BUILD_MESH)
-    wait_output(s, 63000, icon=9)
+    wait_output(s, ids.IDS_SOLVE_MESH_BUILT, icon=9)
     s.command(SOLVE)
-    wait_output(s, 63041, icon=6)
-    s.wait_for("the solve to finish", lambda: any(line[2] == s.string(63086) for line in output_lines(s)), 120, 0.3)
+    wait_output(s, ids.IDS_SOLVE_STARTED, icon=6)
+    s.wait_for("the solve to finish", lambda: any(line[2] == s.string(ids.IDS_SOLVE_FINISHED) for line in output_lines(s)), 120, 0.3)
 
     # The HTML report: tick the electrode, ask for a report, name it in the save dialog.
     sheet, page, electrodes = open_sheet(s)
@@ -142,9 +143,9 @@ def capacitance_report_replaces_a_file_only_where_the_user_chose(s):
 
     # Saved and opened again: the stored name asks again, and Yes replaces the file.
     s.command(FILE_SAVE)
-    wait_output(s, 63038, icon=3)
+    wait_output(s, ids.IDS_PROJECT_SAVED, icon=3)
     reopen(s, project)
-    wait_output(s, 63040, icon=2)
+    wait_output(s, ids.IDS_PROJECT_OPENED, icon=2)
     sheet, page, electrodes = open_sheet(s)
     s.click(sheet, 1)
     s.wait_for("the sheet to close", lambda: s.gone(sheet["hwnd"]), 10)

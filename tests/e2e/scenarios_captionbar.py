@@ -1,12 +1,13 @@
 """End-to-end scenario of the caption bar's hint as the screen shows it, in both languages:
 the hint's text lies whole inside the bar, clear of the bar's bitmap, found by their pixels."""
 import os
+from harness import ids
 
 from PIL import Image
 
 from scenarios import check, check_closes, open_fixture, scenario
 
-CAPTION_BAR, CAPTION_HINT = 32099, 63405
+CAPTION_BAR, CAPTION_HINT = ids.ID_VIEW_CAPTIONBAR, ids.IDS_CAPTION_HINT
 BITMAP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "res", "caption.bmp")
 TRANSPARENT = (255, 0, 255)
 

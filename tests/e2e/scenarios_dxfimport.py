@@ -7,13 +7,14 @@ import io
 
 from harness.prefix import WORK_FOLDER
 from harness.session import WM_COMMAND
+from harness import ids
 from scenarios import (TREE_PANE, check, close_discarding, find_tree_item, open_fixture, output_lines, scenario,
                        wait_output)
 
-IMPORT_DXF, EXPORT_DXF, PROJECT_PROPERTIES = 32172, 32015, 32063
-IDS_DXF_IMPORT_TITLE, IDS_WIZARD_CAPTION = 63471, 63259
+IMPORT_DXF, EXPORT_DXF, PROJECT_PROPERTIES = ids.ID_FILE_IMPORT_DXF, ids.ID_DXF_EXPORT, ids.ID_PROJECT_PROPERTIES
+IDS_DXF_IMPORT_TITLE, IDS_WIZARD_CAPTION = ids.IDS_DXF_IMPORT_TITLE, ids.IDS_WIZARD_CAPTION
 IDOK, IDCANCEL = 1, 2
-ID_WIZNEXT, ID_WIZFINISH = 12324, 12325
+ID_WIZNEXT, ID_WIZFINISH = ids.ID_WIZNEXT, ids.ID_WIZFINISH
 TASK_TYPE, UNITS_LENGTH = 3462, 3291
 GEOMETRY_TOLERANCE, GEOMETRY_SPLIT, GEOMETRY_REMOVE = 3621, 3622, 3623
 PLANE, METRES = 0, 3
@@ -99,10 +100,10 @@ def dxf_import_makes_a_new_project(s):
     damaged = s.put_file("damaged.dxf", good[:cut + 20])
     count = len(output_lines(s))
     _import(s, damaged)
-    failed, _ = wait_output(s, 63009, icon=11, after=count)
-    s.answer_message(63006, 1)
+    failed, _ = wait_output(s, ids.IDS_DXF_IMPORT_FAILED, icon=11, after=count)
+    s.answer_message(ids.IDS_DXF_ENTITIES_FAILED, 1)
     lines = output_lines(s)[count:]
-    check(not any(line[2] == s.string(63001) for line in lines), "a damaged drawing was reported read")
+    check(not any(line[2] == s.string(ids.IDS_DXF_IMPORT_READ) for line in lines), "a damaged drawing was reported read")
     check(s.caption().startswith("coax.orx"), "after the damaged import the caption is %r" % s.caption())
     check(find_tree_item(_tree(s), "HV"), "after the damaged import the tree lost boundary HV")
     check(s.read_file(path) == original, "the open project's file changed")
@@ -110,8 +111,8 @@ def dxf_import_makes_a_new_project(s):
     drawing = s.put_file("plate.dxf", good)
     count = len(output_lines(s))
     _import(s, drawing)
-    read, _ = wait_output(s, 63001, icon=10, after=count)
-    applied, _ = wait_output(s, 63012, icon=10, after=read)
+    read, _ = wait_output(s, ids.IDS_DXF_IMPORT_READ, icon=10, after=count)
+    applied, _ = wait_output(s, ids.IDS_GEOMETRY_APPLIED, icon=10, after=read)
     s.wait_for("an untitled caption", lambda: not (s.caption() or "").startswith("coax"), 10, 0.2)
     check(not find_tree_item(_tree(s), "HV"), "the imported project still lists the coax's boundary HV")
     check(s.read_file(path) == original, "the import changed the old project's file")
@@ -193,7 +194,7 @@ def dxf_import_wizard_sets_up_the_new_project(s):
 
     count = len(output_lines(s))
     _import(s, drawing, wizard)
-    wait_output(s, 63012, icon=10, after=count, timeout=30)
+    wait_output(s, ids.IDS_GEOMETRY_APPLIED, icon=10, after=count, timeout=30)
     check(offered == {"tolerance": "0.001", GEOMETRY_SPLIT: 1, GEOMETRY_REMOVE: 1},
           "the analysis page offered %s, not the import's settings" % offered)
     s.wait_for("an untitled caption", lambda: not (s.caption() or "").startswith("coax"), 10, 0.2)
@@ -240,7 +241,7 @@ def dxf_import_wizard_cancel_keeps_the_project(s):
     _import(s, drawing, cancel)
     s.wait_idle()
     lines = output_lines(s)[count:]
-    check(not any(line[2] in (s.string(63001), s.string(63012), s.string(63157)) for line in lines),
+    check(not any(line[2] in (s.string(ids.IDS_DXF_IMPORT_READ), s.string(ids.IDS_GEOMETRY_APPLIED), s.string(ids.IDS_NEW_PROJECT)) for line in lines),
           "Cancel in the wizard still imported: %s" % [line[2] for line in lines])
     check(s.caption().startswith("coax.orx"), "after Cancel the caption is %r" % s.caption())
     check(find_tree_item(_tree(s), "HV"), "after Cancel the tree lost boundary HV")
@@ -268,10 +269,10 @@ def dxf_import_of_entities_without_their_marks_is_refused(s):
         drawing = s.put_file(name, data)
         count = len(output_lines(s))
         _import(s, drawing)
-        wait_output(s, 63009, icon=11, after=count)
-        s.answer_message(63006, 1)
+        wait_output(s, ids.IDS_DXF_IMPORT_FAILED, icon=11, after=count)
+        s.answer_message(ids.IDS_DXF_ENTITIES_FAILED, 1)
         lines = output_lines(s)[count:]
-        check(not any(line[2] == s.string(63001) for line in lines), "%s was reported read" % name)
+        check(not any(line[2] == s.string(ids.IDS_DXF_IMPORT_READ) for line in lines), "%s was reported read" % name)
         check(s.caption().startswith("coax.orx"), "after %s the caption is %r" % (name, s.caption()))
         check(find_tree_item(_tree(s), "HV"), "after %s the tree lost boundary HV" % name)
         check(s.read_file(drawing) == data, "importing changed %s" % name)
@@ -292,16 +293,16 @@ def framework_prompts_in_russian(s):
     with the title before another import; the library's file prompts 61696-61698 are Russian."""
     from harness.prefix import PROGRAM_FOLDER
     library = PROGRAM_FOLDER + "\\PellwickResRUS.dll"
-    expected = {61696: "Недопустимое имя файла.", 61697: "Не удалось открыть документ.",
-                61698: "Не удалось сохранить документ."}
+    expected = {ids.AFX_IDP_INVALID_FILENAME: "Недопустимое имя файла.", ids.AFX_IDP_FAILED_TO_OPEN_DOC: "Не удалось открыть документ.",
+                ids.AFX_IDP_FAILED_TO_SAVE_DOC: "Не удалось сохранить документ."}
     for string_id, text in expected.items():
         check(s.string(string_id, library) == text, "%d is %r" % (string_id, s.string(string_id, library)))
     open_fixture(s)
     drawing = s.put_file("plate.dxf", _drawing_bytes(_rectangle_with_hole))
     _import(s, drawing)
-    wait_output(s, 63012, icon=10)
+    wait_output(s, ids.IDS_GEOMETRY_APPLIED, icon=10)
     s.command(IMPORT_DXF)
     title = s.caption().split(" - ")[0]
-    box = s.answer_message(None, IDCANCEL, text=s.string(61699, library).replace("%1", title))
+    box = s.answer_message(None, IDCANCEL, text=s.string(ids.AFX_IDP_ASK_TO_SAVE, library).replace("%1", title))
     check(box["text"].startswith("Сохранить изменения в "), "the save question is %r" % box["text"])
     close_discarding(s)

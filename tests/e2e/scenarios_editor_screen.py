@@ -3,11 +3,12 @@ into the editor view shows its drawing on the editor's white background, and a r
 there with the mouse appears on the screen where it was drawn."""
 from harness import screen
 from harness.session import WM_CLOSE
+from harness import ids
 from scenarios import BLACK, check, check_painted, open_fixture, scenario, wait_output
 from scenarios_geometry import DRAW_RECT, EDIT_GEOMETRY, IDYES, ZOOM_TO_WINDOW, click, pane_view
 
 WHITE, GREY = b"\xff\xff\xff", b"\x80\x80\x80"
-CLOSE_WHILE_EDITING = 63404
+CLOSE_WHILE_EDITING = ids.IDS_CLOSE_EDITING
 
 
 def share(colours, rgb):
@@ -26,7 +27,7 @@ def editor_view_shows_its_drawing_on_the_screen(s):
     """Edit the coax: the view is white with the grey circles, not black; a drawn rectangle shows up."""
     open_fixture(s, "shell/coax.orx", "coax.orx")
     s.command(EDIT_GEOMETRY)  # nothing to remove: no question
-    wait_output(s, 63028, icon=4)
+    wait_output(s, ids.IDS_GEOMETRY_EDITING, icon=4)
     s.wait_idle()
     view = pane_view(s)
     s.command(ZOOM_TO_WINDOW)

@@ -4,22 +4,23 @@ mouse in the editor view, the line mode left from the button, the drawing applie
 its lines read back from a DXF export by an independent reader."""
 from harness.prefix import PROGRAM_FOLDER, WORK_FOLDER
 from harness.session import WM_CLOSE
+from harness import ids
 from scenarios import check, close_discarding, open_fixture, output_lines, scenario, wait_output
 from scenarios_geometry import _read, click, pane_view
 
-MODEL_TOOLBAR = 32098
+MODEL_TOOLBAR = ids.ID_VIEW_TOOLBAR3
 TB_ISBUTTONENABLED, TB_ISBUTTONCHECKED = 0x409, 0x40A
 WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP = 0x0200, 0x0201, 0x0202
 MK_LBUTTON = 1
 IDYES = 6
 
-EDIT_GEOMETRY, APPLY_GEOMETRY, EXPORT_DXF = 32021, 32011, 32015
-LINE, ARC, CIRCLE, RECT = 32035, 32032, 32033, 32036
-MOVE, COPY, ROTATE, MIRROR, ROUND, DELETE = 32038, 32031, 32040, 32111, 32106, 32102
-SNAP_GRID, SNAP_POINTS, ORTHO, ZOOM_TO_WINDOW = 32026, 32043, 32039, 32078
+EDIT_GEOMETRY, APPLY_GEOMETRY, EXPORT_DXF = ids.ID_GEOMETRY_EDIT, ids.ID_GEOMETRY_APPLY, ids.ID_DXF_EXPORT
+LINE, ARC, CIRCLE, RECT = ids.ID_GEOMETRY_LINE, ids.ID_GEOMETRY_ARC, ids.ID_GEOMETRY_CIRCLE, ids.ID_GEOMETRY_RECT
+MOVE, COPY, ROTATE, MIRROR, ROUND, DELETE = ids.ID_GEOMETRY_MOVE, ids.ID_GEOMETRY_COPY, ids.ID_GEOMETRY_ROTATE, ids.ID_GEOMETRY_MIRROR, ids.ID_GEOMETRY_ROUND, ids.ID_GEOMETRY_DELETE
+SNAP_GRID, SNAP_POINTS, ORTHO, ZOOM_TO_WINDOW = ids.ID_GEOMETRY_SNAP_GRID, ids.ID_GEOMETRY_SNAP_POINT, ids.ID_GEOMETRY_ORTHO, ids.ID_VIEWS_FIT
 EDITOR_BUTTONS = [LINE, ARC, CIRCLE, RECT, 0, MOVE, COPY, ROTATE, MIRROR, ROUND, DELETE, 0,
                   SNAP_GRID, SNAP_POINTS, ORTHO, 0, ZOOM_TO_WINDOW]
-DRAWING_OFF = 62332  # the editor's "mode off" line, from its own language library
+DRAWING_OFF = ids.IDS_EDITORTEXTS_DRAWING_MODE_OFF  # the editor's "mode off" line, from its own language library
 
 
 def model_toolbar(s):
@@ -78,7 +79,7 @@ def editor_buttons_draw_a_triangle_that_is_applied(s):
                   "outside editing")
 
     s.command(EDIT_GEOMETRY)  # nothing to remove: no question
-    wait_output(s, 63028, icon=4)
+    wait_output(s, ids.IDS_GEOMETRY_EDITING, icon=4)
     expect_states(s, {LINE: 0, ARC: 0, CIRCLE: 0, RECT: 0, MOVE: -1, DELETE: -1, ROUND: -1}, "editing")
     view = pane_view(s)
     press(s, ZOOM_TO_WINDOW)
@@ -101,8 +102,8 @@ def editor_buttons_draw_a_triangle_that_is_applied(s):
 
     count = len(output_lines(s))
     s.command(APPLY_GEOMETRY)
-    s.answer_message(63044, IDYES)
-    wait_output(s, 63012, icon=10, after=count, timeout=60)
+    s.answer_message(ids.IDS_GEOMETRY_APPLY_QUESTION, IDYES)
+    wait_output(s, ids.IDS_GEOMETRY_APPLIED, icon=10, after=count, timeout=60)
     expect_states(s, {LINE: -1, SNAP_GRID: -1}, "after applying")
     s.command(EXPORT_DXF)
     target = WORK_FOLDER + "\\applied.dxf"
@@ -143,7 +144,7 @@ def delete_key_removes_a_rubber_band_selection_and_esc_reports_no_mode(s):
     of a drawing mode left when none was on."""
     open_fixture(s)
     s.command(EDIT_GEOMETRY)
-    wait_output(s, 63028, icon=4)
+    wait_output(s, ids.IDS_GEOMETRY_EDITING, icon=4)
     view = pane_view(s)
     press(s, ZOOM_TO_WINDOW)
     left, top = view["client"][0], view["client"][1]
@@ -167,5 +168,5 @@ def delete_key_removes_a_rubber_band_selection_and_esc_reports_no_mode(s):
     said = [line for line in output_lines(s)[count:] if line[2] == text]
     check(not said, "with no mode on the editor said %r %d times" % (text, len(said)))
     s.post(s.main["hwnd"], WM_CLOSE)
-    s.answer_message(63404, IDYES)
+    s.answer_message(ids.IDS_CLOSE_EDITING, IDYES)
     check(s.wait_exit(30) == 0, "exit code is not 0")

@@ -1,3 +1,4 @@
+from harness import ids
 """End-to-end scenario of the field-line table: field lines from HV switched on in the plot
 sheet of the solved coax, then the table opened from the Results menu lists one row per
 computed line with its boundary and a mean field strength that the coax's field bounds."""
@@ -7,7 +8,7 @@ from scenarios_plots import close_with_ok, dialog_with, open_page, plot_sheet, p
 
 FIELD_LINES_PAGE = 3
 LINES_SHOW, LINES_BOUNDS = 3241, 3240
-FIELD_LINES_TABLE = 32173
+FIELD_LINES_TABLE = ids.ID_VIEWS_FIELD_LINES_TABLE
 TABLE_LIST = 3284
 BM_GETCHECK = 0x00F0
 LVIS_CHECKED, LVIS_STATEIMAGEMASK = 0x2000, 0xF000

@@ -3,12 +3,13 @@ a rectangle drawn there with the mouse, the drawing applied with the records car
 and the project's geometry exported as DXF and read back by an independent reader."""
 from harness.prefix import WORK_FOLDER
 from harness.session import WM_CLOSE
+from harness import ids
 from scenarios import (TREE_PANE, check, check_closes, close_discarding, open_fixture, output_lines, scenario,
                        wait_output)
 
-EDIT_GEOMETRY, APPLY_GEOMETRY, EXPORT_DXF = 32021, 32011, 32015
-DRAW_RECT, ZOOM_TO_WINDOW = 32036, 32078
-PANE_VIEW = 59648
+EDIT_GEOMETRY, APPLY_GEOMETRY, EXPORT_DXF = ids.ID_GEOMETRY_EDIT, ids.ID_GEOMETRY_APPLY, ids.ID_DXF_EXPORT
+DRAW_RECT, ZOOM_TO_WINDOW = ids.ID_GEOMETRY_RECT, ids.ID_VIEWS_FIT
+PANE_VIEW = ids.AFX_IDW_PANE_FIRST
 IDYES = 6
 WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP = 0x0200, 0x0201, 0x0202
 MK_LBUTTON = 1
@@ -49,7 +50,7 @@ def geometry_edited_and_applied_keeps_the_records(s):
         check(name in before, "the opened project's tree lacks %r: %s" % (name, before))
 
     s.command(EDIT_GEOMETRY)  # nothing to remove: no question
-    wait_output(s, 63028, icon=4)
+    wait_output(s, ids.IDS_GEOMETRY_EDITING, icon=4)
     s.wait_idle()
     view = pane_view(s)
     check(tree_hidden(s), "the project tree is shown beside the editor view")
@@ -69,9 +70,9 @@ def geometry_edited_and_applied_keeps_the_records(s):
 
     count = len(output_lines(s))
     s.command(APPLY_GEOMETRY)
-    s.answer_message(63044, IDYES)
-    wait_output(s, 63029, icon=5, after=count)
-    wait_output(s, 63012, icon=10, after=count, timeout=60)
+    s.answer_message(ids.IDS_GEOMETRY_APPLY_QUESTION, IDYES)
+    wait_output(s, ids.IDS_GEOMETRY_ANALYSING, icon=5, after=count)
+    wait_output(s, ids.IDS_GEOMETRY_APPLIED, icon=10, after=count, timeout=60)
     s.wait_for("the tree to list boundary HV again", lambda: "HV" in tree_texts(s), 15)
     after = tree_texts(s)
     for name in ("Ground", "HV", "Gap", "Oil"):
@@ -99,7 +100,7 @@ def geometry_exported_as_dxf_reads_back(s):
     dialog = s.file_dialog()
     proposed = s.text(dialog["name"]["hwnd"])
     check(proposed == "coax.dxf", "the export proposes %r, not 'coax.dxf'" % proposed)
-    check(dialog["caption"] == s.string(63026), "the export dialog's title is %r" % dialog["caption"])
+    check(dialog["caption"] == s.string(ids.IDS_GEOMETRY_DXF_TITLE), "the export dialog's title is %r" % dialog["caption"])
     target = WORK_FOLDER + "\\exported.dxf"
     s.fill_file_dialog(target)
     data = s.wait_for("the DXF file", lambda: _read(s, target), 15, 0.3)
@@ -133,20 +134,20 @@ def editing_asks_only_when_a_mesh_would_be_removed(s):
     """Edit the geometry without a mesh: no question; with the mesh built: the question,
     and No keeps the project out of the editor."""
     open_fixture(s, "shell/coax-solve.orx", "coax.orx")
-    s.command(32054)
-    wait_output(s, 63000, timeout=60)
+    s.command(ids.ID_MESH_BUILD)
+    wait_output(s, ids.IDS_SOLVE_MESH_BUILT, timeout=60)
     s.wait_idle()
     count = len(output_lines(s))
     s.command(EDIT_GEOMETRY)
-    s.answer_message(63027, 7)
+    s.answer_message(ids.IDS_GEOMETRY_EDIT_QUESTION, 7)
     s.wait_idle()
-    check(not any(line[2] == s.string(63028) for line in output_lines(s)[count:]),
+    check(not any(line[2] == s.string(ids.IDS_GEOMETRY_EDITING) for line in output_lines(s)[count:]),
           "No to the question still began editing")
     s.command(EDIT_GEOMETRY)
-    s.answer_message(63027, IDYES)
-    wait_output(s, 63028, icon=4, after=count)
+    s.answer_message(ids.IDS_GEOMETRY_EDIT_QUESTION, IDYES)
+    wait_output(s, ids.IDS_GEOMETRY_EDITING, icon=4, after=count)
     s.post(s.main["hwnd"], WM_CLOSE)
-    s.answer_message(63404, IDYES)
+    s.answer_message(ids.IDS_CLOSE_EDITING, IDYES)
     check(s.wait_exit(30) == 0, "exit code is not 0")
 
 
@@ -155,8 +156,8 @@ def editing_without_a_mesh_asks_nothing(s):
     """A project without mesh or result goes into the editor at once."""
     open_fixture(s)
     s.command(EDIT_GEOMETRY)
-    wait_output(s, 63028, icon=4)
-    check(not any(box["text"] == s.string(63027) for box in s.dialogs()), "the editing question was asked")
+    wait_output(s, ids.IDS_GEOMETRY_EDITING, icon=4)
+    check(not any(box["text"] == s.string(ids.IDS_GEOMETRY_EDIT_QUESTION) for box in s.dialogs()), "the editing question was asked")
     s.post(s.main["hwnd"], WM_CLOSE)
-    s.answer_message(63404, IDYES)
+    s.answer_message(ids.IDS_CLOSE_EDITING, IDYES)
     check(s.wait_exit(30) == 0, "exit code is not 0")

@@ -5,12 +5,13 @@ independent reader, and the drawn grid's lines are found on the screen by their 
 import time
 
 from harness.prefix import WORK_FOLDER
+from harness import ids
 from scenarios import check, close_discarding, scenario, start_with, wait_output
 from scenarios_geometry import APPLY_GEOMETRY, EDIT_GEOMETRY, EXPORT_DXF, IDYES, _read, pane_view
 from scenarios_edittools import CIRCLE, SNAP_GRID, button_state, expect_states, press
 
-FILE_NEW, ZOOM_IN = 57600, 32091
-STATUS_BAR = 59393
+FILE_NEW, ZOOM_IN = ids.ID_FILE_NEW, ids.ID_VIEWS_ZOOMIN
+STATUS_BAR = ids.AFX_IDW_STATUS_BAR
 GRID = (180, 180, 180)  # the editor's grid colour
 
 
@@ -99,9 +100,9 @@ def new_project_in_the_editor(s):
     start_with(s)
     s.command(FILE_NEW)
     s.finish_wizard(s.property_sheet())  # every page as it is
-    wait_output(s, 63157, icon=1)
+    wait_output(s, ids.IDS_NEW_PROJECT, icon=1)
     s.command(EDIT_GEOMETRY)
-    wait_output(s, 63028, icon=4)
+    wait_output(s, ids.IDS_GEOMETRY_EDITING, icon=4)
     s.wait_idle()
     view = pane_view(s)
     if button_state(s, SNAP_GRID) != 1:
@@ -116,8 +117,8 @@ def exported_arcs(s):
     """The editor's drawing applied, exported as DXF and read back by ezdxf: its arcs."""
     import ezdxf
     s.command(APPLY_GEOMETRY)
-    s.answer_message(63044, IDYES)
-    wait_output(s, 63012, icon=10, timeout=60)
+    s.answer_message(ids.IDS_GEOMETRY_APPLY_QUESTION, IDYES)
+    wait_output(s, ids.IDS_GEOMETRY_APPLIED, icon=10, timeout=60)
     s.command(EXPORT_DXF)
     target = WORK_FOLDER + "\\circle.dxf"
     s.fill_file_dialog(target)

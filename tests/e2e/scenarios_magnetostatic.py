@@ -7,14 +7,15 @@ import re
 import struct
 
 from harness.prefix import WORK_FOLDER
+from harness import ids
 from scenarios import (LEGEND_PANE, TREE_PANE, _exists, check, close_discarding, find_tree_item, open_fixture,
                        output_lines, scenario)
 from scenarios_plots import (IDOK, SURFACE_PAGE, SURFACE_SHOW, SUBDOMAIN_LIST, button, dialog_with, open_page,
                              plot_sheet, press)
 from scenarios_views import pane_view
 
-SOLVE = 32013
-LEGEND_SAVE = 32156
+SOLVE = ids.ID_SOLVE
+LEGEND_SAVE = ids.ID_SOLVE_LEGEND_SAVE
 SURFACE_QUANTITY, B_ABS = 3455, 3
 CB_SETCURSEL, BM_GETCHECK = 0x014E, 0x00F0
 LVIS_UNCHECKED, LVIS_STATEIMAGEMASK = 0x1000, 0xF000
@@ -28,7 +29,7 @@ def solve(s):
     """Solves adaptively through the menu and waits for the end."""
     count = len(output_lines(s))
     s.command(SOLVE)
-    finished = s.string(63086)
+    finished = s.string(ids.IDS_SOLVE_FINISHED)
     s.wait_for("the solve to finish", lambda: any(line[2].startswith(finished) for line in output_lines(s)[count:]),
                180, 0.3)
     s.wait_idle()
@@ -121,7 +122,7 @@ def wire_colour_map_of_b_spans_the_known_field_after_an_adaptive_solve(s):
 
 # ---- the subdomain sheet's parameter grid ---------------------------------------
 
-SUBDOMAINS_GROUP, GRID = 63092, 3908
+SUBDOMAINS_GROUP, GRID = ids.IDS_TREE_SUBDOMAINS, 3908
 TVM_SELECTITEM, TVGN_CARET = 0x110B, 9
 VK_TAB, VK_RETURN, VK_ESCAPE, VK_RIGHT, VK_DOWN = 0x09, 0x0D, 0x1B, 0x27, 0x28
 # The grid's rows from the top: header, material, separator, type, mu_r, mu_z,

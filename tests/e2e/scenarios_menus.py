@@ -2,13 +2,14 @@
 the keyboard (Alt, F10, arrows, mnemonics) with real key presses, the about box closed with
 Return, Help Topics without a help file and Print Preview without a printer."""
 from harness.prefix import PROGRAM_FOLDER
+from harness import ids
 from scenarios import check, check_closes, open_fixture, scenario
 
 MENU_BAR = 0xE806
 TB_GETHOTITEM = 0x0447
 VK_RETURN, VK_ESCAPE, VK_MENU, VK_F10 = 0x0D, 0x1B, 0x12, 0x79
 VK_LEFT, VK_RIGHT, VK_DOWN = 0x25, 0x27, 0x28
-HELP_FINDER, PRINT_PREVIEW = 57667, 57609
+HELP_FINDER, PRINT_PREVIEW = ids.ID_HELP_FINDER, ids.ID_FILE_PRINT_PREVIEW
 FILE, EDIT, VIEW = 0, 1, 2
 
 
@@ -125,7 +126,7 @@ def help_topics_says_that_help_is_not_installed(s):
     open_fixture(s)
     s.command(HELP_FINDER)
     path = PROGRAM_FOLDER + "\\Orvanta_eng.chm"
-    s.answer_message(63406, 1, text=s.string(63406).replace("%s", path))
+    s.answer_message(ids.IDS_HELP_NOT_INSTALLED, 1, text=s.string(ids.IDS_HELP_NOT_INSTALLED).replace("%s", path))
     check_closes(s)
 
 

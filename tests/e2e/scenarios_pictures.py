@@ -4,11 +4,12 @@ Picture of the Edit menu puts a bitmap on the clipboard."""
 import struct
 
 from harness.prefix import WORK_FOLDER
+from harness import ids
 from scenarios import check, check_closes, open_fixture, scenario
 
-COPY_PICTURE, SAVE_PICTURE = 32017, 32150
-IDS_VIEWS_FIGURE_TITLE = 63310
-PANE_VIEW = 59648
+COPY_PICTURE, SAVE_PICTURE = ids.ID_VIEWS_COPY_FIGURE, ids.ID_VIEWS_SAVE_FIGURE
+IDS_VIEWS_FIGURE_TITLE = ids.IDS_SOLVE_LEGEND_SAVE_TITLE
+PANE_VIEW = ids.AFX_IDW_PANE_FIRST
 CF_BITMAP = 2
 
 

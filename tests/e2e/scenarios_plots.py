@@ -5,10 +5,11 @@ to a text file."""
 import math
 
 from harness.helper import hex_text
+from harness import ids
 from scenarios import LEGEND_PANE, check, check_closes, check_painted, open_fixture, scenario, wait_output
 from scenarios_views import pane_view
 
-BUILD_MESH, SOLVE, PLOTS, FILE_SAVE = 32054, 32013, 32065, 57603
+BUILD_MESH, SOLVE, PLOTS, FILE_SAVE = ids.ID_MESH_BUILD, ids.ID_SOLVE, ids.ID_PLOTS, ids.ID_FILE_SAVE
 BM_GETCHECK, BM_CLICK = 0x00F0, 0x00F5
 TVM_SELECTITEM, TVGN_CARET = 0x110B, 9
 IDOK = 1
@@ -22,9 +23,9 @@ SUBDOMAIN_LIST = 3399
 def solved_coax(s):
     open_fixture(s, "shell/coax-solve.orx", "coax.orx")
     s.command(BUILD_MESH)
-    wait_output(s, 63000, timeout=60)
+    wait_output(s, ids.IDS_SOLVE_MESH_BUILT, timeout=60)
     s.command(SOLVE)
-    wait_output(s, 63086, timeout=120)
+    wait_output(s, ids.IDS_SOLVE_FINISHED, timeout=120)
     s.wait_idle()
 
 
@@ -42,7 +43,7 @@ def dialog_with(s, control_id, what, timeout=15):
 def plot_sheet(s):
     """The plot sheet, opened from its command: a dialog with the page tree."""
     s.command(PLOTS)
-    caption = s.string(63033)
+    caption = s.string(ids.IDS_SETTINGS_PLOT_CAPTION)
 
     def probe():
         s.check_running()
@@ -84,7 +85,7 @@ def show_colour_map(s):
 def save_and_close(s):
     """The plot settings changed the project: saved, the program closes without asking."""
     s.command(FILE_SAVE)
-    wait_output(s, 63038, icon=3)
+    wait_output(s, ids.IDS_PROJECT_SAVED, icon=3)
     check_closes(s)
 
 
@@ -163,7 +164,7 @@ def plots_line_plot_along_a_typed_path(s):
     save_and_close(s)
 
 
-EXPORT_LINE_PLOT_DATA = 32110
+EXPORT_LINE_PLOT_DATA = ids.ID_VIEWS_GRAPH_EXPORT
 EXPORT_PATH, EXPORT_ALL = 7550, 7615
 
 
@@ -219,9 +220,9 @@ def line_plot_data_exported_from_the_results_menu(s):
     save_and_close(s)
 
 
-PROJECT_PROPERTIES, SAVE_FIGURE, COPY_FIGURE, REPORT = 32063, 32150, 32017, 32163
-REPORT_OPEN, REPORT_CREATE = 33017, 33026
-FILE_NEW, LEGEND_COPY, LEGEND_SAVE = 57600, 32155, 32156
+PROJECT_PROPERTIES, SAVE_FIGURE, COPY_FIGURE, REPORT = ids.ID_PROJECT_PROPERTIES, ids.ID_VIEWS_SAVE_FIGURE, ids.ID_VIEWS_COPY_FIGURE, ids.ID_REPORT
+REPORT_OPEN, REPORT_CREATE = ids.ID_REPORT_OPEN, ids.ID_REPORT_CREATE
+FILE_NEW, LEGEND_COPY, LEGEND_SAVE = ids.ID_FILE_NEW, ids.ID_SOLVE_LEGEND_COPY, ids.ID_SOLVE_LEGEND_SAVE
 IDCANCEL, IDYES = 2, 6
 WM_COMMAND = 0x0111
 # What one opening of a sheet may leave: an icon of a page named by its resource id, loaded
@@ -353,7 +354,7 @@ def a_new_solution_rebuilds_the_shown_colour_map(s):
     show_colour_map(s)
     count = len(output_lines(s))
     s.command(SOLVE)
-    wait_output(s, 63086, timeout=120, after=count)
+    wait_output(s, ids.IDS_SOLVE_FINISHED, timeout=120, after=count)
     s.wait_idle()
     view = pane_view(s)
     check_painted(s.screenshot("colour-map-after-solve"), view["client"], "the result view after the new solve",
@@ -363,7 +364,7 @@ def a_new_solution_rebuilds_the_shown_colour_map(s):
     count = len(output_lines(s))
     s.post(view["hwnd"], 0x0201, 1, (y << 16) | x)
     s.post(view["hwnd"], 0x0202, 0, (y << 16) | x)
-    label = s.string(63080)
+    label = s.string(ids.IDS_VIEWS_VALUE_POTENTIAL)
     line = s.wait_for("the clicked value in the output pane",
                       lambda: next((l for l in output_lines(s)[count:] if label in l[2]), None), 15, 0.3)
     check(line[0] == 0, "the value line has icon %d" % line[0])

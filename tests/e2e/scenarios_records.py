@@ -2,9 +2,10 @@
 condition and a material are assigned through their sheets and seen in the tree and
 in the saved project."""
 from harness.session import TVGN_CARET, TVM_SELECTITEM, WM_COMMAND, check
+from harness import ids
 from scenarios import TREE_PANE, close_discarding, find_tree_item, open_fixture, output_lines, scenario, wait_output
 
-EDIT_SELECTION, NEW_MATERIAL, DELETE_RECORD, SOLVE, FILE_SAVE = 32067, 32079, 32051, 32013, 57603
+EDIT_SELECTION, NEW_MATERIAL, DELETE_RECORD, SOLVE, FILE_SAVE = ids.ID_VIEWS_EDIT_SELECTION, ids.ID_TREE_NEW_MATERIAL, ids.ID_TREE_DELETE, ids.ID_SOLVE, ids.ID_FILE_SAVE
 BM_CLICK, CB_SETCURSEL, CB_GETCOUNT, CBN_SELCHANGE = 0x00F5, 0x014E, 0x0146, 1
 IDOK = 1
 # The boundary page: name, "Given potential", value.
@@ -82,14 +83,14 @@ def close_sheet(s, sheet):
 def records_condition_and_material_assigned_through_sheets(s):
     path, _ = open_fixture(s)
     t = s.string
-    boundaries, materials = t(63093), t(63091)
+    boundaries, materials = t(ids.IDS_TREE_BOUNDARIES), t(ids.IDS_TREE_PROJECT_MATERIALS)
     s.wait_for("boundary Ground in the tree", lambda: leaf(s, "Ground", boundaries), 10)
 
     # The outer conductor's boundaries selected from the tree, a new condition for them in their sheet.
     select_leaf(s, "Ground", boundaries)
     s.command(EDIT_SELECTION)
     sheet = s.property_sheet()
-    check(sheet["caption"] == t(63034), "boundary sheet caption %r, not %r" % (sheet["caption"], t(63034)))
+    check(sheet["caption"] == t(ids.IDS_RECORDS_BOUNDARIES_CAPTION), "boundary sheet caption %r, not %r" % (sheet["caption"], t(ids.IDS_RECORDS_BOUNDARIES_CAPTION)))
     page = sheet_page(s, sheet)
     set_text(s, page, BOUND_LABEL, "Shield")
     press(s, page, BOUND_GIVEN)
@@ -112,14 +113,14 @@ def records_condition_and_material_assigned_through_sheets(s):
     s.wait_for("material Glass in the tree", lambda: leaf(s, "Glass", materials), 10)
 
     # The gap takes the new material in its subdomain sheet.
-    select_leaf(s, "Gap", t(63092))
+    select_leaf(s, "Gap", t(ids.IDS_TREE_SUBDOMAINS))
     s.command(EDIT_SELECTION)
     sheet = s.property_sheet()
-    check(sheet["caption"] == t(63035), "subdomain sheet caption %r, not %r" % (sheet["caption"], t(63035)))
+    check(sheet["caption"] == t(ids.IDS_RECORDS_SUBDOMAINS_CAPTION), "subdomain sheet caption %r, not %r" % (sheet["caption"], t(ids.IDS_RECORDS_SUBDOMAINS_CAPTION)))
     page = sheet_page(s, sheet)
     choose(s, page, SUBDOMAIN_MATERIAL, "Glass")
     close_sheet(s, sheet)
-    check(leaf(s, "Gap", t(63092)) is not None, "subdomain Gap left the tree")
+    check(leaf(s, "Gap", t(ids.IDS_TREE_SUBDOMAINS)) is not None, "subdomain Gap left the tree")
 
     # The saved project holds both.
     s.command(FILE_SAVE)
@@ -135,22 +136,22 @@ def records_condition_and_material_assigned_through_sheets(s):
 def records_deleting_a_used_condition_drops_the_solution(s):
     """Solve, delete a boundary condition the model uses from the tree: the next solve meshes again."""
     open_fixture(s, "shell/coax-solve.orx", "coax.orx")
-    boundaries = s.string(63093)
+    boundaries = s.string(ids.IDS_TREE_BOUNDARIES)
     s.command(SOLVE)
-    first, _ = wait_output(s, 63000, icon=9, timeout=60)
-    solved, _ = wait_output(s, 63398, icon=10, timeout=60)
+    first, _ = wait_output(s, ids.IDS_SOLVE_MESH_BUILT, icon=9, timeout=60)
+    solved, _ = wait_output(s, ids.IDS_DB_SAVED, icon=10, timeout=60)
     # A second solve uses the mesh it has.
     s.command(SOLVE)
-    again, _ = wait_output(s, 63398, icon=10, timeout=60, after=solved + 1)
-    check(not any(line[2] == s.string(63000) for line in output_lines(s)[first + 1:]),
+    again, _ = wait_output(s, ids.IDS_DB_SAVED, icon=10, timeout=60, after=solved + 1)
+    check(not any(line[2] == s.string(ids.IDS_SOLVE_MESH_BUILT) for line in output_lines(s)[first + 1:]),
           "the second solve meshed again though nothing changed")
     select_leaf(s, "HV", boundaries)
     s.post(tree_pane(s), WM_COMMAND, DELETE_RECORD, 0)
     s.wait_for("boundary HV to leave the tree", lambda: leaf(s, "HV", boundaries) is None, 10)
     s.command(SOLVE)
-    wait_output(s, 63000, icon=9, timeout=60, after=again + 1)
+    wait_output(s, ids.IDS_SOLVE_MESH_BUILT, icon=9, timeout=60, after=again + 1)
     # The changed project's solve leaves the stored results of its file alone.
-    wait_output(s, 63086, icon=6, timeout=60, after=again + 1)
-    check(s.string(63398) not in [line[2] for line in output_lines(s)[again + 1:]],
+    wait_output(s, ids.IDS_SOLVE_FINISHED, icon=6, timeout=60, after=again + 1)
+    check(s.string(ids.IDS_DB_SAVED) not in [line[2] for line in output_lines(s)[again + 1:]],
           "the solve of the changed project wrote the results database")
     check(close_discarding(s), "closing did not ask about the deleted condition")

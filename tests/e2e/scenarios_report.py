@@ -8,13 +8,14 @@ import struct
 
 from harness.prefix import WORK_FOLDER
 from harness.session import TVGN_CARET, TVM_SELECTITEM, WM_CLOSE, check
+from harness import ids
 from scenarios import _exists, check_closes, check_painted, fixture, open_fixture, scenario
 
-REPORT_COMMAND = 32163
-REPORT_OPEN = 33017
-REPORT_CREATE = 33026
+REPORT_COMMAND = ids.ID_REPORT
+REPORT_OPEN = ids.ID_REPORT_OPEN
+REPORT_CREATE = ids.ID_REPORT_CREATE
 REPORT_BROWSE = 3705
-REPLACE_QUESTION = 63367
+REPLACE_QUESTION = ids.IDS_REPORT_REPLACE_FILE
 BM_CLICK = 0x00F5
 IDYES, IDNO = 6, 7
 
@@ -58,13 +59,13 @@ def html_report_of_the_coax(s):
     s.command(REPORT_OPEN, window=window["hwnd"])
     s.fill_file_dialog(template)
     s.command(REPORT_CREATE, window=window["hwnd"])
-    s.answer_message(63019, IDYES, timeout=30)
+    s.answer_message(ids.IDS_REPORT_SOLVE_FIRST, IDYES, timeout=30)
 
     page_path = WORK_FOLDER + "\\CoaxReport.html"
     s.wait_for("the whole report page",
                lambda: _exists(s, page_path) and s.read_file(page_path).endswith(b"</html>"), 180, 0.5)
     page = s.read_file(page_path)
-    for text in (b"<html><head><meta charset=windows-1252><title>" + s.string(63205).encode("cp1252") +
+    for text in (b"<html><head><meta charset=windows-1252><title>" + s.string(ids.IDS_REPORT_PAGE_TITLE).encode("cp1252") +
                  b"</title></head>\n<body>\n",
                  b"<link rel=stylesheet href=\"CoaxReport_files\\main.css\">\n",
                  b"<img src=\"CoaxReport_files\\logo.png\" border=0 hspace=0 vspace=0></tr>\n",
@@ -133,7 +134,7 @@ def html_report_named_with_a_space_beside_the_project(s):
     s.command(REPORT_OPEN, window=window["hwnd"])
     s.fill_file_dialog(template)
     s.command(REPORT_CREATE, window=window["hwnd"])
-    s.answer_message(63019, IDYES, timeout=30)
+    s.answer_message(ids.IDS_REPORT_SOLVE_FIRST, IDYES, timeout=30)
 
     folder = WORK_FOLDER + "\\project\\"
     page_path = folder + "My report.html"
@@ -146,7 +147,7 @@ def html_report_named_with_a_space_beside_the_project(s):
     check(page.startswith(b"<html><head><meta charset=%s><title>" % charset.encode()),
           "the page declares %r" % page[:60])
     text = page.decode(charset)
-    check(s.string(63205) in text, "the title %r does not read in the declared code page" % s.string(63205))
+    check(s.string(ids.IDS_REPORT_PAGE_TITLE) in text, "the title %r does not read in the declared code page" % s.string(ids.IDS_REPORT_PAGE_TITLE))
     check("The l%sne is <b>solved</b>." % letter in text, "the text item does not read in the declared code page")
     parser = SupportReferences()
     parser.feed(text)
@@ -190,7 +191,7 @@ def report_page_outside_the_project_replaced_only_where_the_user_chose(s):
     s.wait_for("the file dialog to close", lambda: s.gone(dialog["hwnd"]), 10)
     s.command(REPORT_CREATE, window=window["hwnd"])
     # The first question now is whether to solve: the replacement is not asked again.
-    s.answer_message(63019, IDYES, timeout=30)
+    s.answer_message(ids.IDS_REPORT_SOLVE_FIRST, IDYES, timeout=30)
     s.wait_for("the whole report page",
                lambda: s.read_file(notes).startswith(b"<html>") and s.read_file(notes).endswith(b"</html>"), 180, 0.5)
     s.wait_idle()
@@ -232,7 +233,7 @@ def changed_report_template_is_offered_for_saving_at_exit(s):
     s.command(REPORT_OPEN, window=window["hwnd"])
     s.fill_file_dialog(template)
     shown = {dialog["hwnd"] for dialog in s.dialogs()}
-    s.command(33024, window=window["hwnd"])  # Add: an item with its dialog's choice
+    s.command(ids.ID_REPORT_ADD, window=window["hwnd"])  # Add: an item with its dialog's choice
     add = s.wait_for("the add dialog", lambda: next((d for d in s.dialogs() if d["hwnd"] not in shown), None),
                      15, 0.2)
     s.click(add, 1)

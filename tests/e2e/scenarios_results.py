@@ -5,6 +5,7 @@ without database lines, the spheres' field lines and a language the system canno
 from harness.helper import hex_text
 from harness.prefix import WORK_FOLDER
 from harness.session import SETTINGS_KEY, check
+from harness import ids
 from scenarios import (LEGEND_PANE, check_closes, close_discarding, open_fixture, output_lines, reopen, scenario,
                        start_with, wait_output)
 from scenarios_axisymmetric import _imported_and_assigned
@@ -13,13 +14,13 @@ from scenarios_geometry import click
 from scenarios_plots import show_colour_map, solved_coax
 from scenarios_views import pane_view
 
-SOLVE, SOLVER_SETTINGS, FILE_SAVE, FILE_OPEN = 32013, 32012, 57603, 57601
-VIEW_RESULTS, VIEW_LEGEND = 32083, LEGEND_PANE
-PROJECT_OPENED, PROJECT_SAVED, DB_LOADED, DB_SAVED, DB_OTHER_DATA = 63040, 63038, 63158, 63398, 63391
-SOLVE_FINISHED, NEW_PROJECT = 63086, 63157
+SOLVE, SOLVER_SETTINGS, FILE_SAVE, FILE_OPEN = ids.ID_SOLVE, ids.ID_SOLVER_SETTINGS, ids.ID_FILE_SAVE, ids.ID_FILE_OPEN
+VIEW_RESULTS, VIEW_LEGEND = ids.ID_VIEW_SURFACEPLOT, LEGEND_PANE
+PROJECT_OPENED, PROJECT_SAVED, DB_LOADED, DB_SAVED, DB_OTHER_DATA = ids.IDS_PROJECT_OPENED, ids.IDS_PROJECT_SAVED, ids.IDS_DB_LOADED, ids.IDS_DB_SAVED, ids.IDS_DB_CHECKSUM
+SOLVE_FINISHED, NEW_PROJECT = ids.IDS_SOLVE_FINISHED, ids.IDS_NEW_PROJECT
 PSM_SETCURSEL = 0x0465
 ADAPTIVE_PASSES = 3409
-LANGUAGE_NOT_SHOWN = 63950
+LANGUAGE_NOT_SHOWN = ids.IDS_SWITCHES_LANGUAGE_NOT_SHOWN
 IDNO = 7
 
 

@@ -6,6 +6,7 @@ import os
 from harness.helper import hex_text
 from harness.prefix import WORK_FOLDER
 from harness.session import check
+from harness import ids
 from scenarios import (_exists, check_closes, close_discarding, fixture, open_fixture, output_lines, reopen,
                        scenario, start_with, wait_output)
 from scenarios_axisymmetric import _imported_and_assigned
@@ -15,7 +16,7 @@ PROGRESS_CANCEL = 10
 
 def progress_window(s, timeout=30):
     """The progress window: a visible, unowned top-level window titled by string 63165."""
-    title = s.string(63165)
+    title = s.string(ids.IDS_SOLVE_PROGRESS_TITLE)
 
     def probe():
         s.check_running()
@@ -43,24 +44,24 @@ def mesh_solve_and_reopen(s):
     """Open the coax, mesh, solve through the menu; the result is stored with the saved
     project and read back."""
     path, _ = open_fixture(s, "shell/coax-solve.orx", "coax.orx")
-    s.command(32054)
-    wait_output(s, 63000, icon=9)
-    s.command(32013)
-    wait_output(s, 63041, icon=6)
-    wait_line(s, s.string(63086), icon=6)
+    s.command(ids.ID_MESH_BUILD)
+    wait_output(s, ids.IDS_SOLVE_MESH_BUILT, icon=9)
+    s.command(ids.ID_SOLVE)
+    wait_output(s, ids.IDS_SOLVE_STARTED, icon=6)
+    wait_line(s, s.string(ids.IDS_SOLVE_FINISHED), icon=6)
     check(_exists(s, WORK_FOLDER + "\\Result_Time_Electro.txt"), "no Result_Time_Electro.txt in the working folder")
-    check(not any(line[2] == s.string(63318) for line in output_lines(s)),
+    check(not any(line[2] == s.string(ids.IDS_SOLVE_INPUT_OK) for line in output_lines(s)),
           "solving announced the passed input check")
     # The mesh build set the project's element limit: the results wait for the project's save.
     check(not _exists(s, WORK_FOLDER + "\\coax.orz"), "the solve of the changed project wrote a results database")
     count = len(output_lines(s))
-    s.command(57603)
-    wait_output(s, 63038, icon=3, after=count)
-    wait_output(s, 63398, icon=10, after=count)
+    s.command(ids.ID_FILE_SAVE)
+    wait_output(s, ids.IDS_PROJECT_SAVED, icon=3, after=count)
+    wait_output(s, ids.IDS_DB_SAVED, icon=10, after=count)
     check(_exists(s, WORK_FOLDER + "\\coax.orz"), "no results database beside the saved project")
     reopen(s, path)
-    index, _ = wait_output(s, 63040, icon=2)
-    wait_output(s, 63158, icon=10, after=index)
+    index, _ = wait_output(s, ids.IDS_PROJECT_OPENED, icon=2)
+    wait_output(s, ids.IDS_DB_LOADED, icon=10, after=index)
     check_closes(s)
 
 
@@ -69,25 +70,25 @@ def solved_project_saved_as_reopens_with_its_results(s):
     """A solved project saved under a new name leaves the matching results database
     beside it, replacing one of other content that lay there."""
     open_fixture(s, "shell/coax-solve.orx", "coax.orx")
-    s.command(32013)
-    wait_output(s, 63398, icon=10)
-    wait_line(s, s.string(63086), icon=6)
+    s.command(ids.ID_SOLVE)
+    wait_output(s, ids.IDS_DB_SAVED, icon=10)
+    wait_line(s, s.string(ids.IDS_SOLVE_FINISHED), icon=6)
     stored = s.read_file(WORK_FOLDER + "\\coax.orz")
     # The same database with another check value: written for other project data.
     s.put_file("saved.orz", stored[:8] + bytes(b ^ 0xFF for b in stored[8:12]) + stored[12:])
     saved = WORK_FOLDER + "\\saved.orx"
     count = len(output_lines(s))
-    s.command(57604)
+    s.command(ids.ID_FILE_SAVE_AS)
     s.fill_file_dialog(saved)
-    at, _ = wait_output(s, 63398, icon=10, after=count)
-    wait_output(s, 63038, icon=3, after=count)
+    at, _ = wait_output(s, ids.IDS_DB_SAVED, icon=10, after=count)
+    wait_output(s, ids.IDS_PROJECT_SAVED, icon=3, after=count)
     check(s.read_file(WORK_FOLDER + "\\saved.orz")[8:12] == stored[8:12],
           "the database beside the saved project has another check value")
     reopen(s, saved)
-    index, _ = wait_output(s, 63040, icon=2)
-    wait_output(s, 63158, icon=10, after=index)
+    index, _ = wait_output(s, ids.IDS_PROJECT_OPENED, icon=2)
+    wait_output(s, ids.IDS_DB_LOADED, icon=10, after=index)
     texts = [line[2] for line in output_lines(s)[index:]]
-    check(s.string(63391) not in texts, "the saved project's results were refused")
+    check(s.string(ids.IDS_DB_CHECKSUM) not in texts, "the saved project's results were refused")
     check_closes(s)
 
 
@@ -102,16 +103,16 @@ def project_with_a_label_of_no_record_opens_and_solves(s):
         name = "core-%s.orx" % version
         original = fixture(s, "orx-corpus/coax-core-%s.orx" % version)
         path, _ = open_fixture(s, "orx-corpus/coax-core-%s.orx" % version, name)
-        s.command(32013)
-        wait_output(s, 63398, icon=10)
-        wait_line(s, s.string(63086), icon=6)
+        s.command(ids.ID_SOLVE)
+        wait_output(s, ids.IDS_DB_SAVED, icon=10)
+        wait_line(s, s.string(ids.IDS_SOLVE_FINISHED), icon=6)
         check(s.read_file(path) == original, "opening and solving changed %s" % name)
     close_discarding(s)
 
 
 # An adaptive solve that no pass ends within minutes: only a cancel stops it soon.
 LONG_ADAPTIVE = "shell/coax-adaptive-long.orx"
-SOLVE_FAILED, SOLVER_REPORT, CHECK_INPUT, CHECK_PASSED = 63450, 32133, 32153, 63318
+SOLVE_FAILED, SOLVER_REPORT, CHECK_INPUT, CHECK_PASSED = ids.IDS_SOLVE_FAILED, ids.ID_SOLVER_REPORT, ids.ID_CHECK_INPUT, ids.IDS_SOLVE_INPUT_OK
 
 
 def progress_texts(s, window):
@@ -128,7 +129,7 @@ def wait_progress_text(s, window, what, text, timeout=120):
 
 def check_cancelled(s, window):
     """The output says the solve was cancelled, never that it failed; the window closes."""
-    wait_line(s, s.string(63086) + s.string(63180), icon=6, timeout=30)
+    wait_line(s, s.string(ids.IDS_SOLVE_FINISHED) + s.string(ids.IDS_SOLVE_CANCELLED), icon=6, timeout=30)
     s.wait_for("the progress window to close", lambda: s.gone(window["hwnd"]), 30)
     check(not any(line[2] == s.string(SOLVE_FAILED) for line in output_lines(s)),
           "the cancelled solve was reported as finding no solution")
@@ -165,11 +166,11 @@ def cancel_adaptive_solve(s):
     stops it; the output says it was cancelled, the completed passes stay (the solver report
     lists them) and the next command runs."""
     open_fixture(s, LONG_ADAPTIVE, "adaptive.orx")
-    s.command(32013)
+    s.command(ids.ID_SOLVE)
     window = progress_window(s)
     check(window["rect"][2] - window["rect"][0] >= 300, "the progress window is too narrow: %s" % window["rect"])
     # The second pass is shown only once the first one is complete.
-    wait_progress_text(s, window, "the second pass in the progress window", s.string(63177) % 2)
+    wait_progress_text(s, window, "the second pass in the progress window", s.string(ids.IDS_SOLVE_PROGRESS_ITERATION) % 2)
     s.click(window, PROGRESS_CANCEL)
     check_cancelled(s, window)
     passes = solver_report_passes(s)
@@ -184,10 +185,10 @@ def escape_cancels_adaptive_solve(s):
     taken the keyboard from the busy main window), cancels it; whether the first pass was
     complete then, the solver report tells, and the next command runs."""
     open_fixture(s, LONG_ADAPTIVE, "adaptive.orx")
-    s.command(32013)
+    s.command(ids.ID_SOLVE)
     window = progress_window(s)
     # The mesh is built once a pass shows.
-    wait_progress_text(s, window, "a pass in the progress window", s.string(63177).split("%d")[0])
+    wait_progress_text(s, window, "a pass in the progress window", s.string(ids.IDS_SOLVE_PROGRESS_ITERATION).split("%d")[0])
     s.wait_for("the progress window to take the keyboard",
                lambda: s.request("front")["hwnd"] == window["hwnd"], 30, 0.05)
     s.x_key("Escape")
@@ -203,20 +204,20 @@ def input_check_messages(s):
     """A closed curve without its subdomain is reported by the check and by Solve; a good
     project passes the check with its own message."""
     open_fixture(s, "shell/coax.orx", "unassigned.orx")
-    s.command(32153)
-    s.answer_message(63202, 1)
-    wait_output(s, 63202, icon=11)
+    s.command(ids.ID_CHECK_INPUT)
+    s.answer_message(ids.IDS_SOLVE_NO_SUBDOMAIN, 1)
+    wait_output(s, ids.IDS_SOLVE_NO_SUBDOMAIN, icon=11)
     count = len(output_lines(s))
-    s.command(32013)
-    s.answer_message(63202, 1)
-    wait_output(s, 63202, icon=11, after=count)
-    check(not any(line[2] == s.string(63041) for line in output_lines(s)), "a refused solve started")
+    s.command(ids.ID_SOLVE)
+    s.answer_message(ids.IDS_SOLVE_NO_SUBDOMAIN, 1)
+    wait_output(s, ids.IDS_SOLVE_NO_SUBDOMAIN, icon=11, after=count)
+    check(not any(line[2] == s.string(ids.IDS_SOLVE_STARTED) for line in output_lines(s)), "a refused solve started")
     path = s.put_file("good.orx", open("%s/shell/coax-solve.orx" % s.fixtures, "rb").read())
     reopen(s, path)
-    wait_output(s, 63040, icon=2)
-    s.command(32153)
-    s.answer_message(63318, 1)
-    wait_output(s, 63318, icon=10)
+    wait_output(s, ids.IDS_PROJECT_OPENED, icon=2)
+    s.command(ids.ID_CHECK_INPUT)
+    s.answer_message(ids.IDS_SOLVE_INPUT_OK, 1)
+    wait_output(s, ids.IDS_SOLVE_INPUT_OK, icon=10)
     check_closes(s)
 
 
@@ -231,7 +232,7 @@ def solver_report_shows_every_pass_column(s):
     for its header."""
     open_fixture(s, "shell/coax-solve.orx", "coax.orx")
     # Two adaptive passes, set in the solver sheet's adaptive page.
-    s.command(32012)
+    s.command(ids.ID_SOLVER_SETTINGS)
     settings = s.property_sheet()
     s.post(settings["hwnd"], PSM_SETCURSEL, 1, 0)
     switch = s.wait_for("the adaptive switch", lambda: next(iter(s.find(settings["hwnd"], ids=ADAPTIVE_ON,
@@ -245,13 +246,13 @@ def solver_report_shows_every_pass_column(s):
     s.request("settext", error["hwnd"], hex_text("1e-9"))
     s.click(settings, 1)
     s.wait_for("the solver sheet to close", lambda: s.gone(settings["hwnd"]), 10)
-    s.command(32054)
-    wait_output(s, 63000, timeout=60)
-    s.command(32013)
-    finished = s.string(63086)
+    s.command(ids.ID_MESH_BUILD)
+    wait_output(s, ids.IDS_SOLVE_MESH_BUILT, timeout=60)
+    s.command(ids.ID_SOLVE)
+    finished = s.string(ids.IDS_SOLVE_FINISHED)
     s.wait_for("the solve to finish", lambda: any(line[2].startswith(finished) for line in output_lines(s)), 120, 0.3)
     s.wait_idle()
-    s.command(32133)
+    s.command(ids.ID_SOLVER_REPORT)
     sheet = s.property_sheet()
     check(len(sheet["tabs"]) == 3, "the solver report has %d pages, not 3" % len(sheet["tabs"]))
     s.post(sheet["hwnd"], PSM_SETCURSEL, 1, 0)
@@ -270,7 +271,7 @@ def solver_report_shows_every_pass_column(s):
     check(close_discarding(s), "closing the changed project did not ask about saving it")
 
 
-DB_SAVED, DB_NOT_SAVED, DB_NO_PATH = 63398, 63399, 63168
+DB_SAVED, DB_NOT_SAVED, DB_NO_PATH = ids.IDS_DB_SAVED, ids.IDS_DB_NOT_SAVED, ids.IDS_DB_NO_PATH
 
 
 @scenario(timeout=300)
@@ -278,10 +279,10 @@ def solving_an_untitled_project_reports_no_database_fault(s):
     """A project made from a drawing and never saved has no place for its results database:
     its solve writes none and reports no error; saving it writes the database."""
     start_with(s)
-    wait_output(s, 63157, icon=1)
+    wait_output(s, ids.IDS_NEW_PROJECT, icon=1)
     count = _imported_and_assigned(s, "spheres.dxf", 0.0)
-    s.command(32013)
-    finished = s.string(63086)
+    s.command(ids.ID_SOLVE)
+    finished = s.string(ids.IDS_SOLVE_FINISHED)
     s.wait_for("the solve to finish", lambda: any(line[2].startswith(finished) for line in output_lines(s)[count:]),
                120, 0.3)
     s.wait_idle()
@@ -292,9 +293,9 @@ def solving_an_untitled_project_reports_no_database_fault(s):
     check(s.string(DB_SAVED) not in texts, "the untitled solve reported a written database")
     count = len(output_lines(s))
     saved = WORK_FOLDER + "\\spheres.orx"
-    s.command(57604)
+    s.command(ids.ID_FILE_SAVE_AS)
     s.fill_file_dialog(saved)
-    wait_output(s, 63038, icon=3, after=count)
+    wait_output(s, ids.IDS_PROJECT_SAVED, icon=3, after=count)
     wait_output(s, DB_SAVED, icon=10, after=count)
     check(_exists(s, WORK_FOLDER + "\\spheres.orz"), "saving the solved project wrote no database beside it")
     check_closes(s)
@@ -307,10 +308,10 @@ def a_titled_projects_database_fault_is_reported(s):
     os.makedirs(s.work_path("coax.orz"))
     open_fixture(s, "shell/coax-solve.orx", "coax.orx")
     count = len(output_lines(s))
-    s.command(32013)
+    s.command(ids.ID_SOLVE)
     at, _ = wait_output(s, DB_NOT_SAVED, icon=11, after=count, timeout=120)
     lines = output_lines(s)
     check(lines[at - 1][0] == 11 and lines[at - 1][2] != s.string(DB_SAVED),
           "the line before %r is %r, not the fault in red" % (s.string(DB_NOT_SAVED), lines[at - 1]))
-    wait_line(s, s.string(63086), icon=6)
+    wait_line(s, s.string(ids.IDS_SOLVE_FINISHED), icon=6)
     close_discarding(s)

@@ -4,20 +4,21 @@ their effect on the screen, the options sheet and what exit stores, and a new
 project made through the wizard's set-up pages."""
 from harness.helper import hex_text
 from harness.session import SETTINGS_KEY, check
+from harness import ids
 from scenarios import (LEGEND_PANE, check_closes, check_painted, close_discarding, open_fixture, scenario,
                        wait_output)
 
-VIEW_TOOLBAR = 32088
+VIEW_TOOLBAR = ids.ID_VIEW_TOOLBAR2
 TB_ISBUTTONENABLED, TB_ISBUTTONCHECKED = 0x409, 0x40A
 PSM_SETCURSEL = 0x465
 LVIS_STATEIMAGEMASK = 0xF000
-PANE_VIEW = 59648
+PANE_VIEW = ids.AFX_IDW_PANE_FIRST
 
-PICK_GROUP, PICK_NAME, PICK_SUBDOMAIN_NAME = 32000, 32001, 32072
-ARROWS, NAMES, NUMBERS, BY_MATERIAL, BY_POTENTIAL, MESH_BOUNDARIES = 32003, 32139, 32154, 32151, 32152, 32060
+PICK_GROUP, PICK_NAME, PICK_SUBDOMAIN_NAME = ids.ID_SWITCHES_PICK_GROUP, ids.ID_SWITCHES_PICK_NAME, ids.ID_SWITCHES_PICK_SUBDOMAIN_NAME
+ARROWS, NAMES, NUMBERS, BY_MATERIAL, BY_POTENTIAL, MESH_BOUNDARIES = ids.ID_SWITCHES_BOUNDARY_ARROWS, ids.ID_SWITCHES_BOUNDARY_NAMES, ids.ID_SWITCHES_SEGMENT_NUMBERS, ids.ID_SWITCHES_COLOUR_MATERIAL, ids.ID_SWITCHES_COLOUR_POTENTIAL, ids.ID_SWITCHES_MESH_BOUNDARIES
 SWITCHES = (PICK_GROUP, PICK_NAME, PICK_SUBDOMAIN_NAME, ARROWS, NAMES, NUMBERS, BY_MATERIAL, BY_POTENTIAL,
             MESH_BOUNDARIES)
-OPTIONS, FILE_NEW, MESH_VIEW, FIELD_VIEW = 63242, 57600, 32084, 32082
+OPTIONS, FILE_NEW, MESH_VIEW, FIELD_VIEW = ids.ID_OPTIONS, ids.ID_FILE_NEW, ids.ID_VIEW_MESHVIEW, ids.ID_VIEW_FIELDVIEW
 RADIO_RUSSIAN, LIST_RESULTS = 3476, 3901
 PROJECT_TEXT1 = 3400
 
@@ -117,7 +118,7 @@ def options_sheet_settings_are_stored_at_exit(s):
     open_fixture(s, "shell/coax.orx", "coax.orx")
     s.command(OPTIONS)
     sheet = s.property_sheet()
-    check(sheet["caption"] == s.string(63099), "options caption %r, not string 63099" % sheet["caption"])
+    check(sheet["caption"] == s.string(ids.IDS_SWITCHES_OPTIONS_CAPTION), "options caption %r, not string IDS_SWITCHES_OPTIONS_CAPTION" % sheet["caption"])
     check(len(sheet["tabs"]) == 2, "the options sheet has %d pages, not 2" % len(sheet["tabs"]))
     radio = s.control(sheet["hwnd"], ids=RADIO_RUSSIAN, cls="Button")
     s.post(radio["hwnd"], 0x00F5)  # BM_CLICK, as the user's click
@@ -129,7 +130,7 @@ def options_sheet_settings_are_stored_at_exit(s):
     for row in (0, 1):
         s.request("lvstate", rows["hwnd"], row, 0x1000, LVIS_STATEIMAGEMASK)
     s.click(sheet, 1)
-    s.answer_message(63951)
+    s.answer_message(ids.IDS_SWITCHES_LANGUAGE_WILL_NOT_SHOW)
     s.wait_for("the options sheet to close", lambda: s.gone(sheet["hwnd"]), 10)
 
     # A cancelled sheet changes nothing.
@@ -154,7 +155,7 @@ def new_project_through_the_wizards_set_up_pages(s):
     edit = s.control(sheet["hwnd"], ids=PROJECT_TEXT1, cls="Edit")
     s.request("settext", edit["hwnd"], hex_text("Cable joint"))
     s.finish_wizard(sheet)
-    wait_output(s, 63157, icon=1, after=opened + 1)
+    wait_output(s, ids.IDS_NEW_PROJECT, icon=1, after=opened + 1)
     s.wait_for("a caption without the opened project", lambda: "coax" not in s.caption(), 10)
 
     s.command(FILE_NEW)

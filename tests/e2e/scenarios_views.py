@@ -5,11 +5,12 @@ import io
 from PIL import Image
 
 from harness.prefix import WORK_FOLDER
+from harness import ids
 from scenarios import (check, check_closes, check_painted, close_discarding, open_fixture, reopen, scenario,
                        start_with, wait_output)
 
-PANE_VIEW = 59648
-BUILD_MESH, SOLVE, SAVE_FIGURE = 32054, 32013, 32150
+PANE_VIEW = ids.AFX_IDW_PANE_FIRST
+BUILD_MESH, SOLVE, SAVE_FIGURE = ids.ID_MESH_BUILD, ids.ID_SOLVE, ids.ID_VIEWS_SAVE_FIGURE
 
 
 def pane_view(s):
@@ -54,12 +55,12 @@ def views_show_the_coax_line_from_model_to_mesh(s):
     check(field.get(bytes((0, 0, 255)), 0) + field.get(bytes((204, 128, 255)), 0) > 100,
           "the field view shows no boundary of a fixed value")
     s.command(BUILD_MESH)
-    wait_output(s, 63000, timeout=60)
+    wait_output(s, ids.IDS_SOLVE_MESH_BUILT, timeout=60)
     mesh = view_colours(s, "mesh-view")
     check(mesh.get(bytes((140, 140, 140)), 0) > 500, "the mesh view shows no mesh edges")
     check(mesh.get(bytes((51, 51, 51)), 0) > 100, "the mesh view shows no outlines")
     s.command(SOLVE)
-    wait_output(s, 63086, timeout=120)
+    wait_output(s, ids.IDS_SOLVE_FINISHED, timeout=120)
     solved = view_colours(s, "after-solve")
     check(solved.get(bytes((140, 140, 140)), 0) > 500, "the mesh view is not painted after the solve")
 
@@ -95,7 +96,7 @@ def _read(s, path):
     return data if len(data) > 8 else None
 
 
-SOLVER_SETTINGS, FILE_OPEN = 32012, 57601
+SOLVER_SETTINGS, FILE_OPEN = ids.ID_SOLVER_SETTINGS, ids.ID_FILE_OPEN
 
 
 def _centre(rect):
@@ -140,7 +141,7 @@ def dialogs_open_centred_on_the_main_window(s):
     check_closes(s)
 
 
-EDIT_GEOMETRY, APPLY_GEOMETRY, IMPORT_DXF = 32021, 32011, 32016
+EDIT_GEOMETRY, APPLY_GEOMETRY, IMPORT_DXF = ids.ID_GEOMETRY_EDIT, ids.ID_GEOMETRY_APPLY, ids.ID_DXF_IMPORT
 IDYES = 6
 
 
@@ -168,14 +169,14 @@ def _drawn_as_field_view(s, entities, label):
     s.put_file("shape.dxf", _dxf(entities))
     s.command(EDIT_GEOMETRY)
     # A new project has no mesh to lose: the editor opens without asking.
-    wait_output(s, 63028, icon=4)
+    wait_output(s, ids.IDS_GEOMETRY_EDITING, icon=4)
     s.wait_idle()
     s.command(IMPORT_DXF)
     s.fill_file_dialog(WORK_FOLDER + "\\shape.dxf")
     s.wait_idle()
     s.command(APPLY_GEOMETRY)
-    s.answer_message(63044, IDYES)
-    wait_output(s, 63012, icon=10, timeout=60)
+    s.answer_message(ids.IDS_GEOMETRY_APPLY_QUESTION, IDYES)
+    wait_output(s, ids.IDS_GEOMETRY_APPLIED, icon=10, timeout=60)
     s.wait_idle()
     view = pane_view(s)
     return view, s.screenshot(label)
@@ -226,7 +227,7 @@ def views_draw_arcs_on_their_own_side(s):
     check(close_discarding(s), "closing the new project did not ask about saving it")
 
 
-CHECK_INPUT = 32153
+CHECK_INPUT = ids.ID_CHECK_INPUT
 MB_ICON_CONTROL = 1088  # the icon of a system message box
 
 
@@ -263,9 +264,9 @@ def message_boxes_open_centred_on_the_main_window_with_their_icon(s):
     of the pass with the information icon, not the yellow warning sign; a refused check
     keeps the warning."""
     open_fixture(s, "shell/coax-solve.orx", "coax.orx")
-    _check_input_box(s, 63318, False, "check-input-passed")
+    _check_input_box(s, ids.IDS_SOLVE_INPUT_OK, False, "check-input-passed")
     path = s.put_file("unassigned.orx", open("%s/shell/coax.orx" % s.fixtures, "rb").read())
     reopen(s, path)
-    wait_output(s, 63040, icon=2)
-    _check_input_box(s, 63202, True, "check-input-refused")
+    wait_output(s, ids.IDS_PROJECT_OPENED, icon=2)
+    _check_input_box(s, ids.IDS_SOLVE_NO_SUBDOMAIN, True, "check-input-refused")
     check_closes(s)

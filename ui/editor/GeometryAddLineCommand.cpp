@@ -2,9 +2,10 @@
 
 #include "GeometryEditor.h"
 #include "GeometryLine.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryAddLineCommand::CGeometryAddLineCommand(CGeometryEditor* editor, CGeometryLine* line)
-    : CGeometryCommand(editor, 62263u), m_pLine(line)
+    : CGeometryCommand(editor, IDS_EDITORTEXTS_UNDO_ADD_LINE), m_pLine(line)
 {
 }
 

@@ -1,17 +1,18 @@
 #include "GeometryAngleCommand.h"
+#include "pellwick/EditorTextsResource.h"
 
 UINT CGeometryAngleCommand::NameId(int corner)
 {
     switch (corner)
     {
     case 5:
-        return 62269u;
+        return IDS_EDITORTEXTS_UNDO_ADD_CORNER_LOWER_RIGHT;
     case 6:
-        return 62270u;
+        return IDS_EDITORTEXTS_UNDO_ADD_CORNER_UPPER_RIGHT;
     case 7:
-        return 62271u;
+        return IDS_EDITORTEXTS_UNDO_ADD_CORNER_UPPER_LEFT;
     default:
-        return 62268u;
+        return IDS_EDITORTEXTS_UNDO_ADD_CORNER_LOWER_LEFT;
     }
 }
 

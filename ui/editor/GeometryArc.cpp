@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "pellwick/EditorStringsResource.h"
 
 using namespace GeometryMath;
 
@@ -509,6 +510,6 @@ int CGeometryArc::IsNullLength()
 CString CGeometryArc::GetPropertyString()
 {
     CString text;
-    text.LoadString(62217);
+    text.LoadString(IDS_EDITORSTRINGS_ARC_PROPERTIES);
     return text;
 }

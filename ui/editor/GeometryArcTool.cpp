@@ -2,12 +2,15 @@
 
 #include "GeometryCommandManager.h"
 #include "GeometryRenderer.h"
+#include "pellwick/EditorStringsResource.h"
 
 namespace
 {
 const double kMinDistance = 1e-6;
-const UINT kPrompts[] = {62164u, 62165u, 62166u};
-const UINT kMenuTexts[] = {62167u, 62168u, 62169u};
+const UINT kPrompts[] = {IDS_EDITORSTRINGS_ARC_PROMPT_START, IDS_EDITORSTRINGS_ARC_PROMPT_CENTRE,
+                         IDS_EDITORSTRINGS_ARC_PROMPT_END};
+const UINT kMenuTexts[] = {IDS_EDITORSTRINGS_ARC_MENU_START, IDS_EDITORSTRINGS_ARC_MENU_CENTRE,
+                           IDS_EDITORSTRINGS_ARC_MENU_END};
 } // namespace
 
 void CGeometryArcTool::FinishArc()
@@ -49,19 +52,19 @@ int CGeometryArcTool::OnEnterPoint()
     {
     case 0:
         m_ptFirst = m_ptCurrent;
-        if (!EnterPoint(m_ptFirst, 62170u))
+        if (!EnterPoint(m_ptFirst, IDS_EDITORSTRINGS_ARC_CAPTION_START))
             return 0;
         m_nStep = 1;
         return 1;
     case 1:
         m_ptSecond = m_ptCurrent;
-        if (!EnterPoint(m_ptSecond, 62171u))
+        if (!EnterPoint(m_ptSecond, IDS_EDITORSTRINGS_ARC_CAPTION_CENTRE))
             return 0;
         m_nStep = 2;
         return 1;
     case 2:
         m_ptThird = m_ptCurrent;
-        if (!EnterPoint(m_ptThird, 62172u))
+        if (!EnterPoint(m_ptThird, IDS_EDITORSTRINGS_ARC_CAPTION_END))
             return 0;
         FinishArc();
         return 1;

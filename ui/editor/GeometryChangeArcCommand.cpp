@@ -1,8 +1,9 @@
 #include "GeometryChangeArcCommand.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryChangeArcCommand::CGeometryChangeArcCommand(CGeometryEditor* editor, CGeometryArc* arc,
                                                      const tagARCPOINTSTRUCT& newValues)
-    : CGeometryCommand(editor, 62285u), m_pArc(arc), m_newValues(newValues)
+    : CGeometryCommand(editor, IDS_EDITORTEXTS_UNDO_CHANGE_ARC), m_pArc(arc), m_newValues(newValues)
 {
     if (m_pArc != nullptr)
         m_pArc->GetPoints(m_oldValues);

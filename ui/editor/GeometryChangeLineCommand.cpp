@@ -1,8 +1,9 @@
 #include "GeometryChangeLineCommand.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryChangeLineCommand::CGeometryChangeLineCommand(CGeometryEditor* editor, CGeometryLine* line,
                                                        const tagLINEPOINTSTRUCT& newPoints)
-    : CGeometryCommand(editor, 62284u), m_pLine(line), m_newPoints(newPoints)
+    : CGeometryCommand(editor, IDS_EDITORTEXTS_UNDO_CHANGE_LINE), m_pLine(line), m_newPoints(newPoints)
 {
     if (m_pLine != nullptr)
         m_pLine->GetPoints(m_oldPoints);

@@ -2,13 +2,14 @@
 
 #include "GeometryCommandManager.h"
 #include "GeometryRenderer.h"
+#include "pellwick/EditorStringsResource.h"
 
 namespace
 {
-const UINT kPrompts[] = {62173u, 62174u};
-const UINT kMenuTexts[] = {62175u, 62176u};
+const UINT kPrompts[] = {IDS_EDITORSTRINGS_CIRCLE_PROMPT_CENTRE, IDS_EDITORSTRINGS_CIRCLE_PROMPT_POINT};
+const UINT kMenuTexts[] = {IDS_EDITORSTRINGS_CIRCLE_MENU_CENTRE, IDS_EDITORSTRINGS_CIRCLE_MENU_POINT};
 const double kMinRadius = 1e-6;
-const UINT kZeroRadiusMessage = 62264u;
+const UINT kZeroRadiusMessage = IDS_EDITORSTRINGS_ZERO_RADIUS;
 } // namespace
 
 int CGeometryCircleTool::RefuseZeroRadius()
@@ -44,7 +45,8 @@ int CGeometryCircleTool::OnClick()
 
 int CGeometryCircleTool::OnEnterPoint()
 {
-    const int nTaken = TakeEnteredPoint(62177u, 62178u);
+    const int nTaken =
+        TakeEnteredPoint(IDS_EDITORSTRINGS_CIRCLE_CAPTION_CENTRE, IDS_EDITORSTRINGS_CIRCLE_CAPTION_POINT);
     if (nTaken == 2 && RefuseZeroRadius())
         return 1;
     if (nTaken == 2)

@@ -1,9 +1,10 @@
 #include "GeometryConvertCommand.h"
 
 #include "GeometryEditor.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryConvertCommand::CGeometryConvertCommand(CGeometryEditor* editor, CObList* created, const CObList* replaced)
-    : CGeometryObjectsCommand(editor, 62282u)
+    : CGeometryObjectsCommand(editor, IDS_EDITORTEXTS_UNDO_CONVERT)
 {
     if (created != nullptr)
     {

@@ -17,6 +17,7 @@
 #include "NumberFormat.h"
 #include "Exception.h"
 #include "FrameStringIds.h"
+#include "pellwick/EditorStringsResource.h"
 
 #include <cmath>
 #include <string>
@@ -214,7 +215,8 @@ int CGeometryConverter::FilletLines(const tagFILLETCORNER& corner, CObList* arcs
     {
         double radius = m_dLastRadius > 1e-6 ? m_dLastRadius : 0.0;
         const CFEMInterfaceGlobalUnitsData fallback(0);
-        if (m_pDialogs == nullptr || !m_pDialogs->EnterRadius(radius, 62219u, m_pUnits ? *m_pUnits : fallback) ||
+        if (m_pDialogs == nullptr ||
+            !m_pDialogs->EnterRadius(radius, IDS_EDITORSTRINGS_FILLET_RADIUS, m_pUnits ? *m_pUnits : fallback) ||
             !(radius >= 1e-6) || !std::isfinite(radius))
             return -1;
         m_dCurrentRadius = radius;
@@ -342,7 +344,9 @@ int CGeometryConverter::ImageObjects(CObList* selected, CObList* created, CFEMIn
     if (prepared < 0)
     {
         if (m_pDialogs != nullptr)
-            m_pDialogs->ShowMessage(prepared == -1 ? 62261u : prepared == -2 ? 62262u : 0u);
+            m_pDialogs->ShowMessage(prepared == -1   ? IDS_EDITORSTRINGS_IMAGE_NOT_CLOSED
+                                    : prepared == -2 ? IDS_EDITORSTRINGS_IMAGE_OPEN_END
+                                                     : 0u);
         return 0;
     }
     double distance = m_dLastImageDistance;
@@ -364,19 +368,21 @@ int CGeometryConverter::DXFImport(CObList* objects)
     if (objects == nullptr || m_pDialogs == nullptr)
         return 0;
     CString path;
-    if (!m_pDialogs->ChooseOpenFile(path, 62255u, 62256u))
+    if (!m_pDialogs->ChooseOpenFile(path, IDS_EDITORSTRINGS_DXF_OPEN_FILTER, IDS_EDITORSTRINGS_DXF_OPEN_TITLE))
         return 0;
     CFEMDXFReader reader;
     const int result = reader.ReadDXF(path);
     if (result != 0)
     {
-        m_pDialogs->ShowMessage(result >= 1 && result <= 7 ? 62247u + static_cast<UINT>(result) : 62254u);
+        m_pDialogs->ShowMessage(result >= 1 && result <= 7
+                                    ? IDS_EDITORSTRINGS_DXF_HEADER_FAILED + static_cast<UINT>(result - 1)
+                                    : IDS_EDITORSTRINGS_DXF_NO_EOF);
         return 0;
     }
     // A drawing without entities reads, but the user is told that it brought nothing.
     if (!reader.HasEntitiesSection())
     {
-        m_pDialogs->ShowMessage(62485u);
+        m_pDialogs->ShowMessage(IDS_EDITORSTRINGS_DXF_NO_ENTITIES);
         return 0;
     }
     reader.ConvertToGeometryData(objects);
@@ -388,7 +394,8 @@ int CGeometryConverter::DXFExport(CObList* objects)
     if (m_pDialogs == nullptr)
         return 0;
     CString path;
-    if (!m_pDialogs->ChooseSaveFile(path, m_strDXFFileName, "dxf", 62257u, 62258u))
+    if (!m_pDialogs->ChooseSaveFile(path, m_strDXFFileName, "dxf", IDS_EDITORSTRINGS_DXF_SAVE_FILTER,
+                                    IDS_EDITORSTRINGS_DXF_SAVE_TITLE))
         return 0;
     m_strDXFFileName = FileNameOf(path);
     // A file that could not be written is reported; the old file stays as it was.

@@ -2,6 +2,7 @@
 
 #include "GeometryEditor.h"
 #include "GeometryObject.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryCopyCommand::CGeometryCopyCommand(CGeometryEditor* editor, UINT nameId, const CObList* objects)
     : CGeometryObjectsCommand(editor, nameId)
@@ -11,7 +12,7 @@ CGeometryCopyCommand::CGeometryCopyCommand(CGeometryEditor* editor, UINT nameId,
 
 CGeometryCopyCommand::CGeometryCopyCommand(CGeometryEditor* editor, const CObList* objects,
                                            const CGeometryPoint& offset)
-    : CGeometryCopyCommand(editor, 62275u, objects)
+    : CGeometryCopyCommand(editor, IDS_EDITORTEXTS_UNDO_COPY, objects)
 {
     m_ptOffset = offset;
     for (POSITION pos = m_objects.GetHeadPosition(); pos != nullptr;)

@@ -2,14 +2,18 @@
 
 #include "GeometryCommandManager.h"
 #include "GeometryRenderer.h"
+#include "pellwick/EditorStringsResource.h"
 namespace
 {
-const UINT kPrompts[] = {62203u, 62204u};
-const UINT kMenuTexts[] = {62205u, 62206u};
+const UINT kPrompts[] = {IDS_EDITORSTRINGS_COPY_PROMPT_BASE, IDS_EDITORSTRINGS_COPY_PROMPT_TARGET};
+const UINT kMenuTexts[] = {IDS_EDITORSTRINGS_COPY_MENU_BASE, IDS_EDITORSTRINGS_COPY_MENU_TARGET};
 } // namespace
 
 int CGeometryCopyTool::OnClick() { return ClickBaseThenTarget(); }
-int CGeometryCopyTool::OnEnterPoint() { return EnterBaseThenTarget(62207u, 62208u); }
+int CGeometryCopyTool::OnEnterPoint()
+{
+    return EnterBaseThenTarget(IDS_EDITORSTRINGS_COPY_CAPTION_BASE, IDS_EDITORSTRINGS_COPY_CAPTION_TARGET);
+}
 
 void CGeometryCopyTool::Finish()
 {

@@ -1,9 +1,10 @@
 #include "GeometryDXFImportCommand.h"
 
 #include "GeometryEditor.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryDXFImportCommand::CGeometryDXFImportCommand(CGeometryEditor* editor, int result, CObList* created)
-    : CGeometryObjectsCommand(editor, 62281u), m_nResult(result)
+    : CGeometryObjectsCommand(editor, IDS_EDITORTEXTS_UNDO_DXF_IMPORT), m_nResult(result)
 {
     if (created != nullptr)
     {

@@ -1,9 +1,10 @@
 #include "GeometryDeleteCommand.h"
 
 #include "GeometryEditor.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryDeleteCommand::CGeometryDeleteCommand(CGeometryEditor* editor, const CObList* objects)
-    : CGeometryObjectsCommand(editor, 62280u)
+    : CGeometryObjectsCommand(editor, IDS_EDITORTEXTS_UNDO_DELETE)
 {
     CopyList(objects, m_objects);
 }

@@ -22,6 +22,7 @@
 #include "GeometryMath.h"
 
 #include <utility>
+#include "pellwick/EditorStringsResource.h"
 
 namespace
 {
@@ -328,7 +329,7 @@ CString CGeometryEditor::GetPropertyMenuString() const
         GetSelectedList(selected);
         return static_cast<CGeometryObject*>(selected.GetHead())->GetPropertyString();
     }
-    text.LoadString(count == 0 ? 62215u : 62218u);
+    text.LoadString(count == 0 ? IDS_EDITORSTRINGS_PROPERTY_NONE : IDS_EDITORSTRINGS_PROPERTY_SEVERAL);
     return text;
 }
 
@@ -365,7 +366,7 @@ int CGeometryEditor::AddComposite()
     if (m_pEditorDialogs == nullptr)
         return 0;
     CFEMInterfaceAddCompositeObjectData record;
-    if (m_pEditorDialogs->RunCompositeWizard(62260u, record, m_units, m_bAxisymmetric ? 1 : 0) !=
+    if (m_pEditorDialogs->RunCompositeWizard(IDS_EDITORSTRINGS_ADD_SHAPE, record, m_units, m_bAxisymmetric ? 1 : 0) !=
         CGeometryEditorDialogs::WizardFinish)
         return 0;
     if (record.m_nMode == 1)
@@ -433,7 +434,7 @@ void CGeometryEditor::ShowLineProperty(CGeometryLine* line)
     values.mode = 0;
     values.firstPointEditable = 1;
     values.coordinateMode = m_bAxisymmetric ? 1 : 0;
-    if (m_pEditorDialogs->ShowLineProperty(62216u, values, m_units) != 1)
+    if (m_pEditorDialogs->ShowLineProperty(IDS_EDITORSTRINGS_LINE_PROPERTIES, values, m_units) != 1)
         return;
     if (values.mode == 1)
     {
@@ -469,7 +470,7 @@ void CGeometryEditor::ShowArcProperty(CGeometryArc* arc)
     values.mode = 0;
     values.startEditable = 1;
     values.coordinateMode = m_bAxisymmetric ? 1 : 0;
-    if (m_pEditorDialogs->ShowArcProperty(62217u, values, m_units) != 1)
+    if (m_pEditorDialogs->ShowArcProperty(IDS_EDITORSTRINGS_ARC_PROPERTIES, values, m_units) != 1)
         return;
     CGeometryArc changed;
     if (values.mode == 1)

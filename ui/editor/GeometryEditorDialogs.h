@@ -46,7 +46,7 @@ class PELLWICK_API CGeometryEditorDialogs
 public:
     enum
     {
-        WizardFinish = 12325
+        WizardFinish = 12325 // the framework's ID_WIZFINISH
     };
 
     virtual ~CGeometryEditorDialogs() {}

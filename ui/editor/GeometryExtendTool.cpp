@@ -1,6 +1,7 @@
 #include "GeometryExtendTool.h"
 
 #include "GeometryCommandManager.h"
+#include "pellwick/EditorStringsResource.h"
 
 int CGeometryExtendTool::OnClick()
 {
@@ -21,6 +22,6 @@ CGeometryPoint CGeometryExtendTool::OnMouseMove(const CGeometryPoint& point)
 CString CGeometryExtendTool::GetPrompt()
 {
     CString text;
-    text.LoadString(62328u);
+    text.LoadString(IDS_EDITORSTRINGS_EXTEND_PROMPT);
     return text;
 }

@@ -1,9 +1,10 @@
 #include "GeometryImageCommand.h"
 
 #include "GeometryEditor.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryImageCommand::CGeometryImageCommand(CGeometryEditor* editor, int result, CObList* created)
-    : CGeometryObjectsCommand(editor, 62278u), m_nResult(result)
+    : CGeometryObjectsCommand(editor, IDS_EDITORTEXTS_UNDO_IMAGE), m_nResult(result)
 {
     if (created != nullptr)
     {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "pellwick/EditorStringsResource.h"
 
 using namespace GeometryMath;
 
@@ -353,6 +354,6 @@ int CGeometryLine::IsNullLength()
 CString CGeometryLine::GetPropertyString()
 {
     CString text;
-    text.LoadString(62216);
+    text.LoadString(IDS_EDITORSTRINGS_LINE_PROPERTIES);
     return text;
 }

@@ -2,11 +2,12 @@
 
 #include "GeometryCommandManager.h"
 #include "GeometryRenderer.h"
+#include "pellwick/EditorStringsResource.h"
 
 namespace
 {
-const UINT kPrompts[] = {62158u, 62159u};
-const UINT kMenuTexts[] = {62160u, 62161u};
+const UINT kPrompts[] = {IDS_EDITORSTRINGS_LINE_PROMPT_FIRST, IDS_EDITORSTRINGS_LINE_PROMPT_NEXT};
+const UINT kMenuTexts[] = {IDS_EDITORSTRINGS_LINE_MENU_FIRST, IDS_EDITORSTRINGS_LINE_MENU_NEXT};
 } // namespace
 
 void CGeometryLineTool::AddSegment()
@@ -26,7 +27,7 @@ int CGeometryLineTool::OnClick()
 
 int CGeometryLineTool::OnEnterPoint()
 {
-    const int nTaken = TakeEnteredPoint(62162u, 62163u);
+    const int nTaken = TakeEnteredPoint(IDS_EDITORSTRINGS_LINE_CAPTION_FIRST, IDS_EDITORSTRINGS_LINE_CAPTION_NEXT);
     if (nTaken == 2)
         AddSegment();
     return nTaken != 0;

@@ -1,10 +1,11 @@
 #include "GeometryMirrorCommand.h"
 
 #include "GeometryObject.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryMirrorCommand::CGeometryMirrorCommand(CGeometryEditor* editor, const CObList* objects,
                                                const CGeometryPoint& axisPoint, double axisAngle)
-    : CGeometryCopyCommand(editor, 62276u, objects), m_ptAxis(axisPoint), m_dAxisAngle(axisAngle)
+    : CGeometryCopyCommand(editor, IDS_EDITORTEXTS_UNDO_MIRROR, objects), m_ptAxis(axisPoint), m_dAxisAngle(axisAngle)
 {
     for (POSITION pos = m_objects.GetHeadPosition(); pos != nullptr;)
     {

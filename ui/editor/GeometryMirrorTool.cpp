@@ -4,15 +4,19 @@
 #include "GeometryRenderer.h"
 
 #include <cmath>
+#include "pellwick/EditorStringsResource.h"
 
 namespace
 {
-const UINT kPrompts[] = {62209u, 62210u};
-const UINT kMenuTexts[] = {62211u, 62212u};
+const UINT kPrompts[] = {IDS_EDITORSTRINGS_MIRROR_PROMPT_FIRST, IDS_EDITORSTRINGS_MIRROR_PROMPT_SECOND};
+const UINT kMenuTexts[] = {IDS_EDITORSTRINGS_MIRROR_MENU_FIRST, IDS_EDITORSTRINGS_MIRROR_MENU_SECOND};
 } // namespace
 
 int CGeometryMirrorTool::OnClick() { return ClickBaseThenTarget(); }
-int CGeometryMirrorTool::OnEnterPoint() { return EnterBaseThenTarget(62213u, 62214u); }
+int CGeometryMirrorTool::OnEnterPoint()
+{
+    return EnterBaseThenTarget(IDS_EDITORSTRINGS_MIRROR_CAPTION_FIRST, IDS_EDITORSTRINGS_MIRROR_CAPTION_SECOND);
+}
 
 void CGeometryMirrorTool::Finish()
 {

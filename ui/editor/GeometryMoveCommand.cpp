@@ -1,10 +1,11 @@
 #include "GeometryMoveCommand.h"
 
 #include "GeometryObject.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryMoveCommand::CGeometryMoveCommand(CGeometryEditor* editor, const CObList* objects,
                                            const CGeometryPoint& offset)
-    : CGeometryObjectsCommand(editor, 62272u), m_ptOffset(offset)
+    : CGeometryObjectsCommand(editor, IDS_EDITORTEXTS_UNDO_MOVE), m_ptOffset(offset)
 {
     CopyList(objects, m_objects);
 }

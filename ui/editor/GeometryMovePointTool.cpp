@@ -3,6 +3,7 @@
 #include "GeometryCommandManager.h"
 #include "GeometryLine.h"
 #include "GeometryRenderer.h"
+#include "pellwick/EditorStringsResource.h"
 
 CGeometryMovePointTool::CGeometryMovePointTool(CGeometryCommandManager* manager, CGeometrySnapEngine* snapEngine,
                                                CGeometryLine* line, int endCode, double angleUnitsCoef)
@@ -29,7 +30,7 @@ int CGeometryMovePointTool::OnClick()
 
 int CGeometryMovePointTool::OnEnterPoint()
 {
-    if (m_nStep != 0 || !EnterNextPoint(m_ptFixed, m_ptCurrent, 62163u))
+    if (m_nStep != 0 || !EnterNextPoint(m_ptFixed, m_ptCurrent, IDS_EDITORSTRINGS_LINE_CAPTION_NEXT))
         return 0;
     return OnClick();
 }
@@ -57,13 +58,13 @@ CGeometryPoint CGeometryMovePointTool::OnMouseMove(const CGeometryPoint& point)
 CString CGeometryMovePointTool::GetPrompt()
 {
     CString text;
-    text.LoadString(62159u);
+    text.LoadString(IDS_EDITORSTRINGS_LINE_PROMPT_NEXT);
     return text;
 }
 
 CString CGeometryMovePointTool::GetMenuString()
 {
     CString text;
-    text.LoadString(62161u);
+    text.LoadString(IDS_EDITORSTRINGS_LINE_MENU_NEXT);
     return text;
 }

@@ -2,14 +2,18 @@
 
 #include "GeometryCommandManager.h"
 #include "GeometryRenderer.h"
+#include "pellwick/EditorStringsResource.h"
 namespace
 {
-const UINT kPrompts[] = {62185u, 62186u};
-const UINT kMenuTexts[] = {62187u, 62188u};
+const UINT kPrompts[] = {IDS_EDITORSTRINGS_MOVE_PROMPT_BASE, IDS_EDITORSTRINGS_MOVE_PROMPT_TARGET};
+const UINT kMenuTexts[] = {IDS_EDITORSTRINGS_MOVE_MENU_BASE, IDS_EDITORSTRINGS_MOVE_MENU_TARGET};
 } // namespace
 
 int CGeometryMoveTool::OnClick() { return ClickBaseThenTarget(); }
-int CGeometryMoveTool::OnEnterPoint() { return EnterBaseThenTarget(62189u, 62190u); }
+int CGeometryMoveTool::OnEnterPoint()
+{
+    return EnterBaseThenTarget(IDS_EDITORSTRINGS_MOVE_CAPTION_BASE, IDS_EDITORSTRINGS_MOVE_CAPTION_TARGET);
+}
 
 void CGeometryMoveTool::Finish()
 {

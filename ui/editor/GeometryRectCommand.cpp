@@ -1,7 +1,8 @@
 #include "GeometryRectCommand.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryRectCommand::CGeometryRectCommand(CGeometryEditor* editor, double x0, double x1, double y0, double y1)
-    : CGeometryAddShapeCommand(editor, 62266u)
+    : CGeometryAddShapeCommand(editor, IDS_EDITORTEXTS_UNDO_ADD_RECT)
 {
     AddLine(x0, y0, x1, y0);
     AddLine(x1, y0, x1, y1);

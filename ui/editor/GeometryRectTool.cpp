@@ -2,11 +2,12 @@
 
 #include "GeometryCommandManager.h"
 #include "GeometryRenderer.h"
+#include "pellwick/EditorStringsResource.h"
 
 namespace
 {
-const UINT kPrompts[] = {62179u, 62180u};
-const UINT kMenuTexts[] = {62181u, 62182u};
+const UINT kPrompts[] = {IDS_EDITORSTRINGS_RECT_PROMPT_FIRST, IDS_EDITORSTRINGS_RECT_PROMPT_OPPOSITE};
+const UINT kMenuTexts[] = {IDS_EDITORSTRINGS_RECT_MENU_FIRST, IDS_EDITORSTRINGS_RECT_MENU_OPPOSITE};
 } // namespace
 
 void CGeometryRectTool::Finish()
@@ -27,7 +28,7 @@ int CGeometryRectTool::OnClick()
 
 int CGeometryRectTool::OnEnterPoint()
 {
-    const int nTaken = TakeEnteredPoint(62183u, 62184u);
+    const int nTaken = TakeEnteredPoint(IDS_EDITORSTRINGS_RECT_CAPTION_FIRST, IDS_EDITORSTRINGS_RECT_CAPTION_OPPOSITE);
     if (nTaken == 2)
         Finish();
     return nTaken != 0;

@@ -2,17 +2,18 @@
 
 #include "GeometryEditor.h"
 #include "GeometryObject.h"
+#include "pellwick/EditorTextsResource.h"
 
 UINT CGeometryReplaceCommand::NameId(int kind)
 {
     switch (kind)
     {
     case Extend:
-        return 62329u;
+        return IDS_EDITORTEXTS_UNDO_EXTEND;
     case RoundCorners:
-        return 62279u;
+        return IDS_EDITORTEXTS_UNDO_ROUND_CORNERS;
     default:
-        return 62277u;
+        return IDS_EDITORTEXTS_UNDO_TRIM;
     }
 }
 

@@ -1,10 +1,11 @@
 #include "GeometryRotateCommand.h"
 
 #include "GeometryObject.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryRotateCommand::CGeometryRotateCommand(CGeometryEditor* editor, const CObList* objects,
                                                const CGeometryPoint& center, double angle)
-    : CGeometryObjectsCommand(editor, 62274u), m_ptCenter(center), m_dAngle(angle)
+    : CGeometryObjectsCommand(editor, IDS_EDITORTEXTS_UNDO_ROTATE), m_ptCenter(center), m_dAngle(angle)
 {
     CopyList(objects, m_objects);
 }

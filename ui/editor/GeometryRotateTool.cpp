@@ -5,11 +5,14 @@
 #include "GeometryRenderer.h"
 
 #include <cmath>
+#include "pellwick/EditorStringsResource.h"
 
 namespace
 {
-const UINT kPrompts[] = {62197u, 62345u, 62198u};
-const UINT kMenuTexts[] = {62199u, 62200u, 62200u};
+const UINT kPrompts[] = {IDS_EDITORSTRINGS_ROTATE_PROMPT_CENTRE, IDS_EDITORSTRINGS_ROTATE_REFERENCE,
+                         IDS_EDITORSTRINGS_ROTATE_PROMPT_DIRECTION};
+const UINT kMenuTexts[] = {IDS_EDITORSTRINGS_ROTATE_MENU_CENTRE, IDS_EDITORSTRINGS_ROTATE_MENU_ANGLE,
+                           IDS_EDITORSTRINGS_ROTATE_MENU_ANGLE};
 
 double FullTurnAngle(const CGeometryPoint& p, const CGeometryPoint& center)
 {
@@ -59,12 +62,12 @@ int CGeometryRotateTool::OnEnterPoint()
     if (m_nStep == 0)
     {
         m_ptBase = m_ptCurrent;
-        if (!EnterPoint(m_ptBase, 62201u))
+        if (!EnterPoint(m_ptBase, IDS_EDITORSTRINGS_ROTATE_CAPTION_CENTRE))
             return 0;
         m_nStep = 1;
         return 1;
     }
-    if ((m_nStep != 1 && m_nStep != 2) || !EnterValue(value, 62202u, 2))
+    if ((m_nStep != 1 && m_nStep != 2) || !EnterValue(value, IDS_EDITORSTRINGS_ROTATE_CAPTION_ANGLE, 2))
         return 0;
     m_nStep = 0;
     const double angle = value * m_dAngleUnitsCoef;

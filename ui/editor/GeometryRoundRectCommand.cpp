@@ -1,8 +1,9 @@
 #include "GeometryRoundRectCommand.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryRoundRectCommand::CGeometryRoundRectCommand(CGeometryEditor* editor, double x0, double x1, double y0,
                                                      double y1, double r1, double r2, double r3, double r4)
-    : CGeometryAddShapeCommand(editor, 62267u)
+    : CGeometryAddShapeCommand(editor, IDS_EDITORTEXTS_UNDO_ADD_ROUND_RECT)
 {
     AddLine(x0 + r1, y0, x1 - r2, y0);
     AddLine(x1, y0 + r2, x1, y1 - r3);

@@ -1,10 +1,11 @@
 #include "GeometryScaleCommand.h"
 
 #include "GeometryObject.h"
+#include "pellwick/EditorTextsResource.h"
 
 CGeometryScaleCommand::CGeometryScaleCommand(CGeometryEditor* editor, const CObList* objects,
                                              const CGeometryPoint& center, double factor)
-    : CGeometryObjectsCommand(editor, 62273u), m_ptCenter(center), m_dFactor(factor)
+    : CGeometryObjectsCommand(editor, IDS_EDITORTEXTS_UNDO_SCALE), m_ptCenter(center), m_dFactor(factor)
 {
     CopyList(objects, m_objects);
 }

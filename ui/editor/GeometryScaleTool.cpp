@@ -4,11 +4,12 @@
 #include "GeometryRenderer.h"
 
 #include <cmath>
+#include "pellwick/EditorStringsResource.h"
 
 namespace
 {
-const UINT kPrompts[] = {62191u, 62192u};
-const UINT kMenuTexts[] = {62193u, 62194u};
+const UINT kPrompts[] = {IDS_EDITORSTRINGS_SCALE_PROMPT_CENTRE, IDS_EDITORSTRINGS_SCALE_PROMPT_FACTOR};
+const UINT kMenuTexts[] = {IDS_EDITORSTRINGS_SCALE_MENU_CENTRE, IDS_EDITORSTRINGS_SCALE_MENU_FACTOR};
 } // namespace
 
 double CGeometryScaleTool::GetScaleFactor() const
@@ -33,13 +34,13 @@ int CGeometryScaleTool::OnEnterPoint()
     if (m_nStep == 0)
     {
         m_ptBase = m_ptCurrent;
-        if (!EnterPoint(m_ptBase, 62195u))
+        if (!EnterPoint(m_ptBase, IDS_EDITORSTRINGS_SCALE_CAPTION_CENTRE))
             return 0;
         m_nStep = 1;
         return 1;
     }
     double value = 1.0;
-    if (m_nStep != 1 || !EnterValue(value, 62196u, 1))
+    if (m_nStep != 1 || !EnterValue(value, IDS_EDITORSTRINGS_SCALE_CAPTION_FACTOR, 1))
         return 0;
     m_nStep = 0;
     m_ptCurrent = CGeometryPoint(m_ptBase.GetX() + value, m_ptBase.GetY());

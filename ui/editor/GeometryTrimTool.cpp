@@ -1,6 +1,7 @@
 #include "GeometryTrimTool.h"
 
 #include "GeometryCommandManager.h"
+#include "pellwick/EditorStringsResource.h"
 
 int CGeometryTrimTool::OnClick()
 {
@@ -21,6 +22,6 @@ CGeometryPoint CGeometryTrimTool::OnMouseMove(const CGeometryPoint& point)
 CString CGeometryTrimTool::GetPrompt()
 {
     CString text;
-    text.LoadString(62220u);
+    text.LoadString(IDS_EDITORSTRINGS_TRIM_PROMPT);
     return text;
 }

@@ -1,4 +1,5 @@
 #include "FEMInterfaceGlobalUnitsData.h"
+#include "FEMInterfaceUnitsResource.h"
 
 IMPLEMENT_SERIAL(CFEMInterfaceGlobalUnitsData, CObject, 1)
 
@@ -18,17 +19,27 @@ struct QuantityUnits
 // In the order of the quantities: angle, capacitance, charge, current, flux, inductance,
 // induction, length, resistance, temperature, voltage.
 const QuantityUnits Units[] = {
-    {2, 0, 0, {DegreeFactor, 1.0}, {62040, 62041}},
-    {5, 0, 0, {1e-12, 1e-9, 1e-6, 1e-3, 1.0}, {62042, 62043, 62044, 62045, 62046}},
-    {5, 0, 0, {1e-12, 1e-9, 1e-6, 1e-3, 1.0}, {62047, 62048, 62049, 62050, 62051}},
-    {5, 2, 2, {1e-6, 1e-3, 1.0, 1e3, 1e6}, {62052, 62053, 62054, 62055, 62056}},
-    {2, 1, 1, {1e-3, 1.0}, {62466, 62467}},
-    {6, 3, 3, {1e-9, 1e-6, 1e-3, 1.0, 1e3, 1e6}, {62057, 62058, 62059, 62060, 62061, 62062}},
-    {2, 1, 1, {1e-3, 1.0}, {62468, 62469}},
-    {5, 1, 1, {1e-6, 1e-3, 1e-2, 1.0, 1e3}, {62063, 62064, 62065, 62066, 62067}},
-    {6, 3, 3, {1e-9, 1e-6, 1e-3, 1.0, 1e3, 1e6}, {62068, 62069, 62070, 62071, 62072, 62073}},
-    {2, 0, 0, {1.0, 1.0}, {62074, 62075}},
-    {5, 3, 0, {1e-6, 1e-3, 1.0, 1e3, 1e6}, {62076, 62077, 62078, 62079, 62080}},
+    {2, 0, 0, {DegreeFactor, 1.0}, {IDS_UNIT_ANGLE_DEG, IDS_UNIT_ANGLE_RAD}},
+    {5, 0, 0, {1e-12, 1e-9, 1e-6, 1e-3, 1.0},
+     {IDS_UNIT_CAPACITANCE_PF, IDS_UNIT_CAPACITANCE_NF, IDS_UNIT_CAPACITANCE_UF, IDS_UNIT_CAPACITANCE_MF,
+      IDS_UNIT_CAPACITANCE_F}},
+    {5, 0, 0, {1e-12, 1e-9, 1e-6, 1e-3, 1.0},
+     {IDS_UNIT_CHARGE_PC, IDS_UNIT_CHARGE_NC, IDS_UNIT_CHARGE_UC, IDS_UNIT_CHARGE_MC, IDS_UNIT_CHARGE_C}},
+    {5, 2, 2, {1e-6, 1e-3, 1.0, 1e3, 1e6},
+     {IDS_UNIT_CURRENT_UA, IDS_UNIT_CURRENT_MA, IDS_UNIT_CURRENT_A, IDS_UNIT_CURRENT_KA, IDS_UNIT_CURRENT_MEGA_A}},
+    {2, 1, 1, {1e-3, 1.0}, {IDS_UNIT_FLUX_MWB, IDS_UNIT_FLUX_WB}},
+    {6, 3, 3, {1e-9, 1e-6, 1e-3, 1.0, 1e3, 1e6},
+     {IDS_UNIT_INDUCTANCE_NH, IDS_UNIT_INDUCTANCE_UH, IDS_UNIT_INDUCTANCE_MH, IDS_UNIT_INDUCTANCE_H,
+      IDS_UNIT_INDUCTANCE_KH, IDS_UNIT_INDUCTANCE_MEGA_H}},
+    {2, 1, 1, {1e-3, 1.0}, {IDS_UNIT_INDUCTION_MT, IDS_UNIT_INDUCTION_T}},
+    {5, 1, 1, {1e-6, 1e-3, 1e-2, 1.0, 1e3},
+     {IDS_UNIT_LENGTH_UM, IDS_UNIT_LENGTH_MM, IDS_UNIT_LENGTH_CM, IDS_UNIT_LENGTH_M, IDS_UNIT_LENGTH_KM}},
+    {6, 3, 3, {1e-9, 1e-6, 1e-3, 1.0, 1e3, 1e6},
+     {IDS_UNIT_RESISTANCE_NOHM, IDS_UNIT_RESISTANCE_UOHM, IDS_UNIT_RESISTANCE_MOHM, IDS_UNIT_RESISTANCE_OHM,
+      IDS_UNIT_RESISTANCE_KOHM, IDS_UNIT_RESISTANCE_MEGA_OHM}},
+    {2, 0, 0, {1.0, 1.0}, {IDS_UNIT_TEMPERATURE_DEG_C, IDS_UNIT_TEMPERATURE_K}},
+    {5, 3, 0, {1e-6, 1e-3, 1.0, 1e3, 1e6},
+     {IDS_UNIT_VOLTAGE_UV, IDS_UNIT_VOLTAGE_MV, IDS_UNIT_VOLTAGE_V, IDS_UNIT_VOLTAGE_KV, IDS_UNIT_VOLTAGE_MEGA_V}},
 };
 }
 

@@ -22,7 +22,8 @@ namespace {
 const UINT kIndicators[] = {ID_SEPARATOR,       ID_INDICATOR_GRID1, ID_INDICATOR_GRID2, ID_INDICATOR_VALUE,
                             ID_INDICATOR_CAPS,  ID_INDICATOR_NUM,   ID_INDICATOR_SCRL};
 
-const UINT kViewIds[5] = {59648, 59649, 59650, 59651, 59652};
+const UINT kViewIds[5] = {AFX_IDW_PANE_FIRST, AFX_IDW_PANE_FIRST + 1, AFX_IDW_PANE_FIRST + 2, AFX_IDW_PANE_FIRST + 3,
+                           AFX_IDW_PANE_FIRST + 4};
 
 CRuntimeClass* ViewClass(int nIndex)
 {

@@ -12,7 +12,7 @@ COrvantaDocReportCommands::COrvantaDocReportCommands(COrvantaDoc& document) : m_
 
 void COrvantaDocReportCommands::OnReport()
 {
-    m_document.m_ReportObserver.ShowReportWindow(5);
+    m_document.m_ReportObserver.ShowReportWindow(CReportObserver::kReportCommandShow);
 }
 
 void COrvantaDocReportCommands::OnUpdateReport(CCmdUI* pCmdUI)

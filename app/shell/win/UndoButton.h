@@ -13,7 +13,7 @@ class CUndoButton : public CBCGPToolbarMenuButton
 
 public:
     CUndoButton();
-    // uiCmdID 57643 (undo) or 57644 (redo), with the command's image.
+    // uiCmdID ID_EDIT_UNDO or ID_EDIT_REDO, with the command's image.
     CUndoButton(UINT uiCmdID, LPCSTR lpszText);
     ~CUndoButton() override;
 

@@ -10,6 +10,7 @@ import re
 import struct
 import subprocess
 import time
+from . import ids
 
 from . import prefix as prefixes
 from . import screen
@@ -30,7 +31,7 @@ TVM_ENDEDITLABELNOW = 0x1116
 TVGN_CARET = 9
 
 REG_SZ, REG_BINARY, REG_DWORD = 1, 3, 4
-ID_WIZNEXT, ID_WIZFINISH = 12324, 12325
+ID_WIZNEXT, ID_WIZFINISH = ids.ID_WIZNEXT, ids.ID_WIZFINISH
 
 LANGUAGES = {
     # Russian texts are CP1251 bytes: the program's process needs the Russian ANSI code page.

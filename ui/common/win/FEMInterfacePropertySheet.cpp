@@ -1,4 +1,5 @@
 #include "FEMInterfacePropertySheet.h"
+#include "pellwick/SetupResource.h"
 
 IMPLEMENT_DYNAMIC(CFEMInterfacePropertySheet, CPropertySheet)
 
@@ -15,7 +16,8 @@ struct SheetButton
     UINT nText;
 };
 const SheetButton kButtons[] = {
-    {IDOK, 62152}, {IDCANCEL, 62153}, {IDHELP, 62154}, {ID_WIZBACK, 62155}, {ID_WIZNEXT, 62156}, {ID_WIZFINISH, 62157},
+    {IDOK, IDS_SETUP_SHEET_OK},         {IDCANCEL, IDS_SETUP_SHEET_CANCEL}, {IDHELP, IDS_SETUP_SHEET_HELP},
+    {ID_WIZBACK, IDS_SETUP_SHEET_BACK}, {ID_WIZNEXT, IDS_SETUP_SHEET_NEXT}, {ID_WIZFINISH, IDS_SETUP_SHEET_FINISH},
 };
 
 HWND TabControlOf(HWND hSheet)

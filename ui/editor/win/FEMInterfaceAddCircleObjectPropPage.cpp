@@ -1,6 +1,7 @@
 #include "FEMInterfaceAddCircleObjectPropPage.h"
 
 #include "PellwickResource.h"
+#include "pellwick/EditorStringsResource.h"
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceAddCircleObjectPropPage, CFEMInterfaceAddShapePropPage)
 
@@ -32,5 +33,5 @@ void CFEMInterfaceAddCircleObjectPropPage::WriteResult(CFEMInterfaceAddComposite
 // A circle needs a radius above zero.
 UINT CFEMInterfaceAddCircleObjectPropPage::RefusedShapeMessage() const
 {
-    return m_dParameters[0] > 1e-6 ? 0u : 62264u;
+    return m_dParameters[0] > 1e-6 ? 0u : IDS_EDITORSTRINGS_ZERO_RADIUS;
 }

@@ -4,6 +4,7 @@
 #include "win/GeometryDialogControls.h"
 
 #include "PellwickResource.h"
+#include "pellwick/EditorStringsResource.h"
 
 using GeometryDialogControls::LoadText;
 
@@ -51,8 +52,8 @@ void CFEMInterfaceAddCompositeObjectPropPage::Choose(int kind)
     m_nKind = kind;
     for (int k = 1; k <= 7; ++k)
         m_buttons[k - 1].SetBitmap(static_cast<HBITMAP>((k == kind ? m_chosenImages : m_plainImages)[k - 1].GetSafeHandle()));
-    CString name = LoadText(62007u);
-    name += LoadText(62007u + static_cast<UINT>(kind));
+    CString name = LoadText(IDS_EDITORSTRINGS_SHAPE_NAME);
+    name += LoadText(IDS_EDITORSTRINGS_SHAPE_NAME + static_cast<UINT>(kind));
     ::SetDlgItemTextA(GetSafeHwnd(), IDC_COMPOSITE_NAME, name);
     Invalidate();
 }
@@ -86,7 +87,7 @@ LRESULT CFEMInterfaceAddCompositeObjectPropPage::OnWizardNext()
     else
     {
         wizard->SetActivePage(4);
-        CString caption = LoadText(62097u);
+        CString caption = LoadText(IDS_EDITORSTRINGS_CORNER_CAPTION);
         CString number;
         number.Format("%d", m_nKind - 3);
         caption += number;

@@ -4,6 +4,7 @@
 #include "ZeltDDX.h"
 
 #include "PellwickResource.h"
+#include "pellwick/EditorStringsResource.h"
 
 using namespace GeometryDialogControls;
 
@@ -64,7 +65,7 @@ void CFEMInterfaceAddImageDlg::OnOK()
         return;
     if (m_dDelta == 0.0)
     {
-        AfxMessageBox(62098u, MB_OK);
+        AfxMessageBox(IDS_EDITORSTRINGS_ZERO_DELTA, MB_OK);
         return;
     }
     EndDialog(IDOK);

@@ -4,6 +4,7 @@
 #include "ZeltDDX.h"
 
 #include "PellwickResource.h"
+#include "pellwick/EditorStringsResource.h"
 
 using namespace GeometryDialogControls;
 
@@ -67,7 +68,7 @@ int CFEMInterfaceGeometryPropPage::CheckTolerance()
     m_bChecking = 1;
     m_dTolerance = static_cast<double>(kMinimumTolerance);
     UpdateData(FALSE);
-    AfxMessageBox(62315u, MB_OK);
+    AfxMessageBox(IDS_EDITORSTRINGS_TOLERANCE_RESET, MB_OK);
     ::SetFocus(::GetDlgItem(GetSafeHwnd(), IDC_GEOMETRY_TOLERANCE));
     m_bChecking = 0;
     return 0;

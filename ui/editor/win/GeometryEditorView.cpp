@@ -12,6 +12,8 @@
 
 #include <cctype>
 #include <string>
+#include "pellwick/EditorStringsResource.h"
+#include "pellwick/EditorTextsResource.h"
 
 using GeometryDialogControls::LoadText;
 
@@ -44,15 +46,25 @@ HCURSOR LoadViewCursor(UINT id)
 // Texts of the cancel item in a draw mode and of the repeat item after one (0: none).
 UINT CancelStringId(int mode)
 {
-    static const UINT ids[16] = {0, 62221, 62222, 62223, 62224, 0, 62228, 62225, 62227, 62226, 62229, 62231,
-                                 62232, 62230, 62330, 62286};
+    static const UINT ids[16] = {0, IDS_EDITORTEXTS_CANCEL_LINE, IDS_EDITORTEXTS_CANCEL_ARC,
+                                 IDS_EDITORTEXTS_CANCEL_CIRCLE, IDS_EDITORTEXTS_CANCEL_RECT, 0,
+                                 IDS_EDITORTEXTS_CANCEL_COPY, IDS_EDITORTEXTS_CANCEL_MOVE,
+                                 IDS_EDITORTEXTS_CANCEL_ROTATE, IDS_EDITORTEXTS_CANCEL_SCALE,
+                                 IDS_EDITORTEXTS_CANCEL_MIRROR, IDS_EDITORTEXTS_CANCEL_IMAGE,
+                                 IDS_EDITORTEXTS_CANCEL_ROUND_CORNERS, IDS_EDITORTEXTS_CANCEL_TRIM,
+                                 IDS_EDITORTEXTS_CANCEL_EXTEND, IDS_EDITORTEXTS_CANCEL_MOVE_POINT};
     return mode >= 0 && mode < 16 ? ids[mode] : 0;
 }
 
 UINT RepeatStringId(int mode)
 {
-    static const UINT ids[15] = {0, 62233, 62234, 62235, 62236, 0, 62240, 62237, 62239, 62238, 62241, 62243,
-                                 62244, 62242, 62331};
+    static const UINT ids[15] = {0, IDS_EDITORTEXTS_REPEAT_LINE, IDS_EDITORTEXTS_REPEAT_ARC,
+                                 IDS_EDITORTEXTS_REPEAT_CIRCLE, IDS_EDITORTEXTS_REPEAT_RECT, 0,
+                                 IDS_EDITORTEXTS_REPEAT_COPY, IDS_EDITORTEXTS_REPEAT_MOVE,
+                                 IDS_EDITORTEXTS_REPEAT_ROTATE, IDS_EDITORTEXTS_REPEAT_SCALE,
+                                 IDS_EDITORTEXTS_REPEAT_MIRROR, IDS_EDITORTEXTS_REPEAT_IMAGE,
+                                 IDS_EDITORTEXTS_REPEAT_ROUND_CORNERS, IDS_EDITORTEXTS_REPEAT_TRIM,
+                                 IDS_EDITORTEXTS_REPEAT_EXTEND};
     return mode >= 0 && mode < 15 ? ids[mode] : 0;
 }
 
@@ -183,7 +195,7 @@ void CGeometryEditorView::SetDrawModeOff()
     SetGeomDrawMode(GEDrawModeOff);
     m_editor.EndTool();
     if (wasOn)
-        AddOutputString(62332u, 10);
+        AddOutputString(IDS_EDITORTEXTS_DRAWING_MODE_OFF, 10);
     Repaint();
 }
 
@@ -255,7 +267,7 @@ void CGeometryEditorView::SetDrawModeMovePoint() { SetGeomDrawMode(GEDrawModeMov
 CString CGeometryEditorView::GetMenuCancelString()
 {
     if (m_nNavigation != 0)
-        return LoadText(62245u);
+        return LoadText(IDS_EDITORTEXTS_CANCEL_ZOOM_PAN);
     if (m_nDrawMode != GEDrawModeOff)
         return LoadText(CancelStringId(m_nDrawMode));
     return LoadText(RepeatStringId(m_nPrevDrawMode));
@@ -393,7 +405,7 @@ CGeometryRect CGeometryEditorView::GetAxesRect()
 
 void CGeometryEditorView::ShowAxesProperty()
 {
-    CFEMInterfacePropertySheet sheet(62259u, this);
+    CFEMInterfacePropertySheet sheet(IDS_EDITORSTRINGS_AXES_PROPERTIES, this);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     CFEMInterfaceAxesLimitPropPage limits;
     CFEMInterfaceAxesSpacingPropPage spacing;
@@ -434,10 +446,10 @@ void CGeometryEditorView::ConvertToGeometryData(CFEMInputData* model)
 void CGeometryEditorView::DXFImport()
 {
     if (m_editor.ImportDXF() == 0)
-        AddOutputString(62247u, 11);
+        AddOutputString(IDS_EDITORTEXTS_DXF_NOTHING_IMPORTED, 11);
     else
     {
-        AddOutputString(62246u, 10);
+        AddOutputString(IDS_EDITORTEXTS_DXF_IMPORTED, 10);
         ZoomToWindow();
     }
     Repaint();

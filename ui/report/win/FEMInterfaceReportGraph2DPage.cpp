@@ -16,7 +16,7 @@ namespace
 {
 const UINT kPageIcon = 2171;
 const UINT kSettingsImage = 2189;
-const UINT kSheetCaption = 62379;
+const UINT kSheetCaption = IDS_REPORT_PLOT_SHEET;
 
 const ReportFigureIds kIds = {IDC_REPORT_GRAPH_CAPTION,   IDC_REPORT_GRAPH_WIDTH,   IDC_REPORT_GRAPH_HEIGHT,
                               IDC_REPORT_GRAPH_AREA_VIEW, IDC_REPORT_GRAPH_AREA_WINDOW,

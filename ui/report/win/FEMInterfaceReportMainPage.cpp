@@ -12,9 +12,9 @@ namespace
 {
 const UINT kPageIcon = 2100;
 const UINT kBrowseImage = 2153;
-const UINT kOptionText = 62437;
-const UINT kFilterText = 62423;
-const UINT kTitleText = 62424;
+const UINT kOptionText = IDS_REPORT_MAIN_OPTION;
+const UINT kFilterText = IDS_REPORT_FILE_FILTER;
+const UINT kTitleText = IDS_REPORT_FILE_TITLE;
 } // namespace
 
 IMPLEMENT_DYNAMIC(CFEMInterfaceReportMainPage, CPropertyPage)

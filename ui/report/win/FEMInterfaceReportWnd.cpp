@@ -16,7 +16,7 @@
 namespace
 {
 const char kClassName[] = "ReportGeneratorWnd";
-const UINT kIndicators[] = {0, 59137, 59138, 59139};
+const UINT kIndicators[] = {0, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 const UINT kCloseCode = 3025;
 const UINT kCreateCode = 3026;
 const UINT WM_REPORT_SELECT_ENTRY = WM_APP + 0x152;
@@ -166,9 +166,9 @@ BEGIN_MESSAGE_MAP(CFEMInterfaceReportWnd, CZeltBaseWnd)
     ON_UPDATE_COMMAND_UI(ID_REPORT_ADD, OnUpdateAlways)
     ON_COMMAND(ID_REPORT_CREATE, OnReportCreate)
     ON_UPDATE_COMMAND_UI(ID_REPORT_CREATE, OnUpdateReportSave)
-    ON_UPDATE_COMMAND_UI(59137, OnUpdateKeyIndicator)
-    ON_UPDATE_COMMAND_UI(59138, OnUpdateKeyIndicator)
-    ON_UPDATE_COMMAND_UI(59139, OnUpdateKeyIndicator)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, OnUpdateKeyIndicator)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, OnUpdateKeyIndicator)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
     ON_NOTIFY(TVN_SELCHANGEDA, IDC_REPORT_TREE, OnSelchangedReportTree)
 END_MESSAGE_MAP()
 
@@ -215,7 +215,7 @@ int CFEMInterfaceReportWnd::Create(CWnd* pParent)
         return 0;
 
     if (!m_ToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY,
-                            CRect(0, 0, 0, 0), 59392) ||
+                            CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
         !m_ToolBar.LoadToolBar(IDR_REPORT_TOOLBAR))
         return 0;
     for (const auto& text : kButtonTexts)
@@ -227,7 +227,7 @@ int CFEMInterfaceReportWnd::Create(CWnd* pParent)
         m_ToolBar.SendMessage(TB_SETIMAGELIST, 0, (LPARAM)m_ToolBarImages.GetSafeHandle());
     m_ToolBarDisabledImages.Create(IDB_REPORT_TOOLBAR_DISABLED, 16, 1, RGB(0xC0, 0xC0, 0xC0));
 
-    if (!m_StatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, 59393) ||
+    if (!m_StatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
         !m_StatusBar.SetIndicators(kIndicators, 4))
         return 0;
 
@@ -952,9 +952,9 @@ void CFEMInterfaceReportWnd::OnUpdateReportEnable(CCmdUI* pCmdUI)
 void CFEMInterfaceReportWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
 {
     int key = VK_SCROLL;
-    if (pCmdUI->m_nID == 59137)
+    if (pCmdUI->m_nID == ID_INDICATOR_CAPS)
         key = VK_CAPITAL;
-    else if (pCmdUI->m_nID == 59138)
+    else if (pCmdUI->m_nID == ID_INDICATOR_NUM)
         key = VK_NUMLOCK;
     pCmdUI->Enable((::GetKeyState(key) & 1) != 0);
 }
@@ -975,7 +975,7 @@ void CFEMInterfaceReportWnd::OnIdleUpdateCmdUI()
 
 // The status line.
 
-CWnd* CFEMInterfaceReportWnd::GetMessageBar() { return GetDlgItem(59393); }
+CWnd* CFEMInterfaceReportWnd::GetMessageBar() { return GetDlgItem(AFX_IDW_STATUS_BAR); }
 
 void CFEMInterfaceReportWnd::ShowPrompt(UINT nID)
 {

@@ -3,6 +3,7 @@
 #include "ReportResultMainPage.h"
 #include "ReportTakeChanged.h"
 #include "ReportTreeSheet.h"
+#include "../FEMInterfaceReportResource.h"
 
 #include <initializer_list>
 
@@ -72,5 +73,5 @@ protected:
     }
 
 private:
-    static const UINT kSettingsCaption = 62427;
+    static const UINT kSettingsCaption = IDS_REPORT_COMPUTATION_SHEET;
 };

@@ -4,11 +4,12 @@
 #include "FEMInterfaceGlobalUnitsData.h"
 #include "win/ReportOptionList.h"
 #include "ZeltDDX.h"
+#include "PellwickResource.h"
 
 namespace
 {
-const UINT kBoundHeading = 62018;
-const UINT kBoundImages = 2062;
+const UINT kBoundHeading = IDS_ANALYSIS_BOUNDARY;
+const UINT kBoundImages = IDB_ANALYSIS_LIST_IMAGES;
 const int kRowImage = 3;
 
 bool HasRows(const ReportResultPictureData& data) { return data.groupKnown && data.pBoundData != nullptr; }
