@@ -85,6 +85,8 @@ def make_template(root, bin_dir, log):
 
 
 def copy_prefix(template, target):
+    """Copies a prefix that may be in use: a file that another program removes while the
+    copy walks (a test's temporary file) is left out."""
     shutil.rmtree(target, ignore_errors=True)
     for folder, dirs, files in os.walk(template):
         relative = os.path.relpath(folder, template)
@@ -98,8 +100,12 @@ def copy_prefix(template, target):
                 if name in dirs:
                     dirs.remove(name)
             elif name in files:
-                if name.lower().endswith(SHARED_SUFFIXES) and os.path.getsize(source) > 0:
-                    os.link(source, copy)
-                else:
-                    shutil.copy2(source, copy)
+                try:
+                    if name.lower().endswith(SHARED_SUFFIXES) and os.path.getsize(source) > 0:
+                        os.link(source, copy)
+                    else:
+                        shutil.copy2(source, copy)
+                except FileNotFoundError:
+                    if os.path.lexists(source):
+                        raise
     return target
