@@ -34,9 +34,10 @@ function(orvanta_resource_library name script codepage part_dir lang)
   endif()
   add_custom_command(OUTPUT ${rc}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
-    COMMAND sh -c "cat '${CMAKE_SOURCE_DIR}/resources/${script}' ${quoted_parts} > '${joined}'"
+    COMMAND sh -c "for f in '${CMAKE_SOURCE_DIR}/resources/${script}' ${quoted_parts}; do echo \"#line 1 \\\"$f\\\"\"; cat \"$f\"; done > '${joined}'"
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check-string-ids -I ${CMAKE_SOURCE_DIR}/resources -I ${CMAKE_BINARY_DIR}/resources ${joined}
     COMMAND sh -c "${convert}"
-    DEPENDS ${CMAKE_SOURCE_DIR}/resources/${script} ${parts} VERBATIM)
+    DEPENDS ${CMAKE_SOURCE_DIR}/resources/${script} ${parts} ${CMAKE_SOURCE_DIR}/scripts/check-string-ids VERBATIM)
   set(obj ${CMAKE_BINARY_DIR}/resources/${name}.res.o)
   file(GLOB images CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/res/*)
   add_custom_command(OUTPUT ${obj}

@@ -51,7 +51,11 @@ class CTemporaryFile
 {
 public:
     explicit CTemporaryFile(const CString& strPath) : m_strPath(strPath) {}
-    ~CTemporaryFile() { ::DeleteFileA(m_strPath); }
+    ~CTemporaryFile()
+    {
+        if (!m_strPath.IsEmpty())
+            ::DeleteFileA(m_strPath);
+    }
     CTemporaryFile(const CTemporaryFile&) = delete;
     CTemporaryFile& operator=(const CTemporaryFile&) = delete;
 
@@ -311,10 +315,10 @@ void CWordReportWriter::InsertFigure(int nFigure, const CString& strPicture, int
         AddPicture(figureShapes, strPicture);
         if (pPicture)
             FillPictureLegend(pPicture);
-        const CString legendPath = FigurePath(nFigure, "emf");
+        const CString legendPath = ReserveFigureFile(nFigure, "emf");
         CTemporaryFile legend(legendPath);
         // A legend that could not be drawn leaves its cell empty.
-        if (SaveLegendFile(legendPath, 100, static_cast<int>(nHeight * 0.85)))
+        if (!legendPath.IsEmpty() && SaveLegendFile(legendPath, 100, static_cast<int>(nHeight * 0.85)))
             AddPicture(table.InvokeDispatch(idCell, {COleVariant(1L), COleVariant(2L)})
                            .GetDispatchProperty(idCellRange)
                            .GetDispatchProperty(idRangeInlineShapes),
@@ -341,13 +345,33 @@ void CWordReportWriter::InsertFigure(int nFigure, const CString& strPicture, int
     selection.InvokeHelper(idTypeParagraph, DISPATCH_METHOD);
 }
 
+CString CWordReportWriter::ReserveFigureFile(int nFigure, LPCSTR lpszExtension) const
+{
+    CString path = FigurePath(nFigure, lpszExtension);
+    for (int attempt = 1; attempt <= 1000; ++attempt)
+    {
+        HANDLE file = ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+        {
+            ::CloseHandle(file);
+            return path;
+        }
+        if (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS)
+            break;
+        path.Format("%s\\Figure%d~%d.%s", static_cast<LPCSTR>(m_strFigureFolder), nFigure, attempt, lpszExtension);
+    }
+    return CString();
+}
+
 int CWordReportWriter::RenderNextFigure(const std::function<int(LPCSTR)>& render, CString& strPath)
 {
     if (!m_pDocument || !m_pPopupWnd || m_strFigureFolder.IsEmpty())
         return 0;
     // A figure that is not drawn uses up its number.
     const int figure = ++m_nFigureCounter;
-    strPath = FigurePath(figure, "png");
+    strPath = ReserveFigureFile(figure, "png");
+    if (strPath.IsEmpty())
+        return 0;
     if (render(strPath))
         return figure;
     ::DeleteFileA(strPath);

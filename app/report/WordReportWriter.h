@@ -61,6 +61,10 @@ protected:
     int RenderNextFigure(const std::function<int(LPCSTR)>& render, CString& strPath);
     // A temporary figure file of the report's folder: "<folder>\FigureN.<extension>".
     CString FigurePath(int nFigure, LPCSTR lpszExtension) const;
+    // FigurePath, created empty for the writer; when a file of that name is there
+    // already (the user's), "FigureN~K.<extension>" instead, so that it is neither
+    // overwritten nor deleted with the temporaries.
+    CString ReserveFigureFile(int nFigure, LPCSTR lpszExtension) const;
 
     CString m_strFigureFolder;
     COleDispatchDriver m_Application;

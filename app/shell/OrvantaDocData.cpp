@@ -186,6 +186,7 @@ void COrvantaDocData::ClearContents(int keepGeometry, int keepSettings, int keep
     m_unassignedSubdomains.clear();
     m_refinedElements.clear();
     m_approvedReportFiles.clear();
+    m_solverReport = CFEMInterfaceSolverReportData();
     ResetSwitches();
     m_pHost->ClearLegend();
 }

@@ -1,6 +1,7 @@
 // Resource identifiers: report output.
 #pragma once
 
+// The question before a report of an unsolved project is the one before plots.
 #define IDS_REPORT_SOLVE_FIRST 63019
 #define IDS_REPORT_PAGE_TITLE 63205
 #define IDS_REPORT_TIME_FORMAT 63208

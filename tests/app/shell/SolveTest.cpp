@@ -523,6 +523,23 @@ TEST_F(Solving, ASolvedProjectReadBackBringsItsMeshAndSolution)
     EXPECT_NEAR(value, std::log(1.5) / std::log(3.0), 0.01);
 }
 
+TEST_F(Solving, AnotherProjectOpenedOrANewGeometryDropsTheLastSolversReport)
+{
+    SolvingDoc doc;
+    MakeCoax(doc.ProjectData(), 0);
+    ASSERT_EQ(doc.WriteProjectFile(folder.File("unsolved.orx").c_str()), COrvantaDocData::writeDone);
+    ASSERT_EQ(doc.Solve(), 1);
+    ASSERT_FALSE(doc.SolverReport() == CFEMInterfaceSolverReportData());
+    ASSERT_EQ(doc.ReadProjectFile(folder.File("unsolved.orx").c_str()), COrvantaDocData::readDone);
+    EXPECT_EQ(doc.GetSolveState().IsSolved(), 0);
+    EXPECT_TRUE(doc.SolverReport() == CFEMInterfaceSolverReportData());
+
+    ASSERT_EQ(doc.Solve(), 1);
+    ASSERT_FALSE(doc.SolverReport() == CFEMInterfaceSolverReportData());
+    doc.ClearContents(0, 0, 0);
+    EXPECT_TRUE(doc.SolverReport() == CFEMInterfaceSolverReportData());
+}
+
 TEST_F(Solving, AnUntitledSolveReportsNoDatabaseWhileATitledOneReportsItsFault)
 {
     const std::pair<std::string, int> notSaved(SolvingDoc::Id(IDS_DB_NOT_SAVED), 11);

@@ -25,6 +25,7 @@
 
 #include "PellwickResource.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -267,6 +268,33 @@ TEST_F(WordReport, EveryFaultIsToldAndWordQuitsWithoutHangingOrLeaking)
         for (const std::string& name : FolderFiles())
             EXPECT_EQ(name, "Out.doc");
     }
+}
+
+TEST_F(WordReport, FilesOfTheFiguresNamesInTheReportsFolderAreLeftAsTheyWere)
+{
+    const std::vector<std::string> mine = {"Figure1.png", "Figure1.emf", "Figure2.png", "Figure2~1.png"};
+    for (const std::string& name : mine)
+        std::ofstream(folder.File("R\\" + name), std::ios::binary) << "the user's " << name;
+    BoxCapture boxes;
+    ASSERT_NE(CreateReport(), nullptr);
+    EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Boxes()[0].text : "");
+    for (const std::string& name : mine)
+        EXPECT_EQ(FileBytes(folder.File("R\\" + name)), "the user's " + name);
+    std::vector<std::string> left = FolderFiles();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = mine;
+    expected.push_back("Out.doc");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected) << "no temporary figure is left";
+    // Every figure and legend still reached the document, none of them the user's file.
+    const std::string dump = FileBytes(report);
+    std::smatch match;
+    size_t pictures = 0;
+    for (std::string rest = dump; std::regex_search(rest, match, std::regex("hash ([0-9a-f]{8})")); rest = match.suffix())
+        ++pictures;
+    EXPECT_EQ(pictures, 8u);
+    EXPECT_EQ(dump.find("the user's"), std::string::npos);
+    EXPECT_EQ(word.LiveObjects(), 0);
 }
 
 TEST(WordReportWriter, FigureFolderIsTheReportsDriveAndDirectory)
