@@ -1,21 +1,21 @@
 // The document's report command: the report window of the document's observer.
 #include "OrvantaDocReportCommands.h"
 
-#include "OrvantaDoc.h"
-
-#include "OrvantaResource.h"
+#include "OrvantaCommandState.h"
+#include "OrvantaDocData.h"
 #include "ReportObserver.h"
 
-COrvantaDocReportCommands::COrvantaDocReportCommands(COrvantaDoc& document) : m_document(document)
+COrvantaDocReportCommands::COrvantaDocReportCommands(COrvantaDocData& document, CReportObserver& observer)
+    : m_document(document), m_observer(observer)
 {
 }
 
 void COrvantaDocReportCommands::OnReport()
 {
-    m_document.m_ReportObserver.ShowReportWindow(CReportObserver::kReportCommandShow);
+    m_observer.ShowReportWindow(CReportObserver::kReportCommandShow);
 }
 
-void COrvantaDocReportCommands::OnUpdateReport(CCmdUI* pCmdUI)
+void COrvantaDocReportCommands::OnUpdateReport(IOrvantaCommandState& state)
 {
-    pCmdUI->Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry());
+    state.Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry());
 }

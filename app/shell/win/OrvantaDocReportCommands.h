@@ -1,19 +1,19 @@
 #pragma once
 
-#include "OrvWin.h"
-
-class CCmdUI;
-class COrvantaDoc;
+class COrvantaDocData;
+class CReportObserver;
+class IOrvantaCommandState;
 
 // The document's report command: the report window of the document's observer.
 class COrvantaDocReportCommands
 {
 public:
-    explicit COrvantaDocReportCommands(COrvantaDoc& document);
+    COrvantaDocReportCommands(COrvantaDocData& document, CReportObserver& observer);
 
     void OnReport();
-    void OnUpdateReport(CCmdUI* pCmdUI);
+    void OnUpdateReport(IOrvantaCommandState& state);
 
 private:
-    COrvantaDoc& m_document;
+    COrvantaDocData& m_document;
+    CReportObserver& m_observer;
 };
