@@ -2,6 +2,7 @@
 
 #include "OrvWin.h"
 #include "OrvantaCmdUIState.h"
+#include "OrvantaDocAnalysisCommands.h"
 #include "OrvantaDocCapacitanceCommands.h"
 #include "OrvantaDocDXFCommands.h"
 #include "OrvantaDocData.h"
@@ -194,7 +195,7 @@ protected:
     ORVANTA_DOC_UPDATE(m_recordCommands, OnUpdateEditBoundaryGroup)
     // -- capacitance analysis
     ORVANTA_DOC_COMMAND(m_capacitanceCommands, OnCapacitance)
-    ORVANTA_DOC_UPDATE(m_capacitanceCommands, OnUpdateCapacitance)
+    ORVANTA_DOC_UPDATE(m_analysisCommands, OnUpdateCapacitance)
     // -- report output
 public:
     // Owns the report window; made on the first report command.
@@ -203,7 +204,7 @@ public:
 
 protected:
     ORVANTA_DOC_COMMAND(m_reportCommands, OnReport)
-    ORVANTA_DOC_UPDATE(m_reportCommands, OnUpdateReport)
+    ORVANTA_DOC_UPDATE(m_analysisCommands, OnUpdateReport)
     // -- undo drop-downs and automation
     DECLARE_MESSAGE_MAP()
 
@@ -218,4 +219,5 @@ private:
     COrvantaDocOptionCommands m_optionCommands;
     COrvantaDocCapacitanceCommands m_capacitanceCommands;
     COrvantaDocReportCommands m_reportCommands;
+    COrvantaDocAnalysisCommands m_analysisCommands;
 };

@@ -1,8 +1,8 @@
-// The document's capacitance command: the capacitance sheet, then the analysis.
+// The document's capacitance command: the capacitance sheet, then the analysis of its request.
 #include "OrvantaDocCapacitanceCommands.h"
 
 #include "OrvantaApp.h"
-#include "OrvantaCommandState.h"
+#include "OrvantaDocAnalysisCommands.h"
 #include "OrvantaDocData.h"
 #include "OrvantaDocWindowHost.h"
 #include "OrvantaResource.h"
@@ -26,18 +26,5 @@ void COrvantaDocCapacitanceCommands::OnCapacitance()
     sheet.AddPage(&page);
     if (sheet.DoModal() != IDOK)
         return;
-    m_host.SetDocumentModified();
-    m_document.ProjectData().m_CapacitanceData = page.m_Data;
-    // The save dialog asked about an existing file already.
-    if (!page.m_strChosenFile.IsEmpty() && page.m_strChosenFile == page.m_Data.m_strReportFile)
-        m_document.ApproveReportFile(m_document.GetAbsoluteReportPath(page.m_strChosenFile));
-    CWaitCursor wait;
-    m_document.RunCapacitance();
-}
-
-void COrvantaDocCapacitanceCommands::OnUpdateCapacitance(IOrvantaCommandState& state)
-{
-    const int taskKind = m_document.ProjectData().m_TaskData.m_nTaskType;
-    state.Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry() &&
-                   (taskKind == 0 || taskKind == 1));
+    COrvantaDocAnalysisCommands(m_document, m_host).RunCapacitance(page.m_Data, page.m_strChosenFile);
 }

@@ -2,7 +2,6 @@
 
 class COrvantaDocData;
 class COrvantaDocWindowHost;
-class IOrvantaCommandState;
 
 // The document's capacitance command: the capacitance sheet, then the analysis.
 class COrvantaDocCapacitanceCommands
@@ -11,7 +10,6 @@ public:
     COrvantaDocCapacitanceCommands(COrvantaDocData& document, COrvantaDocWindowHost& host);
 
     void OnCapacitance();
-    void OnUpdateCapacitance(IOrvantaCommandState& state);
 
 private:
     COrvantaDocData& m_document;

@@ -11,7 +11,7 @@
 #include <vector>
 
 // The host a command talks to in a test: each call it takes is written down as a line
-// ("SwitchView 2"), questions get the answer the test set, the current view is the one
+// ("SwitchView 2"), questions get the answer the test set (a file is never replaced), the current view is the one
 // the test set, and the geometry editor hands back the drawing the test draws.
 class CommandRecordingHost : public COrvantaDocDefaultHost
 {
@@ -58,7 +58,13 @@ public:
     {
         Note("ReturnToGeometryEditor", static_cast<int>(selection.size()));
     }
+    int AskReplaceFile(LPCSTR lpszPath) override
+    {
+        calls.push_back(std::string("AskReplaceFile ") + lpszPath);
+        return 0;
+    }
     void SetDocumentModified() override { Note("SetDocumentModified"); }
+    CString GetDocumentPath() const override { return path.c_str(); }
     int StoreResults() override
     {
         Note("StoreResults");
@@ -81,6 +87,8 @@ public:
     // What the user drew in the editor; none: the model stays as cleared.
     std::function<void(CFEMInputData&)> drawing;
     CFEMInterfaceGeometryData settings;
+    // The project's file.
+    std::string path;
 
 private:
     void Note(const char* what) { calls.push_back(what); }
