@@ -36,16 +36,6 @@ int Enabled(COrvantaDocAnalysisCommands& commands, Update update)
     return state.enabled;
 }
 
-// The coaxial line of radii 1 and 3 with the core named: every region has a subdomain.
-void MakeCoax(CFEMInterfaceProjectData& project, int taskKind)
-{
-    MakeCoaxProject(project, 1.0, 3.0, 2.0);
-    project.m_NamedSubdomainData.push_back(Subdomain(0, "Core", "", 0));
-    project.m_SubdomainData[1]->m_strLabel = "Core";
-    project.m_TaskData.m_nTaskType = taskKind;
-    project.m_TaskData.m_nElementOrder = 2;
-}
-
 std::string ReadAll(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -79,7 +69,7 @@ TEST(DocAnalysisCommands, CapacitanceIsOfferedForElectrostaticsAndTheReportForAn
             Hosted h;
             h.document.ProjectData().m_TaskData.m_nTaskType = kind;
             EXPECT_EQ(Enabled(h.commands, c.update), c.empty);
-            MakeCoax(h.document.ProjectData(), kind);
+            MakeCoaxWithCore(h.document.ProjectData(), 1.0, 3.0, 2.0, kind);
             EXPECT_EQ(Enabled(h.commands, c.update), c.kinds[kind]);
             h.document.BeginGeometryEditing();
             EXPECT_EQ(Enabled(h.commands, c.update), c.editing);
@@ -91,7 +81,7 @@ TEST(DocAnalysisCommands, TheRequestBecomesTheProjectsAndOnlyAFileNotChosenInThe
 {
     TempFolder folder; // the current folder: the solver writes its log there
     Hosted h;
-    MakeCoax(h.document.ProjectData(), 0);
+    MakeCoaxWithCore(h.document.ProjectData(), 1.0, 3.0, 2.0, 0);
     h.host.path = folder.File("coax.orx");
     const std::string report = folder.File("report.txt");
     std::ofstream(report) << "the user's notes";

@@ -90,11 +90,7 @@ TEST_F(DocSolveCommands, BuildingTheMeshShowsTheMeshViewFirstAndMarksTheDocument
 TEST_F(DocSolveCommands, SolvingAndRefiningRunUnderTheWaitCursor)
 {
     Hosted h;
-    CFEMInterfaceProjectData& project = h.document.ProjectData();
-    MakeCoaxProject(project, 1.0, 3.0, 1.0);
-    // The inner conductor's interior named too: every region has a subdomain.
-    project.m_NamedSubdomainData.push_back(Subdomain(0, "Core", "", 0));
-    project.m_SubdomainData[1]->m_strLabel = "Core";
+    MakeCoaxWithCore(h.document.ProjectData(), 1.0, 3.0, 1.0, 0);
     h.commands.OnSolve();
     Lines lines = h.host.Take();
     EXPECT_EQ(h.document.GetSolveState().IsSolved(), 1);
