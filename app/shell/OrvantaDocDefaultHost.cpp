@@ -31,6 +31,15 @@ CString COrvantaDocDefaultHost::LoadText(UINT nID)
     return text;
 }
 
+int COrvantaDocDefaultHost::AskQuestion(UINT)
+{
+    return 0;
+}
+
+void COrvantaDocDefaultHost::ShowWarning(UINT)
+{
+}
+
 void COrvantaDocDefaultHost::SwitchView(int)
 {
 }
@@ -80,6 +89,48 @@ void COrvantaDocDefaultHost::ShowPlotView(int, int)
 }
 
 void COrvantaDocDefaultHost::ShowWaitCursor(int)
+{
+}
+
+int COrvantaDocDefaultHost::GetCurrentView() const
+{
+    return viewField;
+}
+
+void COrvantaDocDefaultHost::ShowLegendPane(int)
+{
+}
+
+void COrvantaDocDefaultHost::RedrawMeshView()
+{
+}
+
+void COrvantaDocDefaultHost::ShowLinePlotView()
+{
+}
+
+void COrvantaDocDefaultHost::RedrawActiveLinePlot()
+{
+}
+
+void COrvantaDocDefaultHost::SetCaptionText(LPCSTR)
+{
+}
+
+void COrvantaDocDefaultHost::OpenGeometryEditor(CFEMInputData&)
+{
+}
+
+int COrvantaDocDefaultHost::IsGeometryEditorActive() const
+{
+    return 0;
+}
+
+void COrvantaDocDefaultHost::TakeGeometryEditorDrawing(CFEMInputData&, std::vector<int>&)
+{
+}
+
+void COrvantaDocDefaultHost::ReturnToGeometryEditor(CFEMInputData&, const std::vector<int>&)
 {
 }
 
@@ -148,4 +199,9 @@ int COrvantaDocDefaultHost::StoreResults()
 int COrvantaDocDefaultHost::GetLoadResults() const
 {
     return 1;
+}
+
+CFEMInterfaceGeometryData* COrvantaDocDefaultHost::GetGeometrySettings()
+{
+    return nullptr;
 }

@@ -17,6 +17,9 @@ public:
     void ShowMessage(UINT nID) override;
     void ShowMessageText(LPCSTR lpszText) override;
     CString LoadText(UINT nID) override;
+    // Without a user to ask, the answer is no.
+    int AskQuestion(UINT nID) override;
+    void ShowWarning(UINT nID) override;
     void SwitchView(int nIndex) override;
     void ZoomToMarked(int bSubdomains) override;
     void UpdateViews() override;
@@ -31,6 +34,18 @@ public:
                        double dMax) override;
     void ShowPlotView(int nView, int bLegend) override;
     void ShowWaitCursor(int bShow) override;
+    // No frame: the field view.
+    int GetCurrentView() const override;
+    void ShowLegendPane(int bShow) override;
+    void RedrawMeshView() override;
+    void ShowLinePlotView() override;
+    void RedrawActiveLinePlot() override;
+    void SetCaptionText(LPCSTR lpszText) override;
+    // No editor: nothing is shown, drawn or taken.
+    void OpenGeometryEditor(CFEMInputData& model) override;
+    int IsGeometryEditorActive() const override;
+    void TakeGeometryEditorDrawing(CFEMInputData& model, std::vector<int>& selection) override;
+    void ReturnToGeometryEditor(CFEMInputData& model, const std::vector<int>& selection) override;
     void BeginProgress(CFEMSolverProgressData* pProgress) override;
     void EndProgress() override;
     void SolveFinishedBeep() override;
@@ -49,6 +64,8 @@ public:
     int GetSaveResults() const override;
     int StoreResults() override;
     int GetLoadResults() const override;
+    // No program: null.
+    CFEMInterfaceGeometryData* GetGeometrySettings() override;
 
 private:
     COrvantaDocData& m_document;

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "OrvCore.h"
+#include "OrvantaViewIndex.h"
 
+#include <vector>
+
+class CFEMInputData;
+class CFEMInterfaceGeometryData;
 class CFEMInterfacePlotPropertyData;
 class CFEMSolverProgressData;
 
 // What the document's data asks of the side that shows it: messages for the user,
 // notices for the frame and the views, and the program's settings. The data calls
 // it through the host its owner sets (COrvantaDocData::SetHost).
-class IOrvantaDocHost
+class IOrvantaDocHost : public COrvantaViewIndex
 {
 public:
     virtual ~IOrvantaDocHost() = default;
@@ -21,6 +26,10 @@ public:
     virtual void ShowInformation(UINT nID) { ShowMessage(nID); }
     virtual void ShowMessageText(LPCSTR lpszText) = 0;
     virtual CString LoadText(UINT nID) = 0;
+    // A yes/no question: 1 when the user answers yes.
+    virtual int AskQuestion(UINT nID) = 0;
+    // A message that warns the user that something was not done.
+    virtual void ShowWarning(UINT nID) = 0;
 
     // -- views and frame
     // 1 field view, 2 mesh view.
@@ -43,6 +52,27 @@ public:
     // (its graph refilled when it is active).
     virtual void ShowPlotView(int nView, int bLegend) = 0;
     virtual void ShowWaitCursor(int bShow) = 0;
+    // The view the frame shows (viewField without a frame).
+    virtual int GetCurrentView() const = 0;
+    // The legend pane shown or hidden.
+    virtual void ShowLegendPane(int bShow) = 0;
+    // The mesh view drawn again when it is shown.
+    virtual void RedrawMeshView() = 0;
+    virtual void ShowLinePlotView() = 0;
+    // The line plot drawn again when its view is shown.
+    virtual void RedrawActiveLinePlot() = 0;
+    // The text in the frame's caption bar.
+    virtual void SetCaptionText(LPCSTR lpszText) = 0;
+
+    // -- the geometry editor
+    // The editor view shown with the model's drawing, fitted to the window.
+    virtual void OpenGeometryEditor(CFEMInputData& model) = 0;
+    // 1 while the editor view is the one shown.
+    virtual int IsGeometryEditorActive() const = 0;
+    // The drawing of the editor into the model and the positions of its selected objects.
+    virtual void TakeGeometryEditorDrawing(CFEMInputData& model, std::vector<int>& selection) = 0;
+    // The model's drawing back into the editor, as it is shown, with the objects at the positions selected.
+    virtual void ReturnToGeometryEditor(CFEMInputData& model, const std::vector<int>& selection) = 0;
 
     // -- solving
     // The progress window watches the record from BeginProgress until EndProgress.
@@ -68,4 +98,6 @@ public:
     virtual int StoreResults() = 0;
     // Whether the results database is read on open ("LoadResults").
     virtual int GetLoadResults() const = 0;
+    // The program's geometry analysis settings; null: the analysis's own defaults.
+    virtual CFEMInterfaceGeometryData* GetGeometrySettings() = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "LegendBar.h"
 #include "OGLViewState.h"
+#include "OrvantaViewIndex.h"
 #include "OutputBar.h"
 #include "ReportFigureSource.h"
 #include "WorkspaceBar.h"
@@ -22,22 +23,13 @@ class COrvantaDoc;
 
 // The program's main window: bars, panes, the five views of the document and
 // the message centre through which the document and the views report.
-class CMainFrame : public CBCGPFrameWnd, public IReportFigureSource
+class CMainFrame : public CBCGPFrameWnd, public IReportFigureSource, public COrvantaViewIndex
 {
     DECLARE_DYNCREATE(CMainFrame)
 
 public:
     CMainFrame();
     ~CMainFrame() override;
-
-    enum
-    {
-        viewField = 1,
-        viewMesh = 2,
-        viewSurfacePlot = 3,
-        viewLinePlot = 4,
-        viewGeometryEditor = 5
-    };
 
     void AddOutputMessage(LPCSTR lpszText, int nIcon, int bTime);
     void AddOutputMessage(UINT nID, int nIcon, int bTime);

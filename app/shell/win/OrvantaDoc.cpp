@@ -102,9 +102,10 @@ END_MESSAGE_MAP()
 
 COrvantaDoc::COrvantaDoc()
     : m_host(*this), m_bClosingFrame(0), m_pReportObserver(new CReportObserver(this)),
-      m_ReportObserver(*m_pReportObserver), m_solveCommands(*this), m_geometryCommands(*this),
-      m_settingsCommands(*this), m_recordCommands(*this), m_switchCommands(*this), m_capacitanceCommands(*this),
-      m_reportCommands(*this)
+      m_ReportObserver(*m_pReportObserver), m_solveCommands(*this, m_host), m_geometryCommands(*this, m_host),
+      m_dxfCommands(*this, m_host), m_settingsCommands(*this, m_host), m_recordCommands(*this, m_host),
+      m_switchCommands(*this, m_host), m_optionCommands(*this, m_host), m_capacitanceCommands(*this, m_host),
+      m_reportCommands(m_ReportObserver), m_analysisCommands(*this, m_host)
 {
     SetHost(&m_host);
     m_recordCommands.LoadMaterialLibrary();

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "OrvWin.h"
+#include "OrvantaCmdUIState.h"
+#include "OrvantaDocAnalysisCommands.h"
 #include "OrvantaDocCapacitanceCommands.h"
+#include "OrvantaDocDXFCommands.h"
 #include "OrvantaDocData.h"
 #include "OrvantaDocGeometryCommands.h"
+#include "OrvantaDocOptionCommands.h"
 #include "OrvantaDocRecordCommands.h"
 #include "OrvantaDocReportCommands.h"
 #include "OrvantaDocSettingsCommands.h"
@@ -23,7 +27,11 @@ class CFEMInterfaceSubdomainData;
 #define ORVANTA_DOC_COMMAND(area, name) \
     void name() { area.name(); }
 #define ORVANTA_DOC_UPDATE(area, name) \
-    void name(CCmdUI* pCmdUI) { area.name(pCmdUI); }
+    void name(CCmdUI* pCmdUI) \
+    { \
+        COrvantaCmdUIState state(*pCmdUI); \
+        area.name(state); \
+    }
 #define ORVANTA_DOC_FORWARD(area, name, params, args) \
     void name params { area.name args; }
 
@@ -79,7 +87,7 @@ public:
 
 protected:
     // -- views, solve and mesh, the file commands' states
-    ORVANTA_DOC_COMMAND(m_switchCommands, OnShowFieldView)
+    ORVANTA_DOC_COMMAND(m_geometryCommands, OnShowFieldView)
     ORVANTA_DOC_COMMAND(m_solveCommands, OnSolve)
     ORVANTA_DOC_COMMAND(m_solveCommands, OnCheckInput)
     ORVANTA_DOC_COMMAND(m_solveCommands, OnBuildMesh)
@@ -106,17 +114,17 @@ protected:
 public:
     ORVANTA_DOC_COMMAND(m_geometryCommands, EditGeometry)
     ORVANTA_DOC_COMMAND(m_geometryCommands, ApplyGeometry)
-    ORVANTA_DOC_COMMAND(m_geometryCommands, ExportDXF)
+    ORVANTA_DOC_COMMAND(m_dxfCommands, ExportDXF)
     // A DXF drawing becomes the geometry of a new project.
-    ORVANTA_DOC_COMMAND(m_geometryCommands, ImportDXF)
+    ORVANTA_DOC_COMMAND(m_dxfCommands, ImportDXF)
 
 protected:
     ORVANTA_DOC_COMMAND(m_geometryCommands, OnApplyGeometryCommand)
     ORVANTA_DOC_UPDATE(m_geometryCommands, OnUpdateApplyGeometry)
     ORVANTA_DOC_UPDATE(m_geometryCommands, OnUpdateEditGeometry)
-    ORVANTA_DOC_UPDATE(m_geometryCommands, OnUpdateExportDXF)
-    ORVANTA_DOC_UPDATE(m_geometryCommands, OnUpdateImportDXF)
-    ORVANTA_DOC_UPDATE(m_geometryCommands, OnUpdateImportDocumentDXF)
+    ORVANTA_DOC_UPDATE(m_dxfCommands, OnUpdateExportDXF)
+    ORVANTA_DOC_UPDATE(m_dxfCommands, OnUpdateImportDXF)
+    ORVANTA_DOC_UPDATE(m_dxfCommands, OnUpdateImportDocumentDXF)
     // -- settings sheets and plots
 public:
     ORVANTA_DOC_COMMAND(m_settingsCommands, EditProjectProperties)
@@ -157,9 +165,9 @@ public:
     ORVANTA_DOC_COMMAND(m_recordCommands, EditMaterialLibrary)
     // -- switches and options
     // The line-plot path takes the picked boundaries and the plot sheet opens again.
-    ORVANTA_DOC_COMMAND(m_switchCommands, EndLinePlotBoundarySelection)
+    ORVANTA_DOC_COMMAND(m_settingsCommands, EndLinePlotBoundarySelection)
     ORVANTA_DOC_COMMAND(m_switchCommands, ShowFieldLinesCompPlot)
-    ORVANTA_DOC_COMMAND(m_switchCommands, ShowBoundarySummary)
+    ORVANTA_DOC_COMMAND(m_optionCommands, ShowBoundarySummary)
     ORVANTA_DOC_COMMAND(m_switchCommands, ShowCaptionHint)
 
 protected:
@@ -172,7 +180,7 @@ protected:
     ORVANTA_DOC_COMMAND(m_switchCommands, OnColourByMaterial)
     ORVANTA_DOC_COMMAND(m_switchCommands, OnColourByPotential)
     ORVANTA_DOC_COMMAND(m_switchCommands, OnMeshShowBoundaries)
-    ORVANTA_DOC_COMMAND(m_switchCommands, OnProgramOptions)
+    ORVANTA_DOC_COMMAND(m_optionCommands, OnProgramOptions)
     ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdatePickBoundaryGroup)
     ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdatePickBoundaryName)
     ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdatePickSubdomainName)
@@ -182,12 +190,12 @@ protected:
     ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateColourByMaterial)
     ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateColourByPotential)
     ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateMeshShowBoundaries)
-    ORVANTA_DOC_UPDATE(m_switchCommands, OnUpdateProgramOptions)
+    ORVANTA_DOC_UPDATE(m_optionCommands, OnUpdateProgramOptions)
     ORVANTA_DOC_COMMAND(m_recordCommands, OnEditBoundaryGroup)
     ORVANTA_DOC_UPDATE(m_recordCommands, OnUpdateEditBoundaryGroup)
     // -- capacitance analysis
     ORVANTA_DOC_COMMAND(m_capacitanceCommands, OnCapacitance)
-    ORVANTA_DOC_UPDATE(m_capacitanceCommands, OnUpdateCapacitance)
+    ORVANTA_DOC_UPDATE(m_analysisCommands, OnUpdateCapacitance)
     // -- report output
 public:
     // Owns the report window; made on the first report command.
@@ -196,7 +204,7 @@ public:
 
 protected:
     ORVANTA_DOC_COMMAND(m_reportCommands, OnReport)
-    ORVANTA_DOC_UPDATE(m_reportCommands, OnUpdateReport)
+    ORVANTA_DOC_UPDATE(m_analysisCommands, OnUpdateReport)
     // -- undo drop-downs and automation
     DECLARE_MESSAGE_MAP()
 
@@ -204,9 +212,12 @@ private:
     // The commands' bodies, one object per area.
     COrvantaDocSolveCommands m_solveCommands;
     COrvantaDocGeometryCommands m_geometryCommands;
+    COrvantaDocDXFCommands m_dxfCommands;
     COrvantaDocSettingsCommands m_settingsCommands;
     COrvantaDocRecordCommands m_recordCommands;
     COrvantaDocSwitchCommands m_switchCommands;
+    COrvantaDocOptionCommands m_optionCommands;
     COrvantaDocCapacitanceCommands m_capacitanceCommands;
     COrvantaDocReportCommands m_reportCommands;
+    COrvantaDocAnalysisCommands m_analysisCommands;
 };

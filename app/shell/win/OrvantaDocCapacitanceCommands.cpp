@@ -1,15 +1,18 @@
-// The document's capacitance command: the capacitance sheet, then the analysis.
+// The document's capacitance command: the capacitance sheet, then the analysis of its request.
 #include "OrvantaDocCapacitanceCommands.h"
 
-#include "OrvantaDoc.h"
-
 #include "OrvantaApp.h"
+#include "OrvantaDocAnalysisCommands.h"
+#include "OrvantaDocData.h"
+#include "OrvantaDocWindowHost.h"
 #include "OrvantaResource.h"
 
 #include "win/FEMInterfaceCapacitanceMainPropPage.h"
 #include "FEMInterfacePropertySheet.h"
 
-COrvantaDocCapacitanceCommands::COrvantaDocCapacitanceCommands(COrvantaDoc& document) : m_document(document)
+COrvantaDocCapacitanceCommands::COrvantaDocCapacitanceCommands(COrvantaDocData& document,
+                                                               COrvantaDocWindowHost& host)
+    : m_document(document), m_host(host)
 {
 }
 
@@ -18,23 +21,10 @@ void COrvantaDocCapacitanceCommands::OnCapacitance()
     CFEMInterfaceCapacitanceMainPropPage page;
     page.m_Data = m_document.ProjectData().m_CapacitanceData;
     page.m_BoundData = m_document.ProjectData().m_BoundCondData;
-    CFEMInterfacePropertySheet sheet(IDS_CAPACITANCE_SHEET, AfxGetMainWnd());
+    CFEMInterfacePropertySheet sheet(IDS_CAPACITANCE_SHEET, m_host.GetDialogParent());
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&page);
     if (sheet.DoModal() != IDOK)
         return;
-    m_document.SetModifiedFlag(TRUE);
-    m_document.ProjectData().m_CapacitanceData = page.m_Data;
-    // The save dialog asked about an existing file already.
-    if (!page.m_strChosenFile.IsEmpty() && page.m_strChosenFile == page.m_Data.m_strReportFile)
-        m_document.ApproveReportFile(m_document.GetAbsoluteReportPath(page.m_strChosenFile));
-    CWaitCursor wait;
-    m_document.RunCapacitance();
-}
-
-void COrvantaDocCapacitanceCommands::OnUpdateCapacitance(CCmdUI* pCmdUI)
-{
-    const int taskKind = m_document.ProjectData().m_TaskData.m_nTaskType;
-    pCmdUI->Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry() &&
-                   (taskKind == 0 || taskKind == 1));
+    COrvantaDocAnalysisCommands(m_document, m_host).RunCapacitance(page.m_Data, page.m_strChosenFile);
 }

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "OrvWin.h"
-
-class CCmdUI;
-class COrvantaDoc;
+class COrvantaDocData;
+class COrvantaDocWindowHost;
 
 // The document's capacitance command: the capacitance sheet, then the analysis.
 class COrvantaDocCapacitanceCommands
 {
 public:
-    explicit COrvantaDocCapacitanceCommands(COrvantaDoc& document);
+    COrvantaDocCapacitanceCommands(COrvantaDocData& document, COrvantaDocWindowHost& host);
 
     void OnCapacitance();
-    void OnUpdateCapacitance(CCmdUI* pCmdUI);
 
 private:
-    COrvantaDoc& m_document;
+    COrvantaDocData& m_document;
+    COrvantaDocWindowHost& m_host;
 };

@@ -1,9 +1,9 @@
 #include "OrvantaDocRecordCommands.h"
 
-#include "OrvantaDoc.h"
-
-#include "MainFrm.h"
 #include "OrvantaApp.h"
+#include "OrvantaCommandState.h"
+#include "OrvantaDocData.h"
+#include "OrvantaDocWindowHost.h"
 #include "OrvantaResource.h"
 #include "orvanta/RecordsResource.h"
 
@@ -76,9 +76,9 @@ std::vector<std::pair<CString, std::vector<double>>> MaterialState(
 
 
 // A new material from the material dialog, or null after Cancel.
-CFEMInterfaceMaterialData* AskNewMaterial(const std::vector<CFEMInterfaceMaterialData*>& existing)
+CFEMInterfaceMaterialData* AskNewMaterial(CWnd* pParent, const std::vector<CFEMInterfaceMaterialData*>& existing)
 {
-    CFEMInterfaceMaterialPropertyDlg dialog(AfxGetMainWnd());
+    CFEMInterfaceMaterialPropertyDlg dialog(pParent);
     dialog.m_ExistingNames = MaterialNames(existing, nullptr);
     if (dialog.DoModal() != IDOK)
         return nullptr;
@@ -89,10 +89,10 @@ CFEMInterfaceMaterialData* AskNewMaterial(const std::vector<CFEMInterfaceMateria
 // Runs a record sheet without Apply: the page of the task kind, then the common page if
 // any. True after OK when the shown page reports a change.
 template <class Electrostatic, class Magnetostatic>
-bool RunRecordSheet(const CString& caption, bool magnetic, Electrostatic& electrostatic,
+bool RunRecordSheet(CWnd* pParent, const CString& caption, bool magnetic, Electrostatic& electrostatic,
                     Magnetostatic& magnetostatic, CPropertyPage* pCommon)
 {
-    CFEMInterfacePropertySheet sheet(caption, AfxGetMainWnd());
+    CFEMInterfacePropertySheet sheet(caption, pParent);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     if (magnetic)
         sheet.AddPage(&magnetostatic);
@@ -105,7 +105,8 @@ bool RunRecordSheet(const CString& caption, bool magnetic, Electrostatic& electr
 
 } // namespace
 
-COrvantaDocRecordCommands::COrvantaDocRecordCommands(COrvantaDoc& document) : m_document(document)
+COrvantaDocRecordCommands::COrvantaDocRecordCommands(COrvantaDocData& document, COrvantaDocWindowHost& host)
+    : m_document(document), m_host(host)
 {
 }
 
@@ -145,19 +146,19 @@ void COrvantaDocRecordCommands::EditBoundaryProperties()
             }
         }
         const bool magnetic = project.m_TaskData.m_nTaskType == 2;
-        const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_BOUNDARIES_CAPTION);
-        if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, &common))
+        const CString caption = m_host.LoadText(IDS_RECORDS_BOUNDARIES_CAPTION);
+        if (RunRecordSheet(m_host.GetDialogParent(), caption, magnetic, electrostatic, magnetostatic, &common))
         {
-            m_document.GetHost().MarkModified();
+            m_host.MarkModified();
             project.m_NamedBoundCondData = magnetic ? magnetostatic.m_NamedBounds : electrostatic.m_NamedBounds;
             m_document.OnBoundariesChanged();
-            m_document.GetHost().UpdateProjectTree(1);
+            m_host.UpdateProjectTree(1);
             m_document.ResetResults();
         }
     }
     m_document.MarkedBoundaries().clear();
     m_document.RefinedElements().clear();
-    m_document.GetHost().RedrawFieldView(0);
+    m_host.RedrawFieldView(0);
 }
 
 void COrvantaDocRecordCommands::EditSubdomainProperties()
@@ -183,19 +184,19 @@ void COrvantaDocRecordCommands::EditSubdomainProperties()
         common.m_SelectedSubdomains = entries;
         common.m_nTaskType = project.m_TaskData.m_nTaskType;
         const bool magnetic = project.m_TaskData.m_nTaskType == 2;
-        const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_SUBDOMAINS_CAPTION);
-        if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, &common))
+        const CString caption = m_host.LoadText(IDS_RECORDS_SUBDOMAINS_CAPTION);
+        if (RunRecordSheet(m_host.GetDialogParent(), caption, magnetic, electrostatic, magnetostatic, &common))
         {
-            m_document.GetHost().MarkModified();
+            m_host.MarkModified();
             project.m_NamedSubdomainData = magnetic ? magnetostatic.m_NamedSubdomains : electrostatic.m_NamedSubdomains;
             m_document.OnSubdomainsChanged();
-            m_document.GetHost().UpdateProjectTree(2);
+            m_host.UpdateProjectTree(2);
             m_document.ResetResults();
         }
     }
     m_document.UnassignedSubdomains().clear();
     m_document.RefinedElements().clear();
-    m_document.GetHost().RedrawFieldView(0);
+    m_host.RedrawFieldView(0);
 }
 
 void COrvantaDocRecordCommands::EditBoundaryGroup()
@@ -203,7 +204,7 @@ void COrvantaDocRecordCommands::EditBoundaryGroup()
     if (m_document.MarkedBoundaries().empty())
         return;
     CFEMInterfaceGlobalUnitsData units = m_document.ProjectData().m_GlobalUnitsData;
-    CFEMInterfaceBoundGroupDlg dialog(AfxGetMainWnd());
+    CFEMInterfaceBoundGroupDlg dialog(m_host.GetDialogParent());
     dialog.m_pGlobalUnitsData = &units;
     dialog.m_pBoundCondData = &m_document.ProjectData().m_NamedBoundCondData;
     if (dialog.DoModal() != IDOK)
@@ -223,15 +224,15 @@ void COrvantaDocRecordCommands::EditBoundaryRecord(CFEMInterfaceBoundCondData* p
     magnetostatic.m_units = m_document.ProjectData().m_GlobalUnitsData;
     magnetostatic.m_pSingleRecord = pRecord;
     magnetostatic.m_nLabelMode = 0;
-    const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_BOUNDARY_CAPTION) + " <" + pRecord->m_strLabel + ">";
+    const CString caption = m_host.LoadText(IDS_RECORDS_BOUNDARY_CAPTION) + " <" + pRecord->m_strLabel + ">";
     const bool magnetic = m_document.ProjectData().m_TaskData.m_nTaskType == 2;
-    if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, nullptr))
+    if (RunRecordSheet(m_host.GetDialogParent(), caption, magnetic, electrostatic, magnetostatic, nullptr))
     {
-        m_document.GetHost().MarkModified();
+        m_host.MarkModified();
         m_document.OnBoundariesChanged();
         m_document.ResetResults();
     }
-    m_document.GetHost().RedrawFieldView(0);
+    m_host.RedrawFieldView(0);
 }
 
 void COrvantaDocRecordCommands::EditSubdomainRecord(CFEMInterfaceSubdomainData* pRecord)
@@ -245,22 +246,22 @@ void COrvantaDocRecordCommands::EditSubdomainRecord(CFEMInterfaceSubdomainData* 
     CFEMInterfaceSubdomainPropertyMSPropPage magnetostatic;
     magnetostatic.m_GlobalUnitsData = m_document.ProjectData().m_GlobalUnitsData;
     magnetostatic.m_pSingleRecord = pRecord;
-    const CString caption = m_document.GetHost().LoadText(IDS_RECORDS_SUBDOMAIN_CAPTION) + " <" + pRecord->m_strLabel + ">";
+    const CString caption = m_host.LoadText(IDS_RECORDS_SUBDOMAIN_CAPTION) + " <" + pRecord->m_strLabel + ">";
     const bool magnetic = m_document.ProjectData().m_TaskData.m_nTaskType == 2;
-    if (RunRecordSheet(caption, magnetic, electrostatic, magnetostatic, nullptr))
+    if (RunRecordSheet(m_host.GetDialogParent(), caption, magnetic, electrostatic, magnetostatic, nullptr))
     {
-        m_document.GetHost().MarkModified();
+        m_host.MarkModified();
         m_document.OnSubdomainsChanged();
         m_document.ResetResults();
     }
-    m_document.GetHost().RedrawFieldView(0);
+    m_host.RedrawFieldView(0);
 }
 
 void COrvantaDocRecordCommands::EditMaterialRecord(CFEMInterfaceMaterialData* pMaterial)
 {
     if (!pMaterial)
         return;
-    CFEMInterfaceMaterialPropertyDlg dialog(AfxGetMainWnd());
+    CFEMInterfaceMaterialPropertyDlg dialog(m_host.GetDialogParent());
     dialog.m_ExistingNames = MaterialNames(m_document.ProjectData().m_MaterialData, pMaterial);
     dialog.m_strName = pMaterial->m_strName;
     dialog.m_dEps = pMaterial->m_dEps;
@@ -277,7 +278,7 @@ void COrvantaDocRecordCommands::EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pR
 {
     if (!pRecord)
         return;
-    CFEMInterfaceMeshSizeFunctionDlg dialog(AfxGetMainWnd());
+    CFEMInterfaceMeshSizeFunctionDlg dialog(m_host.GetDialogParent());
     for (const CFEMInterfaceMeshSizeData& size : m_document.ProjectData().m_MeshPropertyData.m_MeshSizeData)
         if (&size != pRecord)
             dialog.m_ExistingNames.push_back(size.m_strName);
@@ -300,16 +301,16 @@ void COrvantaDocRecordCommands::EditMeshSizeRecord(CFEMInterfaceMeshSizeData* pR
     for (int i = 0; i < CFEMInterfaceMeshSizeFunctionDlg::ValueCount; ++i)
         if (dialog.m_fValues[i] != static_cast<float>(pRecord->m_dValues[i]))
             pRecord->m_dValues[i] = dialog.m_fValues[i];
-    m_document.GetHost().MarkModified();
+    m_host.MarkModified();
     m_document.ResetResults();
 }
 
 CFEMInterfaceMaterialData* COrvantaDocRecordCommands::NewLibraryMaterial()
 {
-    CFEMInterfaceMaterialData* material = AskNewMaterial(m_document.MaterialLibrary().m_MaterialData);
+    CFEMInterfaceMaterialData* material = AskNewMaterial(m_host.GetDialogParent(), m_document.MaterialLibrary().m_MaterialData);
     if (!material)
         return nullptr;
-    m_document.GetHost().MarkModified();
+    m_host.MarkModified();
     m_document.MaterialLibrary().m_MaterialData.push_back(material);
     // A library file that cannot be read is not written over: it may still be repaired.
     CFEMInterfaceMaterialLibraryData onDisk;
@@ -323,10 +324,10 @@ CFEMInterfaceMaterialData* COrvantaDocRecordCommands::NewLibraryMaterial()
 
 CFEMInterfaceMaterialData* COrvantaDocRecordCommands::NewProjectMaterial()
 {
-    CFEMInterfaceMaterialData* material = AskNewMaterial(m_document.ProjectData().m_MaterialData);
+    CFEMInterfaceMaterialData* material = AskNewMaterial(m_host.GetDialogParent(), m_document.ProjectData().m_MaterialData);
     if (!material)
         return nullptr;
-    m_document.GetHost().MarkModified();
+    m_host.MarkModified();
     m_document.ProjectData().m_MaterialData.push_back(material);
     return material;
 }
@@ -339,21 +340,21 @@ void COrvantaDocRecordCommands::EditMaterialLibrary()
     CFEMInterfaceMaterialExportPropPage exchange;
     exchange.m_pLibraryData = &m_document.MaterialLibrary();
     exchange.m_pProjectMaterials = &m_document.ProjectData().m_MaterialData;
-    CFEMInterfacePropertySheet sheet(m_document.GetHost().LoadText(IDS_RECORDS_LIBRARY_CAPTION), AfxGetMainWnd());
+    CFEMInterfacePropertySheet sheet(m_host.LoadText(IDS_RECORDS_LIBRARY_CAPTION), m_host.GetDialogParent());
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&library);
     sheet.AddPage(&exchange);
     sheet.DoModal();
     // Materials taken into the project or deleted from it are a change to save.
     if (MaterialState(m_document.ProjectData().m_MaterialData) != before)
-        m_document.GetHost().MarkModified();
-    m_document.GetHost().UpdateProjectTree(3);
+        m_host.MarkModified();
+    m_host.UpdateProjectTree(3);
 }
 
 void COrvantaDocRecordCommands::LoadMaterialLibrary()
 {
     const COrvantaApp* app = dynamic_cast<COrvantaApp*>(AfxGetApp());
-    const CString name = m_document.GetHost().LoadText(IDS_MATERIAL_LIBRARY_FILE);
+    const CString name = m_host.LoadText(IDS_MATERIAL_LIBRARY_FILE);
     m_document.MaterialLibrary().SetLibraryFileName((app ? app->m_strProgramFolder : CString()) + name);
     m_document.MaterialLibrary().LoadLibraryData();
 }
@@ -363,33 +364,33 @@ void COrvantaDocRecordCommands::OnEditBoundaryGroup()
     EditBoundaryGroup();
 }
 
-void COrvantaDocRecordCommands::OnUpdateEditBoundaryGroup(CCmdUI* pCmdUI)
+void COrvantaDocRecordCommands::OnUpdateEditBoundaryGroup(IOrvantaCommandState& state)
 {
-    pCmdUI->Enable(!m_document.MarkedBoundaries().empty());
+    state.Enable(!m_document.MarkedBoundaries().empty());
 }
 
 void COrvantaDocRecordCommands::RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew)
 {
     m_document.ProjectData().RenameBoundary(lpszOld, lpszNew);
-    m_document.SetModifiedFlag(TRUE);
-    m_document.GetHost().RedrawFieldView(0);
+    m_host.SetDocumentModified();
+    m_host.RedrawFieldView(0);
 }
 
 void COrvantaDocRecordCommands::RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew)
 {
     m_document.ProjectData().RenameSubdomain(lpszOld, lpszNew);
-    m_document.SetModifiedFlag(TRUE);
-    m_document.GetHost().RedrawFieldView(0);
+    m_host.SetDocumentModified();
+    m_host.RedrawFieldView(0);
 }
 
 void COrvantaDocRecordCommands::RenameMaterial(LPCSTR lpszOld, LPCSTR lpszNew)
 {
     m_document.ProjectData().RenameMaterial(lpszOld, lpszNew);
-    m_document.SetModifiedFlag(TRUE);
+    m_host.SetDocumentModified();
 }
 
 void COrvantaDocRecordCommands::RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew)
 {
     m_document.ProjectData().RenameMeshSize(lpszOld, lpszNew);
-    m_document.SetModifiedFlag(TRUE);
+    m_host.SetDocumentModified();
 }

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "OrvWin.h"
+#include "OrvCore.h"
 
-class CCmdUI;
 class CFEMInterfaceBoundCondData;
 class CFEMInterfaceMaterialData;
 class CFEMInterfaceMeshSizeData;
 class CFEMInterfaceSubdomainData;
-class COrvantaDoc;
+class COrvantaDocData;
+class COrvantaDocWindowHost;
+class IOrvantaCommandState;
 
 // The document's record commands: the sheets of the marked boundaries and subdomains,
 // the named records of the project tree and the material library.
 class COrvantaDocRecordCommands
 {
 public:
-    explicit COrvantaDocRecordCommands(COrvantaDoc& document);
+    COrvantaDocRecordCommands(COrvantaDocData& document, COrvantaDocWindowHost& host);
 
     // Sheets of the boundaries or subdomains marked in the field view.
     void EditBoundaryProperties();
@@ -32,7 +33,7 @@ public:
     // The library file beside the program, read when the document is made.
     void LoadMaterialLibrary();
     void OnEditBoundaryGroup();
-    void OnUpdateEditBoundaryGroup(CCmdUI* pCmdUI);
+    void OnUpdateEditBoundaryGroup(IOrvantaCommandState& state);
     // Renames the uses of a record (the tree renames the record itself).
     void RenameBoundary(LPCSTR lpszOld, LPCSTR lpszNew);
     void RenameSubdomain(LPCSTR lpszOld, LPCSTR lpszNew);
@@ -40,5 +41,6 @@ public:
     void RenameMeshSize(LPCSTR lpszOld, LPCSTR lpszNew);
 
 private:
-    COrvantaDoc& m_document;
+    COrvantaDocData& m_document;
+    COrvantaDocWindowHost& m_host;
 };

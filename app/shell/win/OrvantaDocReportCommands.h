@@ -1,19 +1,15 @@
 #pragma once
 
-#include "OrvWin.h"
-
-class CCmdUI;
-class COrvantaDoc;
+class CReportObserver;
 
 // The document's report command: the report window of the document's observer.
 class COrvantaDocReportCommands
 {
 public:
-    explicit COrvantaDocReportCommands(COrvantaDoc& document);
+    explicit COrvantaDocReportCommands(CReportObserver& observer);
 
     void OnReport();
-    void OnUpdateReport(CCmdUI* pCmdUI);
 
 private:
-    COrvantaDoc& m_document;
+    CReportObserver& m_observer;
 };

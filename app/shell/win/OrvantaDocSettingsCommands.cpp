@@ -1,11 +1,10 @@
 // The document's settings sheets and the window side of its plot building.
 #include "OrvantaDocSettingsCommands.h"
 
-#include "OrvantaDoc.h"
-
-#include "LegendBar.h"
-#include "MainFrm.h"
 #include "OrvantaApp.h"
+#include "OrvantaCommandState.h"
+#include "OrvantaDocData.h"
+#include "OrvantaDocWindowHost.h"
 #include "OrvantaResource.h"
 #include "orvanta/SettingsResource.h"
 
@@ -41,7 +40,8 @@ void PrepareTreeSheet(CZeltTreePropSheet& sheet)
 
 } // namespace
 
-COrvantaDocSettingsCommands::COrvantaDocSettingsCommands(COrvantaDoc& document) : m_document(document)
+COrvantaDocSettingsCommands::COrvantaDocSettingsCommands(COrvantaDocData& document, COrvantaDocWindowHost& host)
+    : m_document(document), m_host(host)
 {
 }
 
@@ -70,10 +70,8 @@ void COrvantaDocSettingsCommands::EditProjectProperties()
         const int oldKind = m_document.ProjectData().m_TaskData.m_nTaskType;
         const int taken = m_document.TakeProjectSettings(projectPage.m_data, taskPage.m_data, unitsPage.m_data);
         if (taken)
-            m_document.SetModifiedFlag(TRUE);
-        CMainFrame* frame = m_document.GetMainFrame();
-        const bool editing = frame && m_document.GetCurrentViewIndex() == CMainFrame::viewGeometryEditor;
-        CGeometryEditor* editor = editing ? frame->GetGeometryEditor() : nullptr;
+            m_host.SetDocumentModified();
+        CGeometryEditor* editor = m_host.GetShownGeometryEditor();
         const int newKind = m_document.ProjectData().m_TaskData.m_nTaskType;
         if (editor && (taken & COrvantaDocData::takenTask) && oldKind != newKind)
             editor->SetAxisymmetricTaskType(newKind == 1);
@@ -81,12 +79,11 @@ void COrvantaDocSettingsCommands::EditProjectProperties()
             editor->SetGlobalUnits(m_document.ProjectData().m_GlobalUnitsData);
         if (app->m_pGeometryData)
             *app->m_pGeometryData = geometryPage.m_data;
-        m_document.GetHost().UpdateProjectTree(5);
-        m_document.GetHost().UpdateProjectTree(6);
-        if (frame)
-            frame->SetCaptionText(m_document.GetTitle());
+        m_host.UpdateProjectTree(5);
+        m_host.UpdateProjectTree(6);
+        m_host.SetCaptionText(m_host.GetDocumentTitle());
     }
-    m_document.UpdateAllViews(nullptr);
+    m_host.UpdateViews();
 }
 
 void COrvantaDocSettingsCommands::EditMeshProperties()
@@ -113,10 +110,10 @@ void COrvantaDocSettingsCommands::EditMeshProperties()
     if (sheet.DoModal() == IDOK && m_document.TakeMeshSettings(mainPage.m_MeshPropertyData, sizePage.m_nGridSizeMode,
                                                     sizePage.m_MeshSizeData))
     {
-        m_document.SetModifiedFlag(TRUE);
-        m_document.GetHost().UpdateProjectTree(4);
-        m_document.GetHost().UpdateProjectTree(8);
-        m_document.UpdateAllViews(nullptr);
+        m_host.SetDocumentModified();
+        m_host.UpdateProjectTree(4);
+        m_host.UpdateProjectTree(8);
+        m_host.UpdateViews();
     }
     mesh.m_nMaxElements = 1000;
     for (CFEMInterfaceMeshSizeData* record : sizePage.m_MeshSizeData)
@@ -137,8 +134,8 @@ void COrvantaDocSettingsCommands::EditSolverProperties()
     if (sheet.DoModal() != IDOK)
         return;
     if (m_document.TakeSolverSettings(mainPage.m_SolverMainData, adaptivePage.m_SolverAdaptiveData))
-        m_document.SetModifiedFlag(TRUE);
-    m_document.GetHost().UpdateProjectTree(7);
+        m_host.SetDocumentModified();
+    m_host.UpdateProjectTree(7);
 }
 
 void COrvantaDocSettingsCommands::ShowSolverReport()
@@ -224,8 +221,8 @@ void COrvantaDocSettingsCommands::EditPlotProperties(int bPick)
     if (m_document.GetEditState().IsPickingLinePlotPath())
     {
         m_document.PendingPlotSettings() = edited;
-        m_document.GetHost().SwitchView(CMainFrame::viewField);
-        m_document.UpdateAllViews(nullptr);
+        m_host.SwitchView(IOrvantaDocHost::viewField);
+        m_host.UpdateViews();
         return;
     }
     if (result != IDOK)
@@ -234,19 +231,24 @@ void COrvantaDocSettingsCommands::EditPlotProperties(int bPick)
         return;
     }
     if (m_document.TakePlotSettings(edited))
-        m_document.SetModifiedFlag(TRUE);
-    m_document.UpdateAllViews(nullptr);
+        m_host.SetDocumentModified();
+    m_host.UpdateViews();
     BuildPlots(nullptr, nullptr, 1);
 }
 
 void COrvantaDocSettingsCommands::BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend,
                                              int bSwitch)
 {
-    CMainFrame* frame = m_document.GetMainFrame();
-    COrvantaDocWindowHost& host = m_document.GetWindowHost();
-    host.SetPlotLegendBar(pLegend ? pLegend : frame ? &frame->m_wndLegendBar : nullptr);
+    m_host.SetPlotLegendBar(pLegend);
     m_document.BuildPlots(pSettings, bSwitch);
-    host.SetPlotLegendBar(nullptr);
+    m_host.SetPlotLegendBar(nullptr);
+}
+
+void COrvantaDocSettingsCommands::EndLinePlotBoundarySelection()
+{
+    m_document.EditState().EndLinePlotPick();
+    m_document.PendingPlotSettings().m_LinePlotData.m_BoundNumbers = m_document.MarkedBoundaries();
+    EditPlotProperties(1);
 }
 
 void COrvantaDocSettingsCommands::OnEditProjectProperties()
@@ -274,23 +276,23 @@ void COrvantaDocSettingsCommands::OnShowSolverReport()
     ShowSolverReport();
 }
 
-void COrvantaDocSettingsCommands::OnUpdateSettingsAlways(CCmdUI* pCmdUI)
+void COrvantaDocSettingsCommands::OnUpdateSettingsAlways(IOrvantaCommandState& state)
 {
-    pCmdUI->Enable(TRUE);
+    state.Enable(TRUE);
 }
 
-void COrvantaDocSettingsCommands::OnUpdateSettingsNotEditing(CCmdUI* pCmdUI)
+void COrvantaDocSettingsCommands::OnUpdateSettingsNotEditing(IOrvantaCommandState& state)
 {
-    pCmdUI->Enable(!m_document.GetEditState().IsEditingGeometry());
+    state.Enable(!m_document.GetEditState().IsEditingGeometry());
 }
 
-void COrvantaDocSettingsCommands::OnUpdatePlotProperties(CCmdUI* pCmdUI)
+void COrvantaDocSettingsCommands::OnUpdatePlotProperties(IOrvantaCommandState& state)
 {
-    pCmdUI->Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry());
+    state.Enable(m_document.HasGeometry() && !m_document.GetEditState().IsEditingGeometry());
 }
 
-void COrvantaDocSettingsCommands::OnUpdateSolverReport(CCmdUI* pCmdUI)
+void COrvantaDocSettingsCommands::OnUpdateSolverReport(IOrvantaCommandState& state)
 {
     // A cancelled solve reports its run even when no pass was complete.
-    pCmdUI->Enable(m_document.GetSolveState().IsSolved() != 0 || m_document.SolverReport().m_nResult == 3);
+    state.Enable(m_document.GetSolveState().IsSolved() != 0 || m_document.SolverReport().m_nResult == 3);
 }

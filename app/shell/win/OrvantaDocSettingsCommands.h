@@ -1,18 +1,17 @@
 #pragma once
 
-#include "OrvWin.h"
-
-class CCmdUI;
 class CFEMInterfacePlotPropertyData;
 class CLegendBar;
-class COrvantaDoc;
+class COrvantaDocData;
+class COrvantaDocWindowHost;
+class IOrvantaCommandState;
 
 // The document's settings sheets (project, mesh, solver, plots, the solver report)
 // and the window side of its plot building.
 class COrvantaDocSettingsCommands
 {
 public:
-    explicit COrvantaDocSettingsCommands(COrvantaDoc& document);
+    COrvantaDocSettingsCommands(COrvantaDocData& document, COrvantaDocWindowHost& host);
 
     void EditProjectProperties();
     void EditMeshProperties();
@@ -20,6 +19,8 @@ public:
     void ShowSolverReport();
     // bPick 1: reopened after the line plot's boundaries were picked.
     void EditPlotProperties(int bPick);
+    // The line-plot path takes the picked boundaries and the plot sheet opens again.
+    void EndLinePlotBoundarySelection();
     // Legend none: the main frame's legend pane.
     void BuildPlots(const CFEMInterfacePlotPropertyData* pSettings, CLegendBar* pLegend, int bSwitch);
     void OnEditProjectProperties();
@@ -27,11 +28,12 @@ public:
     void OnEditSolverProperties();
     void OnEditPlotProperties();
     void OnShowSolverReport();
-    void OnUpdateSettingsAlways(CCmdUI* pCmdUI);
-    void OnUpdateSettingsNotEditing(CCmdUI* pCmdUI);
-    void OnUpdatePlotProperties(CCmdUI* pCmdUI);
-    void OnUpdateSolverReport(CCmdUI* pCmdUI);
+    void OnUpdateSettingsAlways(IOrvantaCommandState& state);
+    void OnUpdateSettingsNotEditing(IOrvantaCommandState& state);
+    void OnUpdatePlotProperties(IOrvantaCommandState& state);
+    void OnUpdateSolverReport(IOrvantaCommandState& state);
 
 private:
-    COrvantaDoc& m_document;
+    COrvantaDocData& m_document;
+    COrvantaDocWindowHost& m_host;
 };

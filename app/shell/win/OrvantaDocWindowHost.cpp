@@ -48,6 +48,16 @@ CString COrvantaDocWindowHost::LoadText(UINT nID)
     return text;
 }
 
+int COrvantaDocWindowHost::AskQuestion(UINT nID)
+{
+    return AfxMessageBox(nID, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+}
+
+void COrvantaDocWindowHost::ShowWarning(UINT nID)
+{
+    AfxMessageBox(nID, MB_OK | MB_ICONEXCLAMATION);
+}
+
 void COrvantaDocWindowHost::SwitchView(int nIndex)
 {
     CMainFrame* frame = m_document.GetMainFrame();
@@ -183,6 +193,102 @@ void COrvantaDocWindowHost::ShowWaitCursor(int bShow)
         AfxGetApp()->EndWaitCursor();
 }
 
+int COrvantaDocWindowHost::GetCurrentView() const
+{
+    return m_document.GetCurrentViewIndex();
+}
+
+void COrvantaDocWindowHost::ShowLegendPane(int bShow)
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->ShowLegend(bShow ? TRUE : FALSE);
+}
+
+void COrvantaDocWindowHost::RedrawMeshView()
+{
+    CMainFrame* frame = m_document.GetMainFrame();
+    if (frame && frame->m_nCurrentView == CMainFrame::viewMesh)
+        if (CView* view = frame->GetActiveView())
+            view->Invalidate(FALSE);
+}
+
+void COrvantaDocWindowHost::ShowLinePlotView()
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->ShowLinePlotView();
+}
+
+void COrvantaDocWindowHost::RedrawActiveLinePlot()
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->RedrawActiveLinePlot();
+}
+
+void COrvantaDocWindowHost::SetCaptionText(LPCSTR lpszText)
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+        frame->SetCaptionText(lpszText);
+}
+
+void COrvantaDocWindowHost::OpenGeometryEditor(CFEMInputData& model)
+{
+    CMainFrame* frame = m_document.GetMainFrame();
+    if (!frame)
+        return;
+    frame->ShowGeometryEditorView();
+    frame->SetModelChanged();
+    frame->GeometryEditorFromModel(&model, TRUE);
+}
+
+int COrvantaDocWindowHost::IsGeometryEditorActive() const
+{
+    CMainFrame* frame = m_document.GetMainFrame();
+    return frame && frame->IsGeometryEditorActive() ? 1 : 0;
+}
+
+void COrvantaDocWindowHost::TakeGeometryEditorDrawing(CFEMInputData& model, std::vector<int>& selection)
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+    {
+        frame->GetGeometryEditorSelection(selection);
+        frame->GeometryEditorToModel(&model);
+    }
+}
+
+void COrvantaDocWindowHost::ReturnToGeometryEditor(CFEMInputData& model, const std::vector<int>& selection)
+{
+    if (CMainFrame* frame = m_document.GetMainFrame())
+    {
+        frame->GeometryEditorFromModel(&model, FALSE);
+        frame->SetGeometryEditorSelection(selection);
+    }
+}
+
+CWnd* COrvantaDocWindowHost::GetDialogParent() const
+{
+    return AfxGetMainWnd();
+}
+
+CGeometryEditor* COrvantaDocWindowHost::GetShownGeometryEditor() const
+{
+    CMainFrame* frame = m_document.GetMainFrame();
+    if (!frame || m_document.GetCurrentViewIndex() != CMainFrame::viewGeometryEditor)
+        return nullptr;
+    return frame->GetGeometryEditor();
+}
+
+int COrvantaDocWindowHost::SaveModifiedDocument()
+{
+    return m_document.SaveModified() ? 1 : 0;
+}
+
+int COrvantaDocWindowHost::StartUntitledDocument()
+{
+    if (CDocTemplate* docTemplate = m_document.GetDocTemplate())
+        docTemplate->SetDefaultTitle(&m_document);
+    return m_document.OnNewDocument() ? 1 : 0;
+}
+
 void COrvantaDocWindowHost::BeginProgress(CFEMSolverProgressData* pProgress)
 {
     m_hFocusBeforeProgress = ::GetFocus();
@@ -277,4 +383,10 @@ int COrvantaDocWindowHost::StoreResults()
 int COrvantaDocWindowHost::GetLoadResults() const
 {
     return GetOrvantaApp()->m_nLoadResults;
+}
+
+CFEMInterfaceGeometryData* COrvantaDocWindowHost::GetGeometrySettings()
+{
+    COrvantaApp* app = dynamic_cast<COrvantaApp*>(AfxGetApp());
+    return app ? app->m_pGeometryData : nullptr;
 }

@@ -91,11 +91,7 @@ std::string AsWritten(const std::string& text)
 // inner conductor's interior named "Core".
 void MakeCapacitanceCoax(CFEMInterfaceProjectData& project)
 {
-    MakeCoaxProject(project, 1.0, 3.0, 2.0);
-    project.m_NamedSubdomainData.push_back(Subdomain(0, "Core", "", 0));
-    project.m_SubdomainData[1]->m_strLabel = "Core";
-    project.m_TaskData.m_nTaskType = 0;
-    project.m_TaskData.m_nElementOrder = 2;
+    MakeCoaxWithCore(project, 1.0, 3.0, 2.0, 0);
 }
 
 // Two equal wires of 0.5 mm radius 3 mm apart ("Left" and "Right") in a grounded

@@ -119,11 +119,7 @@ private:
 // The coaxial line with the inner conductor's interior named too (no region).
 void MakeCoax(CFEMInterfaceProjectData& project, int taskKind)
 {
-    MakeCoaxProject(project, 1.0, 3.0, 1.0);
-    project.m_NamedSubdomainData.push_back(Subdomain(0, "Core", "", 0));
-    project.m_SubdomainData[1]->m_strLabel = "Core";
-    project.m_TaskData.m_nTaskType = taskKind;
-    project.m_TaskData.m_nElementOrder = 2;
+    MakeCoaxWithCore(project, 1.0, 3.0, 1.0, taskKind);
 }
 
 // A unit square of four lines, one subdomain; the bottom (1) and the right (2)

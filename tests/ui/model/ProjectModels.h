@@ -90,6 +90,17 @@ inline void MakeCoaxProject(CFEMInterfaceProjectData& project, double a, double 
     project.UpdateMaterialsData();
 }
 
+// The coaxial line with the inner conductor's interior named "Core" too, so that every
+// region has a subdomain: a project that solves, in elements of order 2.
+inline void MakeCoaxWithCore(CFEMInterfaceProjectData& project, double a, double b, double eps, int taskKind)
+{
+    MakeCoaxProject(project, a, b, eps);
+    project.m_NamedSubdomainData.push_back(Subdomain(0, "Core", "", 0));
+    project.m_SubdomainData[1]->m_strLabel = "Core";
+    project.m_TaskData.m_nTaskType = taskKind;
+    project.m_TaskData.m_nElementOrder = 2;
+}
+
 // Project properties stamped with one fixed time while it lives.
 struct FixedTime
 {
