@@ -4,9 +4,11 @@
 // (CFEMGeometryAnalyser), and
 // meshing an n-segment circle (CGridmora). Prints the time of each step.
 // Usage: LargeModelBench [full] [n ...] (default 1000 10000 100000); full: the crossing
-// searches of the mesher's front walk every subtree the trial box overlaps, for comparison.
+// searches of the mesher's front walk every subtree the trial box overlaps and the preview
+// takes every node of each ring, for comparison.
 
 #include "FEMCurve.h"
+#include "FEMFront.h"
 #include "FEMFrontEdgeTree.h"
 #include "FEMGeometryAnalyser.h"
 #include "FEMInputData.h"
@@ -121,7 +123,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
     {
         if (std::string(argv[i]) == "full")
+        {
             CFEMFrontEdgeTree::SetCrossingPruning(false);
+            CFEMFront::SetRingPruning(false);
+        }
         else
             sizes.push_back(std::atoi(argv[i]));
     }
