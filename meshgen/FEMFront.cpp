@@ -73,6 +73,7 @@ void AddUnique(std::vector<CFEMFrontNode*>& list, CFEMFrontNode* n)
 
 
 std::atomic<bool> ringPruning{true};
+std::atomic<bool> relativeOffLine{true};
 }  // namespace
 
 void CFEMFront::SetRingPruning(bool on)
@@ -83,6 +84,16 @@ void CFEMFront::SetRingPruning(bool on)
 bool CFEMFront::GetRingPruning()
 {
     return ringPruning;
+}
+
+void CFEMFront::SetRelativeOffLine(bool on)
+{
+    relativeOffLine = on;
+}
+
+bool CFEMFront::GetRelativeOffLine()
+{
+    return relativeOffLine;
 }
 
 CFEMFront::CFEMFront(double minX, double minY, double maxX, double maxY)
@@ -265,7 +276,7 @@ void CFEMFront::RemoveCurrentEdge()
 }
 
 CFEMFrontNode* CFEMFront::ChooseCandidate(const std::vector<CFEMFrontNode*>& candidates,
-                                          std::vector<CFEMFrontNode*>* rejected, bool offLine)
+                                          std::vector<CFEMFrontNode*>* rejected, double offLine)
 {
     CFEMFrontNode* a = CurrentEdge->FirstNode;
     CFEMFrontNode* b = CurrentEdge->SecondNode;
@@ -274,7 +285,7 @@ CFEMFrontNode* CFEMFront::ChooseCandidate(const std::vector<CFEMFrontNode*>& can
     CFEMFrontNode* result = nullptr;
     for (CFEMFrontNode* c : candidates)
     {
-        if (offLine ? (c == a || c == b || !(Cross(a, b, c) / L > 1e-6)) : !(Cross(a, b, c) > 0.0))
+        if (offLine > 0.0 ? (c == a || c == b || !(Cross(a, b, c) / L > offLine)) : !(Cross(a, b, c) > 0.0))
             continue;
         const double angle = Angle(a, b, c);
         if (!(angle > best))
@@ -370,32 +381,37 @@ CFEMFrontNode* CFEMFront::FindCandidate()
     const double L = CurrentEdge->Length;
     const double mx = 0.5 * (a->GetX() + b->GetX());
     const double my = 0.5 * (a->GetY() + b->GetY());
-    double rOut = L;
-    double rIn = 0.0;
     const double limit = 3.0 * ((MaxX - MinX) + (MaxY - MinY));
-    CFEMFrontNode* result = nullptr;
     if (!(L > 0.0))
         return nullptr;
+    // Nodes within 1e-6 of the edge's line are never taken, within 1e-6 L for an edge shorter
+    // than 1 (beside a gently bent boundary of many short edges the nodes lie closer).
+    const double offLine = GetRelativeOffLine() ? 1e-6 * std::min(1.0, L) : 1e-6;
+    double rOut = L;
+    double rIn = 0.0;
     for (;;)
     {
-        result = GetRingPruning() ? BestInRing(mx, my, rIn, rOut) : BestInFullRing(mx, my, rIn, rOut);
+        CFEMFrontNode* result = GetRingPruning() ? BestInRing(mx, my, rIn, rOut, offLine)
+                                                 : BestInFullRing(mx, my, rIn, rOut, offLine);
+        if (result)
+            return result;
         rIn = rOut - 1e-6;
         rOut = 2.0 * rOut;
-        if (result || rOut > limit)
+        if (rOut > limit)
             break;
     }
-    return result;
+    return nullptr;
 }
 
-CFEMFrontNode* CFEMFront::BestInFullRing(double mx, double my, double rIn, double rOut)
+CFEMFrontNode* CFEMFront::BestInFullRing(double mx, double my, double rIn, double rOut, double offLine)
 {
     std::vector<CFEMFrontNode*>& ring = m_Found;
     ring.clear();
     NodeTree.FindInRing(mx, my, rIn, rOut, &ring);
-    return ChooseCandidate(ring, nullptr, true);
+    return ChooseCandidate(ring, nullptr, offLine);
 }
 
-CFEMFrontNode* CFEMFront::BestInRing(double mx, double my, double rIn, double rOut)
+CFEMFrontNode* CFEMFront::BestInRing(double mx, double my, double rIn, double rOut, double offLine)
 {
     CFEMFrontNode* a = CurrentEdge->FirstNode;
     CFEMFrontNode* b = CurrentEdge->SecondNode;
@@ -472,7 +488,7 @@ CFEMFrontNode* CFEMFront::BestInRing(double mx, double my, double rIn, double rO
             const double dy = t->GetItemY() - my;
             const double d2 = dx * dx + dy * dy;
             const double d = std::sqrt(d2);
-            if (rIn <= d && d < rOut && Cross(a, b, c) / L > 1e-6)
+            if (rIn <= d && d < rOut && Cross(a, b, c) / L > offLine)
             {
                 const double angle = Angle(a, b, c);
                 if (angle > best)

@@ -50,6 +50,10 @@ public:
     // the same answers).
     static void SetRingPruning(bool on);
     static bool GetRingPruning();
+    // Whether that search's least distance of a node from the edge's line shrinks with an
+    // edge shorter than 1 (on by default; off keeps 1e-6 for every edge).
+    static void SetRelativeOffLine(bool on);
+    static bool GetRelativeOffLine();
     // Writes the front's edges to "Results_Mesh.frs" ("Results_Mesh_Precreate.frs").
     void Dump(bool preMesh) const;
 
@@ -65,15 +69,17 @@ public:
 private:
     void DeleteNode(CFEMFrontNode* node);
     // The closing node of the current edge a->b (length L, midpoint (mx, my)) among the front
-    // nodes at a distance d from the midpoint with rIn <= d < rOut, or null: the widest angle
+    // nodes at a distance d from the midpoint with rIn <= d < rOut and more than offLine off
+    // the edge's line, or null: the widest angle
     // whose sides cross no front edge, the nearest to the midpoint (then the first in the
     // node tree's pre-order) among equal angles.
-    CFEMFrontNode* BestInRing(double mx, double my, double rIn, double rOut);
-    CFEMFrontNode* BestInFullRing(double mx, double my, double rIn, double rOut);
+    CFEMFrontNode* BestInRing(double mx, double my, double rIn, double rOut, double offLine);
+    CFEMFrontNode* BestInFullRing(double mx, double my, double rIn, double rOut, double offLine);
     // The widest angle without crossing among the candidates left of the current edge (with
-    // offLine, neither end and more than 1e-6 off its line), the first of equal angles.
+    // offLine above 0, neither end and more than offLine off its line), the first of equal
+    // angles.
     CFEMFrontNode* ChooseCandidate(const std::vector<CFEMFrontNode*>& candidates,
-                                   std::vector<CFEMFrontNode*>* rejected, bool offLine = false);
+                                   std::vector<CFEMFrontNode*>* rejected, double offLine = 0.0);
 
     // Scratch lists of FindCandidate, kept between calls.
     std::vector<CFEMFrontNode*> m_Candidates, m_Rejected, m_Found;

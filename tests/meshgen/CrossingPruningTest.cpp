@@ -96,7 +96,9 @@ TEST(CrossingPruning, MeshesAreTheSameAsWithTheFullWalk)
 
 // The preview's search for a closing node skips what cannot beat the node it has found; the
 // preview is the same element for element as with every node of each ring, and as with the
-// whole walk of the crossing searches as well. Failing previews fail the same way.
+// whole walk of the crossing searches as well. Failing previews fail the same way. A preview
+// that closed while every edge kept nodes 1e-6 off its line is the same with the distance
+// that shrinks with short edges.
 TEST(RingPruning, PreviewsAreTheSameAsWithWholeRings)
 {
     TempFolder folder;   // failing previews write their dumps
@@ -106,7 +108,7 @@ TEST(RingPruning, PreviewsAreTheSameAsWithWholeRings)
     cases.emplace_back("FarHoles", FarHoles);
     for (int n : {100, 2500})
         cases.emplace_back("ManyHoles" + std::to_string(n), [n](TestModel& m) { geometries::ManyHoles(m, n); });
-    for (int n : {3, 7, 1000, 5000, 12000})
+    for (int n : {3, 7, 1000, 3000, 5000, 12000})
         cases.emplace_back("Polygon" + std::to_string(n), [n](TestModel& m) { Polygon(m, n); });
     // A ring with many nodes at one distance and angle: a square lattice of holes.
     cases.emplace_back("Lattice", [](TestModel& m) {
@@ -117,6 +119,13 @@ TEST(RingPruning, PreviewsAreTheSameAsWithWholeRings)
     });
     for (const auto& c : cases)
     {
+        CFEMFront::SetRelativeOffLine(false);
+        const MeshRun fixed = Mesh(c.second, 2, true, true);
+        CFEMFront::SetRelativeOffLine(true);
+        if (fixed.Result == 1)
+        {
+            EXPECT_EQ(fixed.Corners, Mesh(c.second, 2, true, true).Corners) << c.first << " closed before";
+        }
         const MeshRun whole = Mesh(c.second, 2, false, false);
         const MeshRun pruned = Mesh(c.second, 2, true, true);
         EXPECT_EQ(whole.Result, pruned.Result) << c.first;
