@@ -297,7 +297,12 @@ TEST(PreMesh, RegularPolygonsWithManySidesClose)
     {
         int Sides;
         double Radius;
-    } cases[] = {{10000, 1.0}, {30000, 1.0}, {100000, 1.0}, {1000, 1e-3}, {2000, 1e3}};
+    } cases[] = {{10000, 1.0}, {30000, 1.0},
+#if !defined(__SANITIZE_ADDRESS__)
+                 // Minutes under the sanitizers; the smaller polygons fail the same way.
+                 {100000, 1.0},
+#endif
+                 {1000, 1e-3}, {2000, 1e3}};
     for (const auto& c : cases)
     {
         PreMesh p;
