@@ -2,11 +2,15 @@
 // problem (CSoltrane::CreateNewProblem), its preview mesh (PrecreateMesh), analysing an
 // n-segment polygon and a grid of crossing lines that splits into about n segments
 // (CFEMGeometryAnalyser), and
-// meshing an n-segment circle (CGridmora). Prints the time of each step.
+// meshing an n-segment circle (CGridmora), and a solve of the n-gon as the document runs one
+// (a new problem, mesh, task, solve), with the mesh builds it made. Prints the time of each
+// step.
 // Usage: LargeModelBench [full] [n ...] (default 1000 10000 100000); full: the crossing
-// searches of the mesher's front walk every subtree the trial box overlaps, for comparison.
+// searches of the mesher's front walk every subtree the trial box overlaps and the preview
+// takes every node of each ring, for comparison.
 
 #include "FEMCurve.h"
+#include "FEMFront.h"
 #include "FEMFrontEdgeTree.h"
 #include "FEMGeometryAnalyser.h"
 #include "FEMInputData.h"
@@ -18,6 +22,7 @@
 #include "GridmoraInData.h"
 #include "GridmoraOutData.h"
 #include "Soltrane.h"
+#include "FEMSolverProgressData.h"
 
 #include <algorithm>
 #include <chrono>
@@ -121,14 +126,17 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
     {
         if (std::string(argv[i]) == "full")
+        {
             CFEMFrontEdgeTree::SetCrossingPruning(false);
+            CFEMFront::SetRingPruning(false);
+        }
         else
             sizes.push_back(std::atoi(argv[i]));
     }
     if (sizes.empty())
         sizes = {1000, 10000, 100000};
-    std::printf("%10s %12s %12s %12s %12s %12s %12s %12s\n", "n", "copy s", "preview s", "holes s", "analyse s",
-                "lines s", "mesh s", "elements");
+    std::printf("%10s %12s %12s %12s %12s %12s %12s %12s %12s %7s\n", "n", "copy s", "preview s", "holes s",
+                "analyse s", "lines s", "mesh s", "elements", "solve s", "builds");
     for (int n : sizes)
     {
         CFEMInputData model;
@@ -170,15 +178,31 @@ int main(int argc, char** argv)
             CGridmora mesher(&in);
             result = mesher.CreateGrid(&out);
         });
-        std::printf("%10d %12.3f %12.3f %12.3f %12.3f %12.3f %12.3f %12zu (mesher %d, previews %d: %zu, %d: %zu "
-                    "elements)\n",
-                    n, copy, previewTime, holesTime, analyse, lines, mesh, out.ElementList.size(), result,
-                    previewResult, preview.m_Elements.size(), holesResult, holesPreview.m_Elements.size());
-        std::fflush(stdout);
+        const size_t elements = out.ElementList.size();
         out.RegionList.clear();
         out.ClearData();
         for (CFEMCurve* c : model.CurveList)
             c->BoundaryList.clear();
+
+        const long buildsBefore = CGridmora::GetGridCount(0);
+        int meshResult = 0;
+        const double solve = Seconds([&] {
+            facade.CreateNewProblem(&model);
+            facade.DeleteTask();
+            meshResult = facade.CreateMesh(0);
+            if (meshResult > 0 && facade.AddNewTask(0) > 0)
+            {
+                CFEMSolverProgressData progress;
+                facade.SolveTask(&progress);
+            }
+        });
+        const long builds = CGridmora::GetGridCount(0) - buildsBefore;
+        std::printf("%10d %12.3f %12.3f %12.3f %12.3f %12.3f %12.3f %12zu %12.3f %7ld (mesher %d, previews %d: %zu, "
+                    "%d: %zu elements, solve's mesh %d)\n",
+                    n, copy, previewTime, holesTime, analyse, lines, mesh, elements, solve, builds,
+                    result, previewResult, preview.m_Elements.size(), holesResult, holesPreview.m_Elements.size(),
+                    meshResult);
+        std::fflush(stdout);
     }
     return 0;
 }

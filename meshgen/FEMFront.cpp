@@ -9,6 +9,7 @@
 #include "FEMNode.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <locale>
 #include <unordered_map>
@@ -31,12 +32,69 @@ double Angle(const CFEMFrontNode* a, const CFEMFrontNode* b, const CFEMFrontNode
     return angle;
 }
 
+// Whether tree node u comes before v in the pre-order of their tree (a node before its
+// subtrees, the left subtree before the right one).
+bool PrecedesInPreOrder(const CFEMSearchTreeNode* u, const CFEMSearchTreeNode* v)
+{
+    if (u == v)
+        return false;
+    int du = 0, dv = 0;
+    for (const CFEMSearchTreeNode* p = u->Parent; p; p = p->Parent)
+        ++du;
+    for (const CFEMSearchTreeNode* p = v->Parent; p; p = p->Parent)
+        ++dv;
+    const CFEMSearchTreeNode* cu = nullptr;   // the child of the common ancestor on u's path
+    while (du > dv)
+    {
+        cu = u;
+        u = u->Parent;
+        --du;
+    }
+    while (dv > du)
+    {
+        v = v->Parent;
+        --dv;
+    }
+    if (u == v)
+        return cu == nullptr;   // u is v's ancestor
+    while (u->Parent != v->Parent)
+    {
+        u = u->Parent;
+        v = v->Parent;
+    }
+    return u->Parent->Left == u;
+}
+
 void AddUnique(std::vector<CFEMFrontNode*>& list, CFEMFrontNode* n)
 {
     if (std::find(list.begin(), list.end(), n) == list.end())
         list.push_back(n);
 }
+
+
+std::atomic<bool> ringPruning{true};
+std::atomic<bool> relativeOffLine{true};
 }  // namespace
+
+void CFEMFront::SetRingPruning(bool on)
+{
+    ringPruning = on;
+}
+
+bool CFEMFront::GetRingPruning()
+{
+    return ringPruning;
+}
+
+void CFEMFront::SetRelativeOffLine(bool on)
+{
+    relativeOffLine = on;
+}
+
+bool CFEMFront::GetRelativeOffLine()
+{
+    return relativeOffLine;
+}
 
 CFEMFront::CFEMFront(double minX, double minY, double maxX, double maxY)
     : CurrentEdge(nullptr), MinX(minX), MinY(minY), MaxX(maxX), MaxY(maxY)
@@ -218,15 +276,16 @@ void CFEMFront::RemoveCurrentEdge()
 }
 
 CFEMFrontNode* CFEMFront::ChooseCandidate(const std::vector<CFEMFrontNode*>& candidates,
-                                          std::vector<CFEMFrontNode*>* rejected)
+                                          std::vector<CFEMFrontNode*>* rejected, double offLine)
 {
     CFEMFrontNode* a = CurrentEdge->FirstNode;
     CFEMFrontNode* b = CurrentEdge->SecondNode;
+    const double L = CurrentEdge->Length;
     double best = 0.0;
     CFEMFrontNode* result = nullptr;
     for (CFEMFrontNode* c : candidates)
     {
-        if (!(Cross(a, b, c) > 0.0))
+        if (offLine > 0.0 ? (c == a || c == b || !(Cross(a, b, c) / L > offLine)) : !(Cross(a, b, c) > 0.0))
             continue;
         const double angle = Angle(a, b, c);
         if (!(angle > best))
@@ -322,38 +381,156 @@ CFEMFrontNode* CFEMFront::FindCandidate()
     const double L = CurrentEdge->Length;
     const double mx = 0.5 * (a->GetX() + b->GetX());
     const double my = 0.5 * (a->GetY() + b->GetY());
-    double rOut = L;
-    double rIn = 0.0;
     const double limit = 3.0 * ((MaxX - MinX) + (MaxY - MinY));
-    double best = 0.0;
-    CFEMFrontNode* result = nullptr;
     if (!(L > 0.0))
         return nullptr;
+    // Nodes within 1e-6 of the edge's line are never taken, within 1e-6 L for an edge shorter
+    // than 1 (beside a gently bent boundary of many short edges the nodes lie closer).
+    const double offLine = GetRelativeOffLine() ? 1e-6 * std::min(1.0, L) : 1e-6;
+    double rOut = L;
+    double rIn = 0.0;
     for (;;)
     {
-        std::vector<CFEMFrontNode*> ring;
-        NodeTree.FindInRing(mx, my, rIn, rOut, &ring);
-        for (CFEMFrontNode* c : ring)
-        {
-            if (c == a || c == b)
-                continue;
-            if (!(Cross(a, b, c) / L > 1e-6))
-                continue;
-            const double angle = Angle(a, b, c);
-            if (!(angle > best))
-                continue;
-            if (!EdgeTree.HasCrossingEdge(a, b, c))
-            {
-                best = angle;
-                result = c;
-            }
-        }
+        CFEMFrontNode* result = GetRingPruning() ? BestInRing(mx, my, rIn, rOut, offLine)
+                                                 : BestInFullRing(mx, my, rIn, rOut, offLine);
+        if (result)
+            return result;
         rIn = rOut - 1e-6;
         rOut = 2.0 * rOut;
-        if (result || rOut > limit)
+        if (rOut > limit)
             break;
     }
-    return result;
+    return nullptr;
+}
+
+CFEMFrontNode* CFEMFront::BestInFullRing(double mx, double my, double rIn, double rOut, double offLine)
+{
+    std::vector<CFEMFrontNode*>& ring = m_Found;
+    ring.clear();
+    NodeTree.FindInRing(mx, my, rIn, rOut, &ring);
+    return ChooseCandidate(ring, nullptr, offLine);
+}
+
+CFEMFrontNode* CFEMFront::BestInRing(double mx, double my, double rIn, double rOut, double offLine)
+{
+    CFEMFrontNode* a = CurrentEdge->FirstNode;
+    CFEMFrontNode* b = CurrentEdge->SecondNode;
+    const double L = CurrentEdge->Length;
+    const double ex = (b->GetX() - a->GetX()) / L;
+    const double ey = (b->GetY() - a->GetY()) / L;
+    // Every node of a box lies right of the edge's line.
+    auto rightOfLine = [&](const CFEMFrontNodeTreeNode* t) {
+        const double xs[2] = {t->MinX, t->MaxX}, ys[2] = {t->MinY, t->MaxY};
+        for (double x : xs)
+            for (double y : ys)
+            {
+                const double p = (y - a->GetY()) * (b->GetX() - a->GetX());
+                const double q = (x - a->GetX()) * (b->GetY() - a->GetY());
+                if (!(p - q + 1e-12 * (std::fabs(p) + std::fabs(q)) < 0.0))
+                    return false;
+            }
+        return true;
+    };
+    // Every node of a box lies nearer than rIn to the midpoint.
+    auto insideInner = [&](const CFEMFrontNodeTreeNode* t) {
+        const double dx = std::max(std::fabs(t->MinX - mx), std::fabs(t->MaxX - mx));
+        const double dy = std::max(std::fabs(t->MinY - my), std::fabs(t->MaxY - my));
+        return (dx * dx + dy * dy) * (1.0 + 1e-9) < rIn * rIn;
+    };
+    auto missesSquare = [&](const CFEMFrontNodeTreeNode* t) {
+        return mx - rOut > t->MaxX || mx + rOut < t->MinX || my - rOut > t->MaxY || my + rOut < t->MinY;
+    };
+    // The nodes left of the edge that see it under at least some angle lie in a disc through
+    // a and b; a box that misses the disc of a slightly smaller angle holds no better node.
+    double best = 0.0;
+    bool disc = false;
+    double cx = 0.0, cy = 0.0, rr = 0.0;
+    auto setDisc = [&]() {
+        const double angle = best * (1.0 - 1e-6) - 1e-9;
+        disc = angle > 0.0;
+        if (!disc)
+            return;
+        const double t = 0.5 * L * std::cos(angle) / std::sin(angle);
+        const double radius = 0.5 * L / std::sin(angle) * (1.0 + 1e-9) + 1e-12 * L;
+        cx = mx - t * ey;
+        cy = my + t * ex;
+        rr = radius * radius;
+    };
+    auto missesDisc = [&](const CFEMFrontNodeTreeNode* t) {
+        if (!disc)
+            return false;
+        const double dx = cx < t->MinX ? t->MinX - cx : (cx > t->MaxX ? cx - t->MaxX : 0.0);
+        const double dy = cy < t->MinY ? t->MinY - cy : (cy > t->MaxY ? cy - t->MaxY : 0.0);
+        return dx * dx + dy * dy > rr;
+    };
+    auto squareDistance = [&](const CFEMFrontNodeTreeNode* t) {
+        const double dx = mx < t->MinX ? t->MinX - mx : (mx > t->MaxX ? mx - t->MaxX : 0.0);
+        const double dy = my < t->MinY ? t->MinY - my : (my > t->MaxY ? my - t->MaxY : 0.0);
+        return dx * dx + dy * dy;
+    };
+
+    std::vector<RingNode>& found = m_Ring;
+    found.clear();
+    std::vector<CFEMFrontNodeTreeNode*>& stack = m_Stack;
+    stack.clear();
+    if (NodeTree.GetRoot())
+        stack.push_back(static_cast<CFEMFrontNodeTreeNode*>(NodeTree.GetRoot()));
+    while (!stack.empty())
+    {
+        CFEMFrontNodeTreeNode* t = stack.back();
+        stack.pop_back();
+        if (missesSquare(t) || insideInner(t) || rightOfLine(t) || missesDisc(t))
+            continue;
+        CFEMFrontNode* c = t->Item;
+        if (c && c != a && c != b)
+        {
+            const double dx = t->GetItemX() - mx;
+            const double dy = t->GetItemY() - my;
+            const double d2 = dx * dx + dy * dy;
+            const double d = std::sqrt(d2);
+            if (rIn <= d && d < rOut && Cross(a, b, c) / L > offLine)
+            {
+                const double angle = Angle(a, b, c);
+                if (angle > best)
+                {
+                    const bool crossing = EdgeTree.HasCrossingEdge(a, b, c);
+                    found.push_back({t, d2, angle, crossing ? 1 : 0});
+                    if (!crossing)
+                    {
+                        best = angle;
+                        setDisc();
+                    }
+                }
+                else if (angle > 0.0 && angle == best)
+                    found.push_back({t, d2, angle, -1});
+            }
+        }
+        // The nearer child first.
+        auto* left = static_cast<CFEMFrontNodeTreeNode*>(t->Left);
+        auto* right = static_cast<CFEMFrontNodeTreeNode*>(t->Right);
+        if (left && right && squareDistance(right) < squareDistance(left))
+            std::swap(left, right);
+        if (right)
+            stack.push_back(right);
+        if (left)
+            stack.push_back(left);
+    }
+    if (!(best > 0.0))
+        return nullptr;
+    const RingNode* result = nullptr;
+    for (RingNode& r : found)
+    {
+        if (r.Angle != best)
+            continue;
+        if (r.Crossing < 0)
+            r.Crossing = EdgeTree.HasCrossingEdge(a, b, r.TreeNode->Item) ? 1 : 0;
+        if (r.Crossing != 0)
+            continue;
+        if (!result || r.SquaredDistance < result->SquaredDistance ||
+            (r.SquaredDistance == result->SquaredDistance && PrecedesInPreOrder(r.TreeNode, result->TreeNode)))
+            result = &r;
+    }
+    return result ? result->TreeNode->Item : nullptr;
 }
 
 void CFEMFront::Dump(bool preMesh) const

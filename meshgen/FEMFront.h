@@ -45,6 +45,15 @@ public:
     // Whether each node of the edges has as many of them leaving as arriving; a front of
     // closed chains always has, and the closing steps keep it so.
     static bool IsClosed(const std::vector<CFEMFrontEdge*>& edges);
+    // Whether the search without a new node skips the parts of each ring that cannot hold a
+    // better closing node than one found (on by default; off takes every node of the ring, with
+    // the same answers).
+    static void SetRingPruning(bool on);
+    static bool GetRingPruning();
+    // Whether that search's least distance of a node from the edge's line shrinks with an
+    // edge shorter than 1 (on by default; off keeps 1e-6 for every edge).
+    static void SetRelativeOffLine(bool on);
+    static bool GetRelativeOffLine();
     // Writes the front's edges to "Results_Mesh.frs" ("Results_Mesh_Precreate.frs").
     void Dump(bool preMesh) const;
 
@@ -59,9 +68,28 @@ public:
 
 private:
     void DeleteNode(CFEMFrontNode* node);
+    // The closing node of the current edge a->b (length L, midpoint (mx, my)) among the front
+    // nodes at a distance d from the midpoint with rIn <= d < rOut and more than offLine off
+    // the edge's line, or null: the widest angle
+    // whose sides cross no front edge, the nearest to the midpoint (then the first in the
+    // node tree's pre-order) among equal angles.
+    CFEMFrontNode* BestInRing(double mx, double my, double rIn, double rOut, double offLine);
+    CFEMFrontNode* BestInFullRing(double mx, double my, double rIn, double rOut, double offLine);
+    // The widest angle without crossing among the candidates left of the current edge (with
+    // offLine above 0, neither end and more than offLine off its line), the first of equal
+    // angles.
     CFEMFrontNode* ChooseCandidate(const std::vector<CFEMFrontNode*>& candidates,
-                                   std::vector<CFEMFrontNode*>* rejected);
+                                   std::vector<CFEMFrontNode*>* rejected, double offLine = 0.0);
 
     // Scratch lists of FindCandidate, kept between calls.
     std::vector<CFEMFrontNode*> m_Candidates, m_Rejected, m_Found;
+    struct RingNode
+    {
+        CFEMFrontNodeTreeNode* TreeNode;
+        double SquaredDistance;
+        double Angle;
+        int Crossing;   // -1 not tested yet, 0 clear, 1 crossing
+    };
+    std::vector<RingNode> m_Ring;
+    std::vector<CFEMFrontNodeTreeNode*> m_Stack;
 };

@@ -62,6 +62,8 @@ void CFEMFrontEdgeTree::Insert(CFEMSearchTreeNode* base)
         }
         node->Parent = nullptr;
         node->Depth = 0;
+        for (int k = 0; k < 4; ++k)
+            node->Extent[k] = node->GetKey(k);
         Root = node;
         return;
     }
@@ -90,7 +92,35 @@ void CFEMFrontEdgeTree::Insert(CFEMSearchTreeNode* base)
             q->Left = node;
         node->Parent = q;
         node->Depth = q->Depth + 1;
+        for (int k = 0; k < 4; ++k)
+            node->Extent[k] = node->GetKey(k);
+        for (auto* p = q; p; p = static_cast<CFEMFrontEdgeTreeNode*>(p->Parent))
+        {
+            p->Extent[0] = std::min(p->Extent[0], node->Extent[0]);
+            p->Extent[1] = std::min(p->Extent[1], node->Extent[1]);
+            p->Extent[2] = std::max(p->Extent[2], node->Extent[2]);
+            p->Extent[3] = std::max(p->Extent[3], node->Extent[3]);
+        }
         return;
+    }
+}
+
+void CFEMFrontEdgeTree::Refit(CFEMFrontEdgeTreeNode* n)
+{
+    for (; n; n = static_cast<CFEMFrontEdgeTreeNode*>(n->Parent))
+    {
+        for (int k = 0; k < 4; ++k)
+            n->Extent[k] = n->GetKey(k);
+        for (const CFEMSearchTreeNode* base : {n->Left, n->Right})
+        {
+            if (!base)
+                continue;
+            const auto* c = static_cast<const CFEMFrontEdgeTreeNode*>(base);
+            n->Extent[0] = std::min(n->Extent[0], c->Extent[0]);
+            n->Extent[1] = std::min(n->Extent[1], c->Extent[1]);
+            n->Extent[2] = std::max(n->Extent[2], c->Extent[2]);
+            n->Extent[3] = std::max(n->Extent[3], c->Extent[3]);
+        }
     }
 }
 
@@ -99,24 +129,37 @@ void CFEMFrontEdgeTree::Remove(CFEMSearchTreeNode* base)
     auto* node = static_cast<CFEMFrontEdgeTreeNode*>(base);
     if (!node)
         return;
+    // The extents change on the path from the leaf that takes the node's place (or from the
+    // node itself) up to the root.
+    CFEMSearchTreeNode* from = node->Parent;
+    if (!node->IsLeaf())
+    {
+        CFEMSearchTreeNode* below = FirstLeafBelow(node);
+        from = below->Parent == node ? below : below->Parent;
+    }
     auto* leaf = static_cast<CFEMFrontEdgeTreeNode*>(RemoveNode(node));
     if (leaf)
         for (int j = 0; j < 4; ++j)
             for (int m = 0; m < 3; ++m)
                 leaf->Range[j][m] = node->Range[j][m];
+    Refit(static_cast<CFEMFrontEdgeTreeNode*>(from));
 }
 
 template <class Visit>
 bool CFEMFrontEdgeTree::Walk(const Trial& trial, bool crossingsOnly, Visit visit) const
 {
     const double minX = trial.MinX, minY = trial.MinY, maxX = trial.MaxX, maxY = trial.MaxY;
+    const bool extents = GetCrossingPruning();
     auto reaches = [&](const CFEMSearchTreeNode* base) -> CFEMFrontEdgeTreeNode* {
         auto* n = static_cast<CFEMFrontEdgeTreeNode*>(const_cast<CFEMSearchTreeNode*>(base));
         if (!n || n->Range[0][0] > maxX || n->Range[1][0] > maxY || n->Range[2][2] < minX ||
             n->Range[3][2] < minY)
             return nullptr;
-        // An edge crossing the trial edge holds a point of it, inside the subtree's area.
-        if (crossingsOnly && trial.Misses(n->Range[0][0], n->Range[1][0], n->Range[2][2], n->Range[3][2]))
+        // No edge of the subtree overlaps the trial box.
+        if (extents && (n->Extent[0] > maxX || n->Extent[1] > maxY || n->Extent[2] < minX || n->Extent[3] < minY))
+            return nullptr;
+        // An edge crossing the trial edge holds a point of it, inside the subtree's extent.
+        if (crossingsOnly && trial.Misses(n->Extent[0], n->Extent[1], n->Extent[2], n->Extent[3]))
             return nullptr;
         return n;
     };

@@ -55,9 +55,11 @@ private:
         double MinX, MinY, MaxX, MaxY;
     };
     static bool Crosses(const CFEMFrontEdge* edge, const Trial& trial);
+    // Recomputes the extents from n up to the root.
+    static void Refit(CFEMFrontEdgeTreeNode* n);
 
     // Visits the stored edges whose subtrees may overlap the trial box in pre-order (with
-    // crossingsOnly, only subtrees whose area the trial edge may meet); the visitor returns
+    // crossingsOnly, only subtrees whose extent the trial edge may meet); the visitor returns
     // true to stop.
     template <class Visit>
     bool Walk(const Trial& trial, bool crossingsOnly, Visit visit) const;

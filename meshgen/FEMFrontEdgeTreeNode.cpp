@@ -10,6 +10,8 @@ CFEMFrontEdgeTreeNode::CFEMFrontEdgeTreeNode(CFEMFrontEdge* item) : Item(item)
         r[1] = 0.5;
         r[2] = 1.0;
     }
+    for (int k = 0; k < 4; ++k)
+        Extent[k] = GetKey(k);
 }
 
 CFEMFrontEdgeTreeNode::~CFEMFrontEdgeTreeNode() {}

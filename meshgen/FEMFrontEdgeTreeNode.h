@@ -17,5 +17,8 @@ public:
     double GetKey(int k) const;
 
     double Range[4][3];
+    // Min x, min y, max x, max y of the boxes of the edges in this subtree, the node's own
+    // included (the front keeps it so).
+    double Extent[4];
     CFEMFrontEdge* Item;  // not owned
 };

@@ -10,6 +10,8 @@
 #include "FEMRandom.h"
 #include "GridmoraInData.h"
 
+#include <atomic>
+
 CGridmora::CGridmora(CGridmoraInData* in)
     : Generator(nullptr), Smoother(nullptr), Refiner(nullptr), Input(in), Output(nullptr)
 {
@@ -20,6 +22,16 @@ CGridmora::~CGridmora()
     delete Generator;
     delete Smoother;
     delete Refiner;
+}
+
+namespace
+{
+std::atomic<long> gridCounts[3];
+}  // namespace
+
+long CGridmora::GetGridCount(int method)
+{
+    return method >= 0 && method < 3 ? gridCounts[method].load() : 0;
 }
 
 int CGridmora::CreateGrid(CGridmoraOutData* out)
@@ -48,6 +60,7 @@ int CGridmora::CreateGrid(CGridmoraOutData* out)
             if (point && (!CFEMNodeHelper::IsUsableCoordinate(point->GetX()) ||
                           !CFEMNodeHelper::IsUsableCoordinate(point->GetY())))
                 return 0;
+    ++gridCounts[method == 1 || method == 2 ? method : 0];
     const int result = Generator->Generate(Input, out);
     if (method != 2 && result == 1)
         Smooth(0);

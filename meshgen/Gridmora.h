@@ -26,6 +26,9 @@ public:
     // coordinates are not usable: CFEMNodeHelper::IsUsableCoordinate), -1 element limit
     // (also a boundary divided into more nodes than the limit allows elements).
     int CreateGrid(CGridmoraOutData* out);
+    // How many CreateGrid calls with this method (0 mesh, 2 preview) have run a generator
+    // since the library was loaded.
+    static long GetGridCount(int method);
     void RefineGrid(CGridmoraOutData* out);
     void RefineSelectedElements(int mode, std::vector<int>* elements, CGridmoraOutData* out);
     void RefineSelectedElements(std::vector<int>* levels, std::vector<int>* elements, CGridmoraOutData* out);

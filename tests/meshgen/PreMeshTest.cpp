@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace refinetest;
 
@@ -282,5 +284,38 @@ TEST(PreMesh, BrokenModelsFailWithoutTouchingFreedNodes)
         }
         for (CFEMElement* e : p.M.Out.ElementList)
             ASSERT_TRUE(e->Node1 && e->Node2 && e->Node3);
+    }
+}
+
+// A regular polygon with many sides turns by very little at each corner: its boundary nodes
+// lie a tiny height off the lines of their neighbours' edges, at any scale. The preview still
+// closes: 2n boundary nodes (corners and midpoints), no other node, and 2n - 2 triangles.
+TEST(PreMesh, RegularPolygonsWithManySidesClose)
+{
+    TempFolder folder;
+    const struct
+    {
+        int Sides;
+        double Radius;
+    } cases[] = {{10000, 1.0}, {30000, 1.0},
+#if !defined(__SANITIZE_ADDRESS__)
+                 // Minutes under the sanitizers; the smaller polygons fail the same way.
+                 {100000, 1.0},
+#endif
+                 {1000, 1e-3}, {2000, 1e3}};
+    for (const auto& c : cases)
+    {
+        PreMesh p;
+        std::vector<std::pair<double, double>> xy;
+        for (int i = 0; i < c.Sides; ++i)
+        {
+            const double a = 2.0 * 3.14159265358979323846 * i / c.Sides;
+            xy.emplace_back(c.Radius * std::cos(a), c.Radius * std::sin(a));
+        }
+        p.M.Curve(p.M.Polygon(p.M.Points(xy)), nullptr, true);
+        ASSERT_EQ(p.Run(), 1) << c.Sides << " sides, radius " << c.Radius;
+        EXPECT_EQ(p.M.Out.NodeList.size(), static_cast<size_t>(2 * c.Sides)) << c.Sides;
+        EXPECT_EQ(p.M.Out.ElementList.size(), static_cast<size_t>(2 * c.Sides - 2)) << c.Sides;
+        EXPECT_TRUE(CheckMesh(p.M)) << c.Sides << " sides, radius " << c.Radius;
     }
 }

@@ -16,6 +16,7 @@
 #include "FEMRegion.h"
 #include "FEMSolverProgressData.h"
 #include "FEMSurfacePlotData.h"
+#include "Gridmora.h"
 #include "Soltrane.h"
 #include "Fixtures.h"
 #include "TempFolder.h"
@@ -939,4 +940,59 @@ TEST_F(Solving, CancelDuringTheMeshBuildOfSolveLeavesNoMeshAndSaysCancelled)
     doc.ProjectData().m_SolverData.m_AdaptiveData.m_nMaxIterations = 1;
     EXPECT_EQ(doc.Solve(), 1);
     EXPECT_GT(doc.GetSolveState().GetTaskState(), 0);
+}
+
+// Each Solve builds the mesh at most once, whatever refused the one before: the element
+// limit, the input check, a mesh built by Build Mesh, an adaptive solve after a refusal.
+TEST_F(Solving, EachSolveBuildsTheMeshAtMostOnceAfterARefusal)
+{
+    auto builds = [](const std::function<void()>& run) {
+        const long before = CGridmora::GetGridCount(0);
+        run();
+        return CGridmora::GetGridCount(0) - before;
+    };
+    // Past the element limit: every Solve tries once and is refused once.
+    SolvingDoc dense;
+    dense.saveResults = 0;
+    CFEMInterfaceProjectData& strip = dense.ProjectData();
+    AddPolygon(strip.m_InputData, {{0, 0}, {10, 0}, {10, 1}, {0, 1}}, nullptr);
+    strip.m_BoundCondData = {Bound(1, "B", 1, 0.0), Bound(2, "T", 1, 1.0), Bound(3, "", 0), Bound(4, "", 0)};
+    strip.m_BoundCondData[1]->m_nNumber = 3;
+    strip.m_BoundCondData[2]->m_nNumber = 2;
+    strip.m_SubdomainData = {Subdomain(1, "Inside", "", 1)};
+    strip.m_MeshPropertyData.m_dMeshDensity = 100;
+    for (int i = 0; i < 2; ++i)
+    {
+        dense.boxes.clear();
+        EXPECT_EQ(builds([&] { EXPECT_EQ(dense.Solve(), 0); }), 1) << i;
+        EXPECT_EQ(dense.GetSolveState().GetMeshState(), -1) << i;
+        EXPECT_EQ(dense.boxes, std::vector<std::string>{"limit 50000"}) << i;
+    }
+    // Made coarse, the project is meshed once by the next Solve.
+    strip.m_MeshPropertyData.m_dMeshDensity = 2;
+    EXPECT_EQ(builds([&] { dense.Solve(); }), 1);
+    EXPECT_EQ(dense.GetSolveState().GetMeshState(), 1);
+
+    // Refused by the input check: nothing is built; fixed, the Solve builds once.
+    SolvingDoc refused;
+    refused.saveResults = 0;
+    MakeSquare(refused.ProjectData(), 0.0, 1.0, 0);
+    EXPECT_EQ(builds([&] { EXPECT_EQ(refused.Solve(), 0); }), 0);
+    refused.ProjectData().m_BoundCondData[1]->m_nKind = 0;
+    EXPECT_EQ(builds([&] { refused.Solve(); }), 1);
+    EXPECT_EQ(refused.GetSolveState().GetMeshState(), 1);
+
+    // Adaptive: one build, then refinements only; solved, a second Solve keeps the mesh.
+    SolvingDoc adaptive;
+    MakeLongAdaptiveCoax(adaptive);
+    adaptive.ProjectData().m_SolverData.m_AdaptiveData.m_nMaxIterations = 3;
+    EXPECT_EQ(builds([&] { EXPECT_EQ(adaptive.Solve(), 1); }), 1);
+    EXPECT_EQ(builds([&] { EXPECT_EQ(adaptive.Solve(), 1); }), 0);
+
+    // Build Mesh, then Solve: the Solve uses that mesh.
+    SolvingDoc built;
+    built.saveResults = 0;
+    MakeCoax(built.ProjectData(), 0);
+    EXPECT_EQ(builds([&] { built.BuildMesh(); }), 1);
+    EXPECT_EQ(builds([&] { EXPECT_EQ(built.Solve(), 1); }), 0);
 }

@@ -22,6 +22,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace meshcheck
@@ -53,17 +54,60 @@ inline std::vector<std::pair<double, double>> CurvePolygon(const CFEMCurve* c)
     return poly;
 }
 
-inline bool Inside(const std::vector<std::pair<double, double>>& poly, double x, double y)
+// A polygon's edges filed in horizontal bands, so that a point test visits only the
+// edges whose height range can hold the point; the answer is Inside's.
+class BandedPolygon
 {
-    bool in = false;
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+public:
+    explicit BandedPolygon(std::vector<std::pair<double, double>> poly) : m_Poly(std::move(poly))
     {
-        const double xi = poly[i].first, yi = poly[i].second, xj = poly[j].first, yj = poly[j].second;
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
-            in = !in;
+        if (m_Poly.empty())
+            return;
+        m_Low = m_High = m_Poly[0].second;
+        for (const auto& p : m_Poly)
+        {
+            m_Low = std::min(m_Low, p.second);
+            m_High = std::max(m_High, p.second);
+        }
+        m_Bands.resize(std::max<size_t>(1, m_Poly.size()));
+        m_Height = (m_High - m_Low) / static_cast<double>(m_Bands.size());
+        for (size_t i = 0, j = m_Poly.size() - 1; i < m_Poly.size(); j = i++)
+        {
+            const size_t first = Band(std::min(m_Poly[i].second, m_Poly[j].second));
+            const size_t last = Band(std::max(m_Poly[i].second, m_Poly[j].second));
+            for (size_t b = first; b <= last; ++b)
+                m_Bands[b].push_back(i);
+        }
     }
-    return in;
-}
+
+    bool Contains(double x, double y) const
+    {
+        if (m_Poly.empty() || y < m_Low || y > m_High)
+            return false;
+        bool in = false;
+        for (size_t i : m_Bands[Band(y)])
+        {
+            const size_t j = i == 0 ? m_Poly.size() - 1 : i - 1;
+            const double xi = m_Poly[i].first, yi = m_Poly[i].second, xj = m_Poly[j].first, yj = m_Poly[j].second;
+            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+                in = !in;
+        }
+        return in;
+    }
+
+private:
+    size_t Band(double y) const
+    {
+        if (!(m_Height > 0.0))
+            return 0;
+        const double b = std::floor((y - m_Low) / m_Height);
+        return b <= 0.0 ? 0 : std::min(m_Bands.size() - 1, static_cast<size_t>(b));
+    }
+
+    std::vector<std::pair<double, double>> m_Poly;
+    std::vector<std::vector<size_t>> m_Bands;
+    double m_Low = 0.0, m_High = 0.0, m_Height = 0.0;
+};
 
 struct Group
 {
@@ -213,10 +257,10 @@ inline ::testing::AssertionResult CheckMesh(const TestModel& m, double arcTolera
             for (CFEMSegment* s : c->SegmentList)
                 arcs = arcs || s->GetType() == 2;
 
-        const auto outerPoly = CurvePolygon(group.Outer);
-        std::vector<std::vector<std::pair<double, double>>> holePolys;
+        const BandedPolygon outerPoly(CurvePolygon(group.Outer));
+        std::vector<BandedPolygon> holePolys;
         for (CFEMCurve* h : group.Holes)
-            holePolys.push_back(CurvePolygon(h));
+            holePolys.emplace_back(CurvePolygon(h));
 
         double area = 0.0;
         std::set<const CFEMNode*> vertices;
@@ -236,9 +280,9 @@ inline ::testing::AssertionResult CheckMesh(const TestModel& m, double arcTolera
             }
             const double cx = (n[0]->GetX() + n[1]->GetX() + n[2]->GetX()) / 3.0;
             const double cy = (n[0]->GetY() + n[1]->GetY() + n[2]->GetY()) / 3.0;
-            bool in = Inside(outerPoly, cx, cy);
+            bool in = outerPoly.Contains(cx, cy);
             for (const auto& hp : holePolys)
-                in = in && !Inside(hp, cx, cy);
+                in = in && !hp.Contains(cx, cy);
             if (!in)
             {
                 err << "element " << e->GetNumber() << " centroid (" << cx << ", " << cy << ") outside region "

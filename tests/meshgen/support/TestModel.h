@@ -141,8 +141,7 @@ public:
                 d = 1 - d;
         }
         auto* curve = new CFEMCurve(region, parent, number);
-        for (size_t i = 0; i < order.size(); ++i)
-            curve->AddSegment(order[i], directions[i]);
+        curve->AddSegments(order, directions);
         Model.CurveList.push_back(curve);
         return curve;
     }
