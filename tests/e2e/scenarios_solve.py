@@ -2,6 +2,7 @@
 output pane, the progress window, cancelling an adaptive solve from it, the
 input checks' messages and the stored result read back."""
 import os
+import re
 
 from harness.helper import hex_text
 from harness.prefix import WORK_FOLDER
@@ -127,6 +128,20 @@ def wait_progress_text(s, window, what, text, timeout=120):
     s.wait_for(what, probe, timeout, 0.05)
 
 
+def wait_progress_pass(s, window, what, first, timeout=120):
+    """Waits until the progress window shows pass first or a later one."""
+    pattern = re.compile(re.escape(s.string(ids.IDS_SOLVE_PROGRESS_ITERATION)).replace("%d", "([0-9]+)"))
+
+    def probe():
+        s.check_running()
+        for line in progress_texts(s, window):
+            found = pattern.search(line)
+            if found and int(found.group(1)) >= first:
+                return True
+        return False
+    s.wait_for(what, probe, timeout, 0.05)
+
+
 def check_cancelled(s, window):
     """The output says the solve was cancelled, never that it failed; the window closes."""
     wait_line(s, s.string(ids.IDS_SOLVE_FINISHED) + s.string(ids.IDS_SOLVE_CANCELLED), icon=6, timeout=30)
@@ -169,8 +184,8 @@ def cancel_adaptive_solve(s):
     s.command(ids.ID_SOLVE)
     window = progress_window(s)
     check(window["rect"][2] - window["rect"][0] >= 300, "the progress window is too narrow: %s" % window["rect"])
-    # The second pass is shown only once the first one is complete.
-    wait_progress_text(s, window, "the second pass in the progress window", s.string(ids.IDS_SOLVE_PROGRESS_ITERATION) % 2)
+    # A later pass is shown only once the first one is complete.
+    wait_progress_pass(s, window, "the second pass in the progress window", 2)
     s.click(window, PROGRESS_CANCEL)
     check_cancelled(s, window)
     passes = solver_report_passes(s)
@@ -190,7 +205,7 @@ def escape_cancels_adaptive_solve(s):
     # The mesh is built once a pass shows.
     wait_progress_text(s, window, "a pass in the progress window", s.string(ids.IDS_SOLVE_PROGRESS_ITERATION).split("%d")[0])
     s.wait_for("the progress window to take the keyboard",
-               lambda: s.request("front")["hwnd"] == window["hwnd"], 30, 0.05)
+               lambda: s.request("front")["hwnd"] == window["hwnd"] and s.x_pointer_on(window["hwnd"]), 30, 0.05)
     s.x_key("Escape")
     check_cancelled(s, window)
     passes = solver_report_passes(s)

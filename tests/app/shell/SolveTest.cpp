@@ -174,6 +174,15 @@ void MakeLongAdaptiveCoax(SolvingDoc& doc)
     adaptive.m_nMaxElements = 1000000;
 }
 
+// The same with elements of order 3 and a tight solver precision: its second pass alone
+// takes many seconds, so that a user (or the end-to-end run) acts while it runs.
+void MakeSlowAdaptiveCoax(SolvingDoc& doc)
+{
+    MakeLongAdaptiveCoax(doc);
+    doc.ProjectData().m_TaskData.m_nElementOrder = 3;
+    doc.ProjectData().m_SolverData.m_MainData.m_dPrecision = 1e-12;
+}
+
 } // namespace
 
 TEST(SolveChecks, EachFailingCheckReportsItsMessageAndMarks)
@@ -791,8 +800,8 @@ TEST_F(Solving, CommittedAdaptiveFixturesAreTheGeneratedProjects)
         int maxIterations;
     } cases[] = {
         {kWireFixture, [](SolvingDoc& doc) { MakeWire(doc.ProjectData()); }, 2, 3},
-        // No pass reaches its goal and the element limit is far: only a cancel ends its solve soon.
-        {"shell/coax-adaptive-long.orx", MakeLongAdaptiveCoax, 0, 100},
+        // No pass reaches its goal, and the second pass is long: a cancel comes while it runs.
+        {"shell/coax-adaptive-long.orx", MakeSlowAdaptiveCoax, 0, 100},
     };
     for (const auto& c : cases)
     {
