@@ -206,7 +206,10 @@ def escape_cancels_adaptive_solve(s):
     wait_progress_text(s, window, "a pass in the progress window", s.string(ids.IDS_SOLVE_PROGRESS_ITERATION).split("%d")[0])
     s.wait_for("the progress window to take the keyboard",
                lambda: s.request("front")["hwnd"] == window["hwnd"] and s.x_pointer_on(window["hwnd"]), 30, 0.05)
-    s.x_key("Escape")
+    cancelled = s.string(ids.IDS_SOLVE_FINISHED) + s.string(ids.IDS_SOLVE_CANCELLED)
+    s.x_key_held("Escape", "the solve to end", lambda: any(line[2] in (cancelled, s.string(SOLVE_FAILED))
+                                                           or line[2].startswith(s.string(ids.IDS_SOLVE_FINISHED))
+                                                           for line in output_lines(s)), 60)
     check_cancelled(s, window)
     passes = solver_report_passes(s)
     check(passes is None or passes >= 1, "the solver report's pass table is empty")

@@ -487,6 +487,23 @@ class Session:
         if result.returncode != 0:
             raise HarnessError("xdotool key %s: %s" % (keysym, result.stdout.decode(errors="replace").strip()))
 
+    def x_key_held(self, keysym, what, condition, timeout=30):
+        """A key pressed on the X server and held, as a finger holds it, until the condition holds
+        (what names it); then released, also when the wait fails."""
+        env = dict(os.environ, DISPLAY=self.display.name)
+        limit = max(1.0, min(20.0, self.remaining()))
+        self.transcript.write("> xdotool keydown %s\n" % keysym)
+        result = subprocess.run(["xdotool", "keydown", keysym], env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, timeout=limit)
+        if result.returncode != 0:
+            raise HarnessError("xdotool keydown %s: %s" % (keysym, result.stdout.decode(errors="replace").strip()))
+        try:
+            return self.wait_for(what, condition, timeout, 0.05)
+        finally:
+            self.transcript.write("> xdotool keyup %s\n" % keysym)
+            subprocess.run(["xdotool", "keyup", keysym], env=env, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, timeout=max(1.0, min(20.0, self.remaining())))
+
     def x_pointer_on(self, hwnd):
         """The X pointer moved onto the middle of a window. With no window manager the X server's
         keyboard focus follows the pointer, so a real key press goes to the X window under it, and
