@@ -13,6 +13,7 @@ from scenarios import (_exists, check_closes, close_discarding, fixture, open_fi
 from scenarios_axisymmetric import _imported_and_assigned
 
 PROGRESS_CANCEL = 10
+VK_ESCAPE = 0x1B
 
 
 def progress_window(s, timeout=30):
@@ -205,11 +206,11 @@ def escape_cancels_adaptive_solve(s):
     # The mesh is built once a pass shows.
     wait_progress_text(s, window, "a pass in the progress window", s.string(ids.IDS_SOLVE_PROGRESS_ITERATION).split("%d")[0])
     s.wait_for("the progress window to take the keyboard",
-               lambda: s.request("front")["hwnd"] == window["hwnd"] and s.x_pointer_on(window["hwnd"]), 30, 0.05)
-    cancelled = s.string(ids.IDS_SOLVE_FINISHED) + s.string(ids.IDS_SOLVE_CANCELLED)
-    s.x_key_held("Escape", "the solve to end", lambda: any(line[2] in (cancelled, s.string(SOLVE_FAILED))
-                                                           or line[2].startswith(s.string(ids.IDS_SOLVE_FINISHED))
-                                                           for line in output_lines(s)), 60)
+               lambda: s.request("front")["hwnd"] == window["hwnd"], 30, 0.05)
+    # Through the system's keyboard input, held as a finger holds it: on the test display (an X
+    # server without a window manager) an X key press goes to whatever X window the X focus or
+    # the pointer names, which Wine does not keep with its active window.
+    s.request("key", VK_ESCAPE)
     check_cancelled(s, window)
     passes = solver_report_passes(s)
     check(passes is None or passes >= 1, "the solver report's pass table is empty")
