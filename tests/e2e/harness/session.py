@@ -477,52 +477,6 @@ class Session:
 
     # ---- the screen -------------------------------------------------------------------------
 
-    def x_key(self, keysym):
-        """A key pressed and released on the X server, as a real keyboard gives it to the window
-        with the X input focus (not through Wine's own input)."""
-        self.transcript.write("> xdotool key %s\n" % keysym)
-        result = subprocess.run(["xdotool", "key", keysym], env=dict(os.environ, DISPLAY=self.display.name),
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                timeout=max(1.0, min(20.0, self.remaining())))
-        if result.returncode != 0:
-            raise HarnessError("xdotool key %s: %s" % (keysym, result.stdout.decode(errors="replace").strip()))
-
-    def x_key_held(self, keysym, what, condition, timeout=30):
-        """A key pressed on the X server and held, as a finger holds it, until the condition holds
-        (what names it); then released, also when the wait fails."""
-        env = dict(os.environ, DISPLAY=self.display.name)
-        limit = max(1.0, min(20.0, self.remaining()))
-        self.transcript.write("> xdotool keydown %s\n" % keysym)
-        result = subprocess.run(["xdotool", "keydown", keysym], env=env, stdout=subprocess.PIPE,
-                                stderr=subprocess.STDOUT, timeout=limit)
-        if result.returncode != 0:
-            raise HarnessError("xdotool keydown %s: %s" % (keysym, result.stdout.decode(errors="replace").strip()))
-        try:
-            return self.wait_for(what, condition, timeout, 0.05)
-        finally:
-            self.transcript.write("> xdotool keyup %s\n" % keysym)
-            subprocess.run(["xdotool", "keyup", keysym], env=env, stdout=subprocess.PIPE,
-                           stderr=subprocess.STDOUT, timeout=max(1.0, min(20.0, self.remaining())))
-
-    def x_pointer_on(self, hwnd):
-        """The X pointer moved onto the middle of a window. With no window manager the X server's
-        keyboard focus follows the pointer, so a real key press goes to the X window under it, and
-        a window of another thread of the program would hold the key until that thread reads it.
-        True once the X server reports the pointer over the X window Wine shows the window in."""
-        info = self.request("info", hwnd)["window"]
-        left, top, right, bottom = info["rect"]
-        env = dict(os.environ, DISPLAY=self.display.name)
-        limit = max(1.0, min(20.0, self.remaining()))
-        self.transcript.write("> xdotool mousemove %d %d\n" % ((left + right) // 2, (top + bottom) // 2))
-        subprocess.run(["xdotool", "mousemove", "--sync", str((left + right) // 2), str((top + bottom) // 2)],
-                       env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=limit)
-        result = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=env,
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=limit)
-        under = dict(line.split("=", 1) for line in result.stdout.decode(errors="replace").split() if "=" in line)
-        xwindow = int(self.request("xwindow", hwnd)["xwindow"])
-        self.transcript.write("# pointer over X window %s, the window's is %d\n" % (under.get("WINDOW"), xwindow))
-        return xwindow != 0 and under.get("WINDOW") == str(xwindow)
-
     def screenshot(self, label):
         image = screen.grab(self.display.name)
         path = os.path.join(self.folder, "%s.png" % re.sub(r"[^A-Za-z0-9_-]", "_", label))

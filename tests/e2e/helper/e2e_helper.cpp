@@ -758,10 +758,6 @@ std::string Serve(const std::vector<std::string>& a)
         return TreeItemRect(HandleArg(a[1]), reinterpret_cast<HTREEITEM>(HandleArg(a[2])));
     if (command == "front")
         return Ok(Object().Add("hwnd", Handle(GetForegroundWindow())));
-    // The X window Wine shows a window in (0 for none), to compare with the X server's focus.
-    if (command == "xwindow" && need(1))
-        return Ok(Object().Add("xwindow", Number(static_cast<long long>(reinterpret_cast<UINT_PTR>(
-                                              GetPropA(HandleArg(a[1]), "__wine_x11_whole_window"))))));
     if (command == "foreground" && need(1))
         return Ok(Object().Add("result", SetForegroundWindow(HandleArg(a[1])) ? "1" : "0"));
     if (command == "listview" && need(1))
